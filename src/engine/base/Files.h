@@ -1,0 +1,49 @@
+#pragma once
+// Files and folders under the game's data folder. Writes are atomic: a temporary
+// file in the same folder, flushed with fsync, then renamed over the target, so a
+// failed or interrupted write leaves the old file whole.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // The writable data folder ($XDG_DATA_HOME/airport or ~/.local/share/airport,
+    // or what --data-dir or SetDataDir gave). Created on first use.
+    static const std::string& DataDir();
+    static void SetDataDir(const std::string& path);
+    // The read-only game content folder (tables, texts, levels, templates).
+    static const std::string& ContentDir();
+    static void SetContentDir(const std::string& path);
+
+    static std::string Combine(const std::string& a, const std::string& b);
+    static bool Exists(const std::string& path);
+    static bool DirExists(const std::string& path);
+    static bool CreateDir(const std::string& path);      // with parents
+    static bool DeleteDir(const std::string& path);      // recursive
+    static bool DeleteFile(const std::string& path);
+    static bool Move(const std::string& from, const std::string& to);
+    static int64_t Size(const std::string& path);        // -1 when missing
+    static std::vector<std::string> ListFiles(const std::string& dir);
+    static std::vector<std::string> ListDirs(const std::string& dir);
+
+    static std::optional<std::string> ReadText(const std::string& path);
+    static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
+    static bool WriteText(const std::string& path, const std::string& text);
+    static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+    static bool WriteAtomic(const std::string& path, const void* data, size_t size);
+
+    // Fault injection for tests: the next atomic writes fail after writing this many
+    // bytes of the temporary file (as if the process died); -1 turns it off.
+    static void InjectWriteFailureAfter(int64_t bytes);
+
+    // True when `relative` is a plain relative path that stays inside its root:
+    // no absolute path, no "..", no empty or "." segments, no backslash or NUL.
+    static bool IsSafeRelativePath(const std::string& relative);
+};
+
+}  // namespace engine

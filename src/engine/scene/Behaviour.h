@@ -1,0 +1,93 @@
+#pragma once
+// A behaviour (component) on a scene object, with the engine's life cycle:
+//   Awake      once, when the object is first active in the hierarchy (or at once on add)
+//   OnEnable   each time it becomes enabled and active in the hierarchy
+//   Start      once, before its first Update
+//   Update / LateUpdate / FixedUpdate (0.02 s) while enabled and active in the hierarchy
+//   OnDisable  each time it stops being enabled and active
+//   OnDestroy  once, when it or its object is destroyed (end of frame, or at once)
+// plus application focus, pause and quit. Calls by name arrive at HandleMessage.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "engine/scene/MessageArg.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Task;
+
+class Behaviour {
+public:
+    Behaviour() = default;
+    virtual ~Behaviour();
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroying_; }
+
+    // Calls by name. Return true when the name was handled. Subclasses use a MessageTable.
+    virtual bool HandleMessage(std::string_view name, const MessageArg& arg);
+
+    // Delayed call by name after `seconds` of scaled time; it survives deactivation and
+    // is dropped when the behaviour is destroyed.
+    void Invoke(std::string name, float seconds);
+    // Repeats every `repeatSeconds` after the first call.
+    void InvokeRepeating(std::string name, float seconds, float repeatSeconds);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    // Delayed closure after `seconds` (scaled); dropped with the behaviour.
+    void RunAfter(float seconds, std::function<void()> fn);
+
+    // Starts a step-by-step task owned by this behaviour: it ends with the behaviour.
+    void StartTask(Task task);
+    void StopAllTasks();
+
+    // Fields from a level or template file ("behaviours": [{"type": ..., "fields": {...}}]).
+    virtual void Configure(const Json& fields) { (void)fields; }
+
+    const AliveToken& AliveTokenOf() const { return alive_; }
+    Ref<Behaviour> Handle() { return Ref<Behaviour>(this); }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    AliveToken alive_ = MakeAliveToken();
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroying_ = false;
+    bool destroyed_ = false;  // OnDestroy ran
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything with sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+airport_install_packages
+airport_build dev
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --preset dev "$@"
