@@ -1,0 +1,206 @@
+#include "engine/base/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string gDataDir;
+std::string gContentDir = "data";
+int64_t gFailAfterBytes = -1;
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "airport").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "airport").string();
+    return (fs::temp_directory_path() / "airport").string();
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncDir(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+const std::string& Files::DataDir() {
+    if (gDataDir.empty()) gDataDir = DefaultDataDir();
+    std::error_code ec;
+    fs::create_directories(gDataDir, ec);
+    return gDataDir;
+}
+
+void Files::SetDataDir(const std::string& path) { gDataDir = path; }
+const std::string& Files::ContentDir() { return gContentDir; }
+void Files::SetContentDir(const std::string& path) { gContentDir = path; }
+
+std::string Files::Combine(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    return (fs::path(a) / b).string();
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool Files::DirExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Files::CreateDir(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool Files::DeleteDir(const std::string& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    return !ec;
+}
+
+bool Files::DeleteFile(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool Files::Move(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) Log::Warning("Files: cannot move " + from + " to " + to + ": " + ec.message());
+    return !ec;
+}
+
+int64_t Files::Size(const std::string& path) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    return ec ? -1 : static_cast<int64_t>(size);
+}
+
+std::vector<std::string> Files::ListFiles(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->is_regular_file()) out.push_back(it->path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> Files::ListDirs(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (it->is_directory()) out.push_back(it->path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadBytes(const std::string& path) {
+    auto text = ReadText(path);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+bool Files::WriteText(const std::string& path, const std::string& text) {
+    return WriteAtomic(path, text.data(), text.size());
+}
+
+bool Files::WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteAtomic(path, bytes.data(), bytes.size());
+}
+
+bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) {
+    fs::path target(path);
+    fs::path dir = target.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    std::string pattern = (dir / (target.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        Log::Error("Files: cannot create a temporary file for " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    const char* bytes = static_cast<const char*>(data);
+    if (gFailAfterBytes >= 0) {
+        // Simulated crash in the middle of the write: part of the temporary file is on
+        // disk, the rename never happens.
+        size_t partial = std::min(size, static_cast<size_t>(gFailAfterBytes));
+        WriteAll(fd, bytes, partial);
+        ::close(fd);
+        Log::Error("Files: write of " + path + " interrupted (injected fault)");
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes, size) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Log::Error("Files: cannot write " + path + ": " + std::strerror(errno));
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    if (::rename(pattern.c_str(), path.c_str()) != 0) {
+        Log::Error("Files: cannot replace " + path + ": " + std::strerror(errno));
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    SyncDir(dir);
+    return true;
+}
+
+void Files::InjectWriteFailureAfter(int64_t bytes) { gFailAfterBytes = bytes; }
+
+bool Files::IsSafeRelativePath(const std::string& relative) {
+    if (relative.empty() || relative.front() == '/') return false;
+    if (relative.find('\\') != std::string::npos || relative.find('\0') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos) end = relative.size();
+        std::string_view segment(relative.data() + start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace engine
