@@ -17,12 +17,12 @@
 #include "engine/base/Json.h"
 #include "engine/scene/MessageArg.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class Task;
 
 class Behaviour {
 public:
@@ -56,6 +56,8 @@ public:
 
     // Starts a step-by-step task owned by this behaviour: it ends with the behaviour.
     void StartTask(Task task);
+    // Ends every task of this behaviour (safe from inside one of them: the frames are
+    // then freed at the end of the frame).
     void StopAllTasks();
 
     // Fields from a level or template file ("behaviours": [{"type": ..., "fields": {...}}]).
@@ -80,14 +82,26 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
+
+    // Brings OnEnable/OnDisable (and the first Awake) in line with the current state.
+    void RefreshActivation();
+    void Wake();
+    // Runs one life-cycle callback; an exception is logged, not thrown on.
+    void Call(void (Behaviour::*callback)(), const char* phase);
+    void LogFailure(const char* phase, const char* what) const noexcept;
+
     GameObject* owner_ = nullptr;
     AliveToken alive_ = MakeAliveToken();
+    size_t sceneIndex_ = kNotRegistered;  // slot in the scene's tick list
+    std::vector<Task> tasks_;
     bool enabled_ = true;
     bool awoken_ = false;
+    bool awakeQueued_ = false;  // waiting for the scene's batch to close
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
-    bool destroyed_ = false;  // OnDestroy ran
+    bool destroyed_ = false;  // taken out of the scene (OnDestroy ran if it had woken)
 };
 
 }  // namespace engine

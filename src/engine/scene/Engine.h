@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,29 +51,43 @@ public:
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
 
-    // Clears the scene, the scheduler, the systems and the time (tests and shutdown).
+    // Clears the scene, the scheduler, the systems, the spawned tasks, the time and a
+    // pending level load (tests and shutdown).
     void Reset();
 
     // Calls queued from other threads (network, bridge), drained at the start of a frame.
     void PostToMainThread(std::function<void()> fn);
 
+    // Longest stretch of scaled time one frame catches up on in fixed steps, so a single
+    // very long frame does not turn into thousands of fixed steps.
+    static constexpr double kMaxFixedCatchUp = 1.0 / 3.0;
+
 private:
     Engine() = default;
+    void RunFixedSteps();
     void RunSystems(FramePhase phase);
     void DrainMainThreadQueue();
+    void SweepSpawned();
 
     struct System {
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
     std::vector<System> systems_;
+    std::vector<System> addedSystems_;  // added while systems run; joined afterwards
+    int runningSystems_ = 0;
+    bool systemsDirty_ = false;
     std::vector<Task> spawned_;
     int nextSystemId_ = 1;
     double fixedAccumulator_ = 0.0;
     bool focused_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;
+    std::mutex mainThreadMutex_;
+    std::vector<std::function<void()>> mainThreadQueue_;
+    std::vector<std::function<void()>> draining_;
 };
 
 }  // namespace engine

@@ -122,6 +122,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindAllWithTag(std::string_view tag);
 
+    // True once Destroy or DestroyImmediate was called on it or an ancestor.
     bool IsDestroyed() const { return destroying_; }
     const AliveToken& AliveTokenOf() const { return alive_; }
     Ref<GameObject> Handle() { return Ref<GameObject>(this); }
@@ -132,6 +133,8 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Behaviour> behaviour);
     void ActivationChanged(bool nowActiveInHierarchy);
+    bool Deliver(std::string_view name, const MessageArg& arg);
+    bool DeliverDown(std::string_view name, const MessageArg& arg);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
@@ -146,6 +149,7 @@ private:
     bool activeSelf_ = true;
     bool surviveLevelLoad_ = false;
     bool destroying_ = false;
+    bool tornDown_ = false;  // out of the scene; freed at the end of the frame
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<GameObject>> ownedChildren_;
@@ -155,7 +159,10 @@ private:
 // Destroys at the end of the frame (children and behaviours with it).
 void Destroy(GameObject* object);
 void Destroy(Behaviour* behaviour);
-// Destroys now; OnDisable and OnDestroy run before it returns.
+// Destroys now: OnDisable and OnDestroy run before it returns (when called from inside
+// another destruction, right after that one) and handles read as empty at once. The
+// memory itself is freed at the end of the frame, so a behaviour may destroy its own
+// object from inside one of its callbacks.
 void DestroyImmediate(GameObject* object);
 void DestroyImmediate(Behaviour* behaviour);
 

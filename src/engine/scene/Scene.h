@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+
 namespace engine {
 
 class GameObject;
@@ -14,6 +17,7 @@ class Behaviour;
 class Scene {
 public:
     static Scene& Current();
+    ~Scene();
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
 
@@ -21,7 +25,7 @@ public:
     void RunFixedUpdate();
     void RunStartsAndUpdate();
     void RunLateUpdate();
-    void FlushDestroyed();  // end of frame
+    void FlushDestroyed();  // end of frame: deferred destroys, then frees what was destroyed
 
     void BroadcastFocus(bool focused);
     void BroadcastPause(bool paused);
@@ -29,7 +33,7 @@ public:
 
     // Destroys every root not marked to survive a level load (at once).
     void ClearForLevelLoad();
-    // Destroys everything (at once); for shutdown and tests.
+    // Destroys everything (at once) and frees it; for shutdown and tests.
     void Clear();
 
     // While a batch is open, new behaviours get Awake/OnEnable only when it closes,
@@ -49,24 +53,52 @@ private:
     friend void DestroyImmediate(GameObject*);
     friend void DestroyImmediate(Behaviour*);
 
+    // An object or a behaviour waiting to be destroyed.
+    struct Doomed {
+        Ref<GameObject> object;
+        Ref<Behaviour> behaviour;
+    };
+
+    Scene() = default;
     void AddRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
     void Register(Behaviour* behaviour);
     void Unregister(Behaviour* behaviour);
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Behaviour* behaviour);
+    void MarkDestroying(GameObject& object);  // the object, its descendants and their behaviours
     void DestroyNow(GameObject* object);
     void DestroyNow(Behaviour* behaviour);
     void Wake(Behaviour* behaviour);
+    void RunDestroys();
+    void TearDown(GameObject* object);
+    void TearDown(Behaviour* behaviour);
+    void Release(Behaviour* behaviour);
+    void Detach(GameObject* object);
+    // Keeps the frames of tasks stopped from inside a running task until the frame ends.
+    void RetireTasks(std::vector<Task>& tasks);
+    void FreeDestroyed();
+    void CompactTickList();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Behaviour*> behaviours_;  // null slots are compacted at the end of the frame
     size_t liveBehaviours_ = 0;
-    std::vector<Behaviour*> pendingAwake_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Behaviour*> destroyBehaviourQueue_;
+    std::vector<Behaviour*> pendingStart_;  // null slots are dropped after each start pass
+    std::vector<Behaviour*> pendingAwake_;  // null slots are skipped
+    size_t batchStart_ = 0;
+    std::vector<Doomed> destroyQueue_;
+    std::vector<Doomed> immediateQueue_;  // DestroyImmediate calls made during a destruction
+    std::vector<Ref<GameObject>> compactQueue_;  // objects with destroyed behaviours to drop
+    std::vector<std::unique_ptr<GameObject>> graveyard_;  // torn down, not yet freed
+    std::vector<std::unique_ptr<GameObject>> freeing_;
+    std::vector<std::unique_ptr<Behaviour>> freeingBehaviours_;
+    std::vector<Task> retiredTasks_;
+    std::vector<Task> freeingTasks_;
+    std::vector<Ref<GameObject>> scratchRoots_;
     int batchDepth_ = 0;
+    bool tearingDown_ = false;
     bool hasNullSlots_ = false;
+    bool hasNullStarts_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/scene/Ref.h"
@@ -28,6 +29,9 @@ namespace detail {
 
 struct PromiseBase {
     std::coroutine_handle<> continuation;
+    // The awaiting task's token: a stopped or freed awaiter is not resumed.
+    std::weak_ptr<const char> continuationAlive;
+    bool continuationTracked = false;
     std::exception_ptr failure;
     AliveToken alive = MakeAliveToken();
     bool detached = false;  // nobody will await it: log failures
@@ -40,8 +44,9 @@ struct PromiseBase {
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
             auto& p = h.promise();
             p.alive.reset();  // waits registered by this frame are void from now on
-            if (p.continuation) return p.continuation;
-            return std::noop_coroutine();
+            if (!p.continuation) return std::noop_coroutine();
+            if (p.continuationTracked && p.continuationAlive.expired()) return std::noop_coroutine();
+            return p.continuation;
         }
         void await_resume() noexcept {}
     };
@@ -107,8 +112,22 @@ public:
         if (handle_.done() && handle_.promise().failure) detail::LogDetachedFailure(handle_.promise().failure);
     }
 
+    // Ends the task where it stands: no wait resumes it again, nor does a task it awaits
+    // when that one finishes. The frame itself is freed with the Task object.
+    void Stop() {
+        if (handle_) handle_.promise().alive.reset();
+    }
+
     bool await_ready() const noexcept { return Done(); }
-    void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation = awaiting; }
+    template <typename P>
+    void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+        auto& p = handle_.promise();
+        p.continuation = awaiting;
+        if constexpr (std::is_base_of_v<detail::PromiseBase, P>) {
+            p.continuationAlive = awaiting.promise().alive;
+            p.continuationTracked = true;
+        }
+    }
     T await_resume() {
         if (!handle_) {
             if constexpr (!std::is_void_v<T>) return T{};
@@ -170,7 +189,7 @@ struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     template <typename P>
-    void await_suspend(std::coroutine_handle<P> h) { detail::ScheduleWhen(h, detail::AliveOf(h), condition); }
+    void await_suspend(std::coroutine_handle<P> h) { detail::ScheduleWhen(h, detail::AliveOf(h), std::move(condition)); }
     void await_resume() const noexcept {}
 };
 

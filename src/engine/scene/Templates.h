@@ -51,6 +51,8 @@ public:
     // Builds an object tree from a description.
     static GameObject* Build(const Json& description, GameObject* parent = nullptr);
 
+    // Forgets loaded template and level files and everything registered from code
+    // (templates and levels), so each test starts clean.
     static void ClearCache();
 };
 
@@ -66,6 +68,8 @@ public:
     static void ProcessPending();
     // A level registered from code (tests, placeholders).
     static void Register(std::string name, Json description);
+    // Forgets the current and a pending level (Engine::Reset).
+    static void Reset();
 };
 
 // Text resources by name from the content folder: "config/routes" reads

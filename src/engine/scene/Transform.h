@@ -70,6 +70,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Scene;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -1,0 +1,437 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+namespace scene_detail {
+namespace {
+bool gSceneShutDown = false;  // set while the process-wide scene is being destroyed
+}
+bool SceneShutDown() { return gSceneShutDown; }
+}  // namespace scene_detail
+
+namespace {
+
+// Rounds of tearing down the roots in Clear: OnDestroy callbacks may create new roots.
+constexpr int kClearRounds = 8;
+
+// Pre-order walk; index loops, so callbacks may add children on the way.
+template <typename F>
+void ForEachObject(GameObject& object, F&& f) {
+    f(object);
+    const auto& children = object.transform().Children();
+    for (size_t i = 0; i < children.size(); ++i) ForEachObject(children[i]->gameObject(), f);
+}
+
+size_t CountObjects(const GameObject& object) {
+    size_t n = 1;
+    for (Transform* c : object.transform().Children()) n += CountObjects(c->gameObject());
+    return n;
+}
+
+}  // namespace
+
+Scene& Scene::Current() {
+    static Scene scene;
+    return scene;
+}
+
+Scene::~Scene() {
+    // Process exit: free without callbacks; other process-wide services may already be gone.
+    scene_detail::gSceneShutDown = true;
+    retiredTasks_.clear();
+    graveyard_.clear();
+    roots_.clear();
+}
+
+// ---- tree and registration -------------------------------------------------------
+
+void Scene::AddRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == object; });
+    if (it == roots_.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+size_t Scene::ObjectCount() const {
+    size_t n = 0;
+    for (auto& root : roots_) n += CountObjects(*root);
+    return n;
+}
+
+void Scene::Register(Behaviour* behaviour) {
+    behaviour->sceneIndex_ = behaviours_.size();
+    behaviours_.push_back(behaviour);
+    pendingStart_.push_back(behaviour);
+    ++liveBehaviours_;
+}
+
+void Scene::Unregister(Behaviour* behaviour) {
+    if (behaviour->sceneIndex_ == Behaviour::kNotRegistered) return;
+    if (behaviour->sceneIndex_ < behaviours_.size() && behaviours_[behaviour->sceneIndex_] == behaviour) {
+        behaviours_[behaviour->sceneIndex_] = nullptr;
+        hasNullSlots_ = true;
+    }
+    behaviour->sceneIndex_ = Behaviour::kNotRegistered;
+    --liveBehaviours_;
+    // Slots are nulled rather than erased: the lists may be walked right now.
+    if (!behaviour->started_) {
+        auto it = std::find(pendingStart_.begin(), pendingStart_.end(), behaviour);
+        if (it != pendingStart_.end()) {
+            *it = nullptr;
+            hasNullStarts_ = true;
+        }
+    }
+    if (behaviour->awakeQueued_) {
+        auto it = std::find(pendingAwake_.begin(), pendingAwake_.end(), behaviour);
+        if (it != pendingAwake_.end()) *it = nullptr;
+        behaviour->awakeQueued_ = false;
+    }
+}
+
+// ---- batches and waking ----------------------------------------------------------
+
+void Scene::Wake(Behaviour* behaviour) {
+    if (batchDepth_ > 0) {
+        if (!behaviour->awakeQueued_) {
+            behaviour->awakeQueued_ = true;
+            pendingAwake_.push_back(behaviour);
+        }
+        return;
+    }
+    behaviour->Wake();
+}
+
+void Scene::BeginBatch() {
+    if (batchDepth_++ == 0) batchStart_ = pendingAwake_.size();
+}
+
+void Scene::EndBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ > 0) return;
+    // Entries before `start` belong to an outer EndBatch that is waking them right now
+    // (a template instantiated from inside an Awake); this batch wakes only its own.
+    const size_t start = batchStart_;
+    for (size_t i = start; i < pendingAwake_.size(); ++i) {
+        Behaviour* b = pendingAwake_[i];
+        if (!b) continue;
+        pendingAwake_[i] = nullptr;
+        b->awakeQueued_ = false;
+        b->RefreshActivation();  // wakes it if its object is active; otherwise it waits
+    }
+    if (pendingAwake_.size() > start) pendingAwake_.resize(start);
+}
+
+// ---- frame phases ----------------------------------------------------------------
+
+void Scene::RunFixedUpdate() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabledCalled_ && !b->destroying_) b->Call(&Behaviour::FixedUpdate, "FixedUpdate");
+    }
+}
+
+void Scene::RunStartsAndUpdate() {
+    // Starts: behaviours that became enabled and active before this frame's Start pass.
+    // One added during the pass (or later in the frame) starts next frame.
+    const size_t pending = pendingStart_.size();
+    for (size_t i = 0; i < pending; ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (!b || !b->enabledCalled_ || b->destroying_) continue;
+        pendingStart_[i] = nullptr;
+        hasNullStarts_ = true;
+        b->started_ = true;
+        b->Call(&Behaviour::Start, "Start");
+    }
+    if (hasNullStarts_) {
+        std::erase(pendingStart_, nullptr);
+        hasNullStarts_ = false;
+    }
+
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabledCalled_ && !b->destroying_) b->Call(&Behaviour::Update, "Update");
+    }
+}
+
+void Scene::RunLateUpdate() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enabledCalled_ && !b->destroying_) b->Call(&Behaviour::LateUpdate, "LateUpdate");
+    }
+}
+
+void Scene::BroadcastFocus(bool focused) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->enabledCalled_) continue;
+        try {
+            b->OnApplicationFocus(focused);
+        } catch (const std::exception& e) {
+            b->LogFailure("OnApplicationFocus", e.what());
+        } catch (...) {
+            b->LogFailure("OnApplicationFocus", "unknown exception");
+        }
+    }
+}
+
+void Scene::BroadcastPause(bool paused) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->enabledCalled_) continue;
+        try {
+            b->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            b->LogFailure("OnApplicationPause", e.what());
+        } catch (...) {
+            b->LogFailure("OnApplicationPause", "unknown exception");
+        }
+    }
+}
+
+void Scene::BroadcastQuit() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->awoken_ && !b->destroyed_) b->Call(&Behaviour::OnApplicationQuit, "OnApplicationQuit");
+    }
+}
+
+// ---- destruction -----------------------------------------------------------------
+
+void Scene::QueueDestroy(GameObject* object) {
+    if (!object || object->destroying_) return;
+    MarkDestroying(*object);
+    destroyQueue_.push_back({Ref<GameObject>(object), {}});
+}
+
+void Scene::QueueDestroy(Behaviour* behaviour) {
+    if (!behaviour || behaviour->destroying_) return;
+    behaviour->destroying_ = true;
+    destroyQueue_.push_back({{}, Ref<Behaviour>(behaviour)});
+}
+
+void Scene::MarkDestroying(GameObject& object) {
+    ForEachObject(object, [](GameObject& o) {
+        o.destroying_ = true;
+        for (size_t i = 0; i < o.behaviours_.size(); ++i) o.behaviours_[i]->destroying_ = true;
+    });
+}
+
+void Scene::DestroyNow(GameObject* object) {
+    if (!object || object->tornDown_) return;
+    immediateQueue_.push_back({Ref<GameObject>(object), {}});
+    RunDestroys();
+}
+
+void Scene::DestroyNow(Behaviour* behaviour) {
+    if (!behaviour || behaviour->destroyed_) return;
+    immediateQueue_.push_back({{}, Ref<Behaviour>(behaviour)});
+    RunDestroys();
+}
+
+void Scene::RunDestroys() {
+    // A destruction asked for from inside another one runs right after it, never
+    // nested inside it, so no teardown walks a tree that another one is changing.
+    if (tearingDown_) return;
+    tearingDown_ = true;
+    for (size_t i = 0; i < immediateQueue_.size(); ++i) {
+        Doomed doomed = immediateQueue_[i];  // copy: the queue may grow meanwhile
+        if (GameObject* o = doomed.object.Get())
+            TearDown(o);
+        else if (Behaviour* b = doomed.behaviour.Get())
+            TearDown(b);
+    }
+    immediateQueue_.clear();
+    tearingDown_ = false;
+}
+
+void Scene::TearDown(GameObject* object) {
+    if (object->tornDown_) return;
+    // Mark first, so Destroy calls from the callbacks below are no-ops.
+    MarkDestroying(*object);
+    // OnDisable for the whole tree, then OnDestroy for the whole tree.
+    ForEachObject(*object, [](GameObject& o) {
+        for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+            Behaviour* b = o.behaviours_[i].get();
+            if (!b->enabledCalled_) continue;
+            b->enabledCalled_ = false;
+            b->Call(&Behaviour::OnDisable, "OnDisable");
+        }
+    });
+    ForEachObject(*object, [](GameObject& o) {
+        for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+            Behaviour* b = o.behaviours_[i].get();
+            if (b->destroyed_) continue;
+            b->destroyed_ = true;
+            if (b->awoken_) b->Call(&Behaviour::OnDestroy, "OnDestroy");
+        }
+    });
+    // Out of the scene: handles read empty, ticks, waits and delayed calls stop.
+    ForEachObject(*object, [this](GameObject& o) {
+        o.destroying_ = true;
+        o.tornDown_ = true;
+        o.alive_.reset();
+        for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+            Behaviour* b = o.behaviours_[i].get();
+            b->destroying_ = true;
+            b->destroyed_ = true;
+            Release(b);
+        }
+    });
+    Detach(object);
+}
+
+void Scene::TearDown(Behaviour* behaviour) {
+    if (behaviour->destroyed_) return;
+    behaviour->destroying_ = true;
+    if (behaviour->enabledCalled_) {
+        behaviour->enabledCalled_ = false;
+        behaviour->Call(&Behaviour::OnDisable, "OnDisable");
+    }
+    behaviour->destroyed_ = true;
+    if (behaviour->awoken_) behaviour->Call(&Behaviour::OnDestroy, "OnDestroy");
+    Release(behaviour);
+    // It stays in its object's list (skipped everywhere) until the end of the frame.
+    if (behaviour->owner_) compactQueue_.emplace_back(behaviour->owner_);
+}
+
+void Scene::Release(Behaviour* behaviour) {
+    behaviour->alive_.reset();
+    Unregister(behaviour);
+    behaviour->StopAllTasks();
+}
+
+void Scene::Detach(GameObject* object) {
+    Transform& t = object->transform_;
+    if (Transform* parent = t.parent_) {
+        std::erase(parent->children_, &t);
+        auto& siblings = parent->gameObject().ownedChildren_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == object; });
+        if (it != siblings.end()) {
+            graveyard_.push_back(std::move(*it));
+            siblings.erase(it);
+        }
+        t.parent_ = nullptr;
+        return;
+    }
+    if (auto owned = TakeRoot(object)) graveyard_.push_back(std::move(owned));
+}
+
+void Scene::RetireTasks(std::vector<Task>& tasks) {
+    for (auto& t : tasks) retiredTasks_.push_back(std::move(t));
+    tasks.clear();
+}
+
+void Scene::FlushDestroyed() {
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Doomed doomed = destroyQueue_[i];  // copy: callbacks may queue more
+        if (GameObject* o = doomed.object.Get())
+            DestroyNow(o);
+        else if (Behaviour* b = doomed.behaviour.Get())
+            DestroyNow(b);
+    }
+    destroyQueue_.clear();
+    FreeDestroyed();
+}
+
+void Scene::FreeDestroyed() {
+    if (tearingDown_) return;
+    // Destroyed behaviours of live objects leave their object's list.
+    for (auto& ref : compactQueue_) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        auto& list = o->behaviours_;
+        for (auto& b : list)
+            if (b->destroyed_) freeingBehaviours_.push_back(std::move(b));
+        std::erase(list, nullptr);  // no callbacks run until the loop is done
+    }
+    compactQueue_.clear();
+    freeingBehaviours_.clear();
+
+    if (!graveyard_.empty()) {
+        freeing_.swap(graveyard_);
+        freeing_.clear();
+    }
+    if (!retiredTasks_.empty()) {
+        freeingTasks_.swap(retiredTasks_);
+        freeingTasks_.clear();
+    }
+    CompactTickList();
+}
+
+void Scene::CompactTickList() {
+    if (!hasNullSlots_) return;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->sceneIndex_ = i;
+    hasNullSlots_ = false;
+}
+
+void Scene::ClearForLevelLoad() {
+    scratchRoots_.clear();
+    for (auto& root : roots_)
+        if (!root->SurviveLevelLoad()) scratchRoots_.emplace_back(root.get());
+    for (size_t i = 0; i < scratchRoots_.size(); ++i)
+        if (GameObject* o = scratchRoots_[i].Get()) DestroyNow(o);
+    scratchRoots_.clear();
+}
+
+void Scene::Clear() {
+    if (tearingDown_) {
+        Log::Error("the scene cannot be cleared from inside a destruction");
+        return;
+    }
+    for (int round = 0; round < kClearRounds && !roots_.empty(); ++round) {
+        scratchRoots_.clear();
+        for (auto& root : roots_) scratchRoots_.emplace_back(root.get());
+        for (size_t i = 0; i < scratchRoots_.size(); ++i)
+            if (GameObject* o = scratchRoots_[i].Get()) DestroyNow(o);
+    }
+    scratchRoots_.clear();
+    // Whatever OnDestroy callbacks kept creating goes without callbacks.
+    while (!roots_.empty()) {
+        std::unique_ptr<GameObject> root = std::move(roots_.back());
+        roots_.pop_back();
+        graveyard_.push_back(std::move(root));
+    }
+    destroyQueue_.clear();
+    batchDepth_ = 0;
+    batchStart_ = 0;
+    for (Behaviour* b : pendingAwake_)
+        if (b) b->awakeQueued_ = false;
+    pendingAwake_.clear();
+    FreeDestroyed();
+    // Everything registered has been freed (and unregistered itself) by now.
+    behaviours_.clear();
+    pendingStart_.clear();
+    hasNullStarts_ = false;
+    liveBehaviours_ = 0;
+}
+
+// ---- Destroy / DestroyImmediate --------------------------------------------------
+
+void Destroy(GameObject* object) { Scene::Current().QueueDestroy(object); }
+
+void Destroy(Behaviour* behaviour) { Scene::Current().QueueDestroy(behaviour); }
+
+void DestroyImmediate(GameObject* object) { Scene::Current().DestroyNow(object); }
+
+void DestroyImmediate(Behaviour* behaviour) { Scene::Current().DestroyNow(behaviour); }
+
+}  // namespace engine
