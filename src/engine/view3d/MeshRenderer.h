@@ -1,0 +1,45 @@
+#pragma once
+// A simple shape drawn by the scene pass: a box, a flat quad in the object's x-y plane,
+// or a billboard that always faces the camera and can carry a text label. Sizes are in
+// the object's local units; the object's transform places, turns and scales it.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class MeshRenderer : public Behaviour {
+public:
+    enum class Shape { Box, Quad, Billboard };
+
+    Shape shape = Shape::Box;
+    Vec3 center;
+    Vec3 size{1, 1, 1};  // a quad and a billboard use x and y
+    Color color = Color::White();
+    // Lower orders draw first (under higher ones); within an order, farther faces first.
+    int sortingOrder = 0;
+
+    // Billboard label, centred on the billboard; its height in world units.
+    std::string text;
+    Color textColor = Color::Black();
+    float textSize = 0.5f;
+
+    ~MeshRenderer() override;
+
+    // Enabled renderers on active objects, in the order they were enabled.
+    static const std::vector<MeshRenderer*>& All();
+
+    // Fields: "shape" ("box", "quad", "billboard"), "center", "size", "color",
+    // "sortingOrder", "text", "textColor", "textSize".
+    void Configure(const Json& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine

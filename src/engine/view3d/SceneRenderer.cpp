@@ -1,0 +1,233 @@
+#include "engine/view3d/SceneRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/RenderHooks.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/view3d/Camera.h"
+#include "engine/view3d/DirectionalLight.h"
+#include "engine/view3d/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+// Text smaller than this many pixels is not drawn; larger is clamped.
+constexpr float kMinTextPixels = 4.0f;
+constexpr float kMaxTextPixels = 256.0f;
+
+struct Face {
+    std::array<Vec2, 4> corners;  // canvas pixels, origin top-left
+    Color color;
+    float depth = 0;
+    int sortingOrder = 0;
+    int sequence = 0;  // collection order, to keep the sort stable without a buffer
+    const MeshRenderer* label = nullptr;  // billboard whose text is drawn over this face
+    Vec2 labelCentre;
+    float labelPixels = 0;
+};
+
+// Reused between frames so a steady scene draws without allocating.
+struct FrameBuffers {
+    std::vector<Face> faces;
+    std::vector<Vertex2D> vertices;
+    std::vector<Camera*> cameras;
+};
+FrameBuffers& Buffers() {
+    static FrameBuffers buffers;
+    return buffers;
+}
+
+int gPassId = 0;
+
+class FaceCollector {
+public:
+    FaceCollector(const CameraView& view, const Lighting& lighting, std::vector<Face>& out)
+        : view_(view), lighting_(lighting), out_(out) {}
+
+    void Add(const MeshRenderer& r) {
+        switch (r.shape) {
+            case MeshRenderer::Shape::Box: AddBox(r); break;
+            case MeshRenderer::Shape::Quad: AddQuad(r); break;
+            case MeshRenderer::Shape::Billboard: AddBillboard(r); break;
+        }
+    }
+
+private:
+    void AddBox(const MeshRenderer& r) {
+        const Mat4 m = r.transform().LocalToWorldMatrix();
+        const Vec3 half = r.size * 0.5f;
+        std::array<Vec3, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            Vec3 local{r.center.x + ((i & 1) ? half.x : -half.x), r.center.y + ((i & 2) ? half.y : -half.y),
+                       r.center.z + ((i & 4) ? half.z : -half.z)};
+            corners[i] = m.MultiplyPoint(local);
+        }
+        const Vec3 boxCentre = m.MultiplyPoint(r.center);
+        static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                             {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+        for (const auto& f : kFaces) {
+            std::array<Vec3, 4> quad{corners[f[0]], corners[f[1]], corners[f[2]], corners[f[3]]};
+            Vec3 faceCentre = (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f;
+            Vec3 normal = OutwardNormal(quad, faceCentre - boxCentre);
+            if (!FacesCamera(normal, faceCentre)) continue;
+            Push(quad, lighting_.Shade(r.color, normal), r.sortingOrder);
+        }
+    }
+
+    void AddQuad(const MeshRenderer& r) {
+        const Mat4 m = r.transform().LocalToWorldMatrix();
+        const Vec3 half = r.size * 0.5f;
+        std::array<Vec3, 4> quad{m.MultiplyPoint(r.center + Vec3{-half.x, -half.y, 0}),
+                                 m.MultiplyPoint(r.center + Vec3{half.x, -half.y, 0}),
+                                 m.MultiplyPoint(r.center + Vec3{half.x, half.y, 0}),
+                                 m.MultiplyPoint(r.center + Vec3{-half.x, half.y, 0})};
+        Vec3 faceCentre = (quad[0] + quad[2]) * 0.5f;
+        // Both sides are drawn; the side the camera sees is the one that is lit.
+        Vec3 normal = OutwardNormal(quad, TowardCamera(faceCentre));
+        Push(quad, lighting_.Shade(r.color, normal), r.sortingOrder);
+    }
+
+    void AddBillboard(const MeshRenderer& r) {
+        const Transform& t = r.transform();
+        Vec3 centre = t.TransformPoint(r.center);
+        Vec3 scale = t.LossyScale();
+        Vec3 halfRight = view_.right * (r.size.x * std::fabs(scale.x) * 0.5f);
+        Vec3 halfUp = view_.up * (r.size.y * std::fabs(scale.y) * 0.5f);
+        std::array<Vec3, 4> quad{centre - halfRight - halfUp, centre + halfRight - halfUp, centre + halfRight + halfUp,
+                                 centre - halfRight + halfUp};
+        Face* face = Push(quad, r.color, r.sortingOrder);
+        if (!face || r.text.empty()) return;
+        float depth = view_.WorldToViewport(centre).z;
+        float pixels = r.textSize * std::fabs(scale.y) * view_.PixelsPerUnit(depth);
+        if (pixels < kMinTextPixels) return;
+        face->label = &r;
+        face->labelPixels = std::min(pixels, kMaxTextPixels);
+        face->labelCentre = ToCanvas(view_.WorldToViewport(centre));
+    }
+
+    Vec3 TowardCamera(Vec3 point) const { return view_.orthographic ? -view_.forward : view_.position - point; }
+
+    bool FacesCamera(Vec3 normal, Vec3 point) const { return Vec3::Dot(normal, TowardCamera(point)) > 0; }
+
+    static Vec3 OutwardNormal(const std::array<Vec3, 4>& quad, Vec3 outward) {
+        Vec3 n = Vec3::Cross(quad[1] - quad[0], quad[3] - quad[0]).Normalized();
+        return Vec3::Dot(n, outward) < 0 ? -n : n;
+    }
+
+    Vec2 ToCanvas(Vec3 viewport) const {
+        return {viewport.x * view_.width, (1.0f - viewport.y) * view_.height};
+    }
+
+    // Projects a face; drops it when a corner is outside the near/far range or the face
+    // is entirely off screen. Returns the face kept, or null.
+    Face* Push(const std::array<Vec3, 4>& quad, Color color, int sortingOrder) {
+        if (color.a <= 0.0f) return nullptr;
+        Face face;
+        float depthSum = 0;
+        bool left = true, right = true, above = true, below = true;
+        for (int i = 0; i < 4; ++i) {
+            Vec3 v = view_.WorldToViewport(quad[i]);
+            if (v.z < view_.nearClip || v.z > view_.farClip) return nullptr;
+            depthSum += v.z;
+            face.corners[i] = ToCanvas(v);
+            left = left && v.x < 0;
+            right = right && v.x > 1;
+            below = below && v.y < 0;
+            above = above && v.y > 1;
+        }
+        if (left || right || above || below) return nullptr;
+        face.color = color;
+        face.depth = depthSum * 0.25f;
+        face.sortingOrder = sortingOrder;
+        face.sequence = static_cast<int>(out_.size());
+        out_.push_back(face);
+        return &out_.back();
+    }
+
+    const CameraView& view_;
+    const Lighting& lighting_;
+    std::vector<Face>& out_;
+};
+
+void Flush(Canvas& canvas, std::vector<Vertex2D>& vertices) {
+    if (vertices.empty()) return;
+    canvas.DrawTriangles(vertices.data(), static_cast<int>(vertices.size()));
+    vertices.clear();
+}
+
+void AppendQuad(std::vector<Vertex2D>& vertices, const Face& f) {
+    static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : kOrder) vertices.push_back({f.corners[i], f.color, {}});
+}
+
+void DrawLabel(Canvas& canvas, const Face& f) {
+    int pixels = static_cast<int>(std::lround(f.labelPixels));
+    Vec2 size = canvas.MeasureText(f.label->text, pixels);
+    canvas.DrawText(f.label->text, {f.labelCentre.x - size.x * 0.5f, f.labelCentre.y - size.y * 0.5f}, pixels,
+                    f.label->textColor);
+}
+
+}  // namespace
+
+void SceneRenderer::Install() {
+    if (gPassId != 0) return;
+    gPassId = RenderHooks::Add(RenderHooks::kSceneOrder, [](Canvas& canvas) { Draw(canvas); });
+}
+
+void SceneRenderer::Uninstall() {
+    if (gPassId != 0) RenderHooks::Remove(gPassId);
+    gPassId = 0;
+}
+
+void SceneRenderer::Draw(Canvas& canvas) {
+    Camera::SetScreenSize(canvas.Width(), canvas.Height());
+    auto& cameras = Buffers().cameras;
+    cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    // Insertion sort: stable, no buffer, and there are only a few cameras.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+    for (const Camera* camera : cameras) DrawCamera(*camera, canvas);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor) canvas.Clear(camera.backgroundColor);
+    CameraView view = camera.View();
+    view.width = canvas.Width();
+    view.height = canvas.Height();
+    view.aspect = static_cast<float>(view.width) / static_cast<float>(std::max(1, view.height));
+    Lighting lighting = DirectionalLight::Current();
+
+    auto& faces = Buffers().faces;
+    faces.clear();
+    FaceCollector collector(view, lighting, faces);
+    for (const MeshRenderer* r : MeshRenderer::All())
+        if (camera.DrawsLayer(r->gameObject().Layer())) collector.Add(*r);
+
+    std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+
+    auto& vertices = Buffers().vertices;
+    vertices.clear();
+    for (const Face& f : faces) {
+        AppendQuad(vertices, f);
+        if (!f.label) continue;
+        Flush(canvas, vertices);
+        DrawLabel(canvas, f);
+    }
+    Flush(canvas, vertices);
+}
+
+void SceneRenderer::RegisterBehaviours() {
+    BehaviourRegistry::Register<Camera>("Camera");
+    BehaviourRegistry::Register<DirectionalLight>("DirectionalLight");
+    BehaviourRegistry::Register<MeshRenderer>("MeshRenderer");
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Draws the 3D scene onto the canvas as the render pass at the scene's order: for each
+// enabled camera (by depth), it clears to the camera's colour, projects the faces of the
+// mesh renderers the camera sees, shades them by the main light, sorts them back to
+// front (painter's order, after sortingOrder) and draws them as triangles.
+
+#include <vector>
+
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+class Camera;
+
+class SceneRenderer {
+public:
+    // Registers the pass with RenderHooks (once; a second call keeps the first pass).
+    static void Install();
+    static void Uninstall();
+    // Draws every camera's view now (what the pass does).
+    static void Draw(Canvas& canvas);
+    static void DrawCamera(const Camera& camera, Canvas& canvas);
+
+    // Registers "Camera", "DirectionalLight" and "MeshRenderer" for level and template files.
+    static void RegisterBehaviours();
+};
+
+}  // namespace engine
