@@ -29,9 +29,11 @@ int StoredLanguagePreference() {
 }  // namespace
 
 Localization::Localization()
-    : currentLanguage_(ChooseLanguage(SystemLocale(), StoredLanguagePreference())) {}
+    : currentLanguage_(ChooseLanguage(SystemLocale(), StoredLanguagePreference())),
+      defaultLanguage_(ChooseLanguage(SystemLocale(), 0)) {}
 
-Localization::Localization(int currentLanguage) : currentLanguage_(currentLanguage) {}
+Localization::Localization(int currentLanguage, int defaultLanguage)
+    : currentLanguage_(currentLanguage), defaultLanguage_(defaultLanguage) {}
 
 int Localization::ChooseLanguage(std::string_view systemLocale, int storedPreference) {
     int language = LanguageIds::Lang2;

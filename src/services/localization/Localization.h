@@ -39,8 +39,8 @@ public:
 
     // Chooses the language from the system locale and the stored preference.
     Localization();
-    // A table with a given current language (tests, tools).
-    explicit Localization(int currentLanguage);
+    // A table with a given current and default language (tests, tools).
+    explicit Localization(int currentLanguage, int defaultLanguage = LanguageIds::Lang2);
 
     // The language for a system locale ("zh_TW.UTF-8", "fr_FR", ...) and a stored
     // preference (0 when none): the default language, language 3 on a Traditional
@@ -52,6 +52,8 @@ public:
     static bool IsSimplifiedChinese(std::string_view locale);
     bool IsNotSimplifiedChineseSystem() const;
 
+    // The language the system locale selects, before any stored preference.
+    int DefaultLanguage() const { return defaultLanguage_; }
     int CurrentLanguage() const { return currentLanguage_; }
     void SetCurrentLanguage(int language) { currentLanguage_ = language; }
 
@@ -88,6 +90,7 @@ private:
 
     LocalizedEntryMap entries_;
     int currentLanguage_ = LanguageIds::Lang2;
+    int defaultLanguage_ = LanguageIds::Lang2;
     mutable std::unordered_set<std::string> warnedKeys_;
 };
 
