@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "config/ConfigTextKeys.h"
-#include "config/TextFormat.h"
+#include "services/util/TextUtil.h"
 #include "services/localization/Localization.h"
 
 namespace config {
 namespace {
+
+// A decimal number in its shortest form ("1.5", "4").
+std::string Decimal(float value) { return services::TextUtil::Format("{0}", {value}); }
 
 struct Attribute {
     int kind = 0;
@@ -58,7 +61,7 @@ std::string AttributeText::GetAttributeLine(const ObjectLevelConfig* current, co
         Attribute a = SlotOf(*current, slot);
         std::string line(keys::kValueMarkup);
         if (a.kind == 2) {
-            line += DecimalText(facilityServiceSeconds.value_or(a.value));
+            line += Decimal(facilityServiceSeconds.value_or(a.value));
         } else if (IsCountedKind(a.kind)) {
             line += Truncated(a.value);
         } else if (a.kind == 10) {
@@ -74,15 +77,15 @@ std::string AttributeText::GetAttributeLine(const ObjectLevelConfig* current, co
     float currentValue = current ? SlotOf(*current, slot).value : 0.0f;
     float gain = n.value - currentValue;
     if (n.kind == 2) {
-        std::string line = DecimalText(facilityServiceSeconds.value_or(currentValue));
+        std::string line = Decimal(facilityServiceSeconds.value_or(currentValue));
         line.append(keys::kValueMarkup).append(keys::kServiceTimeSeparator);
-        line += DecimalText(gain);
+        line += Decimal(gain);
         return Close(std::move(line), n.kind);
     }
     if (IsCountedKind(n.kind) || n.kind == 10) {
         std::string line = Truncated(currentValue);
         line.append(keys::kValueMarkup).append(keys::kAttributePlus);
-        line += DecimalText(gain);
+        line += Decimal(gain);
         return Close(std::move(line), n.kind);
     }
     return {};

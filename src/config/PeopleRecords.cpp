@@ -8,11 +8,14 @@
 #include "config/ConfigDatabase.h"
 #include "config/ConfigTextKeys.h"
 #include "config/FixedIds.h"
-#include "config/TextFormat.h"
+#include "services/util/TextUtil.h"
 #include "services/localization/Localization.h"
 
 namespace config {
 namespace {
+
+// A decimal number in its shortest form ("1.5", "4").
+std::string Decimal(float value) { return services::TextUtil::Format("{0}", {value}); }
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
@@ -125,7 +128,7 @@ bool SkillConfig::ConditionHolds(const OwnedRouteFacts* route) const {
 
 std::string SkillConfig::GetDescription() const {
     std::string format = Text(keys::kSkillDescription, type);
-    std::string amount = DecimalText(value);
+    std::string amount = Decimal(value);
     std::string percent = amount + Text(keys::kPercentSuffix);
     switch (effectKind) {
         case 1: {
@@ -145,28 +148,28 @@ std::string SkillConfig::GetDescription() const {
             } else {
                 return format;
             }
-            return FormatText(format, {joined, amount});
+            return services::TextUtil::Format(format, {joined, amount});
         }
         case 2:
-            if (conditionKind == 6) return FormatText(format, {AirplaneLevelNames(conditionValues), percent});
+            if (conditionKind == 6) return services::TextUtil::Format(format, {AirplaneLevelNames(conditionValues), percent});
             return format;
-        case 3: return FormatText(format, {AirplaneLevelNames(conditionValues)});
+        case 3: return services::TextUtil::Format(format, {AirplaneLevelNames(conditionValues)});
         case 4:
-            if (conditionKind == 2) return FormatText(format, {RouteCityNames(conditionValues), amount});
+            if (conditionKind == 2) return services::TextUtil::Format(format, {RouteCityNames(conditionValues), amount});
             return format;
         case 5:
-            if (conditionKind == 7) return FormatText(format, {FoodNames(conditionValues), amount});
-            if (conditionKind == 8) return FormatText(format, {amount});
+            if (conditionKind == 7) return services::TextUtil::Format(format, {FoodNames(conditionValues), amount});
+            if (conditionKind == 8) return services::TextUtil::Format(format, {amount});
             return format;
         case 6:
-            if (conditionKind == 8) return FormatText(format, {amount});
-            if (conditionKind == 7) return FormatText(format, {FoodNames(conditionValues), amount});
+            if (conditionKind == 8) return services::TextUtil::Format(format, {amount});
+            if (conditionKind == 7) return services::TextUtil::Format(format, {FoodNames(conditionValues), amount});
             return format;
         case 11:
-        case 13: return FormatText(format, {amount});
+        case 13: return services::TextUtil::Format(format, {amount});
         case 12:
             if (conditionKind == 1) return format;
-            return FormatText(format, {percent});
+            return services::TextUtil::Format(format, {percent});
         default: return format;
     }
 }
@@ -212,7 +215,7 @@ std::string PBScenarioConf::LineArgument(int kind, int cityId) {
 }
 
 std::string PBScenarioConf::GetText(int cityId) const {
-    return FormatText(Text(localization), {LineArgument(paramType1, cityId), LineArgument(paramType2, cityId)});
+    return services::TextUtil::Format(Text(localization), {LineArgument(paramType1, cityId), LineArgument(paramType2, cityId)});
 }
 
 // ---- tasks ----
@@ -256,20 +259,20 @@ std::string MainTaskConfig::GetDescription() const {
     };
     std::string targetText = std::to_string(target);
     switch (category) {
-        case 1: return FormatText(format, {levelName(param, target)});
-        case 2: case 502: case 503: case 504: case 505: case 506: return FormatText(format, {targetText});
-        case 3: return FormatText(format, {cityName, targetText});
-        case 10: return FormatText(format, {routeName});
-        case 11: return FormatText(format, {routeName, targetText});
-        case 14: return FormatText(format, {routeName, levelName(ids::kAirplane, target)});
-        case 15: return FormatText(format, {routeName, levelName(ids::kSeats, target)});
-        case 17: return FormatText(format, {routeName, levelName(ids::kEntertainment, target)});
-        case 16: case 30: case 31: return city ? FormatText(format, {cityName}) : format;
+        case 1: return services::TextUtil::Format(format, {levelName(param, target)});
+        case 2: case 502: case 503: case 504: case 505: case 506: return services::TextUtil::Format(format, {targetText});
+        case 3: return services::TextUtil::Format(format, {cityName, targetText});
+        case 10: return services::TextUtil::Format(format, {routeName});
+        case 11: return services::TextUtil::Format(format, {routeName, targetText});
+        case 14: return services::TextUtil::Format(format, {routeName, levelName(ids::kAirplane, target)});
+        case 15: return services::TextUtil::Format(format, {routeName, levelName(ids::kSeats, target)});
+        case 17: return services::TextUtil::Format(format, {routeName, levelName(ids::kEntertainment, target)});
+        case 16: case 30: case 31: return city ? services::TextUtil::Format(format, {cityName}) : format;
         case 20: case 21: case 22: case 23:
-            return FormatText(format, {cityName, levelName(ids::kCityHotels + (category - 20), target)});
+            return services::TextUtil::Format(format, {cityName, levelName(ids::kCityHotels + (category - 20), target)});
         case 35: {
             const FoodConfig* food = Db().GetFood(param);
-            return FormatText(format, {food ? food->GetName() : std::string()});
+            return services::TextUtil::Format(format, {food ? food->GetName() : std::string()});
         }
         default: return format;
     }

@@ -5,11 +5,14 @@
 #include "config/ConfigDatabase.h"
 #include "config/ConfigTextKeys.h"
 #include "config/FixedIds.h"
-#include "config/TextFormat.h"
+#include "services/util/TextUtil.h"
 #include "services/localization/Localization.h"
 
 namespace config {
 namespace {
+
+// A decimal number in its shortest form ("1.5", "4").
+std::string Decimal(float value) { return services::TextUtil::Format("{0}", {value}); }
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
@@ -33,11 +36,11 @@ std::string CityConfig::GetDescription() const { return Text(keys::kCityDescript
 std::string CityConfig::GetSpotSprite(int index) const { return spotSpritePrefix + Number(index + 1); }
 
 std::string CityConfig::GetSpotName(int index) const {
-    return Text(FormatText(keys::kCitySpotName, {Number(id), Number(index + 1)}));
+    return Text(services::TextUtil::Format(keys::kCitySpotName, {Number(id), Number(index + 1)}));
 }
 
 std::string CityConfig::GetSpotDescription(int index) const {
-    return Text(FormatText(keys::kCitySpotDescription, {Number(id), Number(index + 1)}));
+    return Text(services::TextUtil::Format(keys::kCitySpotDescription, {Number(id), Number(index + 1)}));
 }
 
 std::string CityConfig::GetClimateName(int climate) {
@@ -84,7 +87,7 @@ std::string ObjectConfig::GetDescription() const {
     std::string format = Text(descKey);
     for (const ObjectLevelConfig* row : levels) {
         if (row->level != 1) continue;
-        if (row->attr1Kind == 3) return FormatText(format, {DecimalText(row->attr1Value)});
+        if (row->attr1Kind == 3) return services::TextUtil::Format(format, {Decimal(row->attr1Value)});
         break;
     }
     return format;
@@ -129,10 +132,10 @@ int32_t ObjectLevelConfig::GetKind4Value() const { return attr1Kind == 4 ? Trunc
 
 std::string ObjectLevelConfig::GetDescription() const {
     std::string format = Text(descKey);
-    if (attr1Kind == 3) return FormatText(format, {DecimalText(attr1Value)});
-    if (attr1Kind == 9 && attr2Kind == 3) return FormatText(format, {DecimalText(attr1Value), DecimalText(attr2Value)});
-    if (attr2Kind == 3) return FormatText(format, {DecimalText(attr2Value)});
-    if (attr3Kind == 3) return FormatText(format, {Number(attr3Value)});
+    if (attr1Kind == 3) return services::TextUtil::Format(format, {Decimal(attr1Value)});
+    if (attr1Kind == 9 && attr2Kind == 3) return services::TextUtil::Format(format, {Decimal(attr1Value), Decimal(attr2Value)});
+    if (attr2Kind == 3) return services::TextUtil::Format(format, {Decimal(attr2Value)});
+    if (attr3Kind == 3) return services::TextUtil::Format(format, {Number(attr3Value)});
     return format;
 }
 

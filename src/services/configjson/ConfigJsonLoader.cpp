@@ -212,8 +212,8 @@ std::optional<Json> ConfigJsonLoader::ParseResource(std::string_view resourceNam
         engine::Log::Error("config: resource '" + std::string(resourceName) + "' is missing; its table keeps its rows");
         return std::nullopt;
     }
-    std::optional<Json> value = engine::json::Parse(*text);
-    if (!value) {
+    Json value = Json::parse(text->begin(), text->end(), nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) {
         engine::Log::Error("config: resource '" + std::string(resourceName) +
                            "' is not valid JSON; its table keeps its rows");
         return std::nullopt;

@@ -16,11 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/Json.h"
+#include <nlohmann/json.hpp>
 
 namespace services {
 
-using engine::Json;
+// Table files keep their member order (an object-keyed file gives its records in file
+// order), so the loader parses into order-keeping JSON values.
+using Json = nlohmann::ordered_json;
 
 // One text per language id (1 to 7); a language the file gives no text for is absent.
 struct LocalizedEntry {
