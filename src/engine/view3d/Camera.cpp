@@ -27,9 +27,13 @@ float SafeDepth(float z) {
 
 }  // namespace
 
-Vec3 CameraView::WorldToViewport(Vec3 world) const {
+Vec3 CameraView::WorldToView(Vec3 world) const {
     Vec3 d = world - position;
-    float x = Vec3::Dot(d, right), y = Vec3::Dot(d, up), z = Vec3::Dot(d, forward);
+    return {Vec3::Dot(d, right), Vec3::Dot(d, up), Vec3::Dot(d, forward)};
+}
+
+Vec3 CameraView::ViewToViewport(Vec3 view) const {
+    const float x = view.x, y = view.y, z = view.z;
     float halfHeight = orthographic ? orthographicSize : SafeDepth(z) * tanHalfFov;
     float halfWidth = halfHeight * aspect;
     return {x / halfWidth * 0.5f + 0.5f, y / halfHeight * 0.5f + 0.5f, z};

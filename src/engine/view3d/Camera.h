@@ -23,8 +23,12 @@ struct CameraView {
     float nearClip = 0.3f, farClip = 1000.0f;
     int width = 1280, height = 720;  // screen pixels
 
+    // World point to camera space: x right, y up, z = distance along forward.
+    Vec3 WorldToView(Vec3 world) const;
+    // Camera-space point to (x, y) in 0..1 across the screen, z kept.
+    Vec3 ViewToViewport(Vec3 view) const;
     // World point to (x, y) in 0..1 and z = distance along forward.
-    Vec3 WorldToViewport(Vec3 world) const;
+    Vec3 WorldToViewport(Vec3 world) const { return ViewToViewport(WorldToView(world)); }
     Vec3 ViewportToWorld(Vec3 viewport) const;
     // The ray through a viewport point, starting on the near plane.
     Ray ViewportRay(Vec2 viewport) const;

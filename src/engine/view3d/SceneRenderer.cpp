@@ -19,8 +19,12 @@ namespace {
 constexpr float kMinTextPixels = 4.0f;
 constexpr float kMaxTextPixels = 256.0f;
 
+// A face clipped to the near and far planes has at most 4 + 2 corners.
+constexpr int kMaxCorners = 8;
+
 struct Face {
-    std::array<Vec2, 4> corners;  // canvas pixels, origin top-left
+    std::array<Vec2, kMaxCorners> corners;  // canvas pixels, origin top-left; a convex polygon
+    int cornerCount = 0;
     Color color;
     float depth = 0;
     int sortingOrder = 0;
@@ -122,16 +126,36 @@ private:
         return {viewport.x * view_.width, (1.0f - viewport.y) * view_.height};
     }
 
-    // Projects a face; drops it when a corner is outside the near/far range or the face
-    // is entirely off screen. Returns the face kept, or null.
+    // Keeps the part of a convex polygon (camera space) on the side of z = `plane` that
+    // `keepBeyond` names (beyond: z >= plane).
+    static int ClipZ(const Vec3* in, int count, float plane, bool keepBeyond, Vec3* out) {
+        int n = 0;
+        for (int i = 0; i < count; ++i) {
+            const Vec3& a = in[i];
+            const Vec3& b = in[(i + 1) % count];
+            bool aIn = keepBeyond ? a.z >= plane : a.z <= plane;
+            bool bIn = keepBeyond ? b.z >= plane : b.z <= plane;
+            if (aIn) out[n++] = a;
+            if (aIn != bIn) out[n++] = Vec3::Lerp(a, b, (plane - a.z) / (b.z - a.z));
+        }
+        return n;
+    }
+
+    // Clips a face to the near and far planes and projects it; drops it when nothing is
+    // left or it is entirely off screen. Returns the face kept, or null.
     Face* Push(const std::array<Vec3, 4>& quad, Color color, int sortingOrder) {
         if (color.a <= 0.0f) return nullptr;
+        Vec3 view[4], nearClipped[kMaxCorners], clipped[kMaxCorners];
+        for (int i = 0; i < 4; ++i) view[i] = view_.WorldToView(quad[i]);
+        int n = ClipZ(view, 4, view_.nearClip, true, nearClipped);
+        n = ClipZ(nearClipped, n, view_.farClip, false, clipped);
+        if (n < 3) return nullptr;
+
         Face face;
         float depthSum = 0;
         bool left = true, right = true, above = true, below = true;
-        for (int i = 0; i < 4; ++i) {
-            Vec3 v = view_.WorldToViewport(quad[i]);
-            if (v.z < view_.nearClip || v.z > view_.farClip) return nullptr;
+        for (int i = 0; i < n; ++i) {
+            Vec3 v = view_.ViewToViewport(clipped[i]);
             depthSum += v.z;
             face.corners[i] = ToCanvas(v);
             left = left && v.x < 0;
@@ -140,8 +164,9 @@ private:
             above = above && v.y > 1;
         }
         if (left || right || above || below) return nullptr;
+        face.cornerCount = n;
         face.color = color;
-        face.depth = depthSum * 0.25f;
+        face.depth = depthSum / n;
         face.sortingOrder = sortingOrder;
         face.sequence = static_cast<int>(out_.size());
         out_.push_back(face);
@@ -159,9 +184,13 @@ void Flush(Canvas& canvas, std::vector<Vertex2D>& vertices) {
     vertices.clear();
 }
 
-void AppendQuad(std::vector<Vertex2D>& vertices, const Face& f) {
-    static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : kOrder) vertices.push_back({f.corners[i], f.color, {}});
+// A fan over the convex polygon.
+void AppendFace(std::vector<Vertex2D>& vertices, const Face& f) {
+    for (int i = 1; i + 1 < f.cornerCount; ++i) {
+        vertices.push_back({f.corners[0], f.color, {}});
+        vertices.push_back({f.corners[i], f.color, {}});
+        vertices.push_back({f.corners[i + 1], f.color, {}});
+    }
 }
 
 void DrawLabel(Canvas& canvas, const Face& f) {
@@ -216,7 +245,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
     auto& vertices = Buffers().vertices;
     vertices.clear();
     for (const Face& f : faces) {
-        AppendQuad(vertices, f);
+        AppendFace(vertices, f);
         if (!f.label) continue;
         Flush(canvas, vertices);
         DrawLabel(canvas, f);

@@ -1,0 +1,206 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "app/GameRegistration.h"
+#include "app/PlaceholderTitle.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Random.h"
+#include "engine/input/RawInput.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/view3d/SceneRenderer.h"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// A frame longer than this (a stall, a debugger) advances the game by this much only.
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr const char* kLogFileName = "airport.log";
+constexpr const char* kPrefsFileName = "prefs.json";
+const engine::Color kBackdrop = engine::Color::Black();
+
+namespace fs = std::filesystem;
+
+void Fail(const std::string& message) {
+    engine::Log::Error(message);
+    std::fprintf(stderr, "airport: %s\n", message.c_str());
+}
+
+std::string ExecutableDir(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    return exe.parent_path().string();
+}
+
+void SetUpFolders(const AppOptions& options, const char* argv0) {
+    engine::Files::SetContentDir(ResolveContentDir(options, argv0));
+    if (!options.dataDir.empty()) engine::Files::SetDataDir(options.dataDir);
+    engine::Files::CreateDir(engine::Files::DataDir());
+    engine::Log::SetFile(engine::Files::Combine(engine::Files::DataDir(), kLogFileName));
+    engine::Log::Info("content folder " + engine::Files::ContentDir() + ", data folder " + engine::Files::DataDir());
+}
+
+void SeedRandom(const AppOptions& options) {
+    uint64_t seed = options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    engine::Random::Shared().Seed(seed);
+    engine::Log::Info("random seed " + std::to_string(seed));
+}
+
+void PickAudio(bool headless) {
+    if (!headless) {
+        std::string error;
+        if (auto audio = engine::SdlAudio::Open(&error)) {
+            engine::Audio::SetBackend(std::move(audio));
+        } else {
+            engine::Log::Warning("no sound: " + error);
+            engine::Audio::SetBackend(nullptr);
+        }
+    } else {
+        engine::Audio::SetBackend(nullptr);
+    }
+    engine::Audio::AddStandardClips();
+    engine::Log::Info(std::string("audio backend ") + std::string(engine::Audio::Backend().Name()));
+}
+
+void RegisterBehaviours() {
+    engine::SceneRenderer::RegisterBehaviours();
+    engine::BehaviourRegistry::Register<PlaceholderTitle>(PlaceholderTitle::kTypeName);
+    RegisterGameBehaviours();
+}
+
+void DrawFrame(engine::Canvas& canvas) {
+    canvas.Clear(kBackdrop);
+    engine::RenderHooks::Render(canvas);
+}
+
+// One frame of the loop: game step, drawing, and the end of this frame's input edges.
+void RunFrame(engine::Canvas& canvas, float dt) {
+    engine::Engine::Instance().Step(dt);
+    engine::Audio::Backend().Update(dt);
+    DrawFrame(canvas);
+    engine::RawInput::Instance().EndFrame();
+}
+
+bool WriteScreenshot(engine::Canvas& canvas, const std::string& path) {
+    std::string error;
+    if (!engine::SavePng(canvas.ReadPixels(), path, &error)) {
+        Fail("screenshot not written: " + error);
+        return false;
+    }
+    engine::Log::Info("screenshot written to " + path);
+    return true;
+}
+
+int RunHeadless(const AppOptions& options, engine::SdlCanvas& canvas) {
+    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) RunFrame(canvas, kHeadlessFrameSeconds);
+    if (!options.screenshot.empty() && !WriteScreenshot(canvas, options.screenshot)) return kExitFailure;
+    return kExitOk;
+}
+
+int RunWindow(const AppOptions& options, engine::SdlWindow& window) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int frame = 0; !engine::Engine::Instance().QuitRequested(); ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        window.PumpEvents();
+        auto now = Clock::now();
+        float dt = std::min(kMaxFrameSeconds, std::chrono::duration<float>(now - last).count());
+        last = now;
+        RunFrame(window.Canvas(), dt);
+        bool lastFrame = options.frames && frame + 1 >= *options.frames;
+        if (lastFrame && !options.screenshot.empty()) WriteScreenshot(window.Canvas(), options.screenshot);
+        window.Present();
+        // Hold the frame rate the game asks for, even where the display has no vsync.
+        int fps = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60;
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+    }
+    return kExitOk;
+}
+
+void ShutDown() {
+    engine::Engine::Instance().Quit();  // behaviours hear of the quit (once) before they go
+    engine::Engine::Instance().Reset();
+    engine::SceneRenderer::Uninstall();
+    engine::RenderHooks::Clear();
+    engine::Audio::SetBackend(nullptr);
+    engine::Preferences::Instance().Save();
+    engine::Log::SetFile({});
+}
+
+}  // namespace
+
+std::string ResolveContentDir(const AppOptions& options, const char* argv0) {
+    if (!options.contentDir.empty()) return options.contentDir;
+#ifdef AIRPORT_DATA_DIR
+    if (engine::Files::DirExists(AIRPORT_DATA_DIR)) return AIRPORT_DATA_DIR;
+#endif
+    return (fs::path(ExecutableDir(argv0)) / "data").string();
+}
+
+int RunApp(const AppOptions& options, const char* argv0) {
+    SetUpFolders(options, argv0);
+    SeedRandom(options);
+    engine::Preferences::UseFile(engine::Files::Combine(engine::Files::DataDir(), kPrefsFileName));
+
+    std::string error;
+    if (!engine::SdlFonts::Instance().Open(&error)) {
+        Fail(error);
+        return kExitFailure;
+    }
+    engine::SdlFonts::Instance().InstallMeasurer();
+
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::SdlCanvas> offscreen;
+    if (options.headless) {
+        offscreen = engine::SdlCanvas::CreateOffscreen(kScreenWidth, kScreenHeight, &error);
+        if (!offscreen) {
+            Fail("no offscreen canvas: " + error);
+            return kExitFailure;
+        }
+        engine::RawInput::Instance().SetScreenSize(kScreenWidth, kScreenHeight);
+    } else {
+        window = engine::SdlWindow::Open(kWindowTitle, kScreenWidth, kScreenHeight, &error);
+        if (!window) {
+            Fail("no window: " + error + " (try --headless)");
+            return kExitFailure;
+        }
+    }
+    PickAudio(options.headless);
+    RegisterBehaviours();
+    engine::SceneRenderer::Install();
+
+    int code = kExitOk;
+    if (!engine::Levels::LoadNow(options.level)) {
+        Fail("level \"" + options.level + "\" could not be loaded from " + engine::Files::ContentDir());
+        code = kExitFailure;
+    } else {
+        code = options.headless ? RunHeadless(options, *offscreen) : RunWindow(options, *window);
+    }
+
+    ShutDown();
+    offscreen.reset();
+    window.reset();
+    engine::ShutdownSdl();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,3 @@
+#include "app/GameRegistration.h"
+
+void RegisterGameBehaviours() {}

@@ -1,0 +1,343 @@
+#include "engine/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlFonts.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Rgba8) == 4, "Rgba8 must match SDL_PIXELFORMAT_RGBA32");
+
+SDL_Color ToSdl(Color c) {
+    Rgba8 q = Rgba8::From(c);
+    return {q.r, q.g, q.b, q.a};
+}
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Segments per rounded corner: enough to look round, few for small radii.
+int CornerSegments(float radius) { return std::clamp(static_cast<int>(radius / 2.0f), 3, 16); }
+
+}  // namespace
+
+std::unique_ptr<SdlCanvas> SdlCanvas::CreateOffscreen(int width, int height, std::string* error) {
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "offscreen canvas size must be positive";
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        if (error) *error = std::string("offscreen surface: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        if (error) *error = std::string("software renderer: ") + SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlCanvas>(new SdlCanvas(renderer, surface));
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : SdlCanvas(renderer, nullptr) {}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    if (surface_) {
+        // The offscreen renderer is ours; a window's renderer belongs to the window.
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+int SdlCanvas::Width() const {
+    if (surface_) return surface_->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlCanvas::Height() const {
+    if (surface_) return surface_->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlCanvas::SetDrawColor(Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void SdlCanvas::Clear(Color color) {
+    SetDrawColor(color);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::FillRect(const Rect& pixels, Color color) {
+    if (ClippedAway() || pixels.width <= 0 || pixels.height <= 0) return;
+    SetDrawColor(color);
+    SDL_FRect r = ToSdl(pixels);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::FillRoundedRect(const Rect& pixels, float radius, Color color) {
+    if (ClippedAway() || pixels.width <= 0 || pixels.height <= 0) return;
+    radius = std::clamp(radius, 0.0f, std::min(pixels.width, pixels.height) * 0.5f);
+    if (radius < 0.5f) return FillRect(pixels, color);
+
+    // A fan from the centre over the outline: four quarter circles joined by the edges.
+    const SDL_Color c = ToSdl(color);
+    const int segments = CornerSegments(radius);
+    const Vec2 centre = pixels.Center();
+    const Vec2 corners[4] = {{pixels.XMax() - radius, pixels.y + radius},
+                             {pixels.XMax() - radius, pixels.YMax() - radius},
+                             {pixels.x + radius, pixels.YMax() - radius},
+                             {pixels.x + radius, pixels.y + radius}};
+    std::vector<Vec2>& outline = outline_;
+    outline.clear();
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = -kPi / 2 + corner * kPi / 2;  // top-right corner starts pointing up (y down)
+        for (int s = 0; s <= segments; ++s) {
+            float a = start + (kPi / 2) * s / segments;
+            outline.push_back({corners[corner].x + radius * std::cos(a), corners[corner].y + radius * std::sin(a)});
+        }
+    }
+    geometry_.clear();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2& a = outline[i];
+        const Vec2& b = outline[(i + 1) % outline.size()];
+        geometry_.push_back({{centre.x, centre.y}, c, {0, 0}});
+        geometry_.push_back({{a.x, a.y}, c, {0, 0}});
+        geometry_.push_back({{b.x, b.y}, c, {0, 0}});
+    }
+    Geometry(geometry_.data(), static_cast<int>(geometry_.size()), nullptr);
+}
+
+void SdlCanvas::StrokeRect(const Rect& p, float thickness, Color color) {
+    if (thickness <= 0) return;
+    float t = std::min(thickness, std::min(p.width, p.height) * 0.5f);
+    FillRect({p.x, p.y, p.width, t}, color);
+    FillRect({p.x, p.YMax() - t, p.width, t}, color);
+    FillRect({p.x, p.y + t, t, p.height - 2 * t}, color);
+    FillRect({p.XMax() - t, p.y + t, t, p.height - 2 * t}, color);
+}
+
+void SdlCanvas::DrawLine(Vec2 from, Vec2 to, float thickness, Color color) {
+    if (ClippedAway()) return;
+    Vec2 d = to - from;
+    float length = d.Length();
+    if (thickness <= 1.0f || length < 1e-4f) {
+        SetDrawColor(color);
+        SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+        return;
+    }
+    Vec2 n = Vec2{-d.y, d.x} * (thickness * 0.5f / length);
+    const SDL_Color c = ToSdl(color);
+    const Vec2 q[4] = {from + n, to + n, to - n, from - n};
+    static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+    geometry_.clear();
+    for (int i : kOrder) geometry_.push_back({{q[i].x, q[i].y}, c, {0, 0}});
+    Geometry(geometry_.data(), 6, nullptr);
+}
+
+void SdlCanvas::DrawTriangles(const Vertex2D* vertices, int count, TextureId texture) {
+    if (ClippedAway() || !vertices || count < 3) return;
+    count -= count % 3;
+    SDL_Texture* tex = nullptr;
+    if (texture != 0) {
+        auto it = textures_.find(texture);
+        if (it != textures_.end()) tex = it->second;
+    }
+    geometry_.clear();
+    for (int i = 0; i < count; ++i) {
+        const Vertex2D& v = vertices[i];
+        geometry_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    Geometry(geometry_.data(), count, tex);
+}
+
+void SdlCanvas::Geometry(const SDL_Vertex* vertices, int count, SDL_Texture* texture) {
+    if (SDL_RenderGeometry(renderer_, texture, vertices, count, nullptr, 0) != 0) {
+        static bool reported = false;
+        if (!reported) Log::Error(std::string("canvas: drawing triangles failed: ") + SDL_GetError());
+        reported = true;
+    }
+}
+
+TextureId SdlCanvas::CreateTexture(const Image& image) {
+    if (image.Empty() || image.Width() <= 0 || image.Height() <= 0) return 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+    if (!texture) {
+        Log::Error("canvas: texture of " + std::to_string(image.Width()) + "x" + std::to_string(image.Height()) +
+                   " failed: " + SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    TextureId id = nextTexture_++;
+    textures_[id] = texture;
+    return id;
+}
+
+void SdlCanvas::DestroyTexture(TextureId id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_DestroyTexture(it->second);
+    textures_.erase(it);
+}
+
+void SdlCanvas::DrawTexture(TextureId id, const Rect& source, const Rect& dest, Color tint, bool flipX) {
+    if (ClippedAway()) return;
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(it->second, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(it->second, c.a);
+    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                 static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    SDL_FRect dst = ToSdl(dest);
+    SDL_RenderCopyExF(renderer_, it->second, &src, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+Vec2 SdlCanvas::MeasureText(std::string_view utf8, int pixelSize) { return SdlFonts::Instance().Measure(utf8, pixelSize); }
+
+size_t SdlCanvas::TextKeyHash::operator()(const TextKey& k) const {
+    return std::hash<std::string_view>{}(k.text) * 31u + static_cast<size_t>(k.pixelSize);
+}
+
+SDL_Texture* SdlCanvas::LineTexture(std::string_view line, int pixelSize, int& width, int& height) {
+    auto found = textIndex_.find(TextKey{pixelSize, line});
+    if (found != textIndex_.end()) {
+        textCache_.splice(textCache_.begin(), textCache_, found->second);
+        width = found->second->width;
+        height = found->second->height;
+        return found->second->texture;
+    }
+    TTF_Font* font = SdlFonts::Instance().Font(pixelSize);
+    if (!font) return nullptr;
+    std::string text(line);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;  // text the font cannot render (empty, not UTF-8)
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    width = surface->w;
+    height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+
+    if (textCache_.size() >= kTextCacheLimit) {
+        TextEntry& oldest = textCache_.back();
+        textIndex_.erase(TextKey{oldest.pixelSize, oldest.text});
+        SDL_DestroyTexture(oldest.texture);
+        textCache_.pop_back();
+    }
+    textCache_.push_front(TextEntry{pixelSize, std::move(text), texture, width, height});
+    textIndex_[TextKey{pixelSize, textCache_.front().text}] = textCache_.begin();
+    return texture;
+}
+
+void SdlCanvas::DrawText(std::string_view utf8, Vec2 topLeft, int pixelSize, Color color) {
+    if (ClippedAway() || utf8.empty()) return;
+    int size = SdlFonts::ClampSize(pixelSize);
+    int lineSkip = SdlFonts::Instance().LineSkip(size);
+    SDL_Color c = ToSdl(color);
+    float y = std::round(topLeft.y);
+    float x = std::round(topLeft.x);
+    ForEachLine(utf8, [&](std::string_view line) {
+        int w = 0, h = 0;
+        if (!line.empty()) {
+            if (SDL_Texture* texture = LineTexture(line, size, w, h)) {
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+                SDL_FRect dst{x, y, static_cast<float>(w), static_cast<float>(h)};
+                SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+            }
+        }
+        y += static_cast<float>(lineSkip);
+    });
+}
+
+void SdlCanvas::PushClip(const Rect& pixels) {
+    Rect full{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    clips_.push_back(Intersect(clips_.empty() ? full : clips_.back(), pixels));
+    ApplyClip();
+}
+
+void SdlCanvas::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlCanvas::ApplyClip() {
+    clipEmpty_ = false;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.XMax())), y1 = static_cast<int>(std::lround(r.YMax()));
+    if (x1 <= x0 || y1 <= y0) {
+        // SDL treats an empty clip rectangle as "no clipping"; draw nothing instead.
+        clipEmpty_ = true;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+Image SdlCanvas::ReadPixels() {
+    int w = Width(), h = Height();
+    Image image(w, h);
+    if (w <= 0 || h <= 0) return image;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), w * 4) != 0)
+        Log::Error(std::string("canvas: reading pixels failed: ") + SDL_GetError());
+    return image;
+}
+
+void SdlCanvas::Present() {
+    if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+bool SavePng(const Image& image, const std::string& path, std::string* error) {
+    if (image.Empty()) {
+        if (error) *error = "no pixels to write";
+        return false;
+    }
+    // SDL only reads the pixels, but its signature takes them as writable.
+    void* pixels = const_cast<Rgba8*>(image.Pixels().data());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.Width(), image.Height(), 32,
+                                                              image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        if (error) *error = std::string("surface: ") + SDL_GetError();
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok && error) *error = "writing " + path + ": " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// The airport executable: its command line, and a headless run that writes a PNG of its
+// last frame, the same bytes for the same seed.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AppOptionsTest, ParsesEveryFlagInBothForms) {
+    app::ParseResult r = app::ParseAppOptions({"--headless", "--frames", "30", "--screenshot=shot.png", "--seed", "7",
+                                               "--data-dir", "/tmp/d", "--content-dir=/tmp/c", "--level", "gallery"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_EQ(r.options.screenshot, "shot.png");
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.contentDir, "/tmp/c");
+    EXPECT_EQ(r.options.level, "gallery");
+
+    app::ParseResult defaults = app::ParseAppOptions({});
+    EXPECT_EQ(defaults.error, "");
+    EXPECT_FALSE(defaults.options.headless);
+    EXPECT_EQ(defaults.options.level, "main");
+    EXPECT_FALSE(defaults.options.frames.has_value());
+    EXPECT_TRUE(app::ParseAppOptions({"--help"}).options.help);
+}
+
+TEST(AppOptionsTest, RejectsBadValuesWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},          {"--frames", "0"},        {"--frames", "ten"}, {"--frames", "-3"},
+        {"--frames", "5x"},    {"--seed", "-1"},         {"--screenshot"},    {"--level", "../secrets"},
+        {"--level", "/etc/x"}, {"--data-dir="},          {"--fly"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        EXPECT_NE(app::ParseAppOptions(args).error, "");
+    }
+}
+
+#ifdef AIRPORT_EXE
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "airport-app-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // Runs the executable; returns its exit status.
+    int Run(const std::string& args) {
+        std::string command = std::string("'") + AIRPORT_EXE + "' " + args + " > '" + dir + "/out.txt' 2>&1";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string Output() { return Read(dir + "/out.txt"); }
+    std::string dir;
+};
+
+TEST_F(AppRunTest, HeadlessRunWritesAPngOfTheLastFrameRepeatablyForASeed) {
+    const std::string common = "--headless --frames 20 --seed 42 --data-dir '" + dir + "/data'";
+    ASSERT_EQ(Run(common + " --screenshot '" + dir + "/a.png'"), 0) << Output();
+    ASSERT_EQ(Run(common + " --screenshot '" + dir + "/b.png'"), 0) << Output();
+    std::string a = Read(dir + "/a.png");
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_EQ(a.substr(1, 3), "PNG");
+    EXPECT_EQ(a, Read(dir + "/b.png")) << "same seed, same frames, same picture";
+    EXPECT_TRUE(fs::exists(dir + "/data/airport.log"));
+}
+
+TEST_F(AppRunTest, HelpUsageErrorsAndAMissingLevelGiveTheirExitCodes) {
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_NE(Output().find("--screenshot FILE"), std::string::npos);
+    EXPECT_EQ(Run("--frames nope"), 2);
+    EXPECT_NE(Output().find("--frames"), std::string::npos);
+    EXPECT_EQ(Run("--headless --frames 1 --level no-such-level --data-dir '" + dir + "/data'"), 1);
+    EXPECT_NE(Output().find("no-such-level"), std::string::npos);
+    EXPECT_EQ(Run("--headless --frames 1 --screenshot /nonexistent-folder/x.png --data-dir '" + dir + "/data'"), 1);
+}
+
+#endif
+
+}  // namespace

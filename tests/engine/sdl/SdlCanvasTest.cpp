@@ -1,0 +1,157 @@
+// The SDL canvas drawn offscreen: shapes, clipping, textures and text land on the pixels
+// they should, and the text cache stays bounded.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "CanvasProbe.h"
+#include "engine/render/RenderHooks.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Rect;
+using engine::Rgba8;
+using engine::Vec2;
+using engine::Vertex2D;
+using sdl_test::Near;
+using sdl_test::Rgb;
+
+class SdlCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        canvas = sdl_test::MakeCanvas(200, 100);
+        ASSERT_NE(canvas, nullptr);
+        canvas->Clear(Color::Black());
+    }
+    Image Pixels() { return canvas->ReadPixels(); }
+    std::unique_ptr<engine::SdlCanvas> canvas;
+};
+
+TEST_F(SdlCanvasTest, RectanglesLinesAndRoundedCornersCoverTheirPixels) {
+    canvas->FillRect({10, 10, 30, 20}, Color::Red());
+    canvas->FillRoundedRect({100, 10, 60, 60}, 20, Color(0, 1, 0));
+    canvas->StrokeRect({10, 50, 40, 40}, 3, Color(0, 0, 1));
+    canvas->DrawLine({60, 95}, {190, 95}, 4, Color::White());
+    canvas->FillRect({10, 10, 30, 20}, Color(1, 1, 1, 0.5f));  // blends over the red
+    Image px = Pixels();
+    EXPECT_EQ(px.Width(), 200);
+    EXPECT_EQ(px.Height(), 100);
+    EXPECT_TRUE(Near(px.At(20, 20), Rgb(255, 128, 128)));
+    EXPECT_TRUE(Near(px.At(45, 20), Rgb(0, 0, 0))) << "right of the rectangle";
+    EXPECT_TRUE(Near(px.At(130, 40), Rgb(0, 255, 0))) << "middle of the rounded box";
+    EXPECT_TRUE(Near(px.At(102, 12), Rgb(0, 0, 0))) << "outside the rounded corner";
+    EXPECT_TRUE(Near(px.At(130, 11), Rgb(0, 255, 0))) << "top edge between the corners";
+    EXPECT_TRUE(Near(px.At(11, 70), Rgb(0, 0, 255))) << "left side of the outline";
+    EXPECT_TRUE(Near(px.At(30, 70), Rgb(0, 0, 0))) << "inside the outline";
+    EXPECT_TRUE(Near(px.At(120, 95), Rgb(255, 255, 255))) << "on the thick line";
+    EXPECT_TRUE(Near(px.At(120, 90), Rgb(0, 0, 0))) << "beside the thick line";
+}
+
+TEST_F(SdlCanvasTest, TrianglesAreFilledWithTheirVertexColours) {
+    const Color c = Color::Rgb255(200, 100, 50);
+    // Two triangles: one covering the top-left corner, one the bottom-right; a stray
+    // vertex beyond the last whole triangle is ignored.
+    Vertex2D v[7] = {{{0, 0}, c, {}},     {{100, 0}, c, {}},   {{0, 100}, c, {}},
+                     {{200, 100}, c, {}}, {{200, 50}, c, {}},  {{150, 100}, c, {}},
+                     {{0, 0}, c, {}}};
+    canvas->DrawTriangles(v, 7);
+    Image px = Pixels();
+    EXPECT_TRUE(Near(px.At(10, 10), Rgb(200, 100, 50)));
+    EXPECT_TRUE(Near(px.At(90, 90), Rgb(0, 0, 0))) << "beyond the first triangle's long edge";
+    EXPECT_TRUE(Near(px.At(195, 95), Rgb(200, 100, 50)));
+    EXPECT_TRUE(Near(px.At(160, 60), Rgb(0, 0, 0)));
+}
+
+TEST_F(SdlCanvasTest, ClipsNestByIntersectionAndAnEmptyClipDrawsNothing) {
+    canvas->PushClip({20, 20, 100, 60});
+    canvas->PushClip({60, 0, 100, 100});  // intersects to x 60..120, y 20..80
+    canvas->FillRect({0, 0, 200, 100}, Color::Red());
+    canvas->PushClip({150, 0, 10, 10});  // outside the current clip: empty
+    canvas->FillRect({0, 0, 200, 100}, Color(0, 0, 1));
+    canvas->DrawText("hidden", {0, 0}, 20, Color::White());
+    canvas->PopClip();
+    canvas->PopClip();
+    canvas->FillRect({20, 90, 10, 10}, Color(0, 1, 0));  // outside the first clip
+    canvas->PopClip();
+    canvas->FillRect({190, 0, 10, 10}, Color::White());  // no clip any more
+    Image px = Pixels();
+    EXPECT_TRUE(Near(px.At(70, 50), Rgb(255, 0, 0)));
+    EXPECT_TRUE(Near(px.At(40, 50), Rgb(0, 0, 0))) << "left of the inner clip";
+    EXPECT_TRUE(Near(px.At(130, 50), Rgb(0, 0, 0))) << "right of the outer clip";
+    EXPECT_TRUE(Near(px.At(70, 10), Rgb(0, 0, 0))) << "above both";
+    EXPECT_TRUE(Near(px.At(25, 95), Rgb(0, 0, 0))) << "clipped by the first clip";
+    EXPECT_TRUE(Near(px.At(195, 5), Rgb(255, 255, 255)));
+}
+
+TEST_F(SdlCanvasTest, TexturesDrawTintedFlippedAndDestroyed) {
+    Image image(2, 1);
+    image.Set(0, 0, {255, 255, 255, 255});
+    image.Set(1, 0, {255, 0, 0, 255});
+    engine::TextureId id = canvas->CreateTexture(image);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(canvas->CreateTexture(Image()), 0) << "an empty image makes no texture";
+    canvas->DrawTexture(id, {0, 0, 2, 1}, {0, 0, 40, 20}, Color(1, 1, 0));
+    canvas->DrawTexture(id, {0, 0, 2, 1}, {100, 0, 40, 20}, Color::White(), true);
+    Image px = Pixels();
+    EXPECT_TRUE(Near(px.At(5, 10), Rgb(255, 255, 0))) << "white texel tinted yellow";
+    EXPECT_TRUE(Near(px.At(35, 10), Rgb(255, 0, 0)));
+    EXPECT_TRUE(Near(px.At(105, 10), Rgb(255, 0, 0))) << "flipped: red on the left";
+    EXPECT_TRUE(Near(px.At(135, 10), Rgb(255, 255, 255)));
+
+    canvas->DestroyTexture(id);
+    EXPECT_EQ(canvas->TextureCount(), 0u);
+    canvas->DrawTexture(id, {0, 0, 2, 1}, {0, 50, 40, 20}, Color::White());  // a stale id draws nothing
+    EXPECT_TRUE(Near(Pixels().At(5, 60), Rgb(0, 0, 0)));
+}
+
+TEST_F(SdlCanvasTest, TextIsDrawnInsideItsMeasuredBox) {
+    Vec2 size = canvas->MeasureText("Airport", 24);
+    ASSERT_GT(size.x, 40.0f);
+    ASSERT_GT(size.y, 20.0f);
+    EXPECT_GT(canvas->MeasureText("Airport terminal", 24).x, size.x);
+    EXPECT_FLOAT_EQ(canvas->MeasureText("a\nb", 24).y, 2 * canvas->MeasureText("a", 24).y);
+    EXPECT_FLOAT_EQ(engine::TextMetrics::Measure("Airport", 24).x, size.x) << "after InstallMeasurer";
+
+    canvas->DrawText("Airport", {20, 30}, 24, Color::White());
+    Image px = Pixels();
+    int x1 = 20 + static_cast<int>(size.x), y1 = 30 + static_cast<int>(size.y);
+    EXPECT_GT(sdl_test::CountDifferent(px, 20, 30, x1, y1, Rgb(0, 0, 0)), 50) << "glyph pixels in the box";
+    EXPECT_EQ(sdl_test::CountDifferent(px, 0, 0, 200, 28, Rgb(0, 0, 0)), 0) << "nothing above the box";
+    EXPECT_EQ(sdl_test::CountDifferent(px, x1 + 2, 0, 200, 100, Rgb(0, 0, 0)), 0) << "nothing right of it";
+
+    // Malformed UTF-8 and empty text draw nothing and do not fail.
+    canvas->DrawText("\xff\xfe", {0, 80}, 12, Color::White());
+    canvas->DrawText("", {0, 80}, 12, Color::White());
+}
+
+TEST_F(SdlCanvasTest, TextCacheStaysWithinItsLimit) {
+    for (size_t i = 0; i < engine::SdlCanvas::kTextCacheLimit + 40; ++i)
+        canvas->DrawText("label " + std::to_string(i), {0, 0}, 12, Color::White());
+    EXPECT_EQ(canvas->CachedTextCount(), engine::SdlCanvas::kTextCacheLimit);
+    canvas->DrawText("label 0", {0, 0}, 12, Color::White());  // evicted earlier, made again
+    EXPECT_EQ(canvas->CachedTextCount(), engine::SdlCanvas::kTextCacheLimit);
+}
+
+TEST_F(SdlCanvasTest, SavePngWritesAPngFile) {
+    canvas->FillRect({0, 0, 50, 50}, Color::Red());
+    auto path = std::filesystem::temp_directory_path() / "airport-canvas-test.png";
+    std::string error;
+    ASSERT_TRUE(engine::SavePng(Pixels(), path.string(), &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    in.close();
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(engine::SavePng(Pixels(), "/nonexistent-folder/x.png", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(engine::SavePng(Image(), path.string(), &error));
+}
+
+}  // namespace
