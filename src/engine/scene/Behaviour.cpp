@@ -65,7 +65,7 @@ void Behaviour::StartTask(Task task) {
     if (!task.Valid()) return;
     task.Detach();
     if (task.Done()) return;
-    if (destroyed_) {
+    if (destroying_) {
         task.Stop();
         return;  // the frame goes with `task`; it is suspended, so freeing it is safe
     }

@@ -223,15 +223,22 @@ void Scene::QueueDestroy(GameObject* object) {
 
 void Scene::QueueDestroy(Behaviour* behaviour) {
     if (!behaviour || behaviour->destroying_) return;
-    behaviour->destroying_ = true;
+    MarkDestroying(*behaviour);
     destroyQueue_.push_back({{}, Ref<Behaviour>(behaviour)});
 }
 
 void Scene::MarkDestroying(GameObject& object) {
-    ForEachObject(object, [](GameObject& o) {
+    ForEachObject(object, [this](GameObject& o) {
         o.destroying_ = true;
-        for (size_t i = 0; i < o.behaviours_.size(); ++i) o.behaviours_[i]->destroying_ = true;
+        for (size_t i = 0; i < o.behaviours_.size(); ++i) MarkDestroying(*o.behaviours_[i]);
     });
+}
+
+void Scene::MarkDestroying(Behaviour& behaviour) {
+    if (behaviour.destroying_) return;
+    behaviour.destroying_ = true;
+    // A doomed behaviour no longer acts: its tasks stop now (their frames go with it).
+    for (auto& t : behaviour.tasks_) t.Stop();
 }
 
 void Scene::DestroyNow(GameObject* object) {
@@ -290,7 +297,7 @@ void Scene::TearDown(GameObject* object) {
         o.alive_.reset();
         for (size_t i = 0; i < o.behaviours_.size(); ++i) {
             Behaviour* b = o.behaviours_[i].get();
-            b->destroying_ = true;
+            b->destroying_ = true;  // (a behaviour added by the callbacks above)
             b->destroyed_ = true;
             Release(b);
         }
@@ -300,7 +307,7 @@ void Scene::TearDown(GameObject* object) {
 
 void Scene::TearDown(Behaviour* behaviour) {
     if (behaviour->destroyed_) return;
-    behaviour->destroying_ = true;
+    MarkDestroying(*behaviour);
     if (behaviour->enabledCalled_) {
         behaviour->enabledCalled_ = false;
         behaviour->Call(&Behaviour::OnDisable, "OnDisable");

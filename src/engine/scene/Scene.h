@@ -67,6 +67,7 @@ private:
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Behaviour* behaviour);
     void MarkDestroying(GameObject& object);  // the object, its descendants and their behaviours
+    void MarkDestroying(Behaviour& behaviour);
     void DestroyNow(GameObject* object);
     void DestroyNow(Behaviour* behaviour);
     void Wake(Behaviour* behaviour);

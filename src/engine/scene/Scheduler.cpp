@@ -202,6 +202,7 @@ void Scheduler::Run(Entry& e) {
         return;
     }
     if (e.target) {
+        if (e.target->IsDestroyed()) return;  // doomed this frame: it no longer acts
         RunInvoke(e);
         return;
     }

@@ -1,0 +1,89 @@
+// Frame cost of the scene runtime. The idle frame (1,000 objects with one ticking
+// behaviour each, nothing created or destroyed) must allocate nothing once warm.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "support/CountingAllocator.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kObjects = 1000;
+constexpr int kWarmUpFrames = 10;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Turns its object a little every frame, like a typical idle animation.
+class Spinner : public Behaviour {
+protected:
+    void Update() override { transform().SetLocalEulerAngles({0, angle_ += 1.0f, 0}); }
+    void LateUpdate() override { ++lateTicks_; }
+    void FixedUpdate() override { ++fixedTicks_; }
+
+private:
+    float angle_ = 0;
+    int lateTicks_ = 0;
+    int fixedTicks_ = 0;
+};
+
+void BuildScene(int objects) {
+    Engine::Instance().Reset();
+    GameObject* root = GameObject::Create("Root");
+    for (int i = 0; i < objects; ++i) {
+        GameObject* go = GameObject::Create("Object" + std::to_string(i), i % 2 ? root : nullptr);
+        go->AddComponent<Spinner>();
+    }
+    Engine::Instance().StepFrames(kWarmUpFrames, kFrame);
+}
+
+void BM_IdleFrame(benchmark::State& state) {
+    Log::SetStderr(false);
+    BuildScene(static_cast<int>(state.range(0)));
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        Engine::Instance().Step(kFrame);
+        allocations += scope.Count();
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    Engine::Instance().Reset();
+}
+
+// The same frame with a task waiting on a timer on every root object: the scheduler's
+// steady state must not allocate either.
+void BM_FrameWithTimers(benchmark::State& state) {
+    Log::SetStderr(false);
+    BuildScene(static_cast<int>(state.range(0)));
+    struct Waiter : Behaviour {
+        Task Loop() {
+            for (;;) co_await WaitSeconds(0.5f);
+        }
+    };
+    for (auto& root : Scene::Current().Roots()) {
+        auto* waiter = root->AddComponent<Waiter>();
+        waiter->StartTask(waiter->Loop());
+    }
+    Engine::Instance().StepFrames(kWarmUpFrames * 10, kFrame);
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        Engine::Instance().Step(kFrame);
+        allocations += scope.Count();
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    Engine::Instance().Reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_IdleFrame)->Arg(kObjects);
+BENCHMARK(BM_FrameWithTimers)->Arg(kObjects);
