@@ -1,0 +1,35 @@
+#pragma once
+// Where the game's server is and the secret its requests are signed with. Both are
+// deployment settings, never built in: the environment variables AIRPORT_SERVER_URL and
+// AIRPORT_SERVER_SECRET, or else "serverUrl" and "serverSecret" in settings.json in the
+// data folder. The values are never written to the log, only whether each is set.
+
+#include <string>
+
+namespace engine::net {
+
+struct ServerSettings {
+    std::string baseUrl;  // an http or https address; empty when not set
+    std::string secret;   // empty when not set
+
+    bool HasBaseUrl() const { return !baseUrl.empty(); }
+    bool HasSecret() const { return !secret.empty(); }
+
+    // Reads the environment, then the settings file in the data folder for what the
+    // environment leaves unset. A damaged file or an address that is not http(s) counts
+    // as not set, with a warning that names the setting but not its value.
+    static ServerSettings Load();
+    // The same with another settings file (tests).
+    static ServerSettings LoadFrom(const std::string& settingsPath);
+
+    // One log line: "server address set, signing secret not set" and the like.
+    void LogStatus() const;
+
+    static constexpr const char* kUrlVariable = "AIRPORT_SERVER_URL";
+    static constexpr const char* kSecretVariable = "AIRPORT_SERVER_SECRET";
+    static constexpr const char* kSettingsFile = "settings.json";
+    static constexpr const char* kUrlKey = "serverUrl";
+    static constexpr const char* kSecretKey = "serverSecret";
+};
+
+}  // namespace engine::net
