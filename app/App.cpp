@@ -24,6 +24,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/view3d/Camera.h"
 #include "engine/view3d/SceneRenderer.h"
 
 namespace app {
@@ -93,6 +94,8 @@ void DrawFrame(engine::Canvas& canvas) {
 
 // One frame of the loop: game step, drawing, and the end of this frame's input edges.
 void RunFrame(engine::Canvas& canvas, float dt) {
+    // Cameras turn screen points into rays during the step: give them this frame's size.
+    engine::Camera::SetScreenSize(canvas.Width(), canvas.Height());
     engine::Engine::Instance().Step(dt);
     engine::Audio::Backend().Update(dt);
     DrawFrame(canvas);
