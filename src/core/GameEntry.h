@@ -1,0 +1,45 @@
+#pragma once
+// The behaviour where the engine enters the game: on creation it creates the service hub
+// (once per process) and from then on forwards every frame, late step, focus change and
+// pause to it. Failures of the launch or of a frame open the common dialog, whose
+// confirm quits; a failure of the late step quits at once.
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Task.h"
+
+namespace core {
+
+class GameEntry : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "GameEntry";
+    static constexpr int kTargetFrameRate = 60;
+
+    // Fields: "mainFont" and "thaiFont" (font names), "useOnlineServices" (bool).
+    void Configure(const engine::Json& fields) override;
+
+    const std::string& MainFont() const { return mainFont_; }
+    const std::string& ThaiFont() const { return thaiFont_; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Task Launch();
+    // Focus lost or paused: game time stops. Regained or resumed: in the scene and the
+    // world map the clock resumes and the time away is credited.
+    void Suspend();
+    void Resume();
+
+    std::string mainFont_;
+    std::string thaiFont_;
+    bool useOnlineServices_ = false;
+};
+
+}  // namespace core

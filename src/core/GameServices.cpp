@@ -1,0 +1,88 @@
+#include "core/GameServices.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameWorld.h"
+#include "core/ResourceLoader.h"
+#include "core/StateMachine.h"
+#include "model/ModelServices.h"
+#include "services/account/AccountChannelManager.h"
+#include "services/clock/GameClock.h"
+#include "services/input/InputManager.h"
+#include "services/localization/Localization.h"
+
+namespace core {
+
+GameServices::GameServices()
+    : bundles_(std::make_unique<AssetBundleRegistrySet>()),
+      levelLoader_(std::make_unique<core::LevelLoader>()),
+      resources_(std::make_unique<ResourceLoader>()),
+      texts_(std::make_unique<services::Localization>()),
+      fileLoader_(std::make_unique<WwwFileLoader>()),
+      // Made with the others, started in Initialize: a state entered before the clock
+      // starts still finds it.
+      timer_(std::make_unique<services::GameClock>()),
+      sound_(std::make_unique<audio::SoundManager>()) {
+    services::Localization::SetShared(texts_.get());
+    model::ModelServices::SetClock(timer_.get());
+}
+
+GameServices::~GameServices() {
+    // The world first: its states may still use the managers.
+    world_.reset();
+    if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
+    if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
+}
+
+GameServices& GameServices::Create() {
+    if (!instance_) instance_ = new GameServices();
+    return *instance_;
+}
+
+void GameServices::Shutdown() {
+    delete instance_;
+    instance_ = nullptr;
+}
+
+void GameServices::Initialize() {
+    world_ = std::make_unique<GameWorld>();
+    sceneInput_ = std::make_unique<services::InputManager>();
+    world_->Initialize();
+
+    sceneInput_->Start();
+    resources_->Start();
+    sound_->Start();
+    levelLoader_->Start();
+    fileLoader_->Start();
+
+    timer_->SetSwitchingFlag(&StateMachine::isSwitching);
+    timer_->Start();
+
+    bundles_->Start();
+    account_ = &services::AccountChannelManager::Instance();
+}
+
+void GameServices::Tick() {
+    Observe(Step::Clock);
+    timer_->Update();
+    if (StateMachine::isSwitching) return;
+
+    Observe(Step::SceneInput);
+    sceneInput_->Update();
+    Observe(Step::World);
+    world_->Tick();
+    Observe(Step::Resources);
+    resources_->Tick();
+    Observe(Step::Levels);
+    levelLoader_->Tick();
+    Observe(Step::Sound);
+    sound_->Update();
+    Observe(Step::Files);
+    fileLoader_->Tick();
+}
+
+void GameServices::LateTick() {
+    Observe(Step::LateWorld);
+    world_->LateTick();
+}
+
+}  // namespace core

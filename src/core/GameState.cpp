@@ -1,0 +1,12 @@
+#include "core/GameState.h"
+
+namespace core {
+
+GameState::~GameState() = default;
+
+engine::Task GameState::Enter(std::shared_ptr<StateParam> param) {
+    (void)param;
+    co_return;
+}
+
+}  // namespace core

@@ -1,0 +1,67 @@
+#include "core/GameWorld.h"
+
+#include "config/ConfigDatabase.h"
+#include "core/EventDispatcher.h"
+#include "core/GameServices.h"
+#include "core/GuideManager.h"
+#include "core/StateIds.h"
+#include "core/StateMachine.h"
+#include "engine/base/Log.h"
+#include "model/company/ControllerRegistry.h"
+#include "ui/common/SceneInputContext.h"
+#include "ui/framework/GuiManager.h"
+
+namespace core {
+
+namespace {
+GameWorld::StateRegistrar gRegistrar = nullptr;
+constexpr std::string_view kNoRegistrar = "Game world: no game states are registered";
+}  // namespace
+
+GameWorld::GameWorld()
+    : gui_(std::make_unique<ui::GuiManager>()),
+      controllers_(std::make_unique<model::ControllerRegistry>()),
+      config_(std::make_unique<config::ConfigDatabase>()),
+      guides_(std::make_unique<GuideManager>()),
+      events_(std::make_unique<EventDispatcher>()) {
+    config::ConfigDatabase::SetShared(config_.get());
+}
+
+GameWorld::~GameWorld() {
+    // The states go first: they may still refer to the managers below.
+    machine_.reset();
+    if (sceneView_) sceneView_->Shutdown();
+    if (config::ConfigDatabase* shared = &config::ConfigDatabase::Shared(); shared == config_.get())
+        config::ConfigDatabase::SetShared(nullptr);
+}
+
+void GameWorld::SetStateRegistrar(StateRegistrar registrar) { gRegistrar = registrar; }
+
+void GameWorld::Initialize() {
+    editionFlag_ = false;
+    channelId_ = 0;
+    loginChannelId_ = kLoginChannelId;
+    machine_ = std::make_unique<StateMachine>();
+    sceneView_ = std::make_unique<ui::SceneInputContext>();
+    sceneView_->Start();
+    gui_->Start();
+    controllers_->Start();
+    config_->Start();
+
+    if (gRegistrar) gRegistrar(*machine_);
+    else engine::Log::Error(kNoRegistrar);
+    machine_->SwitchTo(StateIds::kPrepare, std::make_shared<PrepareParam>());
+}
+
+void GameWorld::Tick() {
+    gui_->Update();
+    machine_->Tick();
+    sceneView_->Update();
+    controllers_->Tick();
+    events_->Tick();
+    guides_->Tick();
+}
+
+void GameWorld::LateTick() { sceneView_->LateUpdate(); }
+
+}  // namespace core

@@ -1,0 +1,19 @@
+#pragma once
+// The ids of the game states.
+
+#include <cstdint>
+
+namespace core {
+
+struct StateIds {
+    static constexpr int32_t kPrepare = 1;
+    static constexpr int32_t kLevelLoad = 2;
+    static constexpr int32_t kLogin = 3;
+    static constexpr int32_t kBundleLoad = 4;
+    static constexpr int32_t kScene = 5;
+    static constexpr int32_t kBattle = 6;
+    static constexpr int32_t kWorldMap = 7;
+    static constexpr int32_t kTransition = 10;
+};
+
+}  // namespace core

@@ -1,0 +1,70 @@
+#include "core/states/LevelLoadState.h"
+
+#include <stdexcept>
+
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/StateIds.h"
+#include "core/StateMachine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "services/util/TextUtil.h"
+#include "ui/common/SceneInputContext.h"
+
+namespace core {
+
+namespace {
+constexpr std::string_view kEnterLog = "Level load: entered";
+constexpr std::string_view kStartLog = "Level load: loading {0}";
+}  // namespace
+
+LevelLoadState::LevelLoadState() : GameState(StateIds::kLevelLoad) {}
+
+engine::Task LevelLoadState::Enter(std::shared_ptr<StateParam> param) {
+    engine::Log::Info(kEnterLog);
+    if (GameWorld* world = GameServices::World()) {
+        world->SceneView().SetMode(nullptr);
+        world->SceneView().Clear();
+    }
+    param_ = std::dynamic_pointer_cast<LevelLoadParam>(param);
+    if (!param_) throw std::invalid_argument("the level-load state needs a level name");
+    loadStarted_ = false;
+    elapsed_ = 0;
+
+    const int32_t target = param_->targetStateId;
+    if (target == StateIds::kScene)
+        delay_ = Machine() && Machine()->PreviousStateId() == StateIds::kLogin ? 0.0f : kSlowDelay;
+    else if (target == StateIds::kBattle)
+        delay_ = kSlowDelay;
+    else
+        delay_ = kDefaultDelay;
+    co_return;
+}
+
+void LevelLoadState::Tick() {
+    // Reached, not passed: a delay of 0 starts the load on the first tick.
+    if (elapsed_ >= delay_ && !loadStarted_) {
+        StartLoad();
+        loadStarted_ = true;
+    }
+    elapsed_ += engine::Time::deltaTime;
+}
+
+void LevelLoadState::StartLoad() {
+    if (!param_) return;
+    engine::Log::Info(services::TextUtil::Format(kStartLog, {param_->levelName}));
+    listener_ = std::make_shared<LevelLoadListener>();
+    listener_->OnLevelLoaded = [this](const std::string&) { OnLevelLoaded(); };
+    GameServices::LevelLoader().LoadLevel(param_->levelName, listener_);
+}
+
+void LevelLoadState::OnLevelLoaded() {
+    if (Machine()) Machine()->SwitchToNextState();
+}
+
+void LevelLoadState::Exit() {
+    loadStarted_ = false;
+    elapsed_ = 0;
+}
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#pragma once
+// State 7: the world map. Its entry (map marks, camera, city screens) joins it with the
+// city map.
+
+#include "core/GameState.h"
+
+namespace core {
+
+class WorldMapState : public GameState {
+public:
+    WorldMapState();
+};
+
+}  // namespace core

@@ -1,0 +1,7 @@
+#include "services/input/InputMode.h"
+
+namespace services {
+
+InputMode::~InputMode() = default;
+
+}  // namespace services
