@@ -32,14 +32,38 @@ private:
     int fixedTicks_ = 0;
 };
 
+// Does next to nothing, so the frame measures the runtime's own cost per behaviour.
+class Ticker : public Behaviour {
+protected:
+    void Update() override { ++ticks_; }
+
+private:
+    int ticks_ = 0;
+};
+
+template <typename B = Spinner>
 void BuildScene(int objects) {
     Engine::Instance().Reset();
     GameObject* root = GameObject::Create("Root");
     for (int i = 0; i < objects; ++i) {
         GameObject* go = GameObject::Create("Object" + std::to_string(i), i % 2 ? root : nullptr);
-        go->AddComponent<Spinner>();
+        go->AddComponent<B>();
     }
     Engine::Instance().StepFrames(kWarmUpFrames, kFrame);
+}
+
+void BM_IdleFrameBare(benchmark::State& state) {
+    Log::SetStderr(false);
+    BuildScene<Ticker>(static_cast<int>(state.range(0)));
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        Engine::Instance().Step(kFrame);
+        allocations += scope.Count();
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    Engine::Instance().Reset();
 }
 
 void BM_IdleFrame(benchmark::State& state) {
@@ -86,4 +110,5 @@ void BM_FrameWithTimers(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_IdleFrame)->Arg(kObjects);
+BENCHMARK(BM_IdleFrameBare)->Arg(kObjects);
 BENCHMARK(BM_FrameWithTimers)->Arg(kObjects);

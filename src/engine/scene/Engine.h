@@ -52,7 +52,8 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     // Clears the scene, the scheduler, the systems, the spawned tasks, the time and a
-    // pending level load (tests and shutdown).
+    // pending level load (tests and shutdown). Called between frames, not from a
+    // callback or a task.
     void Reset();
 
     // Calls queued from other threads (network, bridge), drained at the start of a frame.

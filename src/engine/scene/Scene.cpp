@@ -84,7 +84,7 @@ void Scene::Unregister(Behaviour* behaviour) {
         hasNullSlots_ = true;
     }
     behaviour->sceneIndex_ = Behaviour::kNotRegistered;
-    --liveBehaviours_;
+    if (liveBehaviours_ > 0) --liveBehaviours_;
     // Slots are nulled rather than erased: the lists may be walked right now.
     if (!behaviour->started_) {
         auto it = std::find(pendingStart_.begin(), pendingStart_.end(), behaviour);
@@ -290,19 +290,23 @@ void Scene::TearDown(GameObject* object) {
             if (b->awoken_) b->Call(&Behaviour::OnDestroy, "OnDestroy");
         }
     });
-    // Out of the scene: handles read empty, ticks, waits and delayed calls stop.
-    ForEachObject(*object, [this](GameObject& o) {
+    ReleaseTree(*object);
+    Detach(object);
+}
+
+void Scene::ReleaseTree(GameObject& object) {
+    // Out of the scene: handles read empty; ticks, waits and delayed calls stop.
+    ForEachObject(object, [this](GameObject& o) {
         o.destroying_ = true;
         o.tornDown_ = true;
         o.alive_.reset();
         for (size_t i = 0; i < o.behaviours_.size(); ++i) {
             Behaviour* b = o.behaviours_[i].get();
-            b->destroying_ = true;  // (a behaviour added by the callbacks above)
+            b->destroying_ = true;  // (also a behaviour added by OnDestroy callbacks)
             b->destroyed_ = true;
             Release(b);
         }
     });
-    Detach(object);
 }
 
 void Scene::TearDown(Behaviour* behaviour) {
@@ -415,6 +419,7 @@ void Scene::Clear() {
     while (!roots_.empty()) {
         std::unique_ptr<GameObject> root = std::move(roots_.back());
         roots_.pop_back();
+        ReleaseTree(*root);
         graveyard_.push_back(std::move(root));
     }
     destroyQueue_.clear();

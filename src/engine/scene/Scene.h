@@ -33,7 +33,8 @@ public:
 
     // Destroys every root not marked to survive a level load (at once).
     void ClearForLevelLoad();
-    // Destroys everything (at once) and frees it; for shutdown and tests.
+    // Destroys everything (at once) and frees it; for shutdown and tests, called from
+    // outside the frame's callbacks and tasks.
     void Clear();
 
     // While a batch is open, new behaviours get Awake/OnEnable only when it closes,
@@ -75,6 +76,7 @@ private:
     void TearDown(GameObject* object);
     void TearDown(Behaviour* behaviour);
     void Release(Behaviour* behaviour);
+    void ReleaseTree(GameObject& object);
     void Detach(GameObject* object);
     // Keeps the frames of tasks stopped from inside a running task until the frame ends.
     void RetireTasks(std::vector<Task>& tasks);

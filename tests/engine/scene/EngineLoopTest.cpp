@@ -149,4 +149,16 @@ TEST_F(EngineLoopTest, ResetClearsSceneSchedulerSystemsTimeAndAPendingLevel) {
     EXPECT_EQ(GameObject::Find("FromLevel"), nullptr);
 }
 
+TEST_F(EngineLoopTest, ResetEndsEvenWhenOnDestroyKeepsCreatingObjects) {
+    struct Phoenix : Behaviour {
+        void OnDestroy() override { GameObject::Create("Ash")->AddComponent<Phoenix>(); }
+    };
+    GameObject::Create("Bird")->AddComponent<Phoenix>();
+    engine.Reset();
+    EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
+    EXPECT_EQ(Scene::Current().BehaviourCount(), 0u);
+    engine.StepFrames(2);
+    EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
+}
+
 }  // namespace

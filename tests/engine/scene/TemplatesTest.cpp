@@ -154,6 +154,35 @@ TEST_F(TemplatesTest, AnUnknownBehaviourTypeIsSkippedAndLogged) {
     EXPECT_FLOAT_EQ(odd->GetComponent<Spinner>()->speed, 3.0f);
 }
 
+// Instantiates a template from inside its own Awake, the way a screen builds its parts.
+class Builder : public Behaviour {
+public:
+    bool innerAwakeWhenBuilt = false;
+    bool siblingAwakeAfter = false;
+
+protected:
+    void Awake() override {
+        GameObject* inner = Templates::Instantiate("Inner", &gameObject());
+        innerAwakeWhenBuilt = inner && inner->GetComponent<Spinner>()->configuredBeforeAwake;
+    }
+};
+
+TEST_F(TemplatesTest, ATemplateInstantiatedFromAnAwakeIsAwakeWhenItReturns) {
+    BehaviourRegistry::Register<Builder>("TestBuilder");
+    Templates::Register("Inner", Json::parse(R"({"name": "Inner",
+        "behaviours": [{"type": "TestSpinner", "fields": {"speed": 2}}]})"));
+    Templates::Register("Outer", Json::parse(R"({"name": "Outer", "behaviours": [{"type": "TestBuilder"}],
+        "children": [{"name": "Sibling", "behaviours": [{"type": "TestSpinner", "fields": {"speed": 4}}]}]})"));
+    GameObject* outer = Templates::Instantiate("Outer");
+    ASSERT_NE(outer, nullptr);
+    EXPECT_TRUE(outer->GetComponent<Builder>()->innerAwakeWhenBuilt);
+    // The outer template's own behaviours all woke too.
+    EXPECT_TRUE(outer->FindChild("Sibling")->GetComponent<Spinner>()->configuredBeforeAwake);
+    ASSERT_NE(outer->FindChild("Inner"), nullptr);
+    StepFrames(1);
+    EXPECT_EQ(Scene::Current().BehaviourCount(), 3u);
+}
+
 TEST_F(TemplatesTest, ARegisteredTemplateReplacesAFileOfTheSameName) {
     WriteContent("templates/Sign.json", R"({"name": "FromFile"})");
     EXPECT_EQ(Templates::Instantiate("Sign")->Name(), "FromFile");
