@@ -42,6 +42,7 @@ engine::Task LevelLoadState::Enter(std::shared_ptr<StateParam> param) {
 }
 
 void LevelLoadState::Tick() {
+    if (!param_) return;  // the entry failed
     // Reached, not passed: a delay of 0 starts the load on the first tick.
     if (elapsed_ >= delay_ && !loadStarted_) {
         StartLoad();
@@ -51,7 +52,6 @@ void LevelLoadState::Tick() {
 }
 
 void LevelLoadState::StartLoad() {
-    if (!param_) return;
     engine::Log::Info(services::TextUtil::Format(kStartLog, {param_->levelName}));
     listener_ = std::make_shared<LevelLoadListener>();
     listener_->OnLevelLoaded = [this](const std::string&) { OnLevelLoaded(); };
