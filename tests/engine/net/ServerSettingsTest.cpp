@@ -1,0 +1,107 @@
+#include "engine/net/ServerSettings.h"
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/net/Url.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::net::ServerSettings;
+
+class ServerSettingsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        unsetenv(ServerSettings::kUrlVariable);
+        unsetenv(ServerSettings::kSecretVariable);
+    }
+    void TearDown() override {
+        unsetenv(ServerSettings::kUrlVariable);
+        unsetenv(ServerSettings::kSecretVariable);
+        EngineTest::TearDown();
+    }
+    std::string SettingsPath() const { return engine::Files::Combine(engine::Files::DataDir(), "settings.json"); }
+    void WriteSettings(const std::string& text) { ASSERT_TRUE(engine::Files::WriteText(SettingsPath(), text)); }
+};
+
+TEST_F(ServerSettingsTest, NothingSetMeansNoServer) {
+    ServerSettings settings = ServerSettings::Load();
+    EXPECT_FALSE(settings.HasBaseUrl());
+    EXPECT_FALSE(settings.HasSecret());
+    engine::LogCapture log;
+    settings.LogStatus();
+    EXPECT_TRUE(log.Contains("server address not set, signing secret not set"));
+}
+
+TEST_F(ServerSettingsTest, FileFillsWhatTheEnvironmentLeavesOpen) {
+    WriteSettings(R"({"serverUrl": "https://file.example/api", "serverSecret": "file-secret"})");
+    ServerSettings fromFile = ServerSettings::Load();
+    EXPECT_EQ(fromFile.baseUrl, "https://file.example/api");
+    EXPECT_EQ(fromFile.secret, "file-secret");
+
+    setenv(ServerSettings::kSecretVariable, "env-secret", 1);
+    ServerSettings mixed = ServerSettings::Load();
+    EXPECT_EQ(mixed.baseUrl, "https://file.example/api");
+    EXPECT_EQ(mixed.secret, "env-secret");
+
+    setenv(ServerSettings::kUrlVariable, "http://127.0.0.1:8080", 1);
+    EXPECT_EQ(ServerSettings::Load().baseUrl, "http://127.0.0.1:8080");
+}
+
+TEST_F(ServerSettingsTest, BadInputCountsAsNotSetAndNoValueIsLogged) {
+    struct Case {
+        const char* name;
+        const char* file;
+        bool urlSet;
+        bool secretSet;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"damaged file", R"({"serverUrl": "https://x.example", )", false, false},
+             {"not an object", R"(["https://x.example"])", false, false},
+             {"not an http address", R"({"serverUrl": "file:///etc/hidden-url", "serverSecret": "s3cr3t-value"})",
+              false, true},
+             {"wrong types", R"({"serverUrl": 12, "serverSecret": {"a": 1}})", false, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        WriteSettings(c.file);
+        engine::LogCapture log;
+        ServerSettings settings = ServerSettings::Load();
+        settings.LogStatus();
+        EXPECT_EQ(settings.HasBaseUrl(), c.urlSet);
+        EXPECT_EQ(settings.HasSecret(), c.secretSet);
+        EXPECT_FALSE(log.Contains("s3cr3t-value"));
+        EXPECT_FALSE(log.Contains("hidden-url"));
+        EXPECT_FALSE(log.Contains("x.example"));
+    }
+}
+
+TEST(Url, LoggableUrlDropsQueryFragmentAndCredentials) {
+    using engine::net::LoggableUrl;
+    EXPECT_EQ(LoggableUrl("https://h.example/a/b?token=1&sig=2"), "https://h.example/a/b");
+    EXPECT_EQ(LoggableUrl("https://h.example/a#frag"), "https://h.example/a");
+    EXPECT_EQ(LoggableUrl("https://user:pw@h.example:8443/a?x"), "https://h.example:8443/a");
+    EXPECT_EQ(LoggableUrl("http://h.example?x=@y"), "http://h.example");
+    EXPECT_EQ(LoggableUrl("ws://u@h/"), "ws://h/");
+}
+
+TEST(Url, AddressChecks) {
+    using engine::net::IsHttpUrl;
+    using engine::net::IsWebSocketUrl;
+    EXPECT_TRUE(IsHttpUrl("http://127.0.0.1:80/x"));
+    EXPECT_TRUE(IsHttpUrl("HTTPS://h.example"));
+    EXPECT_FALSE(IsHttpUrl("https://"));
+    EXPECT_FALSE(IsHttpUrl("https:///path"));
+    EXPECT_FALSE(IsHttpUrl("ftp://h.example"));
+    EXPECT_FALSE(IsHttpUrl("http://h.example/a b"));
+    EXPECT_FALSE(IsHttpUrl("http://h.example/\r\nHost: x"));
+    EXPECT_TRUE(IsWebSocketUrl("wss://h.example/socket"));
+    EXPECT_FALSE(IsWebSocketUrl("https://h.example/socket"));
+}
+
+}  // namespace
