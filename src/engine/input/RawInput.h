@@ -4,6 +4,8 @@
 // with the origin at the bottom-left and y up.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -31,6 +33,8 @@ public:
     void OnMouseWheel(float delta);
     void OnTouch(int fingerId, TouchPhase phase, Vec2 position);
     void OnKey(int keyCode, bool down);
+    // Text typed this frame (UTF-8), from the backend's text events.
+    void OnTextInput(std::string_view utf8);
     void SetScreenSize(int width, int height);
 
     // Engine side: the state of this frame. EndFrame clears the per-frame edges.
@@ -48,6 +52,8 @@ public:
     bool KeyHeld(int keyCode) const;
     bool KeyDown(int keyCode) const;
     bool AnyKeyDown() const { return !keysDown_.empty(); }
+    const std::string& TextInput() const { return text_; }
+    const std::vector<int>& KeysDown() const { return keysDown_; }
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
 
@@ -57,6 +63,8 @@ private:
     float wheel_ = 0;
     std::vector<Touch> touches_;
     std::vector<int> keysHeld_, keysDown_;
+    std::string text_;
+    std::vector<double> touchTimes_;  // when each touch last changed (unscaled seconds)
     int screenWidth_ = 1280, screenHeight_ = 720;
 };
 
