@@ -14,6 +14,10 @@ namespace scene_detail {
 bool SceneShutDown();
 }
 
+void detail::LogBadMessageArgument(std::string_view name) {
+    Log::Warning("call \"" + std::string(name) + "\" got an argument of the wrong type; not called");
+}
+
 Behaviour::~Behaviour() {
     // Frames of unfinished tasks go first: their locals may still point at this behaviour.
     std::vector<Task> ending;

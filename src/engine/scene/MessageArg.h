@@ -14,6 +14,11 @@
 
 namespace engine {
 
+namespace detail {
+// One warning line for a call whose argument does not fit the member it names.
+void LogBadMessageArgument(std::string_view name);
+}  // namespace detail
+
 class MessageArg {
 public:
     MessageArg() = default;
@@ -89,11 +94,13 @@ public:
 
     MessageTable(std::initializer_list<Entry> entries) : entries_(entries) {}
 
-    // True when the name is in the table (the call ran, or its argument did not fit,
-    // which is logged by the caller as a bad argument).
+    // True when the name is in the table: the call ran, or its argument did not fit
+    // (then it is logged and the member is not called).
     bool Dispatch(C& target, std::string_view name, const MessageArg& arg) const {
         for (const auto& e : entries_) {
-            if (e.name == name) return e.invoke(target, arg) || true;
+            if (e.name != name) continue;
+            if (!e.invoke(target, arg)) detail::LogBadMessageArgument(name);
+            return true;
         }
         return false;
     }

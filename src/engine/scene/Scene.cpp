@@ -7,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scheduler.h"
 
 namespace engine {
 

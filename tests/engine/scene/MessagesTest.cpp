@@ -63,6 +63,16 @@ TEST_F(MessagesTest, SendReachesEveryBehaviourOfTheObjectWithItsArgument) {
     EXPECT_EQ(counter->lastTitle, "Gate 3");
 }
 
+TEST_F(MessagesTest, AnArgumentOfTheWrongTypeIsLoggedAndTheMemberIsNotCalled) {
+    GameObject* go = GameObject::Create("View");
+    auto* counter = go->AddComponent<Counter>();
+    LogCapture capture;
+    EXPECT_TRUE(go->SendMessage("Add", "ten"));
+    EXPECT_FLOAT_EQ(counter->lastAmount, 0.0f);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(capture.Contains("Add"));
+}
+
 TEST_F(MessagesTest, AMissingRequiredReceiverIsLoggedOnceAndNothingBreaks) {
     GameObject* go = GameObject::Create("Dialog");
     go->AddComponent<Other>();
