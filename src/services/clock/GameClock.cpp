@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/tween/ValueTweens.h"
 #include "services/util/TextUtil.h"
 
 namespace services {
@@ -85,7 +86,8 @@ void GameClock::RunCountdown() {
 
 void GameClock::SetPaused(bool paused) {
     paused_ = paused;
-    if (tweenPause_) tweenPause_(paused);
+    if (paused) engine::Tweens::PauseAll();
+    else engine::Tweens::ResumeAll();
 }
 
 void GameClock::SetTimeBase(engine::DateTime base) {

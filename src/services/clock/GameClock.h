@@ -94,8 +94,6 @@ public:
     void SetScene(ClockScene* scene) { scene_ = scene; }
     void SetRecordSaver(ClockRecordSaver* saver) { saver_ = saver; }
     void SetAdvertFlag(const ClockAdvertFlag* flag) { advertFlag_ = flag; }
-    // Pauses or resumes every value tween; registered by whoever owns the tweens.
-    void SetTweenPauseHandler(std::function<void(bool paused)> handler) { tweenPause_ = std::move(handler); }
 
     // 1 normal, 4 fast; other values are refused.
     void SetSpeed(int32_t speed);
@@ -158,7 +156,6 @@ private:
     ClockScene* scene_ = nullptr;
     ClockRecordSaver* saver_ = nullptr;
     const ClockAdvertFlag* advertFlag_ = nullptr;
-    std::function<void(bool)> tweenPause_;
 };
 
 }  // namespace services

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/tween/ValueTweens.h"
 
 using engine::DateTime;
 using services::GameClock;
@@ -203,25 +204,24 @@ TEST_F(GameClockTest, SwitchingSkipsTicksForGood) {
 }
 
 TEST_F(GameClockTest, PauseStopsGameTimeAndTweens) {
-    std::vector<bool> tweenCalls;
-    clock.SetTweenPauseHandler([&](bool p) { tweenCalls.push_back(p); });
     clock.SetTimeBase(DateTime(2030, 1, 1));
     Frames(10, 10);
     const DateTime before = clock.GetNow();
     clock.SetPaused(true);
     EXPECT_TRUE(clock.IsPaused());
+    EXPECT_TRUE(engine::Tweens::IsPaused());
     Frames(500, 10);  // 5 s paused
     EXPECT_EQ(clock.GetNow(), before);
     EXPECT_EQ(clock.FrameMillis(), 0);
     EXPECT_EQ(company.seconds, 0);
     EXPECT_EQ(company.minuteSteps, 0);
     clock.SetPaused(false);
+    EXPECT_FALSE(engine::Tweens::IsPaused());
     Frames(1, 0);
     EXPECT_EQ(company.seconds, 0);  // nothing became due while paused
     Frames(90, 10);
     EXPECT_EQ(company.seconds, 1);
     EXPECT_EQ(clock.GetNow().Ticks(), before.Ticks() + 900 * DateTime::kTicksPerMillisecond);
-    EXPECT_EQ(tweenCalls, (std::vector<bool>{true, false}));
 }
 
 TEST_F(GameClockTest, WallClockMovedBack) {
