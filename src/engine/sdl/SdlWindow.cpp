@@ -112,6 +112,7 @@ void SdlWindow::Handle(const SDL_Event& e) {
             if (!e.key.repeat) input.OnKey(static_cast<int>(e.key.keysym.sym), true);
             break;
         case SDL_KEYUP: input.OnKey(static_cast<int>(e.key.keysym.sym), false); break;
+        case SDL_TEXTINPUT: input.OnTextInput(e.text.text); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Instance().SetFocus(true); break;
