@@ -33,7 +33,8 @@ public:
     bool IsEmpty() const { return count_ == 0; }
     bool IsFull() const { return count_ == Capacity(); }
 
-    // The slot at `index`; an index outside the array reads as an empty slot.
+    // The slot at `index`; an index outside the array reads as an empty slot (and what
+    // is written through it is lost).
     const T& Get(int32_t index) const { return InArray(index) ? items_[index] : Empty(); }
     T& Get(int32_t index) { return InArray(index) ? items_[index] : Scratch(); }
     // Writes a slot (count unchanged); ignored outside the array.
