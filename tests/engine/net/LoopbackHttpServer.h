@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,9 @@ public:
     LoopbackHttpServer() {
         server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
         server_.set_keep_alive_timeout(1);
+        // Headers and body go out in two writes; without this, Nagle's rule holds the
+        // second one back until the client's delayed acknowledgement.
+        server_.set_tcp_nodelay(true);
         server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             nlohmann::json fields = nlohmann::json::object();
             for (const auto& [name, value] : req.params) fields[name] = value;
@@ -61,7 +66,15 @@ public:
             res.set_content("slow", "text/plain");
         });
         server_.set_post_routing_handler([this](const httplib::Request&, httplib::Response&) { ++served_; });
+        // The library listens with a backlog of 5, so a burst of connections would wait
+        // for SYN retries; the listening socket is caught here and given a real backlog.
+        server_.set_socket_options([this](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+            listenSocket_ = sock;
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
+        if (listenSocket_ >= 0) ::listen(listenSocket_, 256);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // The socket already listens; this only waits for the accept loop (bounded).
         for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -90,6 +103,7 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
+    socket_t listenSocket_ = -1;
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
