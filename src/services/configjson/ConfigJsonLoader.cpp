@@ -235,6 +235,7 @@ bool ConfigJsonLoader::LoadLocalizationFrom(std::string_view resourceName, Local
         return false;
     }
     entries.clear();
+    if (file->is_array()) entries.reserve(file->size());
     const bool variant = VariantFlag() == 1;
     bool ok = true;
     size_t withoutKey = 0;
@@ -257,14 +258,13 @@ bool ConfigJsonLoader::LoadLocalizationFrom(std::string_view resourceName, Local
             std::optional<std::string> alternate = ToText(*alt);
             if (alternate && alternate->size() >= 2) *slot = std::move(alternate);
         }
-        if (entries.contains(*key)) {
-            std::string message = "localisation: text key '" + *key + "' is repeated; the load stops there";
+        auto [slot, added] = entries.try_emplace(std::move(*key), std::move(entry));
+        if (!added) {
+            std::string message = "localisation: text key '" + slot->first + "' is repeated; the load stops there";
             engine::Log::Error(message);
             if (error) *error = message;
             ok = false;
-            return;
         }
-        entries.emplace(std::move(*key), std::move(entry));
     };
     size_t skipped = ForEachRecord(*file, addEntry);
     detail::LogSkippedElements(resourceName, skipped);
