@@ -124,8 +124,10 @@ void ProcessMouse(const RawInput& in) {
     if (pos != gState.lastMouse || anyEdge || in.MouseWheel() != 0) gState.scheme = InputScheme::Mouse;
     gState.lastMouse = pos;
     GameObject* hit = UiEventSystem::Raycast(pos);
-    // Hover notifications wait while a button is held.
-    if (!anyHeld && !anyEdge) UpdateHover(hit);
+    // Hover notifications wait while a button is held (one pressed just now still hovers first).
+    bool heldBefore = false;
+    for (int b = 0; b < 3; ++b) heldBefore = heldBefore || (in.MouseHeld(b) && !in.MouseDown(b)) || (in.MouseUp(b) && !in.MouseDown(b));
+    if (!heldBefore) UpdateHover(hit);
     else gState.hovered = Ref<GameObject>(hit);
     if (in.MouseWheel() != 0) Notify(hit, kOnScroll, in.MouseWheel());
     for (int b = 0; b < 3; ++b) {
