@@ -49,12 +49,15 @@ std::string ModelText::Build() const {
 }
 
 std::string ClockTimeText(int32_t hour, int32_t minute) {
-    auto part = [](int32_t value) {
-        std::string text = value >= 0 && value < 10 ? "0" : "";
+    std::string text;
+    auto append = [&text](int32_t value) {
+        if (value >= 0 && value < 10) text += '0';
         text += std::to_string(value);
-        return text;
     };
-    return part(hour) + ":" + part(minute);
+    append(hour);
+    text += ':';
+    append(minute);
+    return text;
 }
 
 }  // namespace model

@@ -302,20 +302,29 @@ int32_t PBFlight::CompareByTakeOffHour(const PBFlight& a, const PBFlight& b) {
 }
 
 std::string PBFlight::GetNameWithTime() const {
-    return name + std::string(textkeys::kFlightNameSeparator) + ClockTimeText(takeOffHour, takeOffMinute);
+    std::string text = name;
+    text += textkeys::kFlightNameSeparator;
+    text += ClockTimeText(takeOffHour, takeOffMinute);
+    return text;
 }
 
 std::string PBFlight::GetListText() const {
-    return name + GetTimeText();
+    std::string text = name;
+    text += GetTimeText();
+    return text;
 }
 
 std::string PBFlight::GetTimeText() const {
-    return std::string(textkeys::kFlightNameSeparator) + ClockTimeText(takeOffHour, takeOffMinute) +
-           services::Localization::Shared().GetText(textkeys::kFlightListSuffix);
+    std::string text(textkeys::kFlightNameSeparator);
+    text += ClockTimeText(takeOffHour, takeOffMinute);
+    text += services::Localization::Shared().GetText(textkeys::kFlightListSuffix);
+    return text;
 }
 
 std::string PBFlight::GetBoardingTimeText() const {
-    return std::string(textkeys::kFlightNameSeparator) + ClockTimeText(takeOffHour - 1, 30);
+    std::string text(textkeys::kFlightNameSeparator);
+    text += ClockTimeText(takeOffHour - 1, 30);
+    return text;
 }
 
 std::string PBFlight::GetStatusText(int32_t value) {
