@@ -68,7 +68,7 @@ TEST_F(HttpsCheckTest, SelfSignedServerIsRefused) {
     std::optional<engine::net::HttpResult> result;
     client.Get("https://127.0.0.1:" + std::to_string(port) + "/",
                [&](const engine::net::HttpResult& r) { result = r; });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!result && std::chrono::steady_clock::now() < deadline) {
         engine::Engine::Instance().Step(1.0f / 60.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

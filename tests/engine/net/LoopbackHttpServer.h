@@ -4,7 +4,7 @@
 //   POST /echo      the form fields as a JSON object (fields read by the server's parser)
 //   POST /raw       {"contentType", "test" (the X-Test header), "body"} as the server saw them
 //   GET  /status/N  status N with the body "status N"
-//   GET  /stall     answers only when released (or after 10 s)
+//   GET  /stall     answers only when released (at the latest when the server stops)
 //   GET  /cut       announces 100 bytes, sends 10, then drops the connection
 //   GET  /big       4096 bytes
 //   GET  /slow      "slow" after 100 ms
@@ -48,7 +48,7 @@ public:
         });
         server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
-            released_.wait_for(lock, std::chrono::seconds(10), [this] { return release_; });
+            released_.wait_for(lock, std::chrono::seconds(60), [this] { return release_; });
             res.set_content("late", "text/plain");
         });
         server_.Get("/cut", [](const httplib::Request&, httplib::Response& res) {

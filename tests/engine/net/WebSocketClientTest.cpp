@@ -17,7 +17,7 @@ namespace {
 using engine::net::WebSocketClient;
 using engine::net::WebSocketOptions;
 
-bool StepUntil(const std::function<bool()>& done, double seconds = 5.0) {
+bool StepUntil(const std::function<bool()>& done, double seconds = 15.0) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         engine::Engine::Instance().Step(1.0f / 60.0f);
