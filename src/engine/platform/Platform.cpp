@@ -44,14 +44,17 @@ bool IsInstallId(const std::string& id) {
 }  // namespace
 
 Platform& Platform::Instance() {
-    static Platform platform(Preferences::Instance());
+    static Platform platform;
     return platform;
 }
 
-Platform::Platform(Preferences& preferences)
-    : preferences_(preferences), alive_(std::make_shared<const char>(0)), systemLanguage_(LanguageFromEnvironment()) {
+Platform::Platform() : alive_(std::make_shared<const char>(0)), systemLanguage_(LanguageFromEnvironment()) {
     Log::Info("Platform: no phone side on this system; platform calls are answered locally");
 }
+
+Platform::Platform(Preferences& preferences) : Platform() { preferences_ = &preferences; }
+
+Preferences& Platform::Prefs() { return preferences_ ? *preferences_ : Preferences::Instance(); }
 
 Platform::~Platform() { alive_.reset(); }
 
@@ -197,10 +200,11 @@ void Platform::Deliver(std::string_view receiver, std::string_view method, std::
 
 std::string Platform::InstallId(std::string_view purpose) {
     std::string key = kInstallIdKeyPrefix + std::string(purpose);
-    std::string stored = preferences_.GetString(key);
+    Preferences& prefs = Prefs();
+    std::string stored = prefs.GetString(key);
     if (IsInstallId(stored)) return stored;
     std::string id = RandomHex(kInstallIdBytes);
-    preferences_.SetString(key, id);
+    prefs.SetString(key, id);
     return id;
 }
 

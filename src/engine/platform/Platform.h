@@ -66,6 +66,9 @@ public:
     // The process-wide platform, on the process-wide preferences.
     static Platform& Instance();
 
+    // On the process-wide preferences, looked up at each use (tests swap them).
+    Platform();
+    // On these preferences, which must outlive the platform.
     explicit Platform(Preferences& preferences);
     ~Platform();
     Platform(const Platform&) = delete;
@@ -124,6 +127,7 @@ private:
         std::string text;
     };
 
+    Preferences& Prefs();
     std::string InstallId(std::string_view purpose);
     void AnswerLocally(std::string_view function, const Entries& entries);
     void ShowAdvert(const Entries& entries);
@@ -133,7 +137,7 @@ private:
     static Message BridgeMessage(std::string_view function, Json fields);
     static std::string Lookup(const Entries& entries, std::string_view key);
 
-    Preferences& preferences_;
+    Preferences* preferences_ = nullptr;  // null: the process-wide preferences
     std::shared_ptr<const char> alive_;
     std::map<std::string, Receiver, std::less<>> receivers_;
     std::vector<std::string> loadedAdverts_;

@@ -93,6 +93,14 @@ TEST_F(PlatformTest, LoginsAnswerAPerInstallIdThatSurvivesRestartsButNotAPrefere
     EXPECT_TRUE(log.Contains("answered locally"));
 }
 
+TEST_F(PlatformTest, ProcessWidePlatformFollowsThePreferencesInUse) {
+    Platform& platform = Platform::Instance();
+    std::string id = platform.DeviceUniqueId();
+    EXPECT_EQ(engine::Preferences::Instance().GetString(std::string(Platform::kInstallIdKeyPrefix) + "device"), id);
+    engine::Preferences::UseMemory();  // the old store is gone
+    EXPECT_NE(platform.DeviceUniqueId(), id);
+}
+
 TEST_F(PlatformTest, AnswersArriveOnALaterFrameAsPhoneMessages) {
     engine::Preferences prefs;
     Platform platform(prefs);
