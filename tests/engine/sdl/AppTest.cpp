@@ -77,7 +77,8 @@ protected:
 };
 
 TEST_F(AppRunTest, HeadlessRunWritesAPngOfTheLastFrameRepeatablyForASeed) {
-    const std::string common = "--headless --frames 20 --seed 42 --data-dir '" + dir + "/data'";
+    const std::string common = "--headless --frames 20 --seed 42 --data-dir '" + dir + "/data' --content-dir '" +
+                               APP_TEST_CONTENT_DIR + "' --level app_test";
     ASSERT_EQ(Run(common + " --screenshot '" + dir + "/a.png'"), 0) << Output();
     ASSERT_EQ(Run(common + " --screenshot '" + dir + "/b.png'"), 0) << Output();
     std::string a = Read(dir + "/a.png");
@@ -92,9 +93,11 @@ TEST_F(AppRunTest, HelpUsageErrorsAndAMissingLevelGiveTheirExitCodes) {
     EXPECT_NE(Output().find("--screenshot FILE"), std::string::npos);
     EXPECT_EQ(Run("--frames nope"), 2);
     EXPECT_NE(Output().find("--frames"), std::string::npos);
-    EXPECT_EQ(Run("--headless --frames 1 --level no-such-level --data-dir '" + dir + "/data'"), 1);
+    EXPECT_EQ(Run("--headless --frames 1 --level no-such-level --content-dir '" + std::string(APP_TEST_CONTENT_DIR) +
+                  "' --data-dir '" + dir + "/data'"), 1);
     EXPECT_NE(Output().find("no-such-level"), std::string::npos);
-    EXPECT_EQ(Run("--headless --frames 1 --screenshot /nonexistent-folder/x.png --data-dir '" + dir + "/data'"), 1);
+    EXPECT_EQ(Run("--headless --frames 1 --level app_test --content-dir '" + std::string(APP_TEST_CONTENT_DIR) +
+                  "' --screenshot /nonexistent-folder/x.png --data-dir '" + dir + "/data'"), 1);
 }
 
 #endif

@@ -2,6 +2,7 @@
 // out; bad requests are refused without harm.
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ namespace synth = engine::synth;
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Never a real sound card from a test; the runner may not have set this.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::string error;
         audio = SdlAudio::Open(&error);
         if (!audio) GTEST_SKIP() << "no audio device: " << error;
