@@ -150,11 +150,16 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
         if (job.timeoutMs < 1) job.timeoutMs = 1;
         job.maxReplyBytes = maxReplyBytes.load();
         job.request = std::move(request);
+        bool undelivered = false;
         {
             std::lock_guard lock(mutex);
             jobs.push_back(std::move(job));
+            undelivered = !finished.empty();
         }
         curl_multi_wakeup(multi);
+        // Results whose delivery was dropped with the engine's queue (Engine::Reset) go
+        // out with the next frame instead of waiting for another reply.
+        if (undelivered) PostDelivery();
         return id;
     }
 
@@ -211,6 +216,10 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
             std::lock_guard lock(mutex);
             for (auto& item : results) finished.push_back(std::move(item));
         }
+        PostDelivery();
+    }
+
+    void PostDelivery() {
         std::weak_ptr<State> weak = weak_from_this();
         Engine::Instance().PostToMainThread([weak] {
             if (auto state = weak.lock()) state->Deliver();

@@ -277,6 +277,18 @@ TEST_F(HttpClientTest, LogNamesTheAddressWithoutQueryOrBody) {
     EXPECT_FALSE(log.Contains("body-secret-value"));
 }
 
+TEST_F(HttpClientTest, ResultDroppedFromTheEngineQueueStillArrives) {
+    Outcome first, second;
+    client.Get(server.Url("/status/200"), first.Callback());
+    for (int i = 0; i < 500 && server.Served() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    engine::Engine::Instance().Reset();  // drops what was posted to the main thread
+    client.Get(server.Url("/stall"), second.Callback());
+    ASSERT_TRUE(StepUntil([&] { return first.Done(); }));
+    EXPECT_EQ(first.result->statusCode, 200);
+    EXPECT_FALSE(second.Done());
+}
+
 TEST_F(HttpClientTest, DestroyingTheClientDropsWhatIsInFlight) {
     Outcome stalled;
     {
