@@ -71,6 +71,7 @@ TEST(TextMarkupTest, WrapsWordsToTheWidthAndBreaksLongWords) {
     LayoutText("hello world again", o, layout);
     ASSERT_EQ(layout.lineWidths.size(), 2u);
     EXPECT_EQ(layout.pieces[0].text, "hello world");
+    o.maxWidth = 110;
     LayoutText("abcdefghijklmnopqrstuvwxy", o, layout);
     ASSERT_EQ(layout.pieces.size(), 3u);
     EXPECT_EQ(layout.pieces[0].text, "abcdefghij");
