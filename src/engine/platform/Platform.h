@@ -31,7 +31,7 @@ namespace engine::platform {
 
 using Entries = std::map<std::string, std::string>;
 
-// One incoming message as its receiver sees it.
+// One incoming message as its receiver sees it; its views are valid during the call only.
 struct IncomingMessage {
     std::string_view method;
     std::string_view text;
