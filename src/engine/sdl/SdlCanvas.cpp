@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlCanvas.h"
 
+#include "engine/render/CanvasTexture.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -60,6 +62,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(r
 }
 
 SdlCanvas::~SdlCanvas() {
+    // Cached atlas uploads are keyed by canvas; a later canvas at this address must not reuse them.
+    engine::CanvasTexture::InvalidateAll();
     for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
     if (surface_) {
