@@ -1,5 +1,6 @@
 #include "core/GameWorld.h"
 
+#include "config/CompanyQueries.h"
 #include "config/ConfigDatabase.h"
 #include "core/EventDispatcher.h"
 #include "core/GameServices.h"
@@ -7,6 +8,7 @@
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/Log.h"
+#include "model/ModelCompanyQueries.h"
 #include "model/company/ControllerRegistry.h"
 #include "ui/common/SceneInputContext.h"
 #include "ui/framework/GuiManager.h"
@@ -25,6 +27,8 @@ GameWorld::GameWorld()
       guides_(std::make_unique<GuideManager>()),
       events_(std::make_unique<EventDispatcher>()) {
     config::ConfigDatabase::SetShared(config_.get());
+    // Configuration rows ask the live company through this (config knows no model).
+    config::CompanyQueries::SetCurrent(&model::ModelCompanyQueries::Instance());
 }
 
 GameWorld::~GameWorld() {
@@ -33,6 +37,7 @@ GameWorld::~GameWorld() {
     if (sceneView_) sceneView_->Shutdown();
     if (config::ConfigDatabase* shared = &config::ConfigDatabase::Shared(); shared == config_.get())
         config::ConfigDatabase::SetShared(nullptr);
+    config::CompanyQueries::SetCurrent(nullptr);
 }
 
 void GameWorld::SetStateRegistrar(StateRegistrar registrar) { gRegistrar = registrar; }
