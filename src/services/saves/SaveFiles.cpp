@@ -1,0 +1,369 @@
+#include "services/saves/SaveFiles.h"
+
+#include <exception>
+#include <unordered_map>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "model/records/GameTime.h"
+#include "model/records/PBPassengers.h"
+#include "model/records/PBViewUser.h"
+#include "services/saves/SaveFileIo.h"
+#include "services/saves/SaveFormat.h"
+#include "services/saves/SavePaths.h"
+#include "services/util/TextUtil.h"
+
+namespace services {
+namespace {
+
+using engine::Files;
+using engine::Log;
+using namespace saveio;
+
+SaveHost gNoHost;
+SaveUi gNoUi;
+SaveServer gNoServer;
+SaveHooks gHooks;
+
+void EnsureDir(const std::string& dir) {
+    if (!Files::DirExists(dir)) Files::CreateDir(dir);
+}
+
+// Serialises and writes one record; the reason of a failure goes to `error`.
+template <typename Serialize>
+bool WriteRecord(const std::string& path, Serialize serialize, std::string& error) {
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = serialize();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    if (!WriteFile(path, bytes)) {
+        error = "the file " + FileName(path) + " could not be written";
+        return false;
+    }
+    return true;
+}
+
+template <typename T>
+Decoded<T> ReadRecord(const std::string& path, SaveRecordKind kind, Decoded<T> (*decode)(std::span<const uint8_t>)) {
+    std::string error;
+    auto bytes = ReadCapped(path, kind, error);
+    if (!bytes) {
+        Decoded<T> failed;
+        failed.error = error;
+        return failed;
+    }
+    return decode(*bytes);
+}
+
+// Every flight of the live company by id.
+std::unordered_map<int32_t, model::PBFlight*> FlightsById(model::PBViewUser* user) {
+    std::unordered_map<int32_t, model::PBFlight*> flights;
+    if (user == nullptr || user->myCompany == nullptr) return flights;
+    for (const auto& route : user->myCompany->allRoutes)
+        for (const auto& flight : route->flights) flights.try_emplace(flight->id, flight.get());
+    return flights;
+}
+
+void CleanLoadedPassengers(model::PBPassengers& passengers, model::PBViewUser* user) {
+    using model::CharacterNeed;
+    const auto flights = FlightsById(user);
+    std::vector<uint32_t> leaving;
+    for (auto& [id, info] : passengers.allInfo) {
+        if (info.currentNeed == CharacterNeed::cn_leaveAirport) leaving.push_back(id);
+        auto it = flights.find(info.flightId);
+        if (it == flights.end()) continue;
+        model::PBFlight& flight = *it->second;
+        flight.FixStaleBoarding();
+        // A passenger sent away here is still in the airport and walks out.
+        if (info.currentNeed == CharacterNeed::cn_Boarding && flight.status != model::FlightStatus::Boarding)
+            info.currentNeed = CharacterNeed::cn_leaveAirport;
+    }
+    for (uint32_t id : leaving) passengers.allInfo.erase(id);
+}
+
+// A backup pair left half-swapped by an interrupted SaveBackup is put back in place:
+// the staged pair when it is complete, else the pair it was replacing.
+void RecoverBackupPair() {
+    const std::string backup = WithoutSlash(SavePaths::BackupDir());
+    const std::string staging = WithoutSlash(SavePaths::BackupStagingDir());
+    const std::string retired = WithoutSlash(SavePaths::BackupRetiredDir());
+    if (Files::DirExists(backup)) {
+        if (Files::DirExists(retired)) Files::DeleteDir(retired);
+        return;
+    }
+    const bool stagedWhole = Files::Exists(Files::Combine(staging, FileName(SavePaths::BackupUserFile()))) &&
+                             Files::Exists(Files::Combine(staging, FileName(SavePaths::BackupTimeFile())));
+    if (stagedWhole && Files::Move(staging, backup)) {
+        Log::Warning("SaveFiles: an interrupted backup was completed from its staged pair");
+        if (Files::DirExists(retired)) Files::DeleteDir(retired);
+        return;
+    }
+    if (Files::DirExists(retired) && Files::Move(retired, backup))
+        Log::Warning("SaveFiles: an interrupted backup was rolled back to the previous pair");
+}
+
+}  // namespace
+
+// ---- registration ----------------------------------------------------------------------
+
+void SaveFiles::SetHooks(const SaveHooks& hooks) { gHooks = hooks; }
+SaveHooks& SaveFiles::Hooks() { return gHooks; }
+SaveHost& SaveFiles::Host() { return gHooks.host ? *gHooks.host : gNoHost; }
+SaveUi& SaveFiles::Ui() { return gHooks.ui ? *gHooks.ui : gNoUi; }
+SaveServer& SaveFiles::Server() { return gHooks.server ? *gHooks.server : gNoServer; }
+
+// ---- writing ---------------------------------------------------------------------------
+
+bool SaveFiles::SaveUser(int32_t slot) {
+    const model::PBViewUser* user = Host().UserRecord();
+    if (user == nullptr) {
+        Dialog(SaveTexts::kUserMissingKey);
+        return false;
+    }
+    EnsureDir(SavePaths::SlotDir(slot));
+    std::string error;
+    if (WriteRecord(SavePaths::UserFile(slot), [&] { return SerializeUser(*user); }, error)) return true;
+    Log::Error("SaveFiles: saving the player record failed: " + error);
+    Toast(SaveTexts::kSaveFailedKey, error);
+    return false;
+}
+
+bool SaveFiles::SaveGameTime(int32_t slot) {
+    const model::GameTime* time = Host().GameTimeRecord();
+    if (time == nullptr) {
+        Dialog(SaveTexts::kClockMissingKey);
+        return false;
+    }
+    EnsureDir(SavePaths::SlotDir(slot));
+    std::string error;
+    if (WriteRecord(SavePaths::TimeFile(slot), [&] { return SerializeGameTime(*time); }, error)) return true;
+    Log::Error("SaveFiles: saving the game clock failed: " + error);
+    Toast(SaveTexts::kSaveFailedKey, error);
+    return false;
+}
+
+bool SaveFiles::SavePassengers(int32_t slot) {
+    EnsureDir(SavePaths::SlotDir(slot));
+    const model::PBPassengers* passengers = Host().HasCompanyController() ? Host().PassengerRecord() : nullptr;
+    if (passengers == nullptr) return false;
+    std::string error;
+    if (WriteRecord(SavePaths::PassengerFile(slot), [&] { return SerializePassengers(*passengers); }, error))
+        return true;
+    Log::Error("SaveFiles: saving the passengers failed: " + error);
+    return false;
+}
+
+// ---- loading ---------------------------------------------------------------------------
+
+bool SaveFiles::LoadSlot(int32_t slot, LoadSlotStatus& status) {
+    const std::string path = SavePaths::UserFile(slot);
+    if (!Files::Exists(path)) {
+        status = LoadSlotStatus::NoSave;
+        return false;
+    }
+    Decoded<model::PBViewUser> user = ReadRecord(path, SaveRecordKind::User, &DecodeUser);
+    if (user.status == DecodeStatus::Damaged) {
+        Log::Warning("SaveFiles: the player file of slot " + std::to_string(slot) + " is unreadable: " + user.error);
+        status = LoadSlotStatus::Unreadable;
+        return false;
+    }
+    if (user.status == DecodeStatus::Empty) {
+        status = LoadSlotStatus::Incomplete;
+        return false;
+    }
+    Host().InstallUser(std::move(user.record));
+    ApplyLoadedUser();
+    if (!LoadGameTime(slot)) {
+        status = LoadSlotStatus::Incomplete;
+        return false;
+    }
+    LoadPassengers(slot);
+    status = LoadSlotStatus::Loaded;
+    return true;
+}
+
+bool SaveFiles::LoadGameTime(int32_t slot) {
+    const std::string path = SavePaths::TimeFile(slot);
+    if (!Files::Exists(path)) return false;
+    Decoded<model::GameTime> time = ReadRecord(path, SaveRecordKind::GameTime, &DecodeGameTime);
+    if (time.status == DecodeStatus::Damaged) {
+        Log::Warning("SaveFiles: the clock file of slot " + std::to_string(slot) + " is unreadable: " + time.error);
+        Dialog(SaveTexts::kClockLoadFailedKey, time.error);
+        return false;
+    }
+    if (time.status == DecodeStatus::Empty) {
+        Dialog(SaveTexts::kDamagedSaveKey);
+        return false;
+    }
+    Host().InstallGameTime(std::move(time.record));
+    return true;
+}
+
+bool SaveFiles::LoadPassengers(int32_t slot) {
+    const std::string path = SavePaths::PassengerFile(slot);
+    if (!Files::Exists(path)) return false;
+    if (static_cast<uint64_t>(Files::Size(path)) > MaxSaveFileBytes(SaveRecordKind::Passengers)) {
+        Log::Info("SaveFiles: the passenger file of slot " + std::to_string(slot) + " is too large and is dropped");
+        Files::DeleteFile(path);
+        return false;
+    }
+    Decoded<model::PBPassengers> passengers = ReadRecord(path, SaveRecordKind::Passengers, &DecodePassengers);
+    if (passengers.status == DecodeStatus::Damaged) {
+        Log::Warning("SaveFiles: the passenger file of slot " + std::to_string(slot) +
+                     " is unreadable and is dropped: " + passengers.error);
+        Dialog(SaveTexts::kPassengerLoadFailedKey, passengers.error);
+        Files::DeleteFile(path);
+        return false;
+    }
+    if (passengers.status == DecodeStatus::Empty) return false;
+    CleanLoadedPassengers(*passengers.record, Host().UserRecord());
+    Host().InstallPassengers(std::move(passengers.record));
+    return true;
+}
+
+void SaveFiles::ApplyLoadedUser() {
+    StampSaveVersion();
+    Host().RepairLoadedGame();
+    if (const model::PBViewUser* user = Host().UserRecord()) Host().ApplyUserSettings(*user);
+}
+
+void SaveFiles::StampSaveVersion() {
+    model::PBViewUser* user = Host().UserRecord();
+    if (user == nullptr) return;
+    int32_t main = 0;
+    int32_t sub = 0;
+    int32_t minor = 0;
+    const bool parsed = TextUtil::SplitVersion(Host().AppVersion(), main, sub, minor);
+    if (!parsed) {
+        Log::Warning("SaveFiles: the application version cannot be read; the save keeps its stamp");
+        return;
+    }
+    const bool neverStamped =
+        user->saveSlotMainVersion == 0 && user->saveSlotSubVersion == 0 && user->saveSlotMinorVersion == 0;
+    if (!neverStamped) {
+        if (main == user->saveSlotMainVersion && sub == user->saveSlotSubVersion && minor == user->saveSlotMinorVersion)
+            return;
+        user->MigrateCityItems(user->saveSlotMainVersion, user->saveSlotSubVersion, user->saveSlotMinorVersion);
+    }
+    user->saveSlotMainVersion = main;
+    user->saveSlotSubVersion = sub;
+    user->saveSlotMinorVersion = minor;
+    // A first stamp is written at once; a new stamp goes out with the next save.
+    if (neverStamped) SaveUser(0);
+}
+
+// ---- backup ----------------------------------------------------------------------------
+
+bool SaveFiles::SaveBackup() {
+    const model::PBViewUser* user = Host().UserRecord();
+    if (user == nullptr) {
+        Dialog(SaveTexts::kUserMissingKey);
+        return false;
+    }
+    const model::GameTime* time = Host().GameTimeRecord();
+    if (time == nullptr) {
+        Dialog(SaveTexts::kClockMissingKey);
+        return false;
+    }
+    RecoverBackupPair();
+    const std::string backup = WithoutSlash(SavePaths::BackupDir());
+    const std::string staging = WithoutSlash(SavePaths::BackupStagingDir());
+    const std::string retired = WithoutSlash(SavePaths::BackupRetiredDir());
+    Files::DeleteDir(staging);
+    Files::CreateDir(staging);
+    std::string error;
+    const bool staged =
+        WriteRecord(Files::Combine(staging, FileName(SavePaths::BackupUserFile())), [&] { return SerializeUser(*user); },
+                    error) &&
+        WriteRecord(Files::Combine(staging, FileName(SavePaths::BackupTimeFile())),
+                    [&] { return SerializeGameTime(*time); }, error);
+    if (!staged) {
+        Files::DeleteDir(staging);
+        Log::Error("SaveFiles: the backup was not written: " + error);
+        Toast(SaveTexts::kSaveFailedKey, error);
+        return false;
+    }
+    // The old pair steps aside only once the new pair is whole on disk.
+    Files::DeleteDir(retired);
+    if (Files::DirExists(backup) && !Files::Move(backup, retired)) {
+        Files::DeleteDir(staging);
+        Toast(SaveTexts::kSaveFailedKey, "the old backup could not be replaced");
+        return false;
+    }
+    if (!Files::Move(staging, backup)) {
+        if (Files::DirExists(retired)) Files::Move(retired, backup);
+        Toast(SaveTexts::kSaveFailedKey, "the new backup could not be put in place");
+        return false;
+    }
+    Files::DeleteDir(retired);
+    return true;
+}
+
+bool SaveFiles::BackupExists() {
+    RecoverBackupPair();
+    return Files::Exists(SavePaths::BackupUserFile());
+}
+
+bool SaveFiles::LoadBackup() {
+    RecoverBackupPair();
+    const std::string userPath = SavePaths::BackupUserFile();
+    if (!Files::Exists(userPath)) return false;
+    Decoded<model::PBViewUser> user = ReadRecord(userPath, SaveRecordKind::User, &DecodeUser);
+    Decoded<model::GameTime> time;
+    if (user.status != DecodeStatus::Damaged) {
+        const std::string timePath = SavePaths::BackupTimeFile();
+        if (Files::Exists(timePath)) {
+            time = ReadRecord(timePath, SaveRecordKind::GameTime, &DecodeGameTime);
+        } else {
+            time.error = "the backup has no clock file";
+        }
+    }
+    if (user.status == DecodeStatus::Damaged || time.status == DecodeStatus::Damaged) {
+        Log::Warning("SaveFiles: the backup is unreadable: " + (user.error.empty() ? time.error : user.error));
+        return false;
+    }
+    if (user.status == DecodeStatus::Empty || time.status == DecodeStatus::Empty) return false;
+    Host().InstallUser(std::move(user.record));
+    Host().RepairLoadedGame();
+    Host().InstallGameTime(std::move(time.record));
+    ApplyLoadedUser();
+    return true;
+}
+
+// ---- slots -----------------------------------------------------------------------------
+
+void SaveFiles::DeleteSlot(int32_t slot) {
+    for (const std::string& dir : {SavePaths::ExtraSlotDir(slot), SavePaths::SlotDir(slot)})
+        if (Files::DirExists(dir)) Files::DeleteDir(dir);
+    for (const std::string& file : {SavePaths::UserFile(slot), SavePaths::ExtraSlotFile(slot),
+                                    SavePaths::PassengerFile(slot), SavePaths::TimeFile(slot)})
+        if (Files::Exists(file)) Files::DeleteFile(file);
+}
+
+bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
+    const std::string slotDir = WithoutSlash(SavePaths::SlotDir(slot));
+    std::vector<std::string> files;
+    for (const std::string& file : Files::ListFiles(slotDir))
+        if (FileName(file).find(".tmp-") == std::string::npos) files.push_back(file);
+    if (files.empty()) return true;
+    const std::string target = FreeKeptName(slotDir, SaveNames::kKeptSlotInfix);
+    if (!Files::CreateDir(target)) {
+        Log::Error("SaveFiles: cannot create the folder for the kept copy of slot " + std::to_string(slot));
+        return false;
+    }
+    for (const std::string& file : files) {
+        auto bytes = Files::ReadBytes(file);
+        if (!bytes || !WriteFile(Files::Combine(target, FileName(file)), *bytes)) {
+            Log::Error("SaveFiles: cannot copy " + FileName(file) + " of slot " + std::to_string(slot) + " aside");
+            return false;
+        }
+    }
+    Log::Info("SaveFiles: slot " + std::to_string(slot) + " kept as " + FileName(target));
+    if (keptDir) *keptDir = target;
+    return true;
+}
+
+}  // namespace services

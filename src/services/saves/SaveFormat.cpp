@@ -1,0 +1,213 @@
+#include "services/saves/SaveFormat.h"
+
+#include <exception>
+#include <string_view>
+
+#include "engine/base/Codec.h"
+#include "model/records/SavedRecords.h"
+
+namespace services {
+namespace {
+
+constexpr std::string_view kUserMagic = "APSU";
+constexpr std::string_view kGameTimeMagic = "APST";
+constexpr std::string_view kPassengersMagic = "APSP";
+
+constexpr size_t kMaxUserFileBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxGameTimeFileBytes = 4 * 1024;
+constexpr size_t kMaxPassengerFileBytes = 500'000;
+
+void PutU16(std::vector<uint8_t>& out, uint16_t v) {
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+uint16_t GetU16(std::span<const uint8_t> b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+uint32_t GetU32(std::span<const uint8_t> b, size_t at) {
+    return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
+           (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw SaveFormatError(what); }
+
+// Reads the argument of a CBOR item head whose additional information is `info`.
+uint64_t ReadArgument(std::span<const uint8_t> p, size_t& pos, uint8_t info) {
+    if (info < 24) return info;
+    size_t width = 0;
+    switch (info) {
+        case 24: width = 1; break;
+        case 25: width = 2; break;
+        case 26: width = 4; break;
+        case 27: width = 8; break;
+        default: Fail("save data uses an unsupported CBOR length form");
+    }
+    if (p.size() - pos < width) Fail("save data ends inside a CBOR item");
+    uint64_t value = 0;
+    for (size_t i = 0; i < width; ++i) value = (value << 8) | p[pos + i];
+    pos += width;
+    return value;
+}
+
+template <typename T>
+Decoded<T> DecodeWith(SaveRecordKind kind, std::span<const uint8_t> bytes,
+                      std::unique_ptr<T> (*read)(const model::RecordJson&)) {
+    Decoded<T> result;
+    try {
+        const model::RecordJson value = DecodeSaveFile(kind, bytes);
+        if (value.is_null()) {
+            result.status = DecodeStatus::Empty;
+            return result;
+        }
+        result.record = read(value);
+        result.status = result.record ? DecodeStatus::Decoded : DecodeStatus::Empty;
+    } catch (const std::exception& e) {
+        result.status = DecodeStatus::Damaged;
+        result.record.reset();
+        result.error = e.what();
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string_view SaveMagic(SaveRecordKind kind) {
+    switch (kind) {
+        case SaveRecordKind::User: return kUserMagic;
+        case SaveRecordKind::GameTime: return kGameTimeMagic;
+        case SaveRecordKind::Passengers: return kPassengersMagic;
+    }
+    return kUserMagic;
+}
+
+size_t MaxSaveFileBytes(SaveRecordKind kind) {
+    switch (kind) {
+        case SaveRecordKind::User: return kMaxUserFileBytes;
+        case SaveRecordKind::GameTime: return kMaxGameTimeFileBytes;
+        case SaveRecordKind::Passengers: return kMaxPassengerFileBytes;
+    }
+    return kMaxUserFileBytes;
+}
+
+std::vector<uint8_t> EncodeSaveFile(SaveRecordKind kind, const model::RecordJson& record) {
+    const std::vector<uint8_t> payload = model::RecordJson::to_cbor(record);
+    std::vector<uint8_t> out;
+    out.reserve(SaveFileHeader::kSize + payload.size());
+    const std::string_view magic = SaveMagic(kind);
+    out.insert(out.end(), magic.begin(), magic.end());
+    PutU16(out, SaveFileHeader::kFormatVersion);
+    PutU16(out, SaveFileHeader::kMinReaderVersion);
+    PutU32(out, static_cast<uint32_t>(payload.size()));
+    PutU32(out, engine::codec::Crc32(payload.data(), payload.size()));
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+model::RecordJson DecodeSaveFile(SaveRecordKind kind, std::span<const uint8_t> bytes) {
+    if (bytes.size() > MaxSaveFileBytes(kind)) Fail("save file is larger than " + std::to_string(MaxSaveFileBytes(kind)) + " bytes");
+    if (bytes.size() < SaveFileHeader::kSize) Fail("save file is shorter than its header");
+    const std::string_view magic = SaveMagic(kind);
+    if (std::string_view(reinterpret_cast<const char*>(bytes.data()), magic.size()) != magic)
+        Fail("not a save file of this kind");
+    const uint16_t minReader = GetU16(bytes, 6);
+    if (minReader > SaveFileHeader::kReaderVersion)
+        Fail("save file needs reader version " + std::to_string(minReader) + ", this game reads version " +
+             std::to_string(SaveFileHeader::kReaderVersion));
+    const uint32_t length = GetU32(bytes, 8);
+    if (length != bytes.size() - SaveFileHeader::kSize)
+        Fail("save file holds " + std::to_string(bytes.size() - SaveFileHeader::kSize) + " payload bytes, its header says " +
+             std::to_string(length));
+    const std::span<const uint8_t> payload = bytes.subspan(SaveFileHeader::kSize);
+    if (engine::codec::Crc32(payload.data(), payload.size()) != GetU32(bytes, 12)) Fail("save file checksum mismatch");
+    CheckCborShape(payload);
+    try {
+        return model::RecordJson::from_cbor(payload.begin(), payload.end());
+    } catch (const model::RecordJson::exception& e) {
+        Fail(std::string("save data does not parse: ") + e.what());
+    }
+}
+
+void CheckCborShape(std::span<const uint8_t> p) {
+    // Items still to read in each open container, innermost last.
+    std::vector<uint64_t> open;
+    size_t pos = 0;
+    bool first = true;
+    while (first || !open.empty()) {
+        first = false;
+        if (!open.empty()) --open.back();
+        if (pos >= p.size()) Fail("save data ends inside a CBOR item");
+        const uint8_t head = p[pos++];
+        const uint8_t major = head >> 5;
+        const uint8_t info = head & 0x1f;
+        const size_t left = p.size() - pos;
+        uint64_t items = 0;
+        switch (major) {
+            case 0:  // unsigned and negative integers
+            case 1: ReadArgument(p, pos, info); break;
+            case 2:  // byte and text strings
+            case 3: {
+                const uint64_t length = ReadArgument(p, pos, info);
+                if (length > p.size() - pos) Fail("a CBOR string runs past the end of the save data");
+                pos += static_cast<size_t>(length);
+                break;
+            }
+            case 4: items = ReadArgument(p, pos, info); break;
+            case 5: {
+                const uint64_t pairs = ReadArgument(p, pos, info);
+                if (pairs > left) Fail("a CBOR map runs past the end of the save data");
+                items = pairs * 2;
+                break;
+            }
+            case 6: Fail("save data holds a CBOR tag");
+            default:  // 7: simple values and floats
+                if (info >= 20 && info <= 22) break;  // false, true, null
+                if (info == 25 || info == 26 || info == 27) {
+                    const size_t width = info == 25 ? 2 : (info == 26 ? 4 : 8);
+                    if (p.size() - pos < width) Fail("save data ends inside a CBOR number");
+                    pos += width;
+                    break;
+                }
+                Fail("save data holds an unsupported CBOR value");
+        }
+        // Every item takes at least one byte, so a count above the bytes left is a lie.
+        if (items > p.size() - pos) Fail("a CBOR list runs past the end of the save data");
+        if (items > 0) {
+            if (open.size() >= SaveFileHeader::kMaxNesting) Fail("save data is nested too deeply");
+            open.push_back(items);
+        }
+        while (!open.empty() && open.back() == 0) open.pop_back();
+    }
+    if (pos != p.size()) Fail("save data has bytes after its record");
+}
+
+std::vector<uint8_t> SerializeUser(const model::PBViewUser& user) {
+    return EncodeSaveFile(SaveRecordKind::User, model::WriteUserRecord(user));
+}
+std::vector<uint8_t> SerializeGameTime(const model::GameTime& time) {
+    return EncodeSaveFile(SaveRecordKind::GameTime, model::WriteGameTimeRecord(time));
+}
+std::vector<uint8_t> SerializePassengers(const model::PBPassengers& passengers) {
+    return EncodeSaveFile(SaveRecordKind::Passengers, model::WritePassengersRecord(passengers));
+}
+
+Decoded<model::PBViewUser> DecodeUser(std::span<const uint8_t> bytes) {
+    Decoded<model::PBViewUser> result = DecodeWith(SaveRecordKind::User, bytes, &model::ReadUserRecord);
+    if (result.status == DecodeStatus::Decoded && result.record->myCompany == nullptr) {
+        result.status = DecodeStatus::Empty;
+        result.record.reset();
+    }
+    return result;
+}
+
+Decoded<model::GameTime> DecodeGameTime(std::span<const uint8_t> bytes) {
+    return DecodeWith(SaveRecordKind::GameTime, bytes, &model::ReadGameTimeRecord);
+}
+
+Decoded<model::PBPassengers> DecodePassengers(std::span<const uint8_t> bytes) {
+    return DecodeWith(SaveRecordKind::Passengers, bytes, &model::ReadPassengersRecord);
+}
+
+}  // namespace services

@@ -1,0 +1,82 @@
+#pragma once
+// The bytes of a save file: a 16-byte header (magic of the record kind, format version,
+// minimum reader version, payload length, CRC-32 of the payload) followed by the record
+// as CBOR. Everything here is pure: bytes in, records out, nothing on disk.
+//
+// Reading trusts nothing: the header, the length and the checksum are checked, the CBOR
+// is walked without recursion (depth and every declared length capped) before it is
+// parsed, and the record reader checks every field's type and range.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/records/RecordIo.h"
+
+namespace model {
+class PBViewUser;
+class GameTime;
+class PBPassengers;
+}  // namespace model
+
+namespace services {
+
+enum class SaveRecordKind : uint8_t { User, GameTime, Passengers };
+
+struct SaveFileHeader {
+    static constexpr size_t kSize = 16;
+    // What this build writes, and the oldest reader that understands it.
+    static constexpr uint16_t kFormatVersion = 1;
+    static constexpr uint16_t kMinReaderVersion = 1;
+    // The newest format this build reads; a file that needs a newer reader is refused.
+    static constexpr uint16_t kReaderVersion = 1;
+    // Containers nested deeper than this are refused (the records nest about ten deep).
+    static constexpr size_t kMaxNesting = 64;
+};
+
+// A save file that cannot be read: bad header, length, checksum or CBOR.
+class SaveFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The four magic bytes of a record kind.
+std::string_view SaveMagic(SaveRecordKind kind);
+// The largest file of a kind that is read at all. The passenger file's cap is the
+// game's own rule (a larger file is dropped); the others only guard memory.
+size_t MaxSaveFileBytes(SaveRecordKind kind);
+
+// A whole file: header and CBOR payload.
+std::vector<uint8_t> EncodeSaveFile(SaveRecordKind kind, const model::RecordJson& record);
+// The record value of a file; throws SaveFormatError.
+model::RecordJson DecodeSaveFile(SaveRecordKind kind, std::span<const uint8_t> bytes);
+// Walks a CBOR item without recursion; throws SaveFormatError unless it is exactly one
+// well-formed item of the kinds the writer produces, within the nesting cap.
+void CheckCborShape(std::span<const uint8_t> payload);
+
+// The three records as file bytes.
+std::vector<uint8_t> SerializeUser(const model::PBViewUser& user);
+std::vector<uint8_t> SerializeGameTime(const model::GameTime& time);
+std::vector<uint8_t> SerializePassengers(const model::PBPassengers& passengers);
+
+// The result of reading one record: decoded, empty (the file holds no usable record) or
+// damaged (with the reason). Never throws.
+enum class DecodeStatus { Decoded, Empty, Damaged };
+
+template <typename T>
+struct Decoded {
+    DecodeStatus status = DecodeStatus::Damaged;
+    std::unique_ptr<T> record;
+    std::string error;
+};
+
+// A player record without a company counts as empty: the game cannot run on it.
+Decoded<model::PBViewUser> DecodeUser(std::span<const uint8_t> bytes);
+Decoded<model::GameTime> DecodeGameTime(std::span<const uint8_t> bytes);
+Decoded<model::PBPassengers> DecodePassengers(std::span<const uint8_t> bytes);
+
+}  // namespace services
