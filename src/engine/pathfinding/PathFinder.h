@@ -1,0 +1,124 @@
+#pragma once
+// Path queries on a GridGraph: A* with eight-way steps for one-off targets, and a cached
+// distance field for each fixed destination (queue points, gates) that answers any
+// start in time proportional to the path. A diagonal step never cuts a corner: both
+// side cells must be walkable. After the first queries have sized the buffers, a query
+// allocates nothing (node states carry a search stamp instead of being cleared).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/pathfinding/GridGraph.h"
+
+namespace engine {
+
+enum class PathStatus {
+    NotSearched,
+    Found,
+    NoStart,          // no walkable cell near the start point
+    NoTarget,         // no walkable cell near the target point
+    Unreachable,      // start and target lie in parts of the grid that do not join
+    BudgetExhausted,  // the search expanded its node budget without reaching the target
+};
+
+const char* ToString(PathStatus status);
+
+// A query's answer. `points` runs from the start point through the turning points of
+// the route (cell centres) to the end point, which is the target itself when its cell is
+// walkable, else the centre of the walkable cell the target was moved to. Straight runs
+// are merged, so every segment follows one of the eight step directions, except the
+// first and the last, which stay within the start and end cells and their neighbours.
+struct Path {
+    PathStatus status = PathStatus::NotSearched;
+    std::vector<Vec3> points;
+    Vec3 from, to;              // the points asked for
+    GridCell startCell, endCell;  // the walkable cells the search ran between
+    float cost = 0;       // world length weighted by the cell costs, along cell centres
+    int expanded = 0;     // nodes the search expanded (0 for a distance-field answer)
+    bool viaField = false;  // answered by a distance field
+
+    bool Found() const { return status == PathStatus::Found; }
+    // One readable line: "path found: 5 points from (1, 1) to (8, 3), cost 9.41" or
+    // "no path from (1, 1) to (8, 3): target unreachable".
+    std::string Describe() const;
+    // World length along the points.
+    float Length() const;
+};
+
+struct PathQuery {
+    // Most nodes an A* search may expand; 0 means no limit.
+    int maxNodes = 0;
+    // How far (world units) a start or target in a blocked cell is moved to a walkable one.
+    float maxSnapDistance = 8.0f;
+    // Use a distance field when the target is a fixed destination.
+    bool allowField = true;
+};
+
+class PathFinder {
+public:
+    // Distance fields kept at most; destinations added beyond it are answered by A*.
+    static constexpr size_t kMaxFields = 128;
+
+    explicit PathFinder(const GridGraph& graph);
+    const GridGraph& Graph() const { return graph_; }
+
+    // Fills `out` (its buffers are reused) and returns its status.
+    PathStatus FindPath(Vec3 from, Vec3 to, Path& out, const PathQuery& query = {});
+
+    // Fixed destinations get a distance field, built on first use and rebuilt when the
+    // graph has changed since. Re-adding one keeps its field. False when full.
+    bool AddFixedDestination(Vec3 world);
+    bool RemoveFixedDestination(Vec3 world);
+    void ClearFixedDestinations();
+    bool IsFixedDestination(Vec3 world) const { return FindField(graph_.CellAt(world)) != nullptr; }
+    size_t FixedDestinationCount() const { return fields_.size(); }
+    // Distance fields built so far (tests and benchmarks watch reuse with it).
+    int64_t FieldBuildCount() const { return fieldBuilds_; }
+
+private:
+    struct NodeState {
+        float g;
+        int32_t parent;
+        uint32_t seen;    // search stamp when g and parent were set
+        uint32_t closed;  // search stamp when the node was expanded
+    };
+    struct HeapEntry {
+        float f;
+        float g;
+        int32_t node;
+    };
+    struct Field {
+        GridCell key;        // the cell of the destination as added
+        int32_t goal = -1;   // padded index of the walkable cell the field leads to
+        uint64_t version = 0;  // graph version it was built for (0: never built)
+        std::vector<float> distance;  // per padded cell; infinity where unreachable
+    };
+
+    bool Snap(Vec3 world, float maxDistance, GridCell& cell) const;
+    PathStatus Fail(Path& out, PathStatus status) const;
+    void Prepare();
+    uint32_t NextStamp();
+    PathStatus AStar(int32_t start, int32_t goal, const PathQuery& query, Path& out);
+    PathStatus FollowField(Field& field, int32_t start, Path& out);
+    void BuildField(Field& field);
+    Field* FindField(GridCell key);
+    const Field* FindField(GridCell key) const;
+    void PushHeap(HeapEntry e);
+    HeapEntry PopHeap();
+    // Turns the padded cells in `cells_` (start first) into the points of `out`.
+    void EmitPoints(Vec3 from, Vec3 to, Path& out);
+
+    const GridGraph& graph_;
+    int neighbour_[8];
+    float stepLength_[8];
+    std::vector<NodeState> nodes_;
+    std::vector<HeapEntry> heap_;
+    std::vector<int32_t> cells_;
+    std::vector<Field> fields_;
+    uint32_t stamp_ = 0;
+    int64_t fieldBuilds_ = 0;
+};
+
+}  // namespace engine
