@@ -27,7 +27,6 @@ struct ScenarioLine {
 
     // The line's text in the current language, looked up when asked.
     std::string GetText() const;
-    std::string LineText() const { return GetText(); }
 };
 
 struct ScenarioSequence {
@@ -42,10 +41,8 @@ public:
     // Replaces the catalogue; a later line with the same scenario and serial index
     // replaces the earlier one.
     void BuildScenarios(const std::vector<PBScenarioConf>& rows);
+    // The scenario's lines, or null for an id without rows.
     const ScenarioSequence* GetScenario(int32_t scenarioId) const;
-    const ScenarioSequence* GetDialogue(int32_t scenarioId) const { return GetScenario(scenarioId); }
-    size_t Count() const { return scenarios_.size(); }
-    const std::unordered_map<int32_t, ScenarioSequence>& All() const { return scenarios_; }
 
 private:
     std::unordered_map<int32_t, ScenarioSequence> scenarios_;

@@ -1,12 +1,133 @@
 #pragma once
-// Runs the tutorial guides; stepped every frame by the game world. The guides
-// themselves join it with the guide tables.
+// Runs the tutorial guides: each guide is an ordered list of steps from the guide
+// tables; one guide runs at a time (one more may wait behind it). While a step runs the
+// game clock is paused, the step's kind decides which input stays on, and the hint frame
+// points at its target. The step ends on a click of the target or when a screen reports
+// the action done; the last step records the guide as finished in the player's record.
+// The game world owns the manager and steps it every frame.
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/GuidePeers.h"
+#include "core/GuideStep.h"
+
+namespace config {
+class ConfigDatabase;
+struct GuideDetailConf;
+}  // namespace config
+namespace engine {
+class Transform;
+}
+namespace model {
+class PBViewUser;
+}
 
 namespace core {
 
 class GuideManager {
 public:
-    void Tick() {}
+    // Frames the guides look at or close.
+    static constexpr int32_t kHintFrameId = 4;
+    static constexpr int32_t kMainHudFrameId = 5;
+    static constexpr int32_t kDialogueFrameId = 15;
+    // Finishing this guide pays the tutorial reward.
+    static constexpr int32_t kRewardGuideId = 52046;
+    static constexpr int32_t kTutorialReward = 5000;
+    // Finishing any of these records all three.
+    static constexpr int32_t kLinkedGuideIds[] = {53201, 53202, 53203};
+    // Text key of the reward dialog (one placeholder: the amount).
+    static constexpr std::string_view kRewardTextKey = "guide.tutorial_reward";
+    // A collider under a panel deeper than this is left alone by the input restriction
+    // (dialogs and overlays above the screens).
+    static constexpr int kTopPanelDepth = 99;
+
+    GuideManager();
+    ~GuideManager();
+    GuideManager(const GuideManager&) = delete;
+    GuideManager& operator=(const GuideManager&) = delete;
+
+    // Takes the guides the database has indexed and those it indexes later. The world's
+    // manager joins the world's database by itself at its first use.
+    void BindConfig(config::ConfigDatabase& database);
+    // The screens' side of the guides (null restores the defaults). Not owned.
+    void SetPeers(GuidePeers* peers);
+
+    // Registers a guide's steps in row order; a repeated id or an empty list is ignored.
+    void AddGuide(int32_t guideId, const std::vector<const config::GuideDetailConf*>& rows);
+    // Starts the guide, or makes it the one waiting behind the running guide (a later
+    // request replaces an earlier one). Nothing while guides are off, for an unknown id,
+    // or for a once-only guide already finished.
+    void StartGuide(int32_t guideId);
+    // A frame or tab is shown: starts the first automatic guide of that frame and tab.
+    // With a guide running, true when its current step belongs to that frame and tab.
+    bool TryStartGuideForFrame(int32_t frameId, int32_t tabId);
+    // The player did what the step asked: the next step begins, or the guide finishes.
+    // Ignored when the step belongs to another game state.
+    void AdvanceGuide();
+    bool IsGuiding() const { return currentSteps_ && currentStep_; }
+    // Only once-only guides can be done: registered, once-only and recorded finished.
+    bool IsGuideDone(int32_t guideId) const;
+    // An object of this name was clicked; true when it is what the current step waits for.
+    bool ReportGuideClick(std::string_view clickedName);
+    // The current step keeps the scene input on (kind 5).
+    bool IsSceneInputStep() const;
+    // Per-frame step: shows the current step's hint once its target exists, and again
+    // when another screen closed it.
+    void Tick();
+
+    // Guides may start. A new game turns it on; the new-game set-up copies it into the
+    // player's record.
+    bool guideEnabled = true;
+    // Set by a frame that forces its guide: hint clicks on steps without a scenario
+    // advance, and a finished guide puts `guideEnabled` back to the player's setting.
+    bool forcedGuide = false;
+
+    int32_t CurrentGuideId() const { return currentGuideId_; }
+    const GuideStep* CurrentStep() const { return currentStep_; }
+    int32_t CurrentStepIndex() const { return currentStepIndex_; }
+    int32_t QueuedGuideId() const { return queuedGuideId_; }
+    bool GuideFinished() const { return guideFinished_; }
+    // The registered steps of a guide, or null.
+    const std::vector<GuideStep>* GuideSteps(int32_t guideId) const;
+
+private:
+    void EnsureBound();
+    void ActivateGuide(int32_t guideId);
+    void StartStep(int32_t index);
+    void BeginStep(GuideStep& step);
+    void StepTick(GuideStep& step);
+    void ShowStepHint(GuideStep& step);
+    void RestrictInputToTarget(const engine::Transform* target, bool sceneInput);
+    void EndStep(GuideStep& step);
+    void RestoreInput();
+    void FinishGuide();
+    void RecordFinished(int32_t guideId);
+    void PayTutorialReward();
+
+    bool IsTrainingExempt(const engine::GameObject& object) const;
+    int32_t CurrentStateId() const;
+    bool IsFrameOpen(int32_t frameId) const;
+    void CloseFrame(int32_t frameId);
+    void SetSceneInput(bool enabled);
+    void SetClockPaused(bool paused);
+    void SaveGame();
+
+    int32_t currentStepIndex_ = -1;
+    int32_t currentGuideId_ = 0;
+    bool guideFinished_ = false;
+    int32_t queuedGuideId_ = 0;
+    GuideStep* currentStep_ = nullptr;
+    std::vector<GuideStep>* currentSteps_ = nullptr;
+    // Node-based, so the step lists stay where they are while guides are added.
+    std::unordered_map<int32_t, std::vector<GuideStep>> guides_;
+    std::vector<int32_t> registrationOrder_;
+
+    GuidePeers defaultPeers_;
+    GuidePeers* peers_ = &defaultPeers_;
+    config::ConfigDatabase* database_ = nullptr;
 };
 
 }  // namespace core

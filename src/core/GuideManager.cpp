@@ -1,0 +1,362 @@
+#include "core/GuideManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "config/BalanceTables.h"
+#include "config/ConfigDatabase.h"
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/StateMachine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Panel.h"
+#include "model/ModelServices.h"
+#include "model/records/PBViewUser.h"
+#include "services/clock/GameClock.h"
+#include "services/input/InputManager.h"
+#include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
+#include "ui/common/UIUtil.h"
+#include "ui/framework/GuiManager.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::string_view kGuideStarted = "Guide {0} started ({1} steps)";
+constexpr std::string_view kGuideQueued = "Guide {0} waits behind guide {1}";
+constexpr std::string_view kStepStarted = "Guide {0}: step {1} of {2} started (kind {3}, state {4}, target \"{5}\")";
+constexpr std::string_view kGuideFinished = "Guide {0} finished";
+constexpr std::string_view kUnknownGuide = "Guides: guide {0} is not registered";
+constexpr std::string_view kNoPlayer = "Guides: no player record to mark guide {0} finished in";
+// Used when the text table has no entry for the reward dialog.
+constexpr std::string_view kRewardTextFallback = "Tutorial complete! You receive {0} coins.";
+
+bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+model::PBViewUser* Player() { return model::ModelServices::User(); }
+
+}  // namespace
+
+GuideManager::GuideManager() = default;
+
+GuideManager::~GuideManager() {
+    if (database_) database_->SetGuideRegistrar(nullptr);
+}
+
+void GuideManager::BindConfig(config::ConfigDatabase& database) {
+    if (database_ == &database) return;
+    if (database_) database_->SetGuideRegistrar(nullptr);
+    database_ = &database;
+    database.SetGuideRegistrar(
+        [this](int32_t guideId, const std::vector<const config::GuideDetailConf*>& rows) { AddGuide(guideId, rows); });
+    for (const auto& [guideId, rows] : database.guideSteps()) AddGuide(guideId, rows);
+}
+
+void GuideManager::EnsureBound() {
+    if (database_) return;
+    GameWorld* world = GameServices::World();
+    // Only the world's own manager joins the world's database.
+    if (world && &world->Guides() == this) BindConfig(world->Config());
+}
+
+void GuideManager::SetPeers(GuidePeers* peers) { peers_ = peers ? peers : &defaultPeers_; }
+
+const std::vector<GuideStep>* GuideManager::GuideSteps(int32_t guideId) const {
+    auto it = guides_.find(guideId);
+    return it == guides_.end() ? nullptr : &it->second;
+}
+
+// ---- registration and starting ----
+
+void GuideManager::AddGuide(int32_t guideId, const std::vector<const config::GuideDetailConf*>& rows) {
+    // An empty guide could never finish and would hold every later guide back.
+    if (rows.empty() || guides_.contains(guideId)) return;
+    std::vector<GuideStep> steps;
+    steps.reserve(rows.size());
+    for (const config::GuideDetailConf* row : rows)
+        if (row) steps.push_back(GuideStep::FromRow(*row));
+    if (steps.empty()) return;
+    guides_.emplace(guideId, std::move(steps));
+    registrationOrder_.push_back(guideId);
+}
+
+void GuideManager::StartGuide(int32_t guideId) {
+    EnsureBound();
+    if (!guideEnabled) return;
+    const std::vector<GuideStep>* steps = GuideSteps(guideId);
+    if (!steps) {
+        engine::Log::Warning(services::TextUtil::Format(kUnknownGuide, {guideId}));
+        return;
+    }
+    if (steps->front().bOnlyOnce && IsGuideDone(guideId)) return;
+    if (currentSteps_ && currentGuideId_ != guideId) {
+        queuedGuideId_ = guideId;
+        engine::Log::Info(services::TextUtil::Format(kGuideQueued, {guideId, currentGuideId_}));
+    } else {
+        ActivateGuide(guideId);
+    }
+    if (IsFrameOpen(kMainHudFrameId)) peers_->RefreshResbarBuyBtn();
+    if (IsFrameOpen(kDialogueFrameId)) CloseFrame(kDialogueFrameId);
+}
+
+void GuideManager::ActivateGuide(int32_t guideId) {
+    currentGuideId_ = guideId;
+    currentSteps_ = &guides_.at(guideId);
+    guideFinished_ = false;
+    // The step index stays: starting the running guide's own id again advances it.
+    if (currentStepIndex_ == -1)
+        engine::Log::Info(services::TextUtil::Format(kGuideStarted, {guideId, currentSteps_->size()}));
+    AdvanceGuide();
+}
+
+bool GuideManager::TryStartGuideForFrame(int32_t frameId, int32_t tabId) {
+    EnsureBound();
+    if (frameId <= 0) return false;
+    if (currentGuideId_ == 0) {
+        const model::PBViewUser* player = Player();
+        const int32_t companyLevel = player && player->myCompany ? player->myCompany->currentLevel : 0;
+        for (int32_t guideId : registrationOrder_) {
+            const GuideStep& first = guides_.at(guideId).front();
+            if (!first.active4UI || first.frameID != frameId || first.tabID != tabId) continue;
+            if (first.cafeLevel != 0 && first.cafeLevel != companyLevel) continue;
+            if (IsGuideDone(guideId)) continue;
+            StartGuide(guideId);
+            return true;
+        }
+        return false;
+    }
+    if (!currentSteps_ || !currentStep_) return false;
+    return currentSteps_->front().active4UI && currentStep_->frameID == frameId && currentStep_->tabID == tabId;
+}
+
+// ---- steps ----
+
+void GuideManager::AdvanceGuide() {
+    if (guideFinished_ || !currentSteps_ || currentSteps_->empty()) return;
+    if (currentStepIndex_ == -1) {
+        StartStep(0);
+        return;
+    }
+    if (currentStep_ && currentStep_->gameStateId != CurrentStateId()) return;
+    if (currentStepIndex_ + 1 >= static_cast<int32_t>(currentSteps_->size())) FinishGuide();
+    else StartStep(currentStepIndex_ + 1);
+}
+
+void GuideManager::StartStep(int32_t index) {
+    if (currentStep_) {
+        EndStep(*currentStep_);
+        currentStep_ = nullptr;
+    }
+    currentStepIndex_ = index;
+    currentStep_ = &(*currentSteps_)[static_cast<size_t>(index)];
+    engine::Log::Info(services::TextUtil::Format(
+        kStepStarted, {currentGuideId_, index + 1, currentSteps_->size(), currentStep_->passType,
+                       currentStep_->gameStateId, currentStep_->nameTarget1}));
+    BeginStep(*currentStep_);
+}
+
+void GuideManager::BeginStep(GuideStep& step) {
+    if (step.frameID == kMainHudFrameId && step.tabID == peers_->MainHudTab()) {
+        // The step points at the tab that is already shown: nothing to click.
+        if (std::optional<int32_t> digit = step.TargetTabDigit(); digit && *digit == step.tabID + 1) {
+            AdvanceGuide();
+            // That may have moved on to the next step or finished the guide; what
+            // follows belongs to a step that is over.
+            if (currentStep_ != &step) return;
+        }
+    }
+    SetClockPaused(true);
+    step.hintShown = false;
+    if (!IsFrameOpen(kHintFrameId)) ShowStepHint(step);
+    if (IsFrameOpen(kDialogueFrameId)) {
+        peers_->ClearDialogueConfirm();
+        CloseFrame(kDialogueFrameId);
+    }
+    peers_->CloseNewRouteDoneDialog();
+}
+
+void GuideManager::Tick() {
+    EnsureBound();
+    if (!guideEnabled || guideFinished_ || !currentStep_) return;
+    StepTick(*currentStep_);
+}
+
+void GuideManager::StepTick(GuideStep& step) {
+    if (step.gameStateId != CurrentStateId()) return;
+    if (!IsFrameOpen(kHintFrameId) || !step.hintShown) ShowStepHint(step);
+}
+
+void GuideManager::ShowStepHint(GuideStep& step) {
+    step.hintShown = false;
+    engine::Transform* target = step.FindTarget();
+    if (!target) return;
+    switch (step.passType) {
+        case GuideKinds::kFixedAnchor:
+            break;
+        case GuideKinds::kTargetAndScene:
+        case GuideKinds::kTwoTargets:
+            RestrictInputToTarget(target, true);
+            break;
+        case GuideKinds::kTargetOnly:
+        case GuideKinds::kTargetOnlyAlt:
+        case GuideKinds::kSceneTarget:
+            RestrictInputToTarget(target, false);
+            break;
+        case GuideKinds::kBlockAll:
+            RestrictInputToTarget(nullptr, false);
+            return;
+        case GuideKinds::kWatchOnly:
+            return;
+        default:
+            break;
+    }
+    step.hintShown = true;
+    peers_->ShowHint(*target, step);
+}
+
+void GuideManager::RestrictInputToTarget(const engine::Transform* target, bool sceneInput) {
+    SetSceneInput(sceneInput);
+    engine::GameObject* root = FindUiRoot();
+    if (!root) return;
+    const bool trainingBattle = peers_->IsTrainingBattle();
+    for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>(true)) {
+        engine::GameObject& object = collider->gameObject();
+        if (engine::GameObject* parent = object.Parent()) {
+            const auto* panel = parent->GetComponent<engine::Panel>();
+            if (panel && panel->Depth() > kTopPanelDepth) continue;
+        }
+        if (trainingBattle && IsTrainingExempt(object)) continue;
+        collider->SetEnabled(target && object.transform().IsChildOf(target));
+    }
+}
+
+bool GuideManager::IsTrainingExempt(const engine::GameObject& object) const {
+    if (object.Name() == GuideNames::kTrainingPauseButton) return true;
+    if (object.Name() != GuideNames::kTrainingSkipButton) return false;
+    const engine::GameObject* parent = object.Parent();
+    return parent && Holds(parent->Name(), GuideNames::kTrainingParentText);
+}
+
+void GuideManager::EndStep(GuideStep& step) {
+    (void)step;
+    SetSceneInput(true);
+    peers_->HideHint();
+    SetClockPaused(false);
+    RestoreInput();
+}
+
+void GuideManager::RestoreInput() {
+    SetSceneInput(true);
+    engine::GameObject* root = FindUiRoot();
+    if (!root) return;
+    peers_->EnableAllButtons(*root);
+    for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>(true))
+        collider->SetEnabled(true);
+}
+
+// ---- finishing ----
+
+void GuideManager::FinishGuide() {
+    const int32_t guideId = currentGuideId_;
+    RecordFinished(guideId);
+    if (guideId == kRewardGuideId) PayTutorialReward();
+    SaveGame();
+    if (forcedGuide) {
+        if (const model::PBViewUser* player = Player()) guideEnabled = player->bGuideEnabled;
+    }
+    if (currentStep_) EndStep(*currentStep_);
+    currentStep_ = nullptr;
+    guideFinished_ = true;
+    currentStepIndex_ = -1;
+    if (IsFrameOpen(kMainHudFrameId)) peers_->RefreshResbarBuyBtn();
+    currentSteps_ = nullptr;
+    currentGuideId_ = 0;
+    engine::Log::Info(services::TextUtil::Format(kGuideFinished, {guideId}));
+    // Taken before starting: a guide that finishes at once must not find itself queued
+    // again, and a request made while it starts must not be wiped out.
+    const int32_t next = std::exchange(queuedGuideId_, 0);
+    if (next != 0) StartGuide(next);
+}
+
+void GuideManager::RecordFinished(int32_t guideId) {
+    model::PBViewUser* player = Player();
+    if (!player) {
+        engine::Log::Warning(services::TextUtil::Format(kNoPlayer, {guideId}));
+        return;
+    }
+    const bool linked = std::ranges::find(kLinkedGuideIds, guideId) != std::end(kLinkedGuideIds);
+    if (!linked) {
+        player->NBGStatusDic[guideId] = true;
+        return;
+    }
+    for (int32_t id : kLinkedGuideIds) player->NBGStatusDic[id] = true;
+}
+
+void GuideManager::PayTutorialReward() {
+    SaveGame();
+    peers_->EarnCash(kTutorialReward, config::CoinIncomeReason::TutorialDone);
+    const services::Localization& texts = services::Localization::Shared();
+    const std::string format = texts.HasKey(kRewardTextKey) ? texts.GetText(kRewardTextKey) : std::string(kRewardTextFallback);
+    ui::UIUtil::ShowCommonDialog(services::TextUtil::Format(format, {kTutorialReward}));
+}
+
+bool GuideManager::IsGuideDone(int32_t guideId) const {
+    const std::vector<GuideStep>* steps = GuideSteps(guideId);
+    if (!steps || !steps->front().bOnlyOnce) return false;
+    const model::PBViewUser* player = Player();
+    if (!player) return false;
+    auto it = player->NBGStatusDic.find(guideId);
+    return it != player->NBGStatusDic.end() && it->second;
+}
+
+// ---- clicks ----
+
+bool GuideManager::ReportGuideClick(std::string_view clickedName) {
+    // A nameless object never answers a step, not even one without a target.
+    if (!currentStep_ || clickedName.empty()) return false;
+    if (currentStep_->nameTarget1 == clickedName) {
+        AdvanceGuide();
+        return true;
+    }
+    if (currentStep_->passType == GuideKinds::kTwoTargets && currentStep_->nameTarget2 == clickedName) {
+        AdvanceGuide();
+        return true;
+    }
+    return false;
+}
+
+bool GuideManager::IsSceneInputStep() const {
+    return currentStep_ && currentStep_->passType == GuideKinds::kTargetAndScene;
+}
+
+// ---- the game around the guides ----
+
+int32_t GuideManager::CurrentStateId() const {
+    GameWorld* world = GameServices::World();
+    return world ? world->Machine().GetCurrentStateId() : -1;
+}
+
+bool GuideManager::IsFrameOpen(int32_t frameId) const {
+    GameWorld* world = GameServices::World();
+    return world && world->Gui().IsFrameOpen(frameId);
+}
+
+void GuideManager::CloseFrame(int32_t frameId) {
+    if (GameWorld* world = GameServices::World()) world->Gui().CloseFrame(frameId);
+}
+
+void GuideManager::SetSceneInput(bool enabled) {
+    if (GameServices::World()) GameServices::SceneInput().SetEnabled(enabled);
+}
+
+void GuideManager::SetClockPaused(bool paused) {
+    if (GameServices::Instance()) GameServices::Timer().SetPaused(paused);
+}
+
+void GuideManager::SaveGame() { model::ModelServices::Saves().SaveUser(); }
+
+}  // namespace core

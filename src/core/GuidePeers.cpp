@@ -1,0 +1,39 @@
+#include "core/GuidePeers.h"
+
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/GuideManager.h"
+#include "engine/base/Log.h"
+#include "model/ModelServices.h"
+#include "model/company/ControllerRegistry.h"
+#include "model/records/PBViewCompany.h"
+#include "services/util/TextUtil.h"
+#include "ui/framework/GuiManager.h"
+
+namespace core {
+
+namespace {
+constexpr std::string_view kNoCompany = "Guides: no company to credit {0} coins to";
+}
+
+void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
+    (void)target;
+    (void)step;
+    if (GameWorld* world = GameServices::World()) world->Gui().OpenFrame(GuideManager::kHintFrameId);
+}
+
+void GuidePeers::HideHint() {
+    if (GameWorld* world = GameServices::World()) world->Gui().CloseFrame(GuideManager::kHintFrameId);
+}
+
+void GuidePeers::EarnCash(int32_t amount, int32_t reason) {
+    (void)reason;
+    model::PBViewCompany* company = model::ModelServices::LiveCompany();
+    if (!company) {
+        engine::Log::Warning(services::TextUtil::Format(kNoCompany, {amount}));
+        return;
+    }
+    company->SetCash(company->cash + amount);
+}
+
+}  // namespace core

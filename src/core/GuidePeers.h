@@ -1,0 +1,47 @@
+#pragma once
+// What the guide manager asks of the parts of the game that live above the game core:
+// the main HUD and its resource bar, the dialogue and hint frames, the battle state, the
+// widget kit's buttons and the company controller. Each operation has a working default,
+// so the manager runs (and is tested) before they register their own.
+
+#include <cstdint>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace core {
+
+struct GuideStep;
+
+class GuidePeers {
+public:
+    static constexpr int32_t kNoTab = -1;
+
+    virtual ~GuidePeers() = default;
+
+    // The main HUD's current tab number; kNoTab when none is chosen or there is no HUD.
+    virtual int32_t MainHudTab() const { return kNoTab; }
+    // The current state is a training battle.
+    virtual bool IsTrainingBattle() const { return false; }
+
+    // Shows the hint frame on a target for a step. The default opens the hint frame by
+    // its id, which for now shows its placeholder view.
+    virtual void ShowHint(engine::Transform& target, const GuideStep& step);
+    // Closes the hint frame (by id, by default).
+    virtual void HideHint();
+
+    virtual void RefreshResbarBuyBtn() {}
+    // Drops the dialogue frame's pending confirm callback before the guide closes it.
+    virtual void ClearDialogueConfirm() {}
+    virtual void CloseNewRouteDoneDialog() {}
+    // Switches every game button below the UI root back to its enabled look.
+    virtual void EnableAllButtons(engine::GameObject& uiRoot) { (void)uiRoot; }
+
+    // Credits coins to the company under an income reason. The default books them with
+    // the company controller, or, while there is none, raises the live company's cash.
+    virtual void EarnCash(int32_t amount, int32_t reason);
+};
+
+}  // namespace core
