@@ -1,0 +1,119 @@
+#pragma once
+// The frame manager: holds every built frame by id, keeps the open frames in opening
+// order (the last is the top frame), turns open and close requests into activations and
+// deactivations once per step (openings before closings), keeps modal frames in charge
+// of input, and pumps the GUI message dispatcher. There is one manager; the game world
+// creates it, starts it (which builds every frame) and steps it first in each frame.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "ui/framework/frames/FrameLoader.h"
+#include "ui/framework/frames/GuiHooks.h"
+#include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/framework/frames/UiFrame.h"
+
+namespace ui {
+
+class GuiManager {
+public:
+    // The persistent object every frame's root is placed under.
+    static constexpr std::string_view kUiRootName = "UI Root";
+    static constexpr int kUiLayer = 5;
+    // How long a button click keeps the scene from taking the same touch.
+    static constexpr float kSceneClickGuardSeconds = 0.5f;
+
+    // Finds the UI root (made when the scene has none) and reads its height.
+    GuiManager();
+    ~GuiManager();
+    GuiManager(const GuiManager&) = delete;
+    GuiManager& operator=(const GuiManager&) = delete;
+
+    // The manager of the running game (the first one made), or null.
+    static GuiManager* Instance();
+    // Queues a message with the running manager's dispatcher (nothing without one).
+    static void Post(std::unique_ptr<GuiMessage> message);
+
+    // Registers the frames' templates and builds every frame, once.
+    void Start();
+    // The three build groups in order; finishes at once when they have run.
+    engine::Task BuildFrames();
+    bool FramesBuilt() const { return framesBuilt_; }
+
+    // ---- requests ----
+    void OpenFrame(int32_t frameId);
+    // Queues an open frame's closing once; drops a pending opening. `immediately` has no
+    // effect (closings always wait for the next step).
+    void CloseFrame(int32_t frameId, bool immediately = false);
+    // Queues every open frame for closing at the next step.
+    void CloseAllFrames();
+    // Open, or waiting to open.
+    bool IsFrameOpen(int32_t frameId) const;
+    bool IsTopFrame(int32_t frameId) const;
+
+    // ---- frames ----
+    UiFrame* GetFrame(int32_t frameId) const;
+    bool HasFrame(int32_t frameId) const { return frames_.contains(frameId); }
+    size_t FrameCount() const { return frames_.size(); }
+    // Ids in the order the frames were added.
+    const std::vector<int32_t>& BuildOrder() const { return buildOrder_; }
+    // Takes the frame (ignored, and null returned, for none or a known id), registers its
+    // handlers and keeps it.
+    UiFrame* AddFrame(std::unique_ptr<UiFrame> frame);
+    // Every open frame gets OnActivated again at the next step.
+    void RefreshOpenFrames();
+    // Deactivates the open frames, releases every frame and forgets them all, and empties
+    // the dispatcher.
+    void ResetFrames();
+
+    // The per-step driver.
+    void Update();
+
+    void SetSceneClickGuard(bool guard) { sceneClickGuard_ = guard; }
+    bool SceneClickGuard() const { return sceneClickGuard_; }
+
+    GuiMessageDispatcher& Dispatcher() { return dispatcher_; }
+    FrameLoader& Loader() { return frameLoader_; }
+    GuiHooks& Hooks() { return hooks_; }
+    int UiHeight() const { return uiHeight_; }
+    engine::GameObject* UiRootObject() const { return uiRoot_.Get(); }
+    const std::vector<int32_t>& OpenFrames() const { return openFrames_; }
+    const std::vector<int32_t>& PendingOpen() const { return pendingOpen_; }
+    const std::vector<int32_t>& PendingClose() const { return pendingClose_; }
+
+private:
+    void QueueOpen();
+    bool ApplyPendingChanges();
+    void RefreshInputBlocking();
+    void EnsureUiRoot();
+
+    std::map<int32_t, std::unique_ptr<UiFrame>> frames_;
+    std::vector<int32_t> buildOrder_;
+    std::vector<int32_t> openFrames_;
+    std::vector<int32_t> pendingOpen_;
+    std::vector<int32_t> pendingClose_;
+    std::vector<int32_t> activatedLastStep_;
+    std::vector<int32_t> applying_;  // reused each step
+    // Frames released by a reset, freed on the next step: a reset may come from one of
+    // their own handlers.
+    std::vector<std::unique_ptr<UiFrame>> retired_;
+    int32_t requestedOpen_ = 0;
+    FrameLoader frameLoader_;
+    GuiMessageDispatcher dispatcher_;
+    GuiHooks hooks_;
+    engine::Ref<engine::GameObject> uiRoot_;
+    int uiHeight_ = 0;
+    bool sceneClickGuard_ = false;
+    float sceneClickGuardTime_ = 0;
+    bool started_ = false;
+    bool framesBuilt_ = false;
+    engine::Task buildTask_;
+};
+
+}  // namespace ui

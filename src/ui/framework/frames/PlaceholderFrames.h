@@ -1,0 +1,180 @@
+#pragma once
+// Stand-ins for the frames of the screens still to be written, one class per frame id,
+// so that every id of the frame table builds and opens. They live apart from the real
+// frame classes of the same names; a screen registers its own class for its id
+// (UiBuilder::SetFrameClass) and its stand-in here can then go.
+
+#include "ui/framework/frames/PlaceholderFrame.h"
+
+namespace ui::placeholder {
+
+class SimplePopupFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class LoadingTipFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class InfoPopupFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class MainHudFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class BattleFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class StaffShopFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class LoginFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class EmptyFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class SettingFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class ActivityFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class FreeDiamondFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class MailFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class DialogueFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class ScenarioFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class FacilityDetailFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class CityMapFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class FoodFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class RouteListFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class RouteDetailFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class ReviewFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class StaffListFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class FlightListFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class DecorationFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class TaskRewardFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class CityBoardFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class DailyReportFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class StaffDetailFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class SlotMachineFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class CardGameFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class EscapeGameFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class PromotionFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class PendingCloseFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class LotteryFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class PairGameFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class RecruitFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class TaskTicketFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class FlipBoardFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class CompanyLevelFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class RewardClaimFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class ItemShopFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class HintFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+class DebugPanelFrame final : public PlaceholderFrame {
+public:
+    using PlaceholderFrame::PlaceholderFrame;
+};
+
+}  // namespace ui::placeholder
