@@ -1,0 +1,310 @@
+#pragma once
+// The company controller: the one game-logic object that holds the running game (the
+// player record with its company, the passengers in the airport and the game clock
+// record) and advances it. The game clock drives it (a tick each real second, the
+// kitchen steps, game minutes, hours and days); screens, the airport scene, the login
+// flow and the server replies reach it as controller 10 of the registry and call its
+// operations. Every coin passes through EarnCash / SpendCash, which book it by reason.
+//
+// The class is split by topic over several files: CompanyController.cpp (records,
+// notifications, lookups, clock hooks), CompanyCash.cpp, CompanyTimedJobs.cpp,
+// CompanyKitchen.cpp, CompanyRoutes.cpp, CompanyNewGame.cpp, CompanyDays.cpp and
+// CompanyTasks.cpp.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/SharedRecords.h"
+#include "engine/base/DateTime.h"
+#include "model/ModelServices.h"
+#include "model/company/ControllerRegistry.h"
+#include "model/company/Kitchen.h"
+#include "model/records/GameTime.h"
+#include "model/records/PBPassengers.h"
+#include "model/records/PBViewUser.h"
+#include "services/clock/ClockHooks.h"
+
+namespace config {
+struct MainTaskConfig;
+}
+
+namespace model {
+
+// One of the two timed events (the task-ticket board and the flip board), as the
+// server's event-info reply describes it.
+struct CommercialEventInfo {
+    int32_t eventIndex = 0;
+    int32_t subType = 0;
+    int32_t tickets = 0;
+    int32_t available = 0;
+    int32_t used = 0;
+    int32_t stage = 0;
+    int64_t startSeconds = 0;
+    int64_t endSeconds = 0;
+};
+
+class CompanyController : public ControllerBase, public services::ClockCompany, public ICompanyHooks {
+public:
+    // One day of the seven-day sign-in table.
+    struct SignInReward {
+        config::RewardItem reward;
+        int32_t dayIndex = 0;  // 0..6
+        bool isCurrent = false;  // the day that can be claimed next
+        bool isClaimed = false;
+    };
+    // A timed offer of a character, open from `startDay` days after the new-game date
+    // for `durationDays` days.
+    struct CharacterOffer {
+        int32_t startDay = 0;
+        int32_t durationDays = 0;
+        std::string text;
+        int32_t characterId = 0;
+    };
+    // A server save slot as the login state lists it.
+    struct SaveSlotInfo {
+        int32_t idx = 0;
+        std::string name;
+        int32_t mana = 0;
+        int32_t coin = 0;
+        std::string charId;
+    };
+    using OnDataChangeServerBack = std::function<void()>;
+
+    // Speed-up kinds of the speed-up dialog.
+    static constexpr int32_t kSpeedUpNewRoute = 1;
+    static constexpr int32_t kSpeedUpFoodResearch = 2;
+    static constexpr int32_t kSpeedUpRepair = 3;
+    static constexpr int32_t kSpeedUpTraining = 4;
+
+    static constexpr int32_t kRaisePriceSeconds = 300;
+    static constexpr int32_t kFoodSpeedUpSeconds = 300;
+    static constexpr float kAccelerationPowerGain = 0.01f;
+    static constexpr int32_t kNewGameCash = 1000;
+    static constexpr int32_t kNewGameEnergy = 40;
+    static constexpr int32_t kSignInDays = 7;
+    static constexpr int32_t kTrainingCoolDownSeconds = 600;
+
+    explicit CompanyController(int32_t controllerId = ControllerRegistry::kCompanyControllerId);
+    ~CompanyController() override;
+    CompanyController(const CompanyController&) = delete;
+    CompanyController& operator=(const CompanyController&) = delete;
+
+    // ---- live records ------------------------------------------------------------------
+    PBViewUser& User() { return *user_; }
+    const PBViewUser& User() const { return *user_; }
+    PBViewCompany& Company() { return *user_->myCompany; }
+    const PBViewCompany& Company() const { return *user_->myCompany; }
+    PBPassengers& Passengers() { return *passengers_; }
+    const PBPassengers& Passengers() const { return *passengers_; }
+    // Null until a new game or a load sets it.
+    GameTime* GetGameTime() const { return gameTime_.get(); }
+    // Replace the records (a load, a cloud save, a new game). A player record without a
+    // company gets an empty one; null is ignored.
+    void SetUser(std::unique_ptr<PBViewUser> user);
+    void SetPassengers(std::unique_ptr<PBPassengers> passengers);
+    void SetGameTime(std::unique_ptr<GameTime> gameTime);
+    // The clock that drives the controller; the registry attaches it.
+    void AttachClock(services::GameClock* clock) { clock_ = clock; }
+    services::GameClock* DrivingClock() const { return clock_; }
+
+    // ---- session state -----------------------------------------------------------------
+    std::string charId;
+    engine::DateTime checkTime;
+    int32_t offlineCoins = 0;
+    int32_t offlineMinutes = 0;
+    bool recruitScreenVisited = false;
+    std::optional<std::vector<CommercialEventInfo>> commercialEvents;
+    int32_t pendingDiamondCost = 0;
+    int32_t pendingShortfall = 0;
+    std::string energyRecoverText;
+    int32_t speedUpKind = 0;
+    std::vector<config::MailMessage> mails;
+    std::vector<int32_t> newReviewIds;
+    std::vector<int32_t> newReviewRouteIds;
+    std::vector<int32_t> newReviewPassengerIds;
+    std::map<int32_t, bool> mainTaskDone;
+    std::vector<const config::MainTaskConfig*> currentMainTasks;
+    int32_t routeIncomeSum = 0;
+    std::vector<SignInReward> signInRewards;
+    std::vector<CharacterOffer> characterOffers;
+    std::vector<SaveSlotInfo> saveSlots;
+
+    // ---- one-shot data-change notification ---------------------------------------------
+    // Adds a handler for the next balance store; the token removes it (0 for an empty
+    // handler).
+    int32_t AddDataChanged(OnDataChangeServerBack handler);
+    void RemoveDataChanged(int32_t token);
+    // Runs the handlers present now, once, in subscription order, then drops them. A
+    // handler added while they run waits for the next call.
+    void RaiseDataChanged();
+    void ClearDataChanged();
+    size_t DataChangedCount() const { return dataChanged_.size(); }
+
+    // ---- lookups -----------------------------------------------------------------------
+    PBRoute* FindRoute(int32_t routeType) const { return Company().FindRoute(routeType); }
+    PBViewEmployee* FindEmployee(int32_t characterId) const { return Company().FindEmployee(characterId); }
+    bool IsCharacterEmployed(int32_t characterId) const { return FindEmployee(characterId) != nullptr; }
+    // The real date and time on entering the scene; runs the real-day reset.
+    void SetCheckTime(engine::DateTime now);
+
+    // ---- clock hooks (services::ClockCompany) ----------------------------------------
+    void OnSecondTick(int32_t seconds) override;
+    void OnProductionTick(float step) override { OnKitchenTick(step); }
+    void OnRealMinuteTick() override {}
+    void OnGameMinuteStep() override { OnGameMinute(); }
+    void OnGameHourStep() override { OnGameHour(); }
+    void OnGameDayStep() override { OnNewGameDay(); }
+    void OnOfflineBenefit(int32_t seconds) override { OnOfflineTime(seconds); }
+    int32_t ClockRecordMinutes() const override;
+    int64_t ClockRecordLocalTicks() const override;
+    void StoreClockMinute(int32_t addedMinutes, int64_t localTicks) override;
+    int32_t GameStartHour() const override { return GameTime::gameStartHour; }
+    int64_t OfflineBenefitMark() const override { return user_->tickNotGetOfflineBenifit; }
+    void SetOfflineBenefitMark(int64_t milliseconds) override { user_->tickNotGetOfflineBenifit = milliseconds; }
+
+    // The game clock's current time, as ticks, and whole seconds since a stored tick
+    // count (truncated, held within 32 bits).
+    int64_t NowTicks() const;
+    int32_t ElapsedSecondsSince(int64_t startTicks) const;
+
+    // ---- cash, diamonds and debt (CompanyCash.cpp) --------------------------------------
+    // The balance is 64-bit; the 32-bit results below are clamped, never wrapped.
+    void EarnCash(int32_t amount, int32_t reason);
+    // Books the amount and takes it; with `allowDebt` a short balance is taken to 0 and
+    // the rest becomes debt. Returns what was taken. Without the debt flag the balance
+    // may go below zero: callers check CanAfford first.
+    int32_t SpendCash(int32_t amount, int32_t reason, bool allowDebt);
+    void SpendCashNoDebt(int32_t amount, int32_t reason);
+    // True when the cash covers the amount; otherwise offers coins for an advert.
+    bool CanAfford(int32_t amount);
+    int32_t GetRouteIncomePotential() const;
+    int32_t GetAdvertCoinReward() const;
+    int32_t GetOfflineIncomePerMinute() const;
+    void OfferAdvertForCoins();
+    void PlayCoinAdvert();
+    void OfferAdvertForFatigue();
+    void RequestFatigueAdvert();
+    void ShowAdvertForManaDialog();
+    bool HasDiamonds(int32_t amount);
+    void SpendDiamonds(int32_t amount);
+    void TakeDiamondsLocally(int32_t amount);
+    void AddDiamonds(int32_t delta, int32_t reason);
+    // Store a new balance: refresh the resource bar, raise dataChanged, save.
+    void StoreMana(int32_t mana);
+    void StoreCash(int64_t cash);
+    void StoreCashAndMana(int64_t cash, int32_t mana);
+    // The resource bar, when the airport scene or the world map is current.
+    void RefreshResourceBarIfOnMap();
+
+    // ---- timed jobs (CompanyTimedJobs.cpp) ----------------------------------------------
+    bool IsNewRouteReady() const;
+    bool IsFoodResearchReady() const;
+    bool IsRouteRepairDone() const;
+    bool IsTrainGame1Ready() const;
+    bool IsTrainGame2Ready() const;
+    bool IsRaisePriceOver() const;
+    bool IsFoodSpeedUpOver() const;
+    void CompleteNewRoute();
+    void CompleteFoodResearch();
+    void CompleteRouteRepair();
+    void RefillTrainGame1();
+    void RefillTrainGame2();
+    void EndRaisePrice();
+    void EndFoodSpeedUp();
+    void StartNewRoute(int32_t routeConfigId);
+    bool StartFoodResearch(int32_t foodId);
+    void StartRaisePrice();
+    int32_t RaisePriceSecondsLeft() const;
+    // The diamond button of the speed-up dialog, by `speedUpKind`: pays the price of the
+    // time left and finishes the job.
+    void SpeedUpWithDiamonds();
+    void UpdateAccelerationPower();
+    int32_t GetMaxEnergy() const;
+    bool IsEnergyFull() const;
+    int32_t GetRegainedEnergy(int32_t& elapsedSeconds) const;
+    void AddEnergy(int32_t amount, bool capAtMaximum);
+    void UpdateEnergyRecovery();
+
+    // ---- kitchen and food storage (CompanyKitchen.cpp) ---------------------------------
+    FoodStorage Storage() { return FoodStorage(Company()); }
+    KitchenLineRules Line(KitchenLine& line) { return KitchenLineRules(line, *this); }
+    // The production step: every line with a food cooks for `elapsed` production seconds.
+    void OnKitchenTick(float elapsed);
+    bool AnyKitchenLineReady();
+    bool BuyKitchenLine(int32_t foodId, bool checkLevel);
+    int32_t GetKitchenLineCount() const { return static_cast<int32_t>(Company().kitchenLines.size()); }
+
+    // ---- routes, flights and placed objects (CompanyRoutes.cpp) -------------------------
+    // A new flight of the route (not yet added to it), or none without a configuration.
+    std::unique_ptr<PBFlight> CreateFlight(PBRoute& route);
+    void AddObject(int32_t objectType, int32_t level) override;
+    void AddRouteToObject(PBContainerObject& object, int32_t routeType);
+    void PlaceInitialObjects();
+    void SumRouteIncome();
+    void OnGameMinute();
+    void OnGameHour();
+
+    // ---- new game, load repair and level-up (CompanyNewGame.cpp) -----------------------
+    void StartNewGame();
+    void RepairLoadedGame();
+    void ApplyUnlocks();
+    void OnCompanyLevelUp() override;
+    void BuildCharacterOffers();
+    int32_t GetCompanyLevel() const { return Company().currentLevel; }
+    bool IsPastFirstLevel() const { return Company().currentLevel != 1; }
+
+    // ---- days (CompanyDays.cpp) --------------------------------------------------------
+    void OnNewGameDay();
+    void CheckRealDayReset();
+    void ResetDailyTasks();
+    void ClearCommercialTasks1();
+    void ClearCommercialTasks2();
+    void OnOfflineTime(int32_t seconds);
+
+    // ---- tasks, sign-in and celebrations (CompanyTasks.cpp) ----------------------------
+    void BuildSignInRewards();
+    void RefreshSignInRewards(bool markCurrent);
+    void RebuildMainTasks();
+    void CheckMainTasks();
+    void OnNewRouteCelebrated();
+    void OnFoodResearchCelebrated();
+    void ClaimFreeMana();
+
+    // ---- registry ------------------------------------------------------------------------
+    void OnRegistered(services::GameClock* clock) override;
+    void OnUnregistered() override;
+
+private:
+    struct DataChangedHandler {
+        int32_t token;
+        OnDataChangeServerBack handler;
+    };
+
+    // Whether this controller is the one the model's services point at.
+    bool IsLive() const { return live_; }
+    void PublishUser();
+    // Today's finance entry, or none before the first one.
+    config::DailyFinanceEntry* Today();
+    void RunTimedJobs();
+    void FinishFoodResearch();
+    // Repair steps of a loaded game.
+    void RepairCrews();
+    void RepairCrewChangeRequests();
+    void RepairTimers();
+    void RepairKitchenLines();
+
+    std::unique_ptr<PBViewUser> user_;
+    std::unique_ptr<PBPassengers> passengers_;
+    std::unique_ptr<GameTime> gameTime_;
+    services::GameClock* clock_ = nullptr;
+    std::vector<DataChangedHandler> dataChanged_;
+    int32_t nextDataChangedToken_ = 1;
+    bool live_ = false;
+};
+
+}  // namespace model
