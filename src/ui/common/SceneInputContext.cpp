@@ -1,16 +1,31 @@
 #include "ui/common/SceneInputContext.h"
 
+
 namespace ui {
+
+namespace {
+SceneInputContext::CameraManagerFactory& Factory() {
+    static SceneInputContext::CameraManagerFactory factory;
+    return factory;
+}
+}  // namespace
+
+void SceneInputContext::SetCameraManagerFactory(CameraManagerFactory factory) { Factory() = std::move(factory); }
 
 SceneInputContext::~SceneInputContext() = default;
 
-void SceneInputContext::Start() {}
+void SceneInputContext::Start() {
+    if (cameraManager_ || !Factory()) return;
+    cameraManager_ = Factory()();
+}
 
 void SceneInputContext::Update() {
     if (mode_) mode_->Update();
 }
 
-void SceneInputContext::LateUpdate() {}
+void SceneInputContext::LateUpdate() {
+    if (cameraManager_) cameraManager_->LateStep();
+}
 
 void SceneInputContext::SetMode(std::unique_ptr<services::InputMode> mode) {
     if (mode_) mode_->Release();
@@ -20,6 +35,22 @@ void SceneInputContext::SetMode(std::unique_ptr<services::InputMode> mode) {
 void SceneInputContext::Shutdown() {
     if (mode_) mode_->Release();
     mode_.reset();
+    if (cameraManager_) cameraManager_->Dispose();
+    cameraManager_.reset();
+}
+
+engine::Vec3 SceneInputContext::RaycastGround(const engine::Ray& ray) {
+    const engine::Plane ground{engine::Vec3::Up(), 0};
+    float distance = 0;
+    ground.Raycast(ray, distance);
+    return ray.GetPoint(distance);
+}
+
+std::optional<engine::Vec3> SceneInputContext::ScreenToGround(float screenX, float screenY) const {
+    if (!cameraManager_) return std::nullopt;
+    std::optional<engine::Ray> ray = cameraManager_->ScreenPointToRay({screenX, screenY});
+    if (!ray) return std::nullopt;
+    return RaycastGround(*ray);
 }
 
 }  // namespace ui
