@@ -1,0 +1,681 @@
+#include "scene/AirportSceneManager.h"
+
+#include <algorithm>
+
+#include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
+#include "core/GameServices.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/ValueTweens.h"
+#include "engine/view3d/DirectionalLight.h"
+#include "engine/view3d/Camera.h"
+#include "engine/view3d/MeshRenderer.h"
+#include "model/records/PBContainerObject.h"
+#include "model/records/PBFlight.h"
+#include "model/records/PBPassengers.h"
+#include "model/records/PBRoute.h"
+#include "model/records/PBViewUser.h"
+#include "scene/MovingChar.h"
+#include "scene/PassengerSpawner.h"
+#include "scene/SceneContext.h"
+#include "scene/SceneNames.h"
+#include "scene/camera/CameraRig.h"
+#include "scene/facilities/Facility.h"
+#include "services/clock/GameClock.h"
+#include "ui/framework/frames/GuiManager.h"
+
+namespace scene {
+namespace {
+
+namespace n = names;
+constexpr int32_t kPairMatchFrameId = 61;
+constexpr int32_t kMainHudFrameId = 5;
+constexpr int32_t kStaffListFrameId = 27;
+constexpr int kNightStartHour = 18;  // lighting: night is after this hour ...
+constexpr int kDayStartHour = 6;     // ... and before this one
+constexpr int kEffectsNightEnd = 7;  // the spinner, car lights and glow use wider bounds
+constexpr int kEffectsNightStart = 17;
+
+const std::vector<engine::Ref<Facility>> kNoFacilities;
+
+float SquaredDistance(engine::Vec3 a, engine::Vec3 b) { return (a - b).SqrLength(); }
+
+const model::PBFlight* FlightOf(const MovingChar& passenger) { return passenger.myFlight; }
+
+bool BelongsTo(const MovingChar& passenger, const model::PBFlight& flight) {
+    return passenger.myFlight == &flight || (passenger.myFlight && passenger.myFlight->id == flight.id);
+}
+
+}  // namespace
+
+AirportSceneManager::~AirportSceneManager() { Unregister(); }
+
+// ---- creation -----------------------------------------------------------------------
+
+void AirportSceneManager::Awake() {
+    instance_ = this;
+    model::ModelServices::SetScene(this);
+    if (core::GameServices::Instance()) core::GameServices::Timer().SetScene(this);
+    registered_ = true;
+    if (!mainLight) mainLight = engine::DirectionalLight::Main();
+}
+
+void AirportSceneManager::Start() {
+    sceneAnchor = engine::GameObject::Find(n::kSceneAnchor, true);
+    worldMapRoot = engine::GameObject::Find(n::kWorldMapRoot, true);
+    cityBoardRoot = engine::GameObject::Find(n::kCityBoardRoot, true);
+    occlusionHolder = engine::GameObject::Find(n::kOcclusionHolder, true);
+    if (auto* sign = engine::GameObject::Find(n::kSectionSignA, true)) tmp_seactionA = sign->GetComponent<engine::MeshRenderer>();
+    if (auto* sign = engine::GameObject::Find(n::kSectionSignB, true)) tmp_seactionB = sign->GetComponent<engine::MeshRenderer>();
+    if (engine::GameObject* root = worldMapRoot.Get()) root->SetActive(false);
+    if (engine::GameObject* root = cityBoardRoot.Get()) root->SetActive(false);
+    ApplyLightForHour();
+    if (const model::PBViewUser* user = SceneContext::User()) SetOcclusionEnabled(user->bHighQuality);
+}
+
+void AirportSceneManager::OnDestroy() { Unregister(); }
+
+void AirportSceneManager::Unregister() {
+    if (!registered_) return;
+    registered_ = false;
+    if (&model::ModelServices::Scene() == this) model::ModelServices::SetScene(nullptr);
+    if (core::GameServices::Instance()) core::GameServices::Timer().SetScene(nullptr);
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+bool AirportSceneManager::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    if (name == n::kDoRefreshGraph) {
+        DoRefreshAStarGraph();
+        return true;
+    }
+    if (name == n::kAirplaneLeftGate) {
+        int32_t gate = 0;
+        if (!arg.As(gate)) return false;
+        OnAirPlaneLeaveGateDone(gate);
+        return true;
+    }
+    return Behaviour::HandleMessage(name, arg);
+}
+
+engine::GameObject* AirportSceneManager::FindPlacement(std::string_view path) {
+    engine::GameObject* root = engine::GameObject::Find(n::kAirportRoot, true);
+    if (!root || path.empty()) return nullptr;
+    return root->FindChild(path);
+}
+
+void AirportSceneManager::SetDetailTarget(Facility* facility) { detailTarget_ = facility; }
+Facility* AirportSceneManager::DetailTarget() { return detailTarget_.Get(); }
+
+// ---- building -----------------------------------------------------------------------
+
+engine::GameObject* AirportSceneManager::InstantiatePlaced(std::string_view templateName,
+                                                            const config::ObjectLevelConfig& row) {
+    engine::GameObject* object = engine::Templates::Instantiate(templateName);
+    if (!object) return nullptr;
+    if (engine::GameObject* parent = FindPlacement(row.parentPath)) object->transform().SetParent(&parent->transform(), false);
+    object->transform().SetLocalPosition(row.position);
+    object->transform().SetLocalEulerAngles(row.rotation);
+    object->SetName(row.objName);
+    return object;
+}
+
+engine::ValueTask<engine::Ref<engine::GameObject>> AirportSceneManager::CreateContainerObject(
+    model::PBContainerObject* container, const config::ObjectConfig& objectConfig,
+    const config::ObjectLevelConfig& levelConfig, bool unlock, bool canBuild) {
+    std::string templateName = std::string(n::kModelPrefix) + (unlock ? levelConfig.modelPath : objectConfig.modelName);
+    if (!engine::Templates::Exists(templateName)) {
+        if (unlock)
+            engine::Log::Error("Airport scene: no model " + templateName + " for level row " + std::to_string(levelConfig.id));
+        co_return engine::Ref<engine::GameObject>();
+    }
+    engine::GameObject* object = InstantiatePlaced(templateName, levelConfig);
+    if (!object) co_return engine::Ref<engine::GameObject>();
+    if (Facility* facility = object->GetComponent<Facility>()) {
+        facility->SetLevelConfig(&levelConfig);
+        facility->SetObjectConfig(&objectConfig);
+        facility->bLocked = !unlock;
+        facility->bCanBuild = canBuild;
+        facility->SetContainer(container);
+        facility->ApplyUpgrades();
+        RegisterFacility(*facility);
+    }
+    co_return engine::Ref<engine::GameObject>(object);
+}
+
+engine::Task AirportSceneManager::UnlockContainerObject(model::PBContainerObject& container,
+                                                        const config::ObjectConfig& objectConfig,
+                                                        const config::ObjectLevelConfig& levelConfig) {
+    std::string templateName = std::string(n::kModelPrefix) + levelConfig.modelPath;
+    engine::GameObject* object =
+        engine::Templates::Exists(templateName) ? InstantiatePlaced(templateName, levelConfig) : nullptr;
+    if (!object) {
+        engine::Log::Error("Airport scene: no model " + templateName + " for level row " + std::to_string(levelConfig.id));
+        co_return;
+    }
+    if (Facility* facility = object->GetComponent<Facility>()) {
+        facility->SetObjectConfig(&objectConfig);
+        facility->SetLevelConfig(&levelConfig);
+        facility->SetContainer(&container);
+        facility->ApplyUpgrades();
+        RegisterFacility(*facility);
+        auto& list = ListOf(facility->category);
+        auto placeholder = std::find_if(list.begin(), list.end(), [&](const engine::Ref<Facility>& f) {
+            const Facility* p = f.Get();
+            return p && p != facility && p->bLocked && p->GetObjectConfig() == &objectConfig &&
+                   p->GetLevelConfig() == &levelConfig;
+        });
+        if (placeholder != list.end()) {
+            Facility* old = placeholder->Get();
+            old->RemoveBuildText();
+            *placeholder = facility;
+            // RegisterFacility appended the new facility; it now stands where the placeholder stood.
+            for (auto it = list.end(); it != list.begin();) {
+                --it;
+                if (it->Get() == facility && it != placeholder) {
+                    list.erase(it);
+                    break;
+                }
+            }
+            engine::Destroy(&old->gameObject());
+        }
+    }
+    engine::Vec3 at = object->transform().Position();
+    if (engine::Templates::Exists(n::kUnlockEffectTemplate))
+        if (engine::GameObject* fx = engine::Templates::Instantiate(n::kUnlockEffectTemplate)) fx->transform().SetPosition(at);
+    std::string sized = std::string(n::kUnlockSizeEffectPrefix) + std::to_string(objectConfig.unlockEffect);
+    if (engine::Templates::Exists(sized))
+        if (engine::GameObject* fx = engine::Templates::Instantiate(sized)) fx->transform().SetPosition(at);
+    if (auto* controller = CameraRig::Shared().AirportController()) controller->FocusOn(at);
+}
+
+std::vector<engine::Ref<Facility>>& AirportSceneManager::ListOf(FacilityCategory category) {
+    return facilitiesByCategory[static_cast<int32_t>(category)];
+}
+
+const std::vector<engine::Ref<Facility>>& AirportSceneManager::FacilitiesOf(FacilityCategory category) const {
+    auto it = facilitiesByCategory.find(static_cast<int32_t>(category));
+    return it == facilitiesByCategory.end() ? kNoFacilities : it->second;
+}
+
+void AirportSceneManager::RegisterFacility(Facility& facility) {
+    ListOf(facility.category).emplace_back(&facility);
+    const config::ObjectConfig* config = facility.GetObjectConfig();
+    if (!config) return;
+    containerCategory2Type.try_emplace(static_cast<int32_t>(facility.category), config->id);
+    containerType2Category.try_emplace(config->id, static_cast<int32_t>(facility.category));
+}
+
+void AirportSceneManager::UnregisterFacility(Facility& facility) {
+    for (auto& [category, list] : facilitiesByCategory)
+        std::erase_if(list, [&](const engine::Ref<Facility>& f) { return !f || f.Get() == &facility; });
+}
+
+int32_t AirportSceneManager::TypeOfCategory(FacilityCategory category) const {
+    auto it = containerCategory2Type.find(static_cast<int32_t>(category));
+    return it == containerCategory2Type.end() ? 0 : it->second;
+}
+
+FacilityCategory AirportSceneManager::CategoryOfType(int32_t objectType) const {
+    auto it = containerType2Category.find(objectType);
+    return it == containerType2Category.end() ? FacilityCategory::none : CategoryFromInt(it->second);
+}
+
+void AirportSceneManager::RefreshBuildHints(int32_t objectType) {
+    auto category = containerType2Category.find(objectType);
+    const model::PBViewCompany* company = SceneContext::Company();
+    if (category == containerType2Category.end() || !company) return;
+    const int32_t next = company->GetHighestObjectLevel(objectType) + 1;
+    for (const auto& ref : FacilitiesOf(CategoryFromInt(category->second))) {
+        Facility* f = ref.Get();
+        const config::ObjectConfig* config = f ? f->GetObjectConfig() : nullptr;
+        const config::ObjectLevelConfig* row = f ? f->GetLevelConfig() : nullptr;
+        if (!config || !row || config->id != objectType) continue;
+        if (company->FindObject(objectType, row->level) || row->level != next) continue;
+        if (row->unlockLevel > static_cast<float>(company->currentLevel)) continue;
+        if (company->currentLevel != 1) f->CreateBuildInfo();
+    }
+}
+
+void AirportSceneManager::RefreshAllBuildHints() {
+    for (const config::ObjectConfig* config : SceneContext::Config().GetObjectConfigs())
+        if (config && !config->levels.empty()) RefreshBuildHints(config->id);
+}
+
+void AirportSceneManager::RequestAStarGraphRefresh() {
+    Invoke(std::string(n::kDoRefreshGraph), kGraphRefreshDelay);
+}
+
+void AirportSceneManager::DoRefreshAStarGraph() { ++graphRefreshes_; }
+
+// ---- facility queries ---------------------------------------------------------------
+
+bool AirportSceneManager::IsAvailable(const Facility& facility, const MovingChar& passenger) const {
+    if (facility.bLocked) return false;
+    if (!facility.IsRouteBound()) return true;
+    const model::PBFlight* flight = FlightOf(passenger);
+    const model::PBContainerObject* container = facility.GetContainer();
+    return flight && container && container->ServesRoute(flight->routeType);
+}
+
+Facility* AirportSceneManager::FindQueueFacility(FacilityCategory category, const MovingChar& passenger,
+                                                 int32_t& queueIndex) {
+    queueIndex = -1;
+    auto found = facilitiesByCategory.find(static_cast<int32_t>(category));
+    if (found == facilitiesByCategory.end()) return nullptr;
+    auto& list = found->second;
+    const engine::Vec3 from = passenger.transform().Position();
+    auto distance = [from](const engine::Ref<Facility>& f) {
+        return f ? SquaredDistance(f->transform().Position(), from) : kFarAway * kFarAway;
+    };
+    const size_t n = list.size();
+    for (size_t i = 0; i + 1 < n; ++i)
+        for (size_t j = 0; j + 1 < n - i; ++j)
+            if (distance(list[j]) > distance(list[j + 1])) std::swap(list[j], list[j + 1]);
+
+    Facility* best = nullptr;
+    int32_t bestIndex = kNoBestQueueIndex;
+    for (const auto& ref : list) {
+        Facility* f = ref.Get();
+        if (!f || !IsAvailable(*f, passenger)) continue;
+        int32_t index = f->FreeQueueIndex(&passenger);
+        if (index >= 0 && index < bestIndex) {
+            bestIndex = index;
+            best = f;
+        }
+    }
+    if (!best) return nullptr;
+    queueIndex = bestIndex;
+    const model::PBFlight* flight = FlightOf(passenger);
+    if (category == FacilityCategory::boardingDesk && flight && flight->status == model::FlightStatus::CheckIn)
+        queueIndex = -1;
+    return best;
+}
+
+Facility* AirportSceneManager::FindNearestFacility(FacilityCategory category, const MovingChar& passenger,
+                                                   engine::Vec3 position) const {
+    auto found = facilitiesByCategory.find(static_cast<int32_t>(category));
+    if (found == facilitiesByCategory.end()) {
+        engine::Log::Warning("Airport scene: no facility of category " + std::string(CategoryName(category)));
+        return nullptr;
+    }
+    Facility* best = nullptr;
+    float bestDistance = kFarAway;
+    for (const auto& ref : found->second) {
+        Facility* f = ref.Get();
+        if (!f || !IsAvailable(*f, passenger)) continue;
+        float d = engine::Vec3::Distance(f->transform().Position(), position);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = f;
+        }
+    }
+    return best;
+}
+
+bool AirportSceneManager::HasAvailableFacility(FacilityCategory category, const MovingChar& passenger) const {
+    for (const auto& ref : FacilitiesOf(category))
+        if (ref && IsAvailable(*ref, passenger)) return true;
+    return false;
+}
+
+bool AirportSceneManager::FindWanderPosition(FacilityCategory category, const MovingChar& passenger,
+                                             engine::Vec3& position) const {
+    position = engine::Vec3::Zero();
+    auto found = facilitiesByCategory.find(static_cast<int32_t>(category));
+    if (found == facilitiesByCategory.end()) return false;
+    std::vector<Facility*> available;
+    for (const auto& ref : found->second)
+        if (ref && IsAvailable(*ref, passenger)) available.push_back(ref.Get());
+    if (available.empty()) {
+        engine::Log::Error("Airport scene: nowhere to wait by a facility of category " + std::string(CategoryName(category)));
+        return false;
+    }
+    Facility* f = available[static_cast<size_t>(engine::Random::Shared().Below(static_cast<int>(available.size())))];
+    switch (category) {
+        case FacilityCategory::bench:
+        case FacilityCategory::shop: {
+            engine::Vec3 seat;
+            if (f->SeatEntrancePoint(seat)) position = seat;
+            return true;
+        }
+        case FacilityCategory::boardingPoint:
+        case FacilityCategory::boardingDeskPoint: position = f->transform().Position(); return true;
+        default: break;
+    }
+    if (f->queuePoint.empty()) {
+        position = f->transform().Position();
+        return true;
+    }
+    const int32_t capacity = f->QueueCapacityNow();
+    if (capacity <= 0 || capacity > static_cast<int32_t>(f->queuePoint.size()) || !f->queuePoint[static_cast<size_t>(capacity - 1)]) {
+        engine::Log::Error("Airport scene: a facility of category " + std::string(CategoryName(category)) +
+                           " has no usable queue place to wait by");
+        position = f->transform().Position();
+        return true;
+    }
+    position = f->queuePoint[static_cast<size_t>(capacity - 1)]->transform().Position();
+    return true;
+}
+
+MovingChar* AirportSceneManager::FindNearestWanderer(const Facility& facility) const {
+    MovingChar* best = nullptr;
+    float bestDistance = kWandererRange;
+    const engine::Vec3 at = facility.transform().Position();
+    for (const auto& ref : passengers) {
+        MovingChar* p = ref.Get();
+        if (!p || !p->IsWandering() || p->GetFacilityType4CurrentNeed() != facility.category) continue;
+        float d = engine::Vec3::Distance(p->transform().Position(), at);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+// ---- passengers ---------------------------------------------------------------------
+
+void AirportSceneManager::AddPassenger(MovingChar& passenger) {
+    auto same = [&](const engine::Ref<MovingChar>& p) { return p.Get() == &passenger; };
+    if (std::none_of(passengers.begin(), passengers.end(), same)) passengers.emplace_back(&passenger);
+    if (PassengerCount() != 1 || !SceneContext::IsGuidePending(kFirstPassengersGuide) || SceneContext::CompanyLevel() >= 2)
+        return;
+    passenger.bCamTraceTarget = true;
+    if (auto* controller = CameraRig::Shared().AirportController()) controller->Follow(&passenger.transform());
+}
+
+void AirportSceneManager::RemovePassenger(MovingChar& passenger) {
+    if (passenger.bCamTraceTarget) {
+        passenger.bCamTraceTarget = false;
+        if (auto* controller = CameraRig::Shared().AirportController()) controller->StopFollow();
+    }
+    std::erase_if(passengers, [&](const engine::Ref<MovingChar>& p) { return !p || p.Get() == &passenger; });
+}
+
+MovingChar* AirportSceneManager::FindPassenger(const model::PBPassengerInfo& info) const {
+    for (const auto& ref : passengers)
+        if (ref && ref->info == &info) return ref.Get();
+    return nullptr;
+}
+
+int32_t AirportSceneManager::PassengerCount() const {
+    return static_cast<int32_t>(std::count_if(passengers.begin(), passengers.end(), [](const auto& p) { return static_cast<bool>(p); }));
+}
+
+int32_t AirportSceneManager::CountFlightPassengers(const model::PBFlight& flight) const {
+    return static_cast<int32_t>(std::count_if(passengers.begin(), passengers.end(),
+                                              [&](const auto& p) { return p && BelongsTo(*p, flight); }));
+}
+
+void AirportSceneManager::DismissFlightPassengers(model::PBFlight& flight) {
+    auto snapshot = passengers;
+    for (const auto& ref : snapshot)
+        if (MovingChar* p = ref.Get(); p && BelongsTo(*p, flight)) p->RemoveFromExistingPassengers(true);
+}
+
+void AirportSceneManager::NotifyFlightPassengers(model::PBFlight& flight) {
+    auto snapshot = passengers;
+    for (const auto& ref : snapshot)
+        if (MovingChar* p = ref.Get(); p && BelongsTo(*p, flight) && p->Ready2AcceptInformOfFlightStatusChange())
+            p->DecideGoalAndMove();
+}
+
+void AirportSceneManager::AdjustPassengerSpeeds() {
+    auto snapshot = passengers;
+    for (const auto& ref : snapshot)
+        if (MovingChar* p = ref.Get()) p->AdjustSpeed4TimeScale();
+}
+
+// ---- spawners -----------------------------------------------------------------------
+
+void AirportSceneManager::RegisterSpawner(PassengerSpawner& spawner) {
+    auto same = [&](const engine::Ref<PassengerSpawner>& s) { return s.Get() == &spawner; };
+    if (std::none_of(allPassengerSpawners.begin(), allPassengerSpawners.end(), same))
+        allPassengerSpawners.emplace_back(&spawner);
+    passengerSpawnerDic[spawner.checkInDestIdx].emplace_back(&spawner);
+}
+
+void AirportSceneManager::UnregisterSpawner(PassengerSpawner& spawner) {
+    auto gone = [&](const engine::Ref<PassengerSpawner>& s) { return !s || s.Get() == &spawner; };
+    std::erase_if(allPassengerSpawners, gone);
+    for (auto& [gate, list] : passengerSpawnerDic) std::erase_if(list, gone);
+}
+
+void AirportSceneManager::TickSpawners() {
+    auto snapshot = allPassengerSpawners;
+    for (const auto& ref : snapshot)
+        if (PassengerSpawner* s = ref.Get()) s->SpawnStep();
+}
+
+void AirportSceneManager::RestorePassenger(const model::PBPassengerInfo& info) {
+    for (const auto& ref : allPassengerSpawners) {
+        if (PassengerSpawner* s = ref.Get()) {
+            s->RestorePassenger(info);
+            return;
+        }
+    }
+}
+
+void AirportSceneManager::SpawnFlightPassengers(model::PBFlight& flight, int32_t count) {
+    if (allPassengerSpawners.empty()) {
+        engine::Log::Error("Airport scene: no passenger spawner for flight " + flight.name);
+        return;
+    }
+    const config::RouteConfig* route = SceneContext::Config().GetRoute(flight.routeType);
+    const int32_t gate = route ? route->gateNumber : 0;
+    std::vector<PassengerSpawner*> spawners;
+    if (auto it = passengerSpawnerDic.find(gate); it != passengerSpawnerDic.end())
+        for (const auto& ref : it->second)
+            if (ref) spawners.push_back(ref.Get());
+    if (spawners.empty()) {
+        engine::Log::Error("Airport scene: no passenger spawner for gate " + std::to_string(gate));
+        return;
+    }
+    const bool firstPassengers =
+        PassengerCount() <= kFewPassengers && SceneContext::IsGuidePending(kFirstPassengersGuide);
+    for (int32_t i = 0; i < count; ++i) {
+        PassengerSpawner* at =
+            firstPassengers ? spawners.front()
+                            : spawners[static_cast<size_t>(engine::Random::Shared().Below(static_cast<int>(spawners.size())))];
+        at->QueuePassenger(flight);
+    }
+    auto all = allPassengerSpawners;
+    for (const auto& ref : all)
+        if (PassengerSpawner* s = ref.Get()) s->StartTrackedBatch();
+    engine::Log::Info("Airport scene: " + std::to_string(count) + " passengers queued for flight " + flight.name);
+}
+
+// ---- flights and gates --------------------------------------------------------------
+
+engine::GameObject* AirportSceneManager::FindGateObject(int32_t gateIndex) {
+    const config::ObjectLevelConfig* row = SceneContext::Config().GetObjectLevel(config::ids::kGateStand, gateIndex);
+    if (!row) return nullptr;
+    std::string path = row->parentPath.empty() ? row->objName : row->parentPath + n::kPathSeparator + row->objName;
+    return FindPlacement(path);
+}
+
+engine::GameObject* AirportSceneManager::AirplaneAtGate(int32_t gateIndex) const {
+    auto it = gateAirplanes.find(gateIndex);
+    return it == gateAirplanes.end() ? nullptr : it->second.Get();
+}
+
+void AirportSceneManager::PlaceAirplaneAtGate(const config::ObjectLevelConfig& row, int32_t gateIndex, bool animate) {
+    if (!bInitialized || AirplaneAtGate(gateIndex)) return;
+    std::string templateName = std::string(n::kModelPrefix) + row.modelPath;
+    engine::GameObject* plane = engine::Templates::Exists(templateName) ? engine::Templates::Instantiate(templateName) : nullptr;
+    if (!plane) {
+        engine::Log::Error("Airport scene: no airplane model " + templateName);
+        return;
+    }
+    if (engine::GameObject* gate = FindGateObject(gateIndex)) plane->transform().SetParent(&gate->transform(), false);
+    plane->transform().SetLocalPosition(row.position);
+    plane->transform().SetLocalEulerAngles(row.rotation);
+    plane->SetName(row.objName);
+    plane->SetLayerRecursive(kAirplaneLayer);
+    if (animate) {
+        engine::Vec3 final = plane->transform().Position();
+        plane->transform().SetPosition(final - plane->transform().Forward() * kAirplaneSlide);
+        engine::TweenParams p;
+        p.time = kAirplaneSlideSeconds;
+        engine::Tweens::MoveTo(*plane, final, p);
+    }
+    gateAirplanes[gateIndex] = plane;
+}
+
+void AirportSceneManager::SendAirplaneFromGate(int32_t gateIndex, bool destroyNow) {
+    engine::GameObject* plane = AirplaneAtGate(gateIndex);
+    if (!plane) return;
+    if (destroyNow) {
+        engine::Destroy(plane);
+        gateAirplanes.erase(gateIndex);
+        return;
+    }
+    engine::TweenParams p;
+    p.time = kAirplaneSlideSeconds;
+    p.ease = engine::EaseType::Linear;
+    p.onCompleteMessage = std::string(n::kAirplaneLeftGate);
+    p.onCompleteParam = gateIndex;
+    p.messageTarget = &gameObject();
+    engine::Tweens::MoveTo(*plane, plane->transform().Position() - plane->transform().Forward() * kAirplaneSlide, p);
+}
+
+void AirportSceneManager::OnAirPlaneLeaveGateDone(int32_t gateIndex) {
+    if (engine::GameObject* plane = AirplaneAtGate(gateIndex)) engine::Destroy(plane);
+    gateAirplanes.erase(gateIndex);
+}
+
+void AirportSceneManager::OnFlightAdded(int32_t routeType) {
+    for (auto& [category, list] : facilitiesByCategory)
+        for (const auto& ref : list)
+            if (Facility* f = ref.Get(); f && f->GetContainer() && f->GetContainer()->ServesRoute(routeType))
+                f->OnRouteFlightsChanged();
+}
+
+void AirportSceneManager::OnRouteAssigned(int32_t routeType) {
+    for (auto& [category, list] : facilitiesByCategory)
+        for (const auto& ref : list)
+            if (Facility* f = ref.Get(); f && f->GetContainer() && f->GetContainer()->ServesRoute(routeType))
+                f->OnRouteAssignedToFacility();
+}
+
+void AirportSceneManager::OnFlightStatusChanged(model::PBFlight& flight) {
+    const config::RouteConfig* route = SceneContext::Config().GetRoute(flight.routeType);
+    if (!route) return;
+    // Facilities serve routes by id; the gate index only picks the route's facilities.
+    for (auto& [category, list] : facilitiesByCategory)
+        for (const auto& ref : list)
+            if (Facility* f = ref.Get(); f && f->GetContainer() && f->GetContainer()->ServesRoute(route->id))
+                f->OnFlightStatusForFacility(flight);
+}
+
+// ---- lighting -----------------------------------------------------------------------
+
+void AirportSceneManager::ApplyLightForHour() {
+    if (!model::ModelServices::Clock()) return;
+    const int32_t hour = SceneContext::Hour();
+    const bool night = hour < kDayStartHour || hour > kNightStartHour;
+    if (engine::DirectionalLight* light = mainLight.Get()) light->intensity = night ? kNightIntensity : kDayIntensity;
+    glowFade = night ? kNightGlow : kDayGlow;
+}
+
+void AirportSceneManager::StartLightTween(float target) {
+    engine::DirectionalLight* light = mainLight.Get();
+    if (!light) return;
+    engine::Tweens::Stop(light->gameObject());
+    engine::TweenParams p;
+    p.time = kLightTweenSeconds;
+    p.ease = engine::EaseType::Linear;
+    engine::Ref<engine::DirectionalLight> ref(light);
+    engine::Tweens::ValueTo(light->gameObject(), light->intensity, target, p, [ref](float v) {
+        if (engine::DirectionalLight* l = ref.Get()) l->intensity = v;
+    });
+}
+
+void AirportSceneManager::UpdateDayNight() {
+    if (!model::ModelServices::Clock()) return;
+    const int32_t hour = SceneContext::Hour();
+    const int32_t minute = SceneContext::Minute();
+    if (minute == 0 && hour == kDayStartHour) StartLightTween(kDayIntensity);
+    if (minute == 0 && hour == kNightStartHour) StartLightTween(kNightIntensity);
+    const bool night = hour < kEffectsNightEnd || hour > kEffectsNightStart;
+    if (night && !isNight) {
+        isNight = true;
+        SetCarLights(true);
+        glowFade = kNightGlow;
+    } else if (!night && isNight) {
+        isNight = false;
+        SetCarLights(false);
+        glowFade = kDayGlow;
+    }
+}
+
+void AirportSceneManager::FixedUpdate() { UpdateDayNight(); }
+
+void AirportSceneManager::RegisterCarLight(engine::GameObject& light) {
+    carLights.emplace_back(&light);
+    light.SetActive(isNight);
+}
+
+void AirportSceneManager::SetCarLights(bool on) {
+    std::erase_if(carLights, [](const auto& l) { return !l; });
+    for (const auto& l : carLights) l->SetActive(on);
+}
+
+// ---- views --------------------------------------------------------------------------
+
+void AirportSceneManager::ShowWorldMap(bool on) {
+    if (engine::GameObject* root = worldMapRoot.Get()) root->SetActive(on);
+    if (engine::GameObject* holder = occlusionHolder.Get()) holder->SetActive(!on);
+}
+
+void AirportSceneManager::ShowCityBoard(bool on) {
+    if (engine::GameObject* root = cityBoardRoot.Get()) root->SetActive(on);
+}
+
+void AirportSceneManager::ShowPairMatchGame(bool on) {
+    if (ui::GuiManager* gui = SceneContext::Gui(); gui && on) {
+        gui->OpenFrame(kPairMatchFrameId);
+        gui->CloseFrame(kMainHudFrameId);
+        gui->CloseFrame(kStaffListFrameId);
+    }
+    if (engine::Camera* camera = CameraRig::Shared().Camera()) camera->gameObject().SetActive(!on);
+}
+
+void AirportSceneManager::SetOcclusionEnabled(bool on) {
+    // The occlusion look has no effect component of its own; the holder carries the
+    // airport's shading and stays as the scene made it.
+    (void)on;
+}
+
+void AirportSceneManager::RefreshSectionLabels() {
+    if (auto* sign = tmp_seactionA.Get()) sign->text = SceneContext::Text(n::kSectionSignAText);
+    if (auto* sign = tmp_seactionB.Get()) sign->text = SceneContext::Text(n::kSectionSignBText);
+}
+
+void AirportSceneManager::RefreshLanguage() {
+    RefreshSectionLabels();
+    for (auto& [category, list] : facilitiesByCategory) {
+        for (const auto& ref : list) {
+            Facility* f = ref.Get();
+            if (!f) continue;
+            if (f->GetContainer()) f->RefreshLabelTexts();
+            f->RefreshBuildText();
+        }
+    }
+}
+
+void AirportSceneManager::ClearRegistries() {
+    allPassengerSpawners.clear();
+    passengerSpawnerDic.clear();
+    facilitiesByCategory.clear();
+    passengers.clear();
+    carLights.clear();
+    gateAirplanes.clear();
+    bInitialized = false;
+    engine::Log::Info("Airport scene: registries cleared, " + std::to_string(PassengerCount()) + " passengers");
+}
+
+}  // namespace scene

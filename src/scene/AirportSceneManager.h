@@ -1,0 +1,208 @@
+#pragma once
+// The one behaviour of the airport scene that knows every placed and moving thing in
+// it: the registries of facilities (by category and by object type), passengers,
+// passenger spawners, car lights and the airplanes at the gates. It builds the
+// company's placed objects (or their buildable placeholders) from the saved records and
+// the configuration and swaps a placeholder for the built object; it answers the
+// passengers' queries for a facility that serves a need and for a place to wait; it
+// lights the scene by the game hour; it brings a boarding flight's airplane to its gate
+// and sends it off. It is the data model's airport-scene notice interface and the game
+// clock's scene hook while it exists. It never saves anything itself.
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
+#include "model/ModelServices.h"
+#include "scene/facilities/FacilityCategory.h"
+#include "services/clock/ClockHooks.h"
+
+namespace engine {
+class GameObject;
+class DirectionalLight;
+class MeshRenderer;
+}  // namespace engine
+namespace config {
+struct ObjectConfig;
+struct ObjectLevelConfig;
+}  // namespace config
+namespace model {
+class PBContainerObject;
+class PBFlight;
+struct PBPassengerInfo;
+}  // namespace model
+
+namespace scene {
+
+class Facility;
+class MovingChar;
+class PassengerSpawner;
+
+class AirportSceneManager : public engine::Behaviour, public model::IAirportScene, public services::ClockScene {
+public:
+    static constexpr std::string_view kTypeName = "AirportSceneManager";
+    // Lighting by the game hour.
+    static constexpr float kDayIntensity = 0.8f;
+    static constexpr float kNightIntensity = 0.3f;
+    static constexpr float kDayGlow = 0.3f;
+    static constexpr float kNightGlow = 0.8f;
+    static constexpr float kLightTweenSeconds = 10.0f;
+    // Airplanes slide this far in and out of their gates, in this time.
+    static constexpr float kAirplaneSlide = 10.0f;
+    static constexpr float kAirplaneSlideSeconds = 3.0f;
+    static constexpr int kAirplaneLayer = 6;
+    static constexpr float kGraphRefreshDelay = 0.1f;
+    static constexpr int32_t kNoBestQueueIndex = 100;
+    static constexpr float kFarAway = 99999.0f;
+    static constexpr float kWandererRange = 10000.0f;
+    // The first-flight guide: while it runs, the first passengers all start at one spawner.
+    static constexpr int32_t kFirstPassengersGuide = 51002;
+    static constexpr int32_t kFewPassengers = 4;
+
+    static AirportSceneManager* Instance() { return instance_.Get(); }
+
+    // ---- scene references (found by name when the manager starts) ----
+    engine::Ref<engine::DirectionalLight> mainLight;
+    engine::Ref<engine::GameObject> sceneAnchor, worldMapRoot, cityBoardRoot, occlusionHolder;
+    engine::Ref<engine::MeshRenderer> tmp_seactionA, tmp_seactionB;
+
+    bool mapMarkCreated = false;
+    bool allMapMarkCreated = false;
+    bool isNight = false;
+    // Set by the scene state when it starts building the scene; cleared by ClearRegistries.
+    bool bInitialized = false;
+    // The glow strength the day and night lighting asks for (no glow effect draws it yet).
+    float glowFade = kDayGlow;
+
+    ~AirportSceneManager() override;
+
+    // ---- building ----
+    engine::ValueTask<engine::Ref<engine::GameObject>> CreateContainerObject(model::PBContainerObject* container,
+                                                                             const config::ObjectConfig& objectConfig,
+                                                                             const config::ObjectLevelConfig& levelConfig,
+                                                                             bool unlock, bool canBuild);
+    engine::Task UnlockContainerObject(model::PBContainerObject& container, const config::ObjectConfig& objectConfig,
+                                       const config::ObjectLevelConfig& levelConfig);
+    void RegisterFacility(Facility& facility);
+    void UnregisterFacility(Facility& facility);
+    void RefreshBuildHints(int32_t objectType);
+    void RefreshAllBuildHints();
+    void RequestAStarGraphRefresh();
+    void DoRefreshAStarGraph();
+    int32_t GraphRefreshCount() const { return graphRefreshes_; }
+
+    // ---- facility queries for passengers ----
+    bool IsAvailable(const Facility& facility, const MovingChar& passenger) const;
+    Facility* FindQueueFacility(FacilityCategory category, const MovingChar& passenger, int32_t& queueIndex);
+    Facility* FindNearestFacility(FacilityCategory category, const MovingChar& passenger, engine::Vec3 position) const;
+    bool HasAvailableFacility(FacilityCategory category, const MovingChar& passenger) const;
+    bool FindWanderPosition(FacilityCategory category, const MovingChar& passenger, engine::Vec3& position) const;
+    MovingChar* FindNearestWanderer(const Facility& facility) const;
+    // The facilities of a category in registry order (empty when none registered).
+    const std::vector<engine::Ref<Facility>>& FacilitiesOf(FacilityCategory category) const;
+    int32_t TypeOfCategory(FacilityCategory category) const;
+    FacilityCategory CategoryOfType(int32_t objectType) const;
+
+    // ---- passengers ----
+    void AddPassenger(MovingChar& passenger);
+    void RemovePassenger(MovingChar& passenger);
+    MovingChar* FindPassenger(const model::PBPassengerInfo& info) const;
+    int32_t PassengerCount() const;
+    bool HasPassengers(int32_t n) const { return PassengerCount() >= n; }
+    int32_t CountFlightPassengers(const model::PBFlight& flight) const override;
+    void DismissFlightPassengers(model::PBFlight& flight);
+    void NotifyFlightPassengers(model::PBFlight& flight);
+    void AdjustPassengerSpeeds();
+
+    // ---- spawners ----
+    void RegisterSpawner(PassengerSpawner& spawner);
+    void UnregisterSpawner(PassengerSpawner& spawner);
+    void TickSpawners();
+    void RestorePassenger(const model::PBPassengerInfo& info) override;
+    void SpawnFlightPassengers(model::PBFlight& flight, int32_t count);
+
+    // ---- flights, routes and gates ----
+    void PlaceAirplaneAtGate(const config::ObjectLevelConfig& airplaneRow, int32_t gateIndex, bool animate);
+    void SendAirplaneFromGate(int32_t gateIndex, bool destroyNow);
+    void OnAirPlaneLeaveGateDone(int32_t gateIndex);
+    engine::GameObject* AirplaneAtGate(int32_t gateIndex) const;
+    // The gate object of a gate index: the stand of that level, found by its row's
+    // object name below its parent (names do not depend on the language).
+    static engine::GameObject* FindGateObject(int32_t gateIndex);
+    void OnFlightAdded(int32_t routeType);
+    void OnRouteAssigned(int32_t routeType);
+    void OnFlightStatusChanged(model::PBFlight& flight) override;
+
+    // ---- lighting ----
+    void ApplyLightForHour();
+    void UpdateDayNight();
+    void RegisterCarLight(engine::GameObject& light);
+    void SetCarLights(bool on);
+
+    // ---- views ----
+    void ShowWorldMap(bool on);
+    void ShowCityBoard(bool on);
+    void ShowPairMatchGame(bool on);
+    void SetOcclusionEnabled(bool on);
+    void RefreshLanguage();
+    void RefreshSectionLabels();
+    void ClearRegistries();
+
+    // A placement parent or gate by its path below the airport root ("Terminal/Gates").
+    static engine::GameObject* FindPlacement(std::string_view path);
+    // The facility the facility detail screen shows.
+    static void SetDetailTarget(Facility* facility);
+    static Facility* DetailTarget();
+
+    // ---- the data model's notices ----
+    bool Exists() const override { return true; }
+    bool IsInitialized() const override { return bInitialized; }
+    void OnNewFlight(int32_t routeType) override { OnFlightAdded(routeType); }
+    void OnRouteLinked(int32_t routeType) override { OnRouteAssigned(routeType); }
+    void OnCompanyLevelUp() override { RefreshAllBuildHints(); }
+    void PlaceAirplane(const config::ObjectLevelConfig& row, int32_t gate, bool animate) override {
+        PlaceAirplaneAtGate(row, gate, animate);
+    }
+    void LaunchAirplane(int32_t gate, bool destroy) override { SendAirplaneFromGate(gate, destroy); }
+    void SpawnPassengers(model::PBFlight& flight, int32_t count) override { SpawnFlightPassengers(flight, count); }
+    void RemoveFlightPassengers(model::PBFlight& flight) override { DismissFlightPassengers(flight); }
+    void InformFlightPassengers(model::PBFlight& flight) override { NotifyFlightPassengers(flight); }
+
+    // ---- the game clock's scene hook: one spawning step each game minute ----
+    void OnGameMinute() override { TickSpawners(); }
+
+    bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    engine::GameObject* InstantiatePlaced(std::string_view templateName, const config::ObjectLevelConfig& row);
+    void StartLightTween(float target);
+    std::vector<engine::Ref<Facility>>& ListOf(FacilityCategory category);
+    void Unregister();
+
+    static inline engine::Ref<AirportSceneManager> instance_;
+    static inline engine::Ref<Facility> detailTarget_;
+
+    std::vector<engine::Ref<PassengerSpawner>> allPassengerSpawners;
+    std::map<int32_t, std::vector<engine::Ref<PassengerSpawner>>> passengerSpawnerDic;
+    std::map<int32_t, std::vector<engine::Ref<Facility>>> facilitiesByCategory;
+    std::map<int32_t, int32_t> containerCategory2Type;
+    std::map<int32_t, int32_t> containerType2Category;
+    std::vector<engine::Ref<MovingChar>> passengers;
+    std::vector<engine::Ref<engine::GameObject>> carLights;
+    std::map<int32_t, engine::Ref<engine::GameObject>> gateAirplanes;
+    int32_t graphRefreshes_ = 0;
+    bool registered_ = false;
+};
+
+}  // namespace scene

@@ -1,0 +1,82 @@
+#include "scene/SceneWidgets.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+#include "engine/view3d/MeshRenderer.h"
+
+namespace scene {
+
+void WorldProgressBar::Awake() {
+    if (engine::GameObject* fill = gameObject().FindChild(kFillChild)) {
+        fill_ = fill;
+        if (auto* r = fill->GetComponent<engine::MeshRenderer>()) fullWidth_ = r->size.x;
+    }
+    SetValue(0);
+}
+
+void WorldProgressBar::SetValue(float value) {
+    value_ = std::clamp(value, 0.0f, 1.0f);
+    engine::GameObject* fill = fill_.Get();
+    if (!fill) return;
+    auto& t = fill->transform();
+    engine::Vec3 scale = t.LocalScale();
+    engine::Vec3 position = t.LocalPosition();
+    scale.x = std::max(value_, 0.001f);
+    position.x = -fullWidth_ * 0.5f * (1.0f - value_);
+    t.SetLocalScale(scale);
+    t.SetLocalPosition(position);
+}
+
+engine::MeshRenderer* WorldTextLabel::Renderer() const {
+    for (auto* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (r->shape == engine::MeshRenderer::Shape::Billboard) return r;
+    return nullptr;
+}
+
+void WorldTextLabel::SetText(std::string_view text) {
+    if (auto* r = Renderer()) r->text = std::string(text);
+}
+
+std::string WorldTextLabel::Text() const {
+    auto* r = Renderer();
+    return r ? r->text : std::string();
+}
+
+void WorldTextLabel::SetWidth(float width) {
+    if (auto* r = Renderer()) r->size.x = width;
+}
+
+float WorldTextLabel::Width() const {
+    auto* r = Renderer();
+    return r ? r->size.x : 0.0f;
+}
+
+void WorldPopup::Show(std::string_view text) {
+    if (auto* label = gameObject().GetComponent<WorldTextLabel>()) label->SetText(text);
+    if (!showing_) startPosition_ = transform().LocalPosition();
+    transform().SetLocalPosition(startPosition_);
+    shownFor_ = 0;
+    showing_ = true;
+    gameObject().SetActive(true);
+}
+
+void WorldPopup::Update() {
+    if (!showing_) return;
+    shownFor_ += engine::Time::deltaTime;
+    transform().SetLocalPosition(startPosition_ + engine::Vec3{0, kRiseSpeed * shownFor_, 0});
+    if (shownFor_ < kShowSeconds) return;
+    showing_ = false;
+    transform().SetLocalPosition(startPosition_);
+    gameObject().SetActive(false);
+}
+
+void RegisterSceneWidgets() {
+    engine::BehaviourRegistry::Register<WorldProgressBar>(std::string(WorldProgressBar::kTypeName));
+    engine::BehaviourRegistry::Register<WorldTextLabel>(std::string(WorldTextLabel::kTypeName));
+    engine::BehaviourRegistry::Register<WorldPopup>(std::string(WorldPopup::kTypeName));
+}
+
+}  // namespace scene

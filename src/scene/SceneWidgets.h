@@ -1,0 +1,73 @@
+#pragma once
+// The small world-space widgets of the airport scene: a progress bar over a service
+// point, a text label (name labels, bubbles, build labels) and a short-lived popup that
+// rises and fades (money). They are drawn by the scene pass as quads and billboards, so
+// they need no UI panel; templates under data/templates build them.
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
+
+namespace scene {
+
+// A bar whose "Fill" child grows from the left with the value (0..1).
+class WorldProgressBar : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "WorldProgressBar";
+    static constexpr std::string_view kFillChild = "Fill";
+
+    void SetValue(float value);
+    float Value() const { return value_; }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<engine::GameObject> fill_;
+    float fullWidth_ = 1.0f;
+    float value_ = 0;
+};
+
+// The text of the first billboard on the object or below it.
+class WorldTextLabel : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "WorldTextLabel";
+
+    void SetText(std::string_view text);
+    std::string Text() const;
+    // The billboard's width in world units (the text's background).
+    void SetWidth(float width);
+    float Width() const;
+    engine::MeshRenderer* Renderer() const;
+};
+
+// Shows a text for a moment while it rises, then hides itself.
+class WorldPopup : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "WorldPopup";
+    static constexpr float kShowSeconds = 1.5f;
+    static constexpr float kRiseSpeed = 0.6f;
+
+    void Show(std::string_view text);
+
+protected:
+    void Update() override;
+
+private:
+    engine::Vec3 startPosition_;
+    float shownFor_ = 0;
+    bool showing_ = false;
+};
+
+// Registers the widget behaviours for templates.
+void RegisterSceneWidgets();
+
+}  // namespace scene
