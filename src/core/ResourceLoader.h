@@ -4,15 +4,40 @@
 // that the hub creates, starts and steps.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <source_location>
 #include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/base/Json.h"
+#include "engine/render/Atlas.h"
+#include "engine/scene/Task.h"
 
 namespace core {
+
+// The kind of a resource a caller asks for. It names the file extension of the kind; the
+// built-in store finds an asset by its key and type alone.
+enum class ResKind : int32_t { prefab = 0, sprite = 1, texture = 2, jpg = 3, audio = 4, vfx = 5, json = 6 };
+
+// The asset types of the built-in store: object templates (instantiated with
+// engine::Templates), UI atlases (engine::Atlas) and text assets.
+struct ObjectTemplate {
+    std::string name;
+    const engine::Json* description = nullptr;
+};
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
 
 class ResourceLoader {
 public:
     // The local resource folder: the data folder and a fixed sub-folder.
     static constexpr std::string_view kRootSuffix = "res";
+
+    ResourceLoader();
 
     static const std::string& ResRootPath();
 
@@ -20,8 +45,44 @@ public:
     void Tick() {}
     void Reset() {}
 
+    // The asset of type T stored under `key`, or nothing (also when `key` holds an asset
+    // of another type, and for a key that is not a plain relative path inside the
+    // content folder). The built-in store answers at once: the task is complete when it
+    // is returned. `kind` does not change the result.
+    template <typename T>
+    engine::ValueTask<const T*> LoadResAsync(std::string key, ResKind kind) {
+        (void)kind;
+        co_return Find<T>(key);
+    }
+    // The same, synchronously; a missing asset is logged with the caller's file.
+    template <typename T>
+    const T* LoadRes(std::string_view key, ResKind kind, std::source_location caller = std::source_location::current()) {
+        const T* asset = Find<T>(key);
+        if (!asset) LogMissing(caller.file_name(), key, kind);
+        return asset;
+    }
+
+    // The file extension of a kind.
+    const std::string& ExtensionOf(ResKind kind) const;
+
 private:
     void InitPaths();
+    template <typename T>
+    const T* Find(std::string_view key) {
+        if (!IsSafeKey(key)) return nullptr;
+        if constexpr (std::is_same_v<T, ObjectTemplate>) return FindTemplate(key);
+        else if constexpr (std::is_same_v<T, engine::Atlas>) return engine::Atlases::Find(key);
+        else if constexpr (std::is_same_v<T, TextAsset>) return FindText(key);
+        else static_assert(sizeof(T) == 0, "no built-in store holds this asset type");
+    }
+    static bool IsSafeKey(std::string_view key);
+    const ObjectTemplate* FindTemplate(std::string_view key);
+    const TextAsset* FindText(std::string_view key);
+    static void LogMissing(const char* callerFile, std::string_view key, ResKind kind);
+
+    std::map<ResKind, std::string> extensions_;
+    std::map<std::string, ObjectTemplate, std::less<>> templates_;
+    std::map<std::string, TextAsset, std::less<>> texts_;
 };
 
 // Tells a level-load requester that its level is in place.
