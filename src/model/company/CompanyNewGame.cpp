@@ -228,7 +228,9 @@ void CompanyController::RepairCrews() {
 
     for (auto& route : company.allRoutes) {
         if (route->cityWeather == 0) route->PickWeather();
-        for (PBViewEmployee** slot : {&route->pilot, &route->hostress, &route->pilot2, &route->hostress2}) {
+        const std::pair<PBViewEmployee**, bool> slots[] = {
+            {&route->pilot, true}, {&route->hostress, false}, {&route->pilot2, true}, {&route->hostress2, false}};
+        for (const auto& [slot, pilotSlot] : slots) {
             if (*slot == nullptr) continue;
             // Crew members belong to the staff list; one that is not there cannot fly.
             if (!IsListed(company, *slot)) {
@@ -237,7 +239,13 @@ void CompanyController::RepairCrews() {
                 continue;
             }
             PBViewEmployee& member = **slot;
-            if (member.routeId == kNoRoute) member.routeId = route->type;
+            if (IsPilot(member) != pilotSlot) {
+                *slot = nullptr;
+                continue;
+            }
+            // A claim on no route, or on a route the company does not own, gives way to
+            // the slot that holds the employee.
+            if (member.routeId == kNoRoute || FindRoute(member.routeId) == nullptr) member.routeId = route->type;
             // Held by two routes: the one the employee names keeps them.
             if (member.routeId != route->type) *slot = nullptr;
         }
