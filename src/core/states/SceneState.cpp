@@ -1,9 +1,205 @@
 #include "core/states/SceneState.h"
 
+#include "audio/SoundManager.h"
+#include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/GuideManager.h"
 #include "core/StateIds.h"
+#include "core/StateMachine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/view3d/Camera.h"
+#include "model/company/CompanyController.h"
+#include "model/records/PBPassengers.h"
+#include "model/records/PBViewUser.h"
+#include "scene/AirportSceneManager.h"
+#include "scene/SceneBehaviours.h"
+#include "scene/camera/CameraRig.h"
+#include "services/clock/GameClock.h"
+#include "ui/framework/frames/GuiManager.h"
 
 namespace core {
+namespace {
 
-SceneState::SceneState() : GameState(StateIds::kScene) {}
+// The airport camera's settings, in their declared order.
+constexpr float kCameraSpeed = 30;
+constexpr float kCameraMaxSize = 20;
+constexpr float kCameraInitialSize = 15;
+constexpr float kCameraMinSize = 5;
+constexpr float kCameraPanFactor = 3;
+
+ui::GuiManager* Gui() { return ui::GuiManager::Instance(); }
+
+}  // namespace
+
+SceneState::SceneState() : GameState(StateIds::kScene) {
+    // The airport level names the scene's behaviours; they must be known before it loads.
+    scene::RegisterSceneBehaviours();
+}
+
+model::CompanyController* SceneState::Controller() const {
+    GameWorld* world = GameServices::World();
+    if (!world) return nullptr;
+    return dynamic_cast<model::CompanyController*>(
+        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
+}
+
+bool SceneState::EnteredFromLogin() const {
+    return Machine() && Machine()->PreviousNonLoadingStateId() == StateIds::kLogin;
+}
+
+engine::Task SceneState::Enter(std::shared_ptr<StateParam> param) {
+    (void)param;
+    model::CompanyController* controller = Controller();
+    SetupSceneCamera();
+    scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+    if (!manager || !manager->bInitialized) {
+        if (engine::GameObject* root = sceneRoot_.Get()) sceneCamera_ = root->GetComponent<engine::Camera>();
+    }
+    if (Machine() && Machine()->PreviousNonLoadingStateId() == StateIds::kWorldMap) ShowMainHud();
+    co_await InitSceneObjects();
+    if (applyCheckTimeOnEnter && controller && GameServices::Instance()) {
+        controller->SetCheckTime(GameServices::Timer().TimeBase());
+        applyCheckTimeOnEnter = false;
+    }
+    if (EnteredFromLogin() && GameServices::Instance()) GameServices::Sound().PlayMusic(kSceneMusic);
+}
+
+void SceneState::SetupSceneCamera() {
+    engine::GameObject* root = engine::GameObject::Find(kSceneRootName, true);
+    sceneRoot_ = root;
+    if (!root) {
+        engine::Log::Warning("Scene state: no scene camera object " + std::string(kSceneRootName));
+        return;
+    }
+    scene::CameraRig& rig = scene::CameraRig::Shared();
+    auto* camera = root->GetComponent<engine::Camera>();
+    rig.SetCamera(camera);
+    if (engine::GameObject* second = root->FindChild(kSecondCameraName))
+        rig.SetSecondCamera(second->GetComponent<engine::Camera>());
+    scene::AirportCameraSettings settings;
+    settings.speed = kCameraSpeed;
+    settings.farClip = camera ? camera->farClipPlane : settings.farClip;
+    settings.maxSize = kCameraMaxSize;
+    settings.initialSize = kCameraInitialSize;
+    settings.minSize = kCameraMinSize;
+    settings.panFactor = kCameraPanFactor;
+    settings.flyIn = false;
+    settings.nearClip = camera ? camera->nearClipPlane : settings.nearClip;
+    settings.position = root->transform().LocalPosition();
+    settings.rotation = root->transform().LocalRotation();
+    rig.SwitchTo(scene::PanZoomCameraControllerB::kId, settings);
+    rig.Reapply(scene::PanZoomCameraControllerB::kId, settings);
+    rig.controllerEnabled = true;
+}
+
+engine::Task SceneState::InitSceneObjects() {
+    scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+    if (!manager) {
+        engine::Log::Error("Scene state: the airport level has no scene manager");
+        co_return;
+    }
+    if (manager->bInitialized) co_return;
+    manager->bInitialized = true;
+    engine::Ref<scene::AirportSceneManager> managerRef(manager);
+    engine::Vec3 focus;
+
+    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+    model::PBViewCompany* company = model::ModelServices::LiveCompany();
+    const int32_t companyLevel = company ? company->currentLevel : 0;
+    // Every object with level rows: the gate stands and shops have no row among the
+    // starting objects, yet airplanes park at the stands and shops are built later.
+    for (const config::ObjectConfig* object : db.GetObjectConfigs()) {
+        if (!object || object->levels.empty()) continue;
+        const int32_t next = company ? company->GetHighestObjectLevel(object->id) + 1 : 1;
+        for (const config::ObjectLevelConfig* row : object->levels) {
+            if (!row || row->modelPath.empty()) continue;
+            model::PBContainerObject* placed = company ? company->FindObject(object->id, row->level) : nullptr;
+            const bool isNext = !placed && row->level == next;
+            const bool canUnlock = isNext && row->unlockLevel <= static_cast<float>(companyLevel);
+            if (!placed && object->modelName.empty()) continue;
+            engine::Ref<engine::GameObject> model =
+                co_await managerRef->CreateContainerObject(placed, *object, *row, placed != nullptr, canUnlock);
+            if (!managerRef) co_return;
+            if (object->id == kFocusObjectType && placed && model) focus = model->transform().Position();
+        }
+    }
+
+    if (company) {
+        for (const auto& route : company->allRoutes) {
+            const config::ObjectLevelConfig* airplane = db.GetObjectLevel(config::ids::kAirplane, route->airplaneLevel);
+            const config::RouteConfig* routeConfig = db.GetRoute(route->type);
+            if (airplane && routeConfig && route->FindBoardingFlight())
+                managerRef->PlaceAirplaneAtGate(*airplane, routeConfig->gateNumber, false);
+        }
+    }
+    managerRef->RequestAStarGraphRefresh();
+    managerRef->RefreshSectionLabels();
+    lastFocus_ = focus;
+    if (auto* controller = scene::CameraRig::Shared().AirportController()) controller->FocusOn(focus);
+    if (GameWorld* world = GameServices::World())
+        if (auto* c = dynamic_cast<model::CompanyController*>(
+                world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId)))
+            c->RebuildMainTasks();
+}
+
+void SceneState::Tick() {
+    if (!EnteredFromLogin()) return;
+    if (startDelay_ > 0) {
+        startDelay_ -= engine::Time::deltaTime;
+        if (startDelay_ > 0) return;
+    }
+    if (!afterLoginDone_) {
+        afterLoginDone_ = true;
+        AfterLoginStart();
+    }
+    if (hudShown_) return;
+    if (ui::GuiManager* gui = Gui(); gui && gui->IsFrameOpen(kSettingsFrameId)) return;
+    model::CompanyController* controller = Controller();
+    if (controller) {
+        const int32_t waiting = controller->Passengers().CountInAirport();
+        if (waiting > 0) {
+            scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+            if (!manager || !manager->HasPassengers(waiting)) return;
+        }
+    }
+    ShowMainHud();
+}
+
+void SceneState::AfterLoginStart() {
+    if (scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance()) manager->RequestAStarGraphRefresh();
+    const bool fromWorldMap = Machine() && Machine()->PreviousStateId() == StateIds::kWorldMap;
+    if (!saveLoaded || fromWorldMap) return;
+    if (model::CompanyController* controller = Controller()) {
+        controller->Company().RefreshCheckInPassengers();
+        controller->Passengers().RestoreAll();
+    }
+    GameWorld* world = GameServices::World();
+    const bool guiding = world && world->Guides().IsGuiding();
+    if (!guiding && GameServices::Instance()) GameServices::Timer().SetPaused(false);
+}
+
+void SceneState::ShowMainHud() {
+    hudShown_ = true;
+    ui::GuiManager* gui = Gui();
+    if (!gui) return;
+    gui->CloseFrame(kLoginFrameId);
+    gui->OpenFrame(kMainHudFrameId);
+    if (!gui->IsFrameOpen(kResourceBarFrameId)) gui->OpenFrame(kResourceBarFrameId);
+}
+
+void SceneState::Exit() {
+    hudShown_ = false;
+    if (ui::GuiManager* gui = Gui()) gui->CloseFrame(kMainHudFrameId);
+}
+
+void SceneState::Reset() {
+    hudShown_ = false;
+    afterLoginDone_ = false;
+    startDelay_ = kStartDelay;
+}
 
 }  // namespace core
