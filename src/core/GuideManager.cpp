@@ -45,6 +45,13 @@ GuideManager::GuideManager() = default;
 
 GuideManager::~GuideManager() {
     if (database_) database_->SetGuideRegistrar(nullptr);
+    if (gui_) {
+        ui::GuiHooks& hooks = gui_->Hooks();
+        hooks.isGuideActive = nullptr;
+        hooks.currentGuideId = nullptr;
+        hooks.advanceGuide = nullptr;
+        hooks.replayGuide = nullptr;
+    }
 }
 
 void GuideManager::BindConfig(config::ConfigDatabase& database) {
@@ -56,11 +63,30 @@ void GuideManager::BindConfig(config::ConfigDatabase& database) {
     for (const auto& [guideId, rows] : database.guideSteps()) AddGuide(guideId, rows);
 }
 
-void GuideManager::EnsureBound() {
-    if (database_) return;
+void GuideManager::BindGui(ui::GuiManager& gui) {
+    gui_ = &gui;
+    ui::GuiHooks& hooks = gui.Hooks();
+    hooks.isGuideActive = [this] { return IsGuiding(); };
+    hooks.currentGuideId = [this] { return currentGuideId_; };
+    hooks.advanceGuide = [this] { AdvanceGuide(); };
+    hooks.replayGuide = [this](int32_t guideId) { ReplayGuide(guideId); };
+}
+
+void GuideManager::JoinWorld() {
+    if (database_ && gui_) return;
     GameWorld* world = GameServices::World();
-    // Only the world's own manager joins the world's database.
-    if (world && &world->Guides() == this) BindConfig(world->Config());
+    // Only the world's own manager joins the world's database and frames.
+    if (!world || &world->Guides() != this) return;
+    if (!database_) BindConfig(world->Config());
+    if (!gui_) BindGui(world->Gui());
+}
+
+void GuideManager::ReplayGuide(int32_t guideId) {
+    // A guide the player asks for again: it runs even with guides off, and when it ends
+    // the switch goes back to the player's setting.
+    guideEnabled = true;
+    forcedGuide = true;
+    StartGuide(guideId);
 }
 
 void GuideManager::SetPeers(GuidePeers* peers) { peers_ = peers ? peers : &defaultPeers_; }
@@ -85,7 +111,7 @@ void GuideManager::AddGuide(int32_t guideId, const std::vector<const config::Gui
 }
 
 void GuideManager::StartGuide(int32_t guideId) {
-    EnsureBound();
+    JoinWorld();
     if (!guideEnabled) return;
     const std::vector<GuideStep>* steps = GuideSteps(guideId);
     if (!steps) {
@@ -114,7 +140,7 @@ void GuideManager::ActivateGuide(int32_t guideId) {
 }
 
 bool GuideManager::TryStartGuideForFrame(int32_t frameId, int32_t tabId) {
-    EnsureBound();
+    JoinWorld();
     if (frameId <= 0) return false;
     if (currentGuideId_ == 0) {
         const model::PBViewUser* player = Player();
@@ -180,7 +206,7 @@ void GuideManager::BeginStep(GuideStep& step) {
 }
 
 void GuideManager::Tick() {
-    EnsureBound();
+    JoinWorld();
     if (!guideEnabled || guideFinished_ || !currentStep_) return;
     StepTick(*currentStep_);
 }

@@ -13,6 +13,7 @@
 
 #include "core/GuidePeers.h"
 #include "core/GuideStep.h"
+#include "ui/framework/frames/FrameIdTable.h"
 
 namespace config {
 class ConfigDatabase;
@@ -24,15 +25,18 @@ class Transform;
 namespace model {
 class PBViewUser;
 }
+namespace ui {
+class GuiManager;
+}
 
 namespace core {
 
 class GuideManager {
 public:
     // Frames the guides look at or close.
-    static constexpr int32_t kHintFrameId = 4;
-    static constexpr int32_t kMainHudFrameId = 5;
-    static constexpr int32_t kDialogueFrameId = 15;
+    static constexpr int32_t kHintFrameId = ui::FrameIdTable::InfoPopup;
+    static constexpr int32_t kMainHudFrameId = ui::FrameIdTable::MainHud;
+    static constexpr int32_t kDialogueFrameId = ui::FrameIdTable::Dialogue;
     // Finishing this guide pays the tutorial reward.
     static constexpr int32_t kRewardGuideId = 52046;
     static constexpr int32_t kTutorialReward = 5000;
@@ -49,9 +53,12 @@ public:
     GuideManager(const GuideManager&) = delete;
     GuideManager& operator=(const GuideManager&) = delete;
 
-    // Takes the guides the database has indexed and those it indexes later. The world's
-    // manager joins the world's database by itself at its first use.
+    // Takes the guides the database has indexed and those it indexes later.
     void BindConfig(config::ConfigDatabase& database);
+    // Answers the frames' guide questions (is a guide running, which one, advance, and
+    // the help screen's replay of a guide). The world's manager joins the world's
+    // database and frame manager by itself at its first use.
+    void BindGui(ui::GuiManager& gui);
     // The screens' side of the guides (null restores the defaults). Not owned.
     void SetPeers(GuidePeers* peers);
 
@@ -94,7 +101,8 @@ public:
     const std::vector<GuideStep>* GuideSteps(int32_t guideId) const;
 
 private:
-    void EnsureBound();
+    void JoinWorld();
+    void ReplayGuide(int32_t guideId);
     void ActivateGuide(int32_t guideId);
     void StartStep(int32_t index);
     void BeginStep(GuideStep& step);
@@ -128,6 +136,7 @@ private:
     GuidePeers defaultPeers_;
     GuidePeers* peers_ = &defaultPeers_;
     config::ConfigDatabase* database_ = nullptr;
+    ui::GuiManager* gui_ = nullptr;
 };
 
 }  // namespace core

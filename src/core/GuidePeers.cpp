@@ -5,6 +5,7 @@
 #include "core/GuideManager.h"
 #include "engine/base/Log.h"
 #include "model/ModelServices.h"
+#include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "model/records/PBViewCompany.h"
 #include "services/util/TextUtil.h"
@@ -14,6 +15,12 @@ namespace core {
 
 namespace {
 constexpr std::string_view kNoCompany = "Guides: no company to credit {0} coins to";
+}
+
+int32_t GuidePeers::MainHudTab() const {
+    GameWorld* world = GameServices::World();
+    const ui::UiFrame* hud = world ? world->Gui().GetFrame(GuideManager::kMainHudFrameId) : nullptr;
+    return hud ? hud->CurrentTab() : kNoTab;
 }
 
 void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
@@ -27,7 +34,14 @@ void GuidePeers::HideHint() {
 }
 
 void GuidePeers::EarnCash(int32_t amount, int32_t reason) {
-    (void)reason;
+    if (GameWorld* world = GameServices::World()) {
+        model::ControllerBase* controller =
+            world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId);
+        if (auto* companyController = dynamic_cast<model::CompanyController*>(controller)) {
+            companyController->EarnCash(amount, reason);
+            return;
+        }
+    }
     model::PBViewCompany* company = model::ModelServices::LiveCompany();
     if (!company) {
         engine::Log::Warning(services::TextUtil::Format(kNoCompany, {amount}));

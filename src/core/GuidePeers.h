@@ -22,7 +22,7 @@ public:
     virtual ~GuidePeers() = default;
 
     // The main HUD's current tab number; kNoTab when none is chosen or there is no HUD.
-    virtual int32_t MainHudTab() const { return kNoTab; }
+    virtual int32_t MainHudTab() const;
     // The current state is a training battle.
     virtual bool IsTrainingBattle() const { return false; }
 

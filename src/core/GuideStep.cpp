@@ -3,6 +3,7 @@
 #include "config/PeopleRecords.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "ui/framework/frames/GuiManager.h"
 
 namespace core {
 
@@ -18,7 +19,7 @@ engine::Transform* FindAnywhere(std::string_view name) {
 
 }  // namespace
 
-engine::GameObject* FindUiRoot() { return engine::GameObject::Find(GuideNames::kUiRoot); }
+engine::GameObject* FindUiRoot() { return engine::GameObject::Find(ui::GuiManager::kUiRootName); }
 
 GuideStep GuideStep::FromRow(const config::GuideDetailConf& row) {
     GuideStep step;

@@ -35,8 +35,6 @@ struct GuideKinds {
 
 // The object names and texts the guides agree on with the screens.
 struct GuideNames {
-    // The UI root object that the UI targets are paths below.
-    static constexpr std::string_view kUiRoot = "UIRoot";
     // The child of the UI root that kind-1 steps point at (the hint's resting place).
     static constexpr std::string_view kFixedAnchorPath = "GuideAnchor";
     // A target whose name holds this text has its collider switched on when found: a
@@ -83,7 +81,7 @@ struct GuideStep {
     std::optional<int32_t> TargetTabDigit() const;
 };
 
-// The UI root object, or null when no UI is up.
+// The UI root object that UI targets are paths below, or null when no UI is up.
 engine::GameObject* FindUiRoot();
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #pragma once
 // A running hub in the airport state (5) with probe states, a player record with its
-// company, a save counter and a UI root, for driving the guide manager as the game does.
+// company and a save counter, for driving the guide manager as the game does.
 // Guides are registered from rows made with Row().
 
 #include <memory>
@@ -15,6 +15,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "model/ModelServices.h"
+#include "model/company/ControllerRegistry.h"
 #include "model/records/PBViewUser.h"
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
@@ -74,9 +75,10 @@ protected:
         user_->myCompany->currentLevel = 1;
         model::ModelServices::SetUser(user_.get());
         model::ModelServices::SetSaveSink(&saves_);
-        uiRoot_ = engine::GameObject::Create(std::string(core::GuideNames::kUiRoot));
+        uiRoot_ = Gui().UiRootObject();
     }
     void TearDown() override {
+        model::ControllerSetup::RemoveGameControllers(core::GameServices::World()->Controllers());
         model::ModelServices::Reset();
         CoreTest::TearDown();
     }

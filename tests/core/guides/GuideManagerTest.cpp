@@ -8,6 +8,7 @@
 #include "config/ConfigDatabase.h"
 #include "core/guides/GuideFixture.h"
 #include "engine/base/Log.h"
+#include "model/company/CompanyController.h"
 #include "ui/common/UIUtil.h"
 
 using core::GuideKinds;
@@ -227,6 +228,26 @@ TEST_F(GuideManagerTest, WithoutACompanyControllerTheRewardStillReachesTheCompan
     EXPECT_EQ(user_->myCompany->cash, 5100);
 }
 
+TEST_F(GuideManagerTest, WithTheCompanyControllerTheRewardIsBookedAsIncome) {
+    Guides().SetPeers(nullptr);
+    model::ControllerRegistry& controllers = core::GameServices::World()->Controllers();
+    model::ControllerSetup::RegisterGameControllers(controllers);
+    auto* company = dynamic_cast<model::CompanyController*>(
+        controllers.GetController(model::ControllerRegistry::kCompanyControllerId));
+    ASSERT_NE(company, nullptr);
+    company->SetUser(std::make_unique<model::PBViewUser>());
+    company->User().PushDailyInfo();
+    company->Company().SetCash(100);
+    model::ModelServices::SetUser(&company->User());
+
+    AddClickGuide(core::GuideManager::kRewardGuideId, 1);
+    Guides().StartGuide(core::GuideManager::kRewardGuideId);
+    ClickThrough();
+    EXPECT_EQ(company->Company().cash, 5100);
+    EXPECT_EQ(company->User().dailyInfos.front().otherIncome, 5000);
+    EXPECT_TRUE(company->User().NBGStatusDic.at(core::GuideManager::kRewardGuideId));
+}
+
 TEST_F(GuideManagerTest, AForcedGuidePutsTheSwitchBackToThePlayersSetting) {
     struct Case {
         bool forced;
@@ -251,6 +272,35 @@ TEST_F(GuideManagerTest, FinishingWithoutAPlayerRecordChangesNothingButEndsTheGu
     ClickThrough();
     EXPECT_EQ(Guides().CurrentGuideId(), 0);
     EXPECT_TRUE(user_->NBGStatusDic.empty());
+}
+
+TEST_F(GuideManagerTest, TheFramesSeeTheRunningGuideThroughTheirHooks) {
+    const ui::GuiHooks& hooks = Gui().Hooks();
+    AddClickGuide(847, 2);
+    Frames(1);  // the first frame joins the frame manager
+    EXPECT_FALSE(hooks.IsGuideActive());
+    EXPECT_EQ(hooks.CurrentGuideId(), 0);
+    Guides().StartGuide(847);
+    EXPECT_TRUE(hooks.IsGuideActive());
+    EXPECT_EQ(hooks.CurrentGuideId(), 847);
+    ASSERT_TRUE(hooks.advanceGuide);
+    hooks.advanceGuide();
+    EXPECT_EQ(Guides().CurrentStepIndex(), 1);
+    hooks.advanceGuide();
+    EXPECT_FALSE(hooks.IsGuideActive());
+}
+
+TEST_F(GuideManagerTest, AReplayedGuideRunsWithGuidesOffAndSwitchesThemBackAfter) {
+    AddClickGuide(848, 1, /*onlyOnce=*/false);
+    Guides().guideEnabled = false;
+    user_->bGuideEnabled = false;
+    Frames(1);
+    ASSERT_TRUE(Gui().Hooks().replayGuide);
+    Gui().Hooks().replayGuide(848);
+    EXPECT_TRUE(Guides().forcedGuide);
+    EXPECT_EQ(Guides().CurrentGuideId(), 848);
+    ClickThrough();
+    EXPECT_FALSE(Guides().guideEnabled);
 }
 
 // ---- which clicks count ----
