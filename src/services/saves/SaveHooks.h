@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace model {
-class PBViewUser;
-class GameTime;
-class PBPassengers;
-}  // namespace model
+#include "model/records/GameTime.h"
+#include "model/records/PBPassengers.h"
+#include "model/records/PBViewUser.h"
 
 namespace services {
 
