@@ -6,6 +6,7 @@
 #include "SaveFixture.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "model/ModelServices.h"
 #include "model/records/SavedRecords.h"
 #include "services/saves/SaveFormat.h"
 #include "services/saves/SavePaths.h"
@@ -345,6 +346,14 @@ TEST_F(SaveFilesTest, AWriterKilledAfterAnyNumberOfBytesLeavesThePreviousSaveLoa
     for (const std::string& file : Files::ListFiles(SavePaths::SlotDir(0)))
         if (file.find(".tmp-") != std::string::npos) ++leftovers;
     EXPECT_GE(leftovers, cuts.size());
+}
+
+TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlot) {
+    HoldFullGame();
+    model::ModelServices::Saves().SaveUser();
+    model::ModelServices::Saves().SaveClock();
+    model::ModelServices::Saves().SavePassengers();
+    EXPECT_EQ(FilesBelow(SavePaths::SlotDir(0)), (std::vector<std::string>{"clock.sav", "passengers.sav", "player.sav"}));
 }
 
 // ---- version stamp ---------------------------------------------------------------------
