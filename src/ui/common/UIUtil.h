@@ -1,47 +1,39 @@
 #pragma once
-// The shared dialogs and toasts through which the game tells the player about failures
-// and asks for confirmation. At most one common dialog is open at a time.
+// UIUtil: the static UI operations that every screen shares, one class divided by role
+// (each part in its own file):
+//   dialog hosting and the click queries         dialogs/DialogHost.h
+//   common, cost, maid and count-down dialogs    dialogs/CommonDialogs.h
+//   toasts and completion toasts                 dialogs/Toasts.h
+//   the busy overlay and the NPC dialogue        dialogs/BusyOverlay.h
+//   text, number and time formatting             util/UiFormat.h
+//   icon atlases                                 util/AtlasLookup.h
+//   escaping outside text for labels             util/TextSafety.h
+//   tweens, screen switches and device checks    util/ScreenAndDevice.h
 //
-// For now the dialog is its state (texts and callbacks, confirmed or cancelled through
-// this class) and both go to the log; the dialog views join it with the dialog hosting.
+//   ui::UIUtil::ShowCommonDialog(message, [] { ... });
+//   ui::UIUtil::ShowToast(text);
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "ui/common/dialogs/BusyOverlay.h"
+#include "ui/common/dialogs/CommonDialogs.h"
+#include "ui/common/dialogs/DialogCallbacks.h"
+#include "ui/common/dialogs/DialogHost.h"
+#include "ui/common/dialogs/Toasts.h"
+#include "ui/common/util/AtlasLookup.h"
+#include "ui/common/util/ScreenAndDevice.h"
+#include "ui/common/util/TextSafety.h"
+#include "ui/common/util/UiFormat.h"
 
 namespace ui {
 
-using ProcessConfirm = std::function<void()>;
-using ProcessCancel = std::function<void()>;
-
-// The open common dialog.
-struct CommonDialogState {
-    std::string message;
-    ProcessConfirm confirm;
-    ProcessCancel cancel;
-    bool twoButtons = false;
-};
-
-class UIUtil {
+class UIUtil : public DialogHost,
+               public CommonDialogs,
+               public Toasts,
+               public BusyOverlay,
+               public UiFormat,
+               public AtlasLookup,
+               public TextSafety,
+               public ScreenAndDevice {
 public:
-    // One button; the callback (if any) runs when the player confirms.
-    static void ShowCommonDialog(std::string_view message, ProcessConfirm confirm = {});
-    // Confirm and cancel buttons.
-    static void ShowCommonDialog(std::string_view message, ProcessConfirm confirm, ProcessCancel cancel);
-    // A short message that goes away by itself.
-    static void ShowToast(std::string_view text);
-
-    // The open common dialog, or null.
-    static const CommonDialogState* OpenCommonDialog();
-    // The player's answer: closes the dialog, then runs its callback.
-    static void ConfirmCommonDialog();
-    static void CancelCommonDialog();
-    // Closes the dialog without an answer (a new game session, tests).
-    static void CloseCommonDialog();
-
-    // The last toast shown, for the views and tests.
-    static const std::string& LastToast();
 };
 
 }  // namespace ui

@@ -1,0 +1,59 @@
+#include "ui/common/CommonBehaviours.h"
+
+#include "engine/input/UiBehaviours.h"
+#include "engine/scene/Templates.h"
+#include "ui/common/DialogShowcase.h"
+#include "ui/common/dialogs/ClickToClose.h"
+#include "ui/common/dialogs/CommonDialog.h"
+#include "ui/common/dialogs/ConfirmDialog.h"
+#include "ui/common/dialogs/Toasts.h"
+#include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/PriceInfo.h"
+#include "ui/common/items/RedDotBadge.h"
+#include "ui/common/widgets/CountingLabels.h"
+#include "ui/common/widgets/FlyingIcon.h"
+#include "ui/common/widgets/GameButton.h"
+
+namespace ui {
+
+namespace {
+template <typename T>
+void Add() {
+    engine::BehaviourRegistry::Register<T>(T::kTypeName);
+}
+}  // namespace
+
+void RegisterCommonUiBehaviours() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterUiBehaviours();
+    Add<CommonDialog>();
+    Add<ConfirmDialog>();
+    Add<ToastView>();
+    Add<CompleteToastView>();
+    Add<ClickToClose>();
+    Add<PriceInfo>();
+    Add<RedDotBadge>();
+    Add<RedDotClearButton>();
+    Add<ClickMessageLabel>();
+    Add<ClickMessageGoItem>();
+    Add<AnswerButton>();
+    Add<MessageButton>();
+    Add<GuideMessageButton>();
+    Add<TextMessageButton>();
+    Add<EmptyMarkerA>();
+    Add<EmptyMarkerB>();
+    Add<ButtonColor>();
+    Add<GameButton>();
+    Add<NumberRollLabel>();
+    Add<CashCounterLabel>();
+    Add<ProficiencyBar>();
+    Add<FlyingIcon>();
+    Add<DialogShowcase>();
+}
+
+// Linked with the dialogs, so the types exist before the first level is read.
+[[maybe_unused]] const bool kRegisteredAtStart = (RegisterCommonUiBehaviours(), true);
+
+}  // namespace ui

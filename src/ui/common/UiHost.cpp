@@ -1,0 +1,46 @@
+#include "ui/common/UiHost.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "model/ModelServices.h"
+#include "model/records/PBViewUser.h"
+#include "ui/framework/frames/GuiManager.h"
+
+namespace ui {
+
+namespace {
+constexpr int32_t kTaskKindAlwaysDone = 501;
+constexpr int32_t kTaskKindAdvertsToday = 502;
+
+static_assert(UiServices::kUiRootName == GuiManager::kUiRootName, "dialogs go under the frames' UI root");
+
+UiHost gDefaultHost;
+UiHost* gHost = &gDefaultHost;
+}  // namespace
+
+GuiManager* UiHost::Gui() { return GuiManager::Instance(); }
+
+bool UiHost::IsGuideActive() const {
+    GuiManager* gui = GuiManager::Instance();
+    return gui && gui->Hooks().IsGuideActive();
+}
+
+engine::ValueTask<bool> UiHost::LoadTemplate(std::string name) { co_return engine::Templates::Exists(name); }
+
+engine::ValueTask<const engine::Atlas*> UiHost::LoadAtlas(std::string name) { co_return engine::Atlases::Find(name); }
+
+int32_t UiHost::EventTaskProgress(int32_t kind) const {
+    if (kind == kTaskKindAlwaysDone) return 1;
+    const model::PBViewUser* user = model::ModelServices::User();
+    if (kind == kTaskKindAdvertsToday && user) return user->advTimesToday;
+    return 0;
+}
+
+UiHost& UiServices::Host() { return *gHost; }
+
+void UiServices::SetHost(UiHost* host) { gHost = host ? host : &gDefaultHost; }
+
+engine::GameObject* UiServices::FindUiRoot() { return engine::GameObject::Find(kUiRootName, true); }
+
+}  // namespace ui

@@ -1,0 +1,107 @@
+#pragma once
+// What the shared dialogs, toasts, buttons and badges need of the game around them: the
+// frame manager, the gameplay state's pause, the tutorial guide, the story dialogue
+// frame, sound, the loading of templates and atlases, and a few facts of screens and
+// data that the records do not hold. The game core implements UiHost and registers it
+// at start (UiServices::SetHost); every operation has a default, so the common UI runs,
+// and is tested, with none of it present.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Task.h"
+#include "ui/common/dialogs/DialogCallbacks.h"
+
+namespace engine {
+class Atlas;
+class GameObject;
+}  // namespace engine
+
+namespace ui {
+
+class GuiManager;
+
+// The gameplay state's pause, as dialogs and the busy overlay use it.
+class GameplayPause {
+public:
+    virtual ~GameplayPause() = default;
+    // Sets the pause; resuming also records the resume time.
+    virtual void SetPaused(bool paused) = 0;
+    // Remembers whether the state was paused already (one flag for all dialogs), then
+    // pauses.
+    virtual void PauseForDialog() = 0;
+    // Resumes unless the state was paused before the last PauseForDialog.
+    virtual void ResumeAfterDialog() = 0;
+};
+
+// What the story dialogue frame plays: a scenario, or a single message when the
+// scenario is 0.
+struct NpcDialogueRequest {
+    int32_t scenarioId = 0;
+    std::string messageText;
+    int32_t npcRoleId = 0;
+    int32_t extraParam = 0;
+    ProcessConfirm onDialogDone;
+};
+
+// One task of a commercial event, as its screen lists it.
+struct EventTaskInfo {
+    int32_t id = 0;
+    int32_t kind = 0;
+    int32_t target = 0;
+};
+
+class UiHost {
+public:
+    virtual ~UiHost() = default;
+
+    // The frame manager, or null before the game world exists (default: the running one).
+    virtual GuiManager* Gui();
+    // The current game state when it is the gameplay state, else null.
+    virtual GameplayPause* Gameplay() { return nullptr; }
+
+    // The tutorial guide: a step runs (default: the frame manager's guide hook), and the
+    // click on an object of this name.
+    virtual bool IsGuideActive() const;
+    virtual void ReportGuideClick(std::string_view /*objectName*/) {}
+
+    // The story dialogue frame: takes the fields of the next dialogue, and restarts the
+    // dialogue from them while the frame is open.
+    virtual void SetDialogueRequest(NpcDialogueRequest /*request*/) {}
+    virtual void StartDialogue() {}
+
+    // The main HUD shows one of its offer panels (acceleration advert, advert shop).
+    virtual bool IsHudOfferPanelShown() const { return false; }
+
+    // Plays a short sound once (not looped, volume 1) when sound is on.
+    virtual void PlaySound(std::string_view /*name*/) {}
+
+    // Loads an object template by name; true once it can be copied. The default answers
+    // at once from the built-in templates.
+    virtual engine::ValueTask<bool> LoadTemplate(std::string name);
+    // Loads a sprite atlas by name; null when there is none. The default answers at once
+    // from the registered atlases.
+    virtual engine::ValueTask<const engine::Atlas*> LoadAtlas(std::string name);
+
+    // Data the badges count that the saved records do not hold: unread mails, the task
+    // lists of the two commercial events (1 and 2) and the player's progress for a task
+    // kind (default: 1 for kind 501, today's adverts for 502, else 0).
+    virtual int32_t UnreadMailCount() const { return 0; }
+    virtual std::vector<EventTaskInfo> CommercialEventTasks(int32_t /*eventNumber*/) const { return {}; }
+    virtual int32_t EventTaskProgress(int32_t kind) const;
+};
+
+class UiServices {
+public:
+    // The registered host, or the default one. Not owned; null restores the default.
+    static UiHost& Host();
+    static void SetHost(UiHost* host);
+
+    // The UI root object of the scene, found by its fixed name; null when there is none.
+    static engine::GameObject* FindUiRoot();
+    static constexpr std::string_view kUiRootName = "UI Root";
+};
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#include "ui/common/dialogs/DialogView.h"
+
+#include "engine/scene/BoxCollider.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+#include "ui/common/dialogs/DialogTweens.h"
+
+namespace ui {
+
+void DialogView::Awake() {
+    ResolveFields();
+    MakeModal();
+    SetLabelsEnabled(false);
+    engine::Ref<DialogView> self(this);
+    DialogTweens::Scale(gameObject(), kOpenScale, 1, kTweenSeconds, CurveKey{0.1f, 1}, [self] {
+        if (DialogView* view = self.Get()) view->OnShowFinished();
+    });
+}
+
+void DialogView::MakeModal() {
+    auto* blocker = gameObject().GetOrAddComponent<engine::BoxCollider>();
+    blocker->size = {kBlockerSize, kBlockerSize, 1};
+    gameObject().GetOrAddComponent<engine::Panel>()->SetDepth(PanelDepth());
+}
+
+void DialogView::OnShowFinished() { SetLabelsEnabled(true); }
+
+void DialogView::CloseDialog() {
+    isClosing = true;
+    engine::Ref<DialogView> self(this);
+    DialogTweens::Scale(gameObject(), 1, kCloseScale, kTweenSeconds, std::nullopt, [self] {
+        if (DialogView* view = self.Get()) view->DestroySelf();
+    });
+    DialogTweens::Alpha(gameObject(), 1, 0, kTweenSeconds, std::nullopt, nullptr);
+}
+
+void DialogView::DestroySelf() { engine::Destroy(&gameObject()); }
+
+bool DialogView::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    static const engine::MessageTable<DialogView> table{
+        {"CloseDialog", &DialogView::CloseDialog},
+        {"DestroySelf", &DialogView::DestroySelf},
+    };
+    return table.Dispatch(*this, name, arg) || Behaviour::HandleMessage(name, arg);
+}
+
+engine::GameObject* DialogView::FindPath(const std::string& path) const {
+    if (path.empty()) return nullptr;
+    return gameObject().FindChild(path);
+}
+
+void DialogView::SetLabelsEnabled(bool enabled) {
+    for (engine::Widget* label : TweenLabels())
+        if (label) label->SetEnabled(enabled);
+}
+
+}  // namespace ui
