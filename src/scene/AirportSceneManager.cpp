@@ -7,6 +7,8 @@
 #include "core/GameServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/pathfinding/PathGrid.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/ValueTweens.h"
@@ -134,6 +136,9 @@ engine::ValueTask<engine::Ref<engine::GameObject>> AirportSceneManager::CreateCo
     engine::GameObject* object = InstantiatePlaced(templateName, levelConfig);
     if (!object) co_return engine::Ref<engine::GameObject>();
     if (Facility* facility = object->GetComponent<Facility>()) {
+        // The placeholder template is shared by every object; the object's configured
+        // category files it where the built object will stand.
+        if (!unlock) facility->category = CategoryFromInt(objectConfig.containerType);
         facility->SetLevelConfig(&levelConfig);
         facility->SetObjectConfig(&objectConfig);
         facility->bLocked = !unlock;
@@ -248,7 +253,10 @@ void AirportSceneManager::RequestAStarGraphRefresh() {
     Invoke(std::string(n::kDoRefreshGraph), kGraphRefreshDelay);
 }
 
-void AirportSceneManager::DoRefreshAStarGraph() { ++graphRefreshes_; }
+void AirportSceneManager::DoRefreshAStarGraph() {
+    ++graphRefreshes_;
+    engine::PathGrid::RescanAll();
+}
 
 // ---- facility queries ---------------------------------------------------------------
 
@@ -393,6 +401,7 @@ void AirportSceneManager::RemovePassenger(MovingChar& passenger) {
         if (auto* controller = CameraRig::Shared().AirportController()) controller->StopFollow();
     }
     std::erase_if(passengers, [&](const engine::Ref<MovingChar>& p) { return !p || p.Get() == &passenger; });
+    if (pool_) pool_->Return(&passenger.gameObject());
 }
 
 MovingChar* AirportSceneManager::FindPassenger(const model::PBPassengerInfo& info) const {

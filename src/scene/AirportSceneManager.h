@@ -26,6 +26,7 @@ namespace engine {
 class GameObject;
 class DirectionalLight;
 class MeshRenderer;
+class ObjectPool;
 }  // namespace engine
 namespace config {
 struct ObjectConfig;
@@ -176,6 +177,9 @@ public:
     // ---- the game clock's scene hook: one spawning step each game minute ----
     void OnGameMinute() override { TickSpawners(); }
 
+    // The pool that removed passengers go back to (none: they stay as they are).
+    void SetPool(engine::ObjectPool* pool) { pool_ = pool; }
+
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
 
 protected:
@@ -201,6 +205,7 @@ private:
     std::vector<engine::Ref<MovingChar>> passengers;
     std::vector<engine::Ref<engine::GameObject>> carLights;
     std::map<int32_t, engine::Ref<engine::GameObject>> gateAirplanes;
+    engine::ObjectPool* pool_ = nullptr;
     int32_t graphRefreshes_ = 0;
     bool registered_ = false;
 };

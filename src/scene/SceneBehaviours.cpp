@@ -7,6 +7,7 @@
 #include "scene/AirportSceneManager.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/ScenePickups.h"
+#include "scene/ScenePreviewStart.h"
 #include "scene/SceneWidgets.h"
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
@@ -36,6 +37,15 @@ void RegisterSceneBehaviours() {
     Add<MoneyPickup>();
     Add<MessageClickable>();
     Add<CameraRigDriver>();
+#ifdef AIRPORT_DEV_TOOLS
+    Add<ScenePreviewStart>();
+#endif
 }
+
+namespace {
+// Levels may name the scene's behaviours before any game state exists (the preview
+// level does), so they are known from the start of the program.
+const bool kRegisteredAtStart = (RegisterSceneBehaviours(), true);
+}  // namespace
 
 }  // namespace scene

@@ -1,0 +1,58 @@
+#include "scene/ScenePreviewStart.h"
+
+#include <memory>
+
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/StateIds.h"
+#include "core/StateMachine.h"
+#include "core/StateParam.h"
+#include "core/states/GameStates.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "model/company/CompanyController.h"
+#include "ui/framework/frames/GuiManager.h"
+
+namespace scene {
+namespace {
+constexpr int32_t kMainHudFrameId = 5;
+constexpr int32_t kResourceBarFrameId = 9;
+}  // namespace
+
+bool ScenePreviewStart::EnterSceneWithNewGame() {
+    core::GameWorld* world = core::GameServices::World();
+    if (!world || core::StateMachine::isSwitching) return false;
+    core::StateMachine& machine = world->Machine();
+    if (machine.GetCurrentStateId() != core::StateIds::kLogin) return false;
+    model::ControllerSetup::RegisterGameControllers(world->Controllers());
+    auto* controller = dynamic_cast<model::CompanyController*>(
+        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
+    if (!controller) return false;
+    controller->StartNewGame();
+    engine::Log::Info("Scene preview: a new game enters the airport");
+    machine.PushNextState(core::StateIds::kScene);
+    machine.SwitchTo(core::StateIds::kLevelLoad,
+                     std::make_shared<core::LevelLoadParam>(std::string(core::kMainLevel), core::StateIds::kScene));
+    return true;
+}
+
+void ScenePreviewStart::Awake() { gameObject().SetSurviveLevelLoad(true); }
+
+void ScenePreviewStart::Configure(const engine::Json& fields) {
+    closeHud = engine::json::GetBool(fields, "closeHud", closeHud);
+}
+
+void ScenePreviewStart::Update() {
+    if (!entered_) {
+        entered_ = EnterSceneWithNewGame();
+        if (entered_ && !closeHud) engine::Destroy(&gameObject());
+        return;
+    }
+    ui::GuiManager* gui = ui::GuiManager::Instance();
+    if (!gui || !gui->IsFrameOpen(kMainHudFrameId)) return;
+    gui->CloseFrame(kMainHudFrameId);
+    gui->CloseFrame(kResourceBarFrameId);
+    engine::Destroy(&gameObject());
+}
+
+}  // namespace scene
