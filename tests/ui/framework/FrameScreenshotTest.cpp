@@ -1,0 +1,116 @@
+// Frames drawn by the software renderer into an offscreen canvas: three stand-in frames
+// opened one after another, and two stacked, probed at a few pixels (the header in the
+// frame's own colour, the window body, the title text, the screen around the window).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "FrameworkFixture.h"
+#include "engine/render/CanvasTexture.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/ui/UiRenderer.h"
+#include "services/localization/Localization.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/widgets/PlaceholderFrameView.h"
+
+namespace {
+
+using engine::Rgba8;
+using ui::FrameIdTable;
+
+class FrameScreenshotTest : public ui_testing::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
+        engine::SdlFonts::Instance().InstallMeasurer();
+        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        ASSERT_NE(canvas, nullptr) << error;
+        engine::CanvasTexture::InvalidateAll();
+        ASSERT_TRUE(texts.LoadJson());
+        services::Localization::SetShared(&texts);
+        gui->Start();
+    }
+    void TearDown() override {
+        canvas.reset();
+        engine::CanvasTexture::InvalidateAll();
+        services::Localization::SetShared(nullptr);
+        FrameworkTest::TearDown();
+    }
+    // Opens a frame and lets its window grow to full size.
+    void Show(int32_t id) {
+        gui->OpenFrame(id);
+        for (int i = 0; i < 8; ++i) Step(0.05f);
+    }
+    void Hide(int32_t id) {
+        gui->CloseFrame(id);
+        for (int i = 0; i < 8; ++i) Step(0.05f);
+    }
+    engine::Image Draw() {
+        canvas->Clear(engine::Color::Black());
+        engine::UiRenderer::Draw(*canvas);
+        return canvas->ReadPixels();
+    }
+    static Rgba8 At(const engine::Image& img, float x, float y) { return img.At(static_cast<int>(640 + x), static_cast<int>(360 - y)); }
+    engine::Color AccentOf(int32_t id) {
+        return gui->GetFrame(id)->Root()->GetComponent<ui::PlaceholderFrameView>()->accent;
+    }
+    // Close to the colour, allowing for the header's shading.
+    static bool Tinted(Rgba8 pixel, engine::Color c) {
+        const int tolerance = 45;
+        return std::abs(pixel.r - static_cast<int>(c.r * 255)) <= tolerance && std::abs(pixel.g - static_cast<int>(c.g * 255)) <= tolerance &&
+               std::abs(pixel.b - static_cast<int>(c.b * 255)) <= tolerance;
+    }
+    static int Distance(Rgba8 p, engine::Color c) {
+        return std::abs(p.r - static_cast<int>(c.r * 255)) + std::abs(p.g - static_cast<int>(c.g * 255)) +
+               std::abs(p.b - static_cast<int>(c.b * 255));
+    }
+    // Lit text pixels in a band of the header around the centre.
+    static int WhitePixelsInTitle(const engine::Image& img) {
+        int lit = 0;
+        for (int y = 165; y <= 187; ++y)
+            for (int x = -120; x <= 120; ++x) {
+                Rgba8 p = At(img, static_cast<float>(x), static_cast<float>(y));
+                lit += p.r > 235 && p.g > 235 && p.b > 235;
+            }
+        return lit;
+    }
+
+    std::unique_ptr<engine::SdlCanvas> canvas;
+    services::Localization texts{2};
+};
+
+TEST_F(FrameScreenshotTest, ThreeFramesEachShowTheirWindowInTheirOwnColour) {
+    for (int32_t id : {FrameIdTable::MainHud, FrameIdTable::CityMap, FrameIdTable::Mail}) {
+        Show(id);
+        engine::Image img = Draw();
+        engine::Color accent = AccentOf(id);
+        EXPECT_TRUE(Tinted(At(img, -250, 176), accent)) << id;   // the header
+        Rgba8 body = At(img, 0, -50);                              // the light window body
+        EXPECT_GT(body.r, 200) << id;
+        EXPECT_GT(body.b, 200) << id;
+        EXPECT_GT(WhitePixelsInTitle(img), 40) << id;             // the title's letters
+        Rgba8 close = At(img, 318, 190);                           // the red close button
+        EXPECT_GT(close.r, 180) << id;
+        EXPECT_LT(close.g, 120) << id;
+        Rgba8 outside = At(img, -500, 0);                          // the screen around the window
+        EXPECT_LT(outside.r + outside.g + outside.b, 30) << id;
+        Hide(id);
+    }
+    engine::Image empty = Draw();
+    EXPECT_LT(At(empty, 0, -50).r, 20);  // every window gone
+}
+
+TEST_F(FrameScreenshotTest, TheFrameOpenedLastIsDrawnOnTop) {
+    Show(FrameIdTable::RouteList);
+    Show(FrameIdTable::StaffList);
+    engine::Image img = Draw();
+    Rgba8 header = At(img, -250, 176);
+    EXPECT_TRUE(Tinted(header, AccentOf(FrameIdTable::StaffList)));
+    EXPECT_LT(Distance(header, AccentOf(FrameIdTable::StaffList)), Distance(header, AccentOf(FrameIdTable::RouteList)));
+}
+
+}  // namespace
