@@ -15,13 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "model/records/GameTime.h"
+#include "model/records/PBPassengers.h"
+#include "model/records/PBViewUser.h"
 #include "model/records/RecordIo.h"
-
-namespace model {
-class PBViewUser;
-class GameTime;
-class PBPassengers;
-}  // namespace model
 
 namespace services {
 
