@@ -4,11 +4,14 @@
 #include "core/GameWorld.h"
 #include "core/GuideManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "model/records/PBViewCompany.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/UIUtil.h"
+#include "ui/common/widgets/GameButton.h"
 #include "ui/framework/GuiManager.h"
 
 namespace core {
@@ -31,6 +34,14 @@ void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
 
 void GuidePeers::HideHint() {
     if (GameWorld* world = GameServices::World()) world->Gui().CloseFrame(GuideManager::kHintFrameId);
+}
+
+void GuidePeers::RefreshResbarBuyBtn() { ui::UIUtil::RefreshResbarBuyBtn(); }
+
+void GuidePeers::CloseNewRouteDoneDialog() { ui::UIUtil::CloseNewRouteDoneDialog(); }
+
+void GuidePeers::EnableAllButtons(engine::GameObject& uiRoot) {
+    for (ui::GameButton* button : uiRoot.GetComponentsInChildren<ui::GameButton>(true)) button->SetIsEnabled(true);
 }
 
 void GuidePeers::EarnCash(int32_t amount, int32_t reason) {

@@ -23,7 +23,7 @@ public:
 
     // The main HUD's current tab number; kNoTab when none is chosen or there is no HUD.
     virtual int32_t MainHudTab() const;
-    // The current state is a training battle.
+    // The current state is a training battle (the battle state has no kinds yet).
     virtual bool IsTrainingBattle() const { return false; }
 
     // Shows the hint frame on a target for a step. The default opens the hint frame by
@@ -32,12 +32,13 @@ public:
     // Closes the hint frame (by id, by default).
     virtual void HideHint();
 
-    virtual void RefreshResbarBuyBtn() {}
-    // Drops the dialogue frame's pending confirm callback before the guide closes it.
+    virtual void RefreshResbarBuyBtn();
+    // Drops the dialogue frame's pending confirm callback before the guide closes it
+    // (the stand-in dialogue frame keeps none).
     virtual void ClearDialogueConfirm() {}
-    virtual void CloseNewRouteDoneDialog() {}
-    // Switches every game button below the UI root back to its enabled look.
-    virtual void EnableAllButtons(engine::GameObject& uiRoot) { (void)uiRoot; }
+    virtual void CloseNewRouteDoneDialog();
+    // Switches every game button below the UI root, inactive ones included, back on.
+    virtual void EnableAllButtons(engine::GameObject& uiRoot);
 
     // Credits coins to the company under an income reason. The default books them with
     // the company controller, or, while there is none, raises the live company's cash.

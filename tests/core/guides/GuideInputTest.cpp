@@ -5,6 +5,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiEvents.h"
+#include "ui/common/widgets/GameButton.h"
 
 using core::GuideKinds;
 using core::GuideManager;
@@ -197,6 +198,18 @@ TEST_F(GuideInputTest, TrainingBattleButtonsStayUsable) {
     EXPECT_TRUE(On(skip));
     EXPECT_FALSE(On(otherSkip));
     EXPECT_FALSE(On(go_));
+}
+
+TEST_F(GuideInputTest, AnEndedStepTurnsDisabledGameButtonsBackOn) {
+    engine::GameObject* object = Button("BtnBuy", screen_);
+    auto* button = object->AddComponent<ui::GameButton>();
+    button->SetIsEnabled(false);
+    ASSERT_EQ(button->State(), ui::ButtonState::Disabled);
+    StartOneStep(1450, Row(GuideKinds::kTargetOnly, "Screen/BtnGo"));
+    Guides().ReportGuideClick("Screen/BtnGo");
+    EXPECT_TRUE(button->IsEnabled());
+    EXPECT_EQ(button->State(), ui::ButtonState::Normal);
+    EXPECT_TRUE(On(object));
 }
 
 TEST_F(GuideInputTest, AStepClosesTheDialogueFrame) {

@@ -201,7 +201,6 @@ TEST_F(GuideManagerTest, EveryFinishSavesTheGame) {
 
 TEST_F(GuideManagerTest, TheTutorialRewardGuidePays5000OnceWithOneDialog) {
     AddClickGuide(core::GuideManager::kRewardGuideId, 1);
-    engine::LogCapture log;
     Guides().StartGuide(core::GuideManager::kRewardGuideId);
     ClickThrough();
     ASSERT_EQ(peers_.earnings.size(), 1u);
@@ -211,12 +210,11 @@ TEST_F(GuideManagerTest, TheTutorialRewardGuidePays5000OnceWithOneDialog) {
     EXPECT_NE(ui::UIUtil::OpenCommonDialog()->message.find("5000"), std::string::npos);
     EXPECT_GE(saves_.userSaves, 1);
 
+    ui::UIUtil::CloseCommonDialog();
     Guides().StartGuide(core::GuideManager::kRewardGuideId);  // once only: refused
     ClickThrough();
     EXPECT_EQ(peers_.earnings.size(), 1u);
-    size_t dialogs = 0;
-    for (const std::string& line : log.Lines()) dialogs += line.find("Dialog: ") != std::string::npos;
-    EXPECT_EQ(dialogs, 1u);
+    EXPECT_EQ(ui::UIUtil::OpenCommonDialog(), nullptr);
 }
 
 TEST_F(GuideManagerTest, WithoutACompanyControllerTheRewardStillReachesTheCompany) {
