@@ -35,8 +35,33 @@ GridGraph::GridGraph(const GridGraphSettings& settings) : settings_(Checked(sett
     cost_.assign(cells, 1.0f);
     paddedWalkable_.assign(static_cast<size_t>(PaddedCount()), 0);
     paddedCost_.assign(static_cast<size_t>(PaddedCount()), 1.0f);
+    paddedSteps_.assign(static_cast<size_t>(PaddedCount()), 0);
     for (int z = 0; z < Height(); ++z)
         for (int x = 0; x < Width(); ++x) paddedWalkable_[static_cast<size_t>(PaddedIndex({x, z}))] = 1;
+    for (int z = 0; z < Height(); ++z)
+        for (int x = 0; x < Width(); ++x) RefreshSteps(PaddedIndex({x, z}));
+}
+
+void GridGraph::RefreshSteps(int padded) {
+    const uint8_t* walkable = paddedWalkable_.data();
+    uint8_t steps = 0;
+    if (walkable[padded]) {
+        for (int k = 0; k < 4; ++k)
+            if (walkable[padded + StepOffset(k)]) steps |= static_cast<uint8_t>(1u << k);
+        // Diagonal k needs its two straight side steps: x side 0 or 1, z side 2 or 3.
+        for (int k = 4; k < 8; ++k) {
+            const int sideX = kStepX[k] > 0 ? 0 : 1, sideZ = kStepZ[k] > 0 ? 2 : 3;
+            if (walkable[padded + StepOffset(k)] && (steps >> sideX & 1u) && (steps >> sideZ & 1u))
+                steps |= static_cast<uint8_t>(1u << k);
+        }
+    }
+    paddedSteps_[static_cast<size_t>(padded)] = steps;
+}
+
+void GridGraph::RefreshStepsAround(GridCell cell) {
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (Contains({cell.x + dx, cell.z + dz})) RefreshSteps(PaddedIndex({cell.x + dx, cell.z + dz}));
 }
 
 GridCell GridGraph::CellAt(Vec3 world) const {
@@ -65,13 +90,17 @@ void GridGraph::SetForbidden(GridCell cell, bool forbidden) {
     if (!Contains(cell)) return;
     forbidden_[static_cast<size_t>(Index(cell))] = forbidden ? 1 : 0;
     RefreshCell(cell);
+    RefreshStepsAround(cell);
     Changed();
 }
 
 void GridGraph::SetCost(GridCell cell, float cost) {
     if (!Contains(cell)) return;
     if (std::isnan(cost)) cost = 1.0f;
-    cost_[static_cast<size_t>(Index(cell))] = std::clamp(cost, 1.0f, kMaxCost);
+    float& stored = cost_[static_cast<size_t>(Index(cell))];
+    costlyCells_ -= stored > 1.0f ? 1 : 0;
+    stored = std::clamp(cost, 1.0f, kMaxCost);
+    costlyCells_ += stored > 1.0f ? 1 : 0;
     RefreshCell(cell);
     Changed();
 }
@@ -134,6 +163,8 @@ void GridGraph::Rescan(std::span<const BlockerBox> extra) {
     for (const auto& box : extra) BlockFootprint(box, blockedByBoxes_);
     for (int z = 0; z < Height(); ++z)
         for (int x = 0; x < Width(); ++x) RefreshCell({x, z});
+    for (int z = 0; z < Height(); ++z)
+        for (int x = 0; x < Width(); ++x) RefreshSteps(PaddedIndex({x, z}));
     Changed();
 }
 

@@ -72,6 +72,8 @@ public:
     // [1, kMaxCost] (a non-number counts as 1); applies at once.
     void SetCost(GridCell cell, float cost);
     float Cost(GridCell cell) const { return Contains(cell) ? cost_[Index(cell)] : 1.0f; }
+    // True when some cell costs more than 1 (searches of uniform grids take a faster way).
+    bool HasCosts() const { return costlyCells_ > 0; }
 
     // Blocker boxes, applied by Rescan. Ids are never reused.
     int AddBlocker(const BlockerBox& box);
@@ -97,15 +99,21 @@ public:
 
     // --- For the search: cells are also numbered on a grid with a one-cell border of
     // never-walkable cells, so a neighbour step needs no bounds test.
+    // The eight steps: four straight ones, then the diagonals.
+    static constexpr int kStepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+    static constexpr int kStepZ[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+    int StepOffset(int step) const { return kStepX[step] + kStepZ[step] * PaddedWidth(); }
     int PaddedWidth() const { return settings_.width + 2; }
     int PaddedCount() const { return (settings_.width + 2) * (settings_.height + 2); }
     int PaddedIndex(GridCell cell) const { return (cell.z + 1) * PaddedWidth() + cell.x + 1; }
     GridCell CellOfPadded(int padded) const {
         return {padded % PaddedWidth() - 1, padded / PaddedWidth() - 1};
     }
-    // Per padded cell: non-zero when walkable; the step cost multiplier; the component
-    // number (0 for blocked cells).
+    // Per padded cell: non-zero when walkable; bit k set when step k may be taken from
+    // it (onto a walkable cell, a diagonal only with both side cells walkable); the step
+    // cost multiplier; the component number (0 for blocked cells).
     const uint8_t* PaddedWalkable() const { return paddedWalkable_.data(); }
+    const uint8_t* PaddedSteps() const { return paddedSteps_.data(); }
     const float* PaddedCost() const { return paddedCost_.data(); }
     const uint32_t* Components() const;
 
@@ -113,6 +121,8 @@ private:
     int Index(GridCell cell) const { return cell.z * settings_.width + cell.x; }
     void BlockFootprint(const BlockerBox& box, std::vector<uint8_t>& blocked) const;
     void RefreshCell(GridCell cell);
+    void RefreshSteps(int padded);
+    void RefreshStepsAround(GridCell cell);
     void Changed() {
         ++version_;
         componentsDirty_ = true;
@@ -130,9 +140,11 @@ private:
     std::vector<uint8_t> blockedByBoxes_;
     std::vector<float> cost_;
     std::vector<uint8_t> paddedWalkable_;
+    std::vector<uint8_t> paddedSteps_;
     std::vector<float> paddedCost_;
     std::vector<Blocker> blockers_;
     int nextBlockerId_ = 1;
+    int costlyCells_ = 0;
     uint64_t version_ = 1;
     // Connected parts, labelled when first asked for after a change.
     mutable std::vector<uint32_t> components_;

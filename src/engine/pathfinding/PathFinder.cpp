@@ -1,6 +1,7 @@
 #include "engine/pathfinding/PathFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,11 +12,6 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kDiagonal = 1.41421356f;
-// Step directions: four straight ones, then the diagonals, each with its two side steps.
-constexpr int kStepX[8] = {1, -1, 0, 0, 1, -1, 1, -1};
-constexpr int kStepZ[8] = {0, 0, 1, -1, 1, 1, -1, -1};
-constexpr int kSideA[8] = {0, 0, 0, 0, 0, 1, 0, 1};
-constexpr int kSideB[8] = {0, 0, 0, 0, 2, 2, 3, 3};
 
 std::string CellText(GridCell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.z) + ")"; }
 
@@ -24,15 +20,6 @@ std::string PointText(Vec3 p) {
     std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.z));
     return buffer;
 }
-
-// Lower priority first out of std::*_heap: a larger f, or on equal f a smaller g (so the
-// search prefers nodes nearer the target and expands fewer of the equally good ones).
-struct LaterEntry {
-    template <typename E>
-    bool operator()(const E& a, const E& b) const {
-        return a.f > b.f || (a.f == b.f && a.g < b.g);
-    }
-};
 
 }  // namespace
 
@@ -68,10 +55,11 @@ float Path::Length() const {
 }
 
 PathFinder::PathFinder(const GridGraph& graph) : graph_(graph) {
-    const int w = graph_.PaddedWidth();
     for (int k = 0; k < 8; ++k) {
-        neighbour_[k] = kStepX[k] + kStepZ[k] * w;
+        neighbour_[k] = graph_.StepOffset(k);
         stepLength_[k] = (k < 4 ? 1.0f : kDiagonal) * graph_.CellSize();
+        stepUnits_[k] = k < 4 ? static_cast<float>(kStraightUnits) : static_cast<float>(kStraightUnits) * kDiagonal;
+        unitSteps_[k] = k < 4 ? kStraightUnits : kDiagonalUnits;
     }
     fields_.reserve(kMaxFields);
 }
@@ -79,7 +67,8 @@ PathFinder::PathFinder(const GridGraph& graph) : graph_(graph) {
 void PathFinder::Prepare() {
     const size_t count = static_cast<size_t>(graph_.PaddedCount());
     if (nodes_.size() == count) return;
-    nodes_.assign(count, NodeState{0, -1, 0, 0});
+    nodes_.assign(count, NodeState{0, 0, 0});
+    parents_.assign(count, -1);
     stamp_ = 0;
     heap_.reserve(count * 2);
     cells_.reserve(count);
@@ -107,16 +96,54 @@ PathStatus PathFinder::Fail(Path& out, PathStatus status) const {
     return status;
 }
 
-void PathFinder::PushHeap(HeapEntry e) {
-    heap_.push_back(e);
-    std::push_heap(heap_.begin(), heap_.end(), LaterEntry{});
+uint64_t PathFinder::Key(float priority, uint32_t tieBreak) {
+    return (static_cast<uint64_t>(std::bit_cast<uint32_t>(priority)) << 32) | tieBreak;
+}
+
+uint64_t PathFinder::SearchKey(uint64_t f, uint64_t g) {
+    constexpr uint64_t kTieBits = 24, kTieMax = (uint64_t{1} << kTieBits) - 1;
+    constexpr uint64_t kFMax = (uint64_t{1} << (64 - kTieBits)) - 1;
+    // g to a sixteenth of a cell is fine enough to order equal-f nodes.
+    const uint64_t tie = kTieMax - std::min(g / (kStraightUnits / 16), kTieMax);
+    return (std::min(f, kFMax) << kTieBits) | tie;
+}
+
+float PathFinder::PriorityOf(uint64_t key) { return std::bit_cast<float>(static_cast<uint32_t>(key >> 32)); }
+
+void PathFinder::PushHeap(uint64_t key, int32_t node, int x, int z) {
+    size_t i = heap_.size();
+    heap_.push_back({});
+    HeapEntry* h = heap_.data();
+    while (i > 0) {
+        const size_t parent = (i - 1) / 4;
+        if (h[parent].key <= key) break;
+        h[i] = h[parent];
+        i = parent;
+    }
+    h[i] = {key, node, static_cast<uint16_t>(x), static_cast<uint16_t>(z)};
 }
 
 PathFinder::HeapEntry PathFinder::PopHeap() {
-    std::pop_heap(heap_.begin(), heap_.end(), LaterEntry{});
-    HeapEntry e = heap_.back();
+    HeapEntry* h = heap_.data();
+    const HeapEntry top = h[0];
+    const HeapEntry last = heap_.back();
     heap_.pop_back();
-    return e;
+    const size_t n = heap_.size();
+    if (n == 0) return top;
+    size_t i = 0;
+    for (;;) {
+        const size_t first = 4 * i + 1;
+        if (first >= n) break;
+        size_t best = first;
+        const size_t end = std::min(first + 4, n);
+        for (size_t c = first + 1; c < end; ++c)
+            if (h[c].key < h[best].key) best = c;
+        if (h[best].key >= last.key) break;
+        h[i] = h[best];
+        i = best;
+    }
+    h[i] = last;
+    return top;
 }
 
 PathStatus PathFinder::FindPath(Vec3 from, Vec3 to, Path& out, const PathQuery& query) {
@@ -142,7 +169,8 @@ PathStatus PathFinder::FindPath(Vec3 from, Vec3 to, Path& out, const PathQuery& 
     } else {
         if (!Snap(to, query.maxSnapDistance, out.endCell)) return Fail(out, PathStatus::NoTarget);
         if (!graph_.Connected(out.startCell, out.endCell)) return Fail(out, PathStatus::Unreachable);
-        status = AStar(start, graph_.PaddedIndex(out.endCell), query, out);
+        const int32_t goal = graph_.PaddedIndex(out.endCell);
+        status = graph_.HasCosts() ? AStar<false>(start, goal, query, out) : AStar<true>(start, goal, query, out);
     }
     if (status != PathStatus::Found) return Fail(out, status);
     EmitPoints(from, to, out);
@@ -150,23 +178,25 @@ PathStatus PathFinder::FindPath(Vec3 from, Vec3 to, Path& out, const PathQuery& 
     return PathStatus::Found;
 }
 
+template <bool kUniform>
 PathStatus PathFinder::AStar(int32_t start, int32_t goal, const PathQuery& query, Path& out) {
     const uint32_t stamp = NextStamp();
-    const uint8_t* walkable = graph_.PaddedWalkable();
+    const uint8_t* steps = graph_.PaddedSteps();
     const float* cost = graph_.PaddedCost();
+    (void)cost;  // unused on uniform grids
     const int w = graph_.PaddedWidth();
     const int goalX = goal % w, goalZ = goal / w;
-    const float cell = graph_.CellSize();
-    // Octile distance: admissible because no step costs less than its length.
-    auto heuristic = [&](int x, int z) {
+    // Octile distance in units: a lower bound, since no step costs less than its length.
+    auto heuristic = [&](int x, int z) -> uint64_t {
         const int dx = std::abs(x - goalX), dz = std::abs(z - goalZ);
         const int lo = std::min(dx, dz), hi = std::max(dx, dz);
-        return (static_cast<float>(hi - lo) + kDiagonal * static_cast<float>(lo)) * cell;
+        return static_cast<uint64_t>(hi - lo) * kStraightUnits + static_cast<uint64_t>(lo) * kDiagonalUnits;
     };
 
     heap_.clear();
-    nodes_[static_cast<size_t>(start)] = NodeState{0, -1, stamp, 0};
-    PushHeap({heuristic(start % w, start / w), 0, start});
+    nodes_[static_cast<size_t>(start)] = NodeState{0, stamp, 0};
+    parents_[static_cast<size_t>(start)] = -1;
+    PushHeap(SearchKey(heuristic(start % w, start / w), 0), start, start % w, start / w);
     int expanded = 0;
     while (!heap_.empty()) {
         const HeapEntry e = PopHeap();
@@ -176,31 +206,32 @@ PathStatus PathFinder::AStar(int32_t start, int32_t goal, const PathQuery& query
         ++expanded;
         if (e.node == goal) {
             out.expanded = expanded;
-            out.cost = node.g;
             cells_.clear();
-            for (int32_t at = goal; at >= 0; at = nodes_[static_cast<size_t>(at)].parent) cells_.push_back(at);
+            for (int32_t at = goal; at >= 0; at = parents_[static_cast<size_t>(at)]) cells_.push_back(at);
             std::reverse(cells_.begin(), cells_.end());
+            out.cost = CostAlongCells();
             return PathStatus::Found;
         }
         if (query.maxNodes > 0 && expanded >= query.maxNodes) {
             out.expanded = expanded;
             return PathStatus::BudgetExhausted;
         }
-        const int x = e.node % w, z = e.node / w;
-        bool open[4];
-        for (int k = 0; k < 8; ++k) {
+        const uint64_t nodeG = node.g;
+        for (unsigned allowed = steps[e.node]; allowed != 0; allowed &= allowed - 1) {
+            const int k = std::countr_zero(allowed);
             const int32_t m = e.node + neighbour_[k];
-            const bool free = walkable[m] != 0;
-            if (k < 4) open[k] = free;
-            else if (!free || !open[kSideA[k]] || !open[kSideB[k]]) continue;
-            if (!free) continue;
-            const float g = e.g + stepLength_[k] * cost[m];
+            // A costly step is rounded from at least the unit step, so the heuristic stays
+            // a lower bound (at most kMaxCost x kDiagonalUnits: it fits an int32).
+            uint64_t g = nodeG;
+            if constexpr (kUniform) g += unitSteps_[k];
+            else g += static_cast<uint32_t>(static_cast<int32_t>(stepUnits_[k] * cost[m] + 0.5f));
             NodeState& next = nodes_[static_cast<size_t>(m)];
             if (next.seen == stamp && (next.closed == stamp || g >= next.g)) continue;
             next.g = g;
-            next.parent = e.node;
             next.seen = stamp;
-            PushHeap({g + heuristic(x + kStepX[k], z + kStepZ[k]), g, m});
+            parents_[static_cast<size_t>(m)] = e.node;
+            const int mx = e.x + GridGraph::kStepX[k], mz = e.z + GridGraph::kStepZ[k];
+            PushHeap(SearchKey(g + heuristic(mx, mz), g), m, mx, mz);
         }
     }
     out.expanded = expanded;
@@ -249,27 +280,26 @@ void PathFinder::BuildField(Field& field) {
     field.goal = graph_.PaddedIndex(goalCell);
     // Dijkstra outwards from the goal. Stepping from m onto n costs the step's length
     // times n's cost, so reaching the goal from m through n costs that plus n's distance.
-    const uint8_t* walkable = graph_.PaddedWalkable();
+    const uint8_t* steps = graph_.PaddedSteps();
     const float* cost = graph_.PaddedCost();
     float* distance = field.distance.data();
     heap_.clear();
     distance[field.goal] = 0;
-    PushHeap({0, 0, field.goal});
+    PushHeap(Key(0, 0), field.goal);
     while (!heap_.empty()) {
         const HeapEntry e = PopHeap();
-        if (e.g > distance[e.node]) continue;
+        const float reached = PriorityOf(e.key);
+        if (reached > distance[e.node]) continue;
         const float stepCost = cost[e.node];
-        bool open[4];
+        // Steps are allowed both ways alike, so the steps out of a cell are the steps into it.
+        const unsigned allowed = steps[e.node];
         for (int k = 0; k < 8; ++k) {
+            if (!(allowed >> k & 1u)) continue;
             const int32_t m = e.node + neighbour_[k];
-            const bool free = walkable[m] != 0;
-            if (k < 4) open[k] = free;
-            else if (!free || !open[kSideA[k]] || !open[kSideB[k]]) continue;
-            if (!free) continue;
-            const float d = e.g + stepLength_[k] * stepCost;
+            const float d = reached + stepLength_[k] * stepCost;
             if (d >= distance[m]) continue;
             distance[m] = d;
-            PushHeap({d, d, m});
+            PushHeap(Key(d, 0), m);
         }
     }
 }
@@ -277,7 +307,7 @@ void PathFinder::BuildField(Field& field) {
 PathStatus PathFinder::FollowField(Field& field, int32_t start, Path& out) {
     const float* distance = field.distance.data();
     if (!(distance[start] < kInfinity)) return PathStatus::Unreachable;
-    const uint8_t* walkable = graph_.PaddedWalkable();
+    const uint8_t* steps = graph_.PaddedSteps();
     const float* cost = graph_.PaddedCost();
     out.cost = distance[start];
     cells_.clear();
@@ -287,13 +317,10 @@ PathStatus PathFinder::FollowField(Field& field, int32_t start, Path& out) {
     for (int guard = graph_.PaddedCount(); at != field.goal && guard > 0; --guard) {
         int32_t best = -1;
         float bestTotal = kInfinity;
-        bool open[4];
+        const unsigned allowed = steps[at];
         for (int k = 0; k < 8; ++k) {
+            if (!(allowed >> k & 1u)) continue;
             const int32_t m = at + neighbour_[k];
-            const bool free = walkable[m] != 0;
-            if (k < 4) open[k] = free;
-            else if (!free || !open[kSideA[k]] || !open[kSideB[k]]) continue;
-            if (!free) continue;
             const float total = stepLength_[k] * cost[m] + distance[m];
             if (total < bestTotal) {
                 bestTotal = total;
@@ -305,6 +332,18 @@ PathStatus PathFinder::FollowField(Field& field, int32_t start, Path& out) {
         cells_.push_back(at);
     }
     return at == field.goal ? PathStatus::Found : PathStatus::Unreachable;
+}
+
+float PathFinder::CostAlongCells() const {
+    const float* cost = graph_.PaddedCost();
+    const int w = graph_.PaddedWidth();
+    float total = 0;
+    for (size_t i = 1; i < cells_.size(); ++i) {
+        const int step = cells_[i] - cells_[i - 1];
+        const bool straight = step == 1 || step == -1 || step == w || step == -w;
+        total += stepLength_[straight ? 0 : 4] * cost[cells_[i]];
+    }
+    return total;
 }
 
 void PathFinder::EmitPoints(Vec3 from, Vec3 to, Path& out) {

@@ -78,16 +78,25 @@ public:
     int64_t FieldBuildCount() const { return fieldBuilds_; }
 
 private:
+    // A* adds step costs in whole units (a straight step over a cell of cost 1 is
+    // kStraightUnits), so routes of equal length tie exactly and the tie-break can keep
+    // the search narrow; float sums would differ in their last bits and fan it out.
+    static constexpr uint64_t kStraightUnits = 10000;
+    static constexpr uint64_t kDiagonalUnits = 14142;
+
+    // Hot per-node search state (16 bytes); the parent links live apart, since only
+    // improved nodes write them and only the found route reads them.
     struct NodeState {
-        float g;
-        int32_t parent;
-        uint32_t seen;    // search stamp when g and parent were set
+        uint64_t g;       // in units
+        uint32_t seen;    // search stamp when g and the parent were set
         uint32_t closed;  // search stamp when the node was expanded
     };
+    // The open list is a 4-ary heap on one 64-bit key: the priority's float bits above
+    // (non-negative floats order like their bits) and a tie-breaker below.
     struct HeapEntry {
-        float f;
-        float g;
+        uint64_t key;
         int32_t node;
+        uint16_t x, z;  // the node's padded coordinates (A* only), saving a division per pop
     };
     struct Field {
         GridCell key;        // the cell of the destination as added
@@ -100,20 +109,30 @@ private:
     PathStatus Fail(Path& out, PathStatus status) const;
     void Prepare();
     uint32_t NextStamp();
+    template <bool kUniform>
     PathStatus AStar(int32_t start, int32_t goal, const PathQuery& query, Path& out);
     PathStatus FollowField(Field& field, int32_t start, Path& out);
     void BuildField(Field& field);
     Field* FindField(GridCell key);
     const Field* FindField(GridCell key) const;
-    void PushHeap(HeapEntry e);
+    static uint64_t Key(float priority, uint32_t tieBreak);
+    // A* key: f in units above, and below it the larger g first.
+    static uint64_t SearchKey(uint64_t f, uint64_t g);
+    static float PriorityOf(uint64_t key);
+    void PushHeap(uint64_t key, int32_t node, int x = 0, int z = 0);
     HeapEntry PopHeap();
+    // The world cost along the padded cells in `cells_`.
+    float CostAlongCells() const;
     // Turns the padded cells in `cells_` (start first) into the points of `out`.
     void EmitPoints(Vec3 from, Vec3 to, Path& out);
 
     const GridGraph& graph_;
     int neighbour_[8];
     float stepLength_[8];
+    float stepUnits_[8];
+    uint64_t unitSteps_[8];
     std::vector<NodeState> nodes_;
+    std::vector<int32_t> parents_;
     std::vector<HeapEntry> heap_;
     std::vector<int32_t> cells_;
     std::vector<Field> fields_;
