@@ -111,7 +111,7 @@ void CompanyController::OfferAdvertForCoins() {
     offer.amount = GetAdvertCoinReward();
     offer.confirmLabel = Text(companykeys::kCoinAdvertConfirm);
     offer.cancelLabel = Text(companykeys::kCoinAdvertCancel);
-    offer.confirm = [this] { PlayCoinAdvert(); };
+    offer.confirm = Later(&CompanyController::PlayCoinAdvert);
     CompanyServices::Ui().ShowAdvertForCoins(std::move(offer));
 }
 
@@ -122,7 +122,7 @@ void CompanyController::OfferAdvertForFatigue() {
     offer.message = services::TextUtil::Format(Text(companykeys::kFatigueAdvertMessage), {offlineMinutes});
     offer.confirmLabel = Text(companykeys::kFatigueAdvertConfirm);
     offer.cancelLabel = Text(companykeys::kFatigueAdvertCancel);
-    offer.confirm = [this] { RequestFatigueAdvert(); };
+    offer.confirm = Later(&CompanyController::RequestFatigueAdvert);
     CompanyServices::Ui().ShowAdvertForFatigue(std::move(offer));
 }
 
@@ -136,7 +136,7 @@ void CompanyController::ShowAdvertForManaDialog() {
     offer.message = services::TextUtil::Format(Text(companykeys::kManaAdvertMessage), {offlineMinutes});
     offer.confirmLabel = Text(companykeys::kManaAdvertConfirm);
     offer.cancelLabel = Text(companykeys::kManaAdvertCancel);
-    offer.confirm = [this] { ClaimFreeMana(); };
+    offer.confirm = Later(&CompanyController::ClaimFreeMana);
     offer.cancel = [] { CompanyServices::Ui().RefreshHudButtons(); };
     CompanyServices::Ui().ShowAdvertForMana(std::move(offer));
 }

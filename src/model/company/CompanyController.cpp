@@ -45,6 +45,12 @@ void CompanyController::OnUnregistered() {
     clock_ = nullptr;
 }
 
+std::function<void()> CompanyController::Later(void (CompanyController::*method)()) {
+    return [weak = std::weak_ptr<CompanyController*>(self_), method] {
+        if (std::shared_ptr<CompanyController*> self = weak.lock()) ((**self).*method)();
+    };
+}
+
 void CompanyController::PublishUser() {
     if (live_) ModelServices::SetUser(user_.get());
 }

@@ -285,8 +285,9 @@ private:
         OnDataChangeServerBack handler;
     };
 
-    // Whether this controller is the one the model's services point at.
-    bool IsLive() const { return live_; }
+    // A dialog action that runs `method` on this controller, or nothing once the
+    // controller is gone (the dialog may outlive a logout).
+    std::function<void()> Later(void (CompanyController::*method)());
     void PublishUser();
     // Today's finance entry, or none before the first one.
     config::DailyFinanceEntry* Today();
@@ -305,6 +306,7 @@ private:
     std::vector<DataChangedHandler> dataChanged_;
     int32_t nextDataChangedToken_ = 1;
     bool live_ = false;
+    std::shared_ptr<CompanyController*> self_ = std::make_shared<CompanyController*>(this);
 };
 
 }  // namespace model

@@ -127,7 +127,7 @@ void CompanyController::CompleteNewRoute() {
     company.lastNewRouteId = routeType;
 
     if (company.allRoutes.size() >= 2)
-        CompanyServices::Ui().ShowNpcDialog(Text(companykeys::kRouteOpenedNpc), [this] { OnNewRouteCelebrated(); });
+        CompanyServices::Ui().ShowNpcDialog(Text(companykeys::kRouteOpenedNpc), Later(&CompanyController::OnNewRouteCelebrated));
 
     company.newRouteStartTick = 0;
     company.newRouteTotalSeconds = 0;
@@ -197,7 +197,7 @@ void CompanyController::FinishFoodResearch() {
 
     const config::FoodConfig* food = config::ConfigDatabase::Shared().GetFood(foodId);
     const std::string name = food ? food->GetName() : std::string();
-    ui.ShowNpcDialog(name + Text(companykeys::kFoodResearchedNpc), [this] { OnFoodResearchCelebrated(); });
+    ui.ShowNpcDialog(name + Text(companykeys::kFoodResearchedNpc), Later(&CompanyController::OnFoodResearchCelebrated));
     ui.ShowFireworks(true);
     ModelServices::Ui().PlaySound(companykeys::kCelebrationSound);
     ModelServices::Saves().SaveUser();

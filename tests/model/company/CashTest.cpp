@@ -160,6 +160,14 @@ TEST_F(CashTest, CanAffordOffersCoinsForAnAdvertWhenShort) {
     EXPECT_EQ(Company().cash, 300);  // the advert manager grants the coins
 }
 
+TEST_F(CashTest, AnOfferConfirmedAfterLogoutDoesNothing) {
+    EXPECT_FALSE(Controller().CanAfford(1));
+    ASSERT_EQ(ui.coinOffers.size(), 1u);
+    model::ControllerSetup::RemoveGameControllers(registry);
+    ui.coinOffers[0].confirm();
+    EXPECT_TRUE(game.adverts.empty());
+}
+
 TEST_F(CashTest, AdvertRewardWithoutRoutesIs100) {
     EXPECT_EQ(Controller().GetRouteIncomePotential(), 0);
     EXPECT_EQ(Controller().GetAdvertCoinReward(), 100);
