@@ -29,8 +29,11 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 std::string Message(std::string_view key, std::string_view detail) {
-    const std::string format = Localization::Shared().GetText(key);
-    return TextUtil::Format(format, {detail});
+    const Localization& texts = Localization::Shared();
+    std::string text = texts.GetText(key);
+    // Without its text the reason would be lost; it follows the marked key instead.
+    if (!texts.HasKey(key)) return detail.empty() ? text : text + " " + std::string(detail);
+    return TextUtil::Format(text, {detail});
 }
 
 void Dialog(std::string_view key, std::string_view detail) { SaveFiles::Ui().ShowDialog(Message(key, detail)); }
