@@ -4,6 +4,7 @@
 
 #include "engine/pathfinding/PathGrid.h"
 #include "engine/scene/Templates.h"
+#include "engine/view3d/SceneRenderer.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/ScenePickups.h"
@@ -24,6 +25,7 @@ void Add() {
 }  // namespace
 
 void RegisterSceneBehaviours() {
+    engine::SceneRenderer::RegisterBehaviours();
     engine::RegisterPathfindingBehaviours();
     RegisterSceneWidgets();
     Add<AirportSceneManager>();

@@ -94,6 +94,7 @@ void Facility::ResolveChildren() {
 void Facility::Start() { InitFacility(); }
 
 void Facility::InitFacility() {
+    ResolveChildren();
     if (bLocked) {
         RefreshLabelTexts();
         if (bCanBuild && objectConfig_ && objectConfig_->buildable && SceneContext::CompanyLevel() != 1)
@@ -414,6 +415,8 @@ void Facility::OnDestroy() {
 // ---- labels and widgets -------------------------------------------------------------
 
 void Facility::RefreshLabelTexts() {
+    // The scene may set a facility up before its object woke (inside a build batch).
+    ResolveChildren();
     labelTexts.clear();
     if (tm && levelConfig_) {
         std::string name = objectConfig_ ? objectConfig_->GetName() : gameObject().Name();

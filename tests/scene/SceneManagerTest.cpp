@@ -1,0 +1,224 @@
+// The scene manager's queries, lighting, gates and spawners, and the money pickup.
+
+#include "engine/scene/Templates.h"
+#include "engine/view3d/DirectionalLight.h"
+#include "model/records/PBContainerObject.h"
+#include "model/records/PBPassengers.h"
+#include "model/records/PBViewCompany.h"
+#include "scene/PassengerSpawner.h"
+#include "scene/SceneFixture.h"
+#include "scene/ScenePickups.h"
+
+namespace scene_test {
+namespace {
+
+using scene::Facility;
+using scene::FacilityCategory;
+
+class SceneManagerTest : public SceneTest {};
+
+TEST_F(SceneManagerTest, FindQueueFacilityTakesTheLowestPlaceAndTheNearerOnATie) {
+    AddRoute(20001, 1);
+    BuildConfig();
+    model::PBRoute& route = OwnRoute(20001);
+    model::PBFlight& flight = AddFlight(route, model::FlightStatus::CheckIn);
+    model::PBContainerObject& served = Place(10001, 1);
+    served.paramList = {20001};
+    model::PBContainerObject& other = Place(10001, 2);
+    other.paramList = {20002};
+    scene::AirportSceneManager& manager = Manager();
+    Facility& far = MakeFacility(FacilityCategory::checkInDesk, {20, 0, 0}, 3);
+    Facility& near = MakeFacility(FacilityCategory::checkInDesk, {5, 0, 0}, 3);
+    Facility& wrongRoute = MakeFacility(FacilityCategory::checkInDesk, {1, 0, 0}, 3);
+    StepFrames(1);  // hand-placed facilities register when they start
+    for (Facility* f : {&far, &near}) f->SetContainer(&served);
+    wrongRoute.SetContainer(&other);
+    ProbePassenger& p = MakePassenger({0, 0, 0}, &flight);
+
+    int32_t index = 7;
+    // Equal places: the nearer one, and the registry is left sorted by distance.
+    EXPECT_EQ(manager.FindQueueFacility(FacilityCategory::checkInDesk, p, index), &near);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(manager.FacilitiesOf(FacilityCategory::checkInDesk).front().Get(), &wrongRoute);
+    // The nearer one has its first place taken: the farther one's free first place wins.
+    ProbePassenger& other1 = MakePassenger({0, 0, 0}, &flight);
+    near.ReserveQueueSlot(0, &other1);
+    EXPECT_EQ(manager.FindQueueFacility(FacilityCategory::checkInDesk, p, index), &far);
+    EXPECT_EQ(index, 0);
+    // Locked facilities are not offered.
+    far.bLocked = true;
+    EXPECT_EQ(manager.FindQueueFacility(FacilityCategory::checkInDesk, p, index), &near);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(manager.FindQueueFacility(FacilityCategory::securityDesk, p, index), nullptr);
+    EXPECT_EQ(index, -1);
+}
+
+TEST_F(SceneManagerTest, ABoardingDeskDuringCheckInComesBackWithNoPlace) {
+    AddRoute(20001, 1);
+    BuildConfig();
+    model::PBRoute& route = OwnRoute(20001);
+    model::PBFlight& flight = AddFlight(route, model::FlightStatus::CheckIn);
+    model::PBContainerObject& gate = Place(10003, 1);
+    gate.paramList = {20001};
+    scene::AirportSceneManager& manager = Manager();
+    Facility& desk = MakeFacility(FacilityCategory::boardingDesk, {3, 0, 0}, 3);
+    StepFrames(1);
+    desk.SetContainer(&gate);
+    ProbePassenger& p = MakePassenger({0, 0, 0}, &flight);
+    int32_t index = 0;
+    EXPECT_EQ(manager.FindQueueFacility(FacilityCategory::boardingDesk, p, index), &desk);
+    EXPECT_EQ(index, -1);
+    flight.status = model::FlightStatus::Boarding;
+    EXPECT_EQ(manager.FindQueueFacility(FacilityCategory::boardingDesk, p, index), &desk);
+    EXPECT_EQ(index, 0);
+}
+
+TEST_F(SceneManagerTest, NearestFacilityAndWandererTakeTheEarlierOnATie) {
+    BuildConfig();
+    scene::AirportSceneManager& manager = Manager();
+    Facility& first = MakeFacility(FacilityCategory::entranceGate, {4, 0, 0}, 0);
+    Facility& second = MakeFacility(FacilityCategory::entranceGate, {-4, 0, 0}, 0);
+    StepFrames(1);
+    ProbePassenger& p = MakePassenger({0, 0, 0});
+    EXPECT_EQ(manager.FindNearestFacility(FacilityCategory::entranceGate, p, {0, 0, 0}), &first);
+    EXPECT_EQ(manager.FindNearestFacility(FacilityCategory::entranceGate, p, {-3, 0, 0}), &second);
+    EXPECT_EQ(manager.FindNearestFacility(FacilityCategory::exit, p, {0, 0, 0}), nullptr);
+    EXPECT_TRUE(manager.HasAvailableFacility(FacilityCategory::entranceGate, p));
+
+    ProbePassenger& wanderer = MakePassenger({3, 0, 0});
+    wanderer.bWandering = true;
+    wanderer.currentNeed = model::CharacterNeed::cn_enterCheckInHall;
+    manager.AddPassenger(wanderer);
+    manager.AddPassenger(p);
+    EXPECT_EQ(manager.FindNearestWanderer(first), &wanderer);
+    wanderer.StopWander();
+    EXPECT_EQ(manager.FindNearestWanderer(first), nullptr);
+    EXPECT_EQ(manager.PassengerCount(), 2);
+    manager.RemovePassenger(p);
+    EXPECT_EQ(manager.PassengerCount(), 1);
+}
+
+TEST_F(SceneManagerTest, LightingFollowsTheHour) {
+    auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::DirectionalLight>();
+    scene::AirportSceneManager& manager = Manager();
+    manager.mainLight = sun;
+    struct Case {
+        int hour;
+        float intensity;  // the hour's light
+        bool night;       // the spinner, car lights and glow
+    };
+    for (Case c : {Case{5, 0.3f, true}, Case{6, 0.8f, true}, Case{7, 0.8f, false}, Case{12, 0.8f, false},
+                   Case{17, 0.8f, false}, Case{18, 0.8f, true}, Case{19, 0.3f, true}}) {
+        clock.SetCalendar(1, 1, 1, 0, c.hour, 30);
+        manager.ApplyLightForHour();
+        manager.UpdateDayNight();
+        EXPECT_FLOAT_EQ(sun->intensity, c.intensity) << c.hour;
+        EXPECT_EQ(manager.isNight, c.night) << c.hour;
+    }
+    // At 06:00 and 18:00 the light starts its ten-second turn.
+    clock.SetCalendar(1, 1, 1, 0, 18, 0);
+    sun->intensity = 0.8f;
+    manager.UpdateDayNight();
+    clock.SetCalendar(1, 1, 1, 0, 18, 1);
+    StepFrames(300);
+    EXPECT_NEAR(sun->intensity, 0.55f, 0.02f);
+    StepFrames(330);
+    EXPECT_NEAR(sun->intensity, 0.3f, 0.001f);
+}
+
+class GateTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        AddObject(10005, 0);
+        AddObject(12001, 0);
+        auto& stand = AddLevel(10005, 1, "stand");
+        stand.objName = "Stand1";
+        stand.parentPath = "Apron";
+        AddLevel(12001, 1, "plane").objName = "Plane1";
+        BuildConfig();
+        auto* root = engine::GameObject::Create("Airport");
+        auto* apron = engine::GameObject::Create("Apron", root);
+        standObject = engine::GameObject::Create("Stand1", apron);
+        standObject->transform().SetPosition({10, 0, 0});
+        engine::Templates::Register("scene_plane", engine::Json{{"name", "Plane"}});
+        Manager().bInitialized = true;
+    }
+    const config::ObjectLevelConfig& PlaneRow() { return *config::ConfigDatabase::Shared().GetObjectLevel(12001, 1); }
+    engine::GameObject* standObject = nullptr;
+};
+
+TEST_F(GateTest, AnAirplanePlacedTwiceKeepsTheFirst) {
+    scene::AirportSceneManager& manager = Manager();
+    manager.PlaceAirplaneAtGate(PlaneRow(), 1, false);
+    engine::GameObject* first = manager.AirplaneAtGate(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Parent(), standObject);  // found by the stand's name, whatever the language
+    EXPECT_EQ(first->Layer(), scene::AirportSceneManager::kAirplaneLayer);
+    manager.PlaceAirplaneAtGate(PlaneRow(), 1, true);
+    EXPECT_EQ(manager.AirplaneAtGate(1), first);
+    EXPECT_EQ(standObject->transform().ChildCount(), 1);
+
+    manager.SendAirplaneFromGate(1, false);
+    StepFrames(60);
+    EXPECT_EQ(manager.AirplaneAtGate(1), first);  // still leaving
+    StepFrames(140);
+    EXPECT_EQ(manager.AirplaneAtGate(1), nullptr);
+    manager.PlaceAirplaneAtGate(PlaneRow(), 1, false);
+    EXPECT_NE(manager.AirplaneAtGate(1), nullptr);
+    manager.SendAirplaneFromGate(1, true);
+    EXPECT_EQ(manager.AirplaneAtGate(1), nullptr);
+}
+
+TEST_F(GateTest, NoAirplaneBeforeTheSceneIsBuilt) {
+    Manager().bInitialized = false;
+    Manager().PlaceAirplaneAtGate(PlaneRow(), 1, false);
+    EXPECT_EQ(Manager().AirplaneAtGate(1), nullptr);
+}
+
+TEST_F(SceneManagerTest, SpawnersOfTheRouteGateGetTheFlightsPassengers) {
+    AddRoute(20001, 2);
+    AddRoute(20009, 5);
+    BuildConfig();
+    model::PBRoute& route = OwnRoute(20001);
+    model::PBFlight& flight = AddFlight(route, model::FlightStatus::CheckIn);
+    scene::AirportSceneManager& manager = Manager();
+    manager.SpawnFlightPassengers(flight, 3);  // no spawner yet: nothing happens
+    std::vector<scene::PassengerSpawner*> spawners;
+    for (int gate : {2, 2, 3}) {
+        auto* s = engine::GameObject::Create("Spawner")->AddComponent<scene::PassengerSpawner>();
+        s->checkInDestIdx = gate;
+        spawners.push_back(s);
+    }
+    StepFrames(1);
+    manager.SpawnFlightPassengers(flight, 5);
+    EXPECT_EQ(spawners[0]->QueuedCount() + spawners[1]->QueuedCount(), 5);
+    EXPECT_EQ(spawners[2]->QueuedCount(), 0);
+    for (auto* s : spawners) EXPECT_EQ(s->Batches(), 1);
+    model::PBRoute& noSpawners = OwnRoute(20009);
+    manager.SpawnFlightPassengers(AddFlight(noSpawners, model::FlightStatus::CheckIn), 2);
+    EXPECT_EQ(spawners[2]->QueuedCount(), 0);
+    manager.TickSpawners();
+    for (auto* s : spawners) EXPECT_EQ(s->SpawnSteps(), 1);
+    model::PBPassengerInfo saved;
+    manager.RestorePassenger(saved);
+    EXPECT_EQ(spawners[0]->Restored(), 1);
+    EXPECT_EQ(spawners[1]->Restored(), 0);
+}
+
+TEST_F(SceneManagerTest, TwoPickupTapsWithinTheCooldownPayOnce) {
+    BuildConfig();
+    Company().cash = 100;
+    auto* pickup = engine::GameObject::Create("Coins")->AddComponent<scene::MoneyPickup>();
+    pickup->count = 7;
+    pickup->OnTap();
+    StepFrames(1);  // 1/60 s: still within 0.05 s
+    pickup->OnTap();
+    EXPECT_EQ(Company().cash, 107);
+    StepFrames(3);
+    pickup->OnTap();
+    EXPECT_EQ(Company().cash, 114);
+}
+
+}  // namespace
+}  // namespace scene_test
