@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -126,18 +127,22 @@ void Label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "airp
 
 // --- Our side.
 
+// A* searches; range(1) 1 over jump points (the default on grids without costly
+// cells), 0 over every cell.
 void BM_OurAStar(benchmark::State& state) {
     Log::SetStderr(false);
     Setup& s = Pick(state);
     PathFinder finder(s.graph);
     Path path;
-    for (const auto& q : s.queries) finder.FindPath(s.graph.CellCenter(q.from), s.graph.CellCenter(q.to), path);
+    PathQuery query;
+    query.jumpPoints = state.range(1) != 0;
+    for (const auto& q : s.queries) finder.FindPath(s.graph.CellCenter(q.from), s.graph.CellCenter(q.to), path, query);
     size_t i = 0;
     int64_t allocations = 0, expanded = 0, failures = 0;
     for (auto _ : state) {
         const Query& q = s.queries[i++ % s.queries.size()];
         bench::AllocationScope scope;
-        const PathStatus status = finder.FindPath(s.graph.CellCenter(q.from), s.graph.CellCenter(q.to), path);
+        const PathStatus status = finder.FindPath(s.graph.CellCenter(q.from), s.graph.CellCenter(q.to), path, query);
         allocations += scope.Count();
         expanded += path.expanded;
         failures += status == PathStatus::Found ? 0 : 1;
@@ -147,6 +152,8 @@ void BM_OurAStar(benchmark::State& state) {
     state.counters["nodes_per_query"] = benchmark::Counter(static_cast<double>(expanded), benchmark::Counter::kAvgIterations);
     state.counters["failures"] = static_cast<double>(failures);
     Label(state);
+    state.SetLabel(std::string(state.range(0) == 0 ? "airport 100x100" : "obstacles 256x256") +
+                   (query.jumpPoints ? ", jump points" : ", every cell"));
 }
 
 // Queries to a few fixed destinations (queue points, gates) after their fields exist.
@@ -328,7 +335,7 @@ BENCHMARK(BM_BoostAStar)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 #endif
 
-BENCHMARK(BM_OurAStar)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurAStar)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurDistanceField)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurFieldBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,11 @@ namespace {
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kDiagonal = 1.41421356f;
 
-std::string CellText(GridCell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.z) + ")"; }
+std::string CellText(GridCell c) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "(%d, %d)", c.x, c.z);
+    return buffer;
+}
 
 std::string PointText(Vec3 p) {
     char buffer[64];
@@ -36,16 +40,34 @@ const char* ToString(PathStatus status) {
 }
 
 std::string Path::Describe() const {
+    std::string text;
     if (Found()) {
-        char cost_text[32];
-        std::snprintf(cost_text, sizeof cost_text, "%.2f", static_cast<double>(cost));
-        return "path found: " + std::to_string(points.size()) + " points from " + CellText(startCell) + " to " +
-               CellText(endCell) + ", cost " + cost_text + (viaField ? " (distance field)" : "");
+        char costText[32];
+        std::snprintf(costText, sizeof costText, "%.2f", static_cast<double>(cost));
+        text += "path found: ";
+        text += std::to_string(points.size());
+        text += " points from ";
+        text += CellText(startCell);
+        text += " to ";
+        text += CellText(endCell);
+        text += ", cost ";
+        text += costText;
+        if (viaField) text += " (distance field)";
+        return text;
     }
-    if (status == PathStatus::NoStart || status == PathStatus::NoTarget || status == PathStatus::NotSearched)
-        return std::string("no path from ") + PointText(from) + " to " + PointText(to) + ": " + ToString(status);
-    return "no path from " + CellText(startCell) + " to " + CellText(endCell) + ": " + ToString(status) +
-           (status == PathStatus::BudgetExhausted ? " after " + std::to_string(expanded) + " nodes" : "");
+    const bool cellsKnown = status == PathStatus::Unreachable || status == PathStatus::BudgetExhausted;
+    text += "no path from ";
+    text += cellsKnown ? CellText(startCell) : PointText(from);
+    text += " to ";
+    text += cellsKnown ? CellText(endCell) : PointText(to);
+    text += ": ";
+    text += ToString(status);
+    if (status == PathStatus::BudgetExhausted) {
+        text += " after ";
+        text += std::to_string(expanded);
+        text += " nodes";
+    }
+    return text;
 }
 
 float Path::Length() const {
@@ -72,6 +94,7 @@ void PathFinder::Prepare() {
     stamp_ = 0;
     heap_.reserve(count * 2);
     cells_.reserve(count);
+    jumps_.reserve(count);
 }
 
 uint32_t PathFinder::NextStamp() {
@@ -170,7 +193,9 @@ PathStatus PathFinder::FindPath(Vec3 from, Vec3 to, Path& out, const PathQuery& 
         if (!Snap(to, query.maxSnapDistance, out.endCell)) return Fail(out, PathStatus::NoTarget);
         if (!graph_.Connected(out.startCell, out.endCell)) return Fail(out, PathStatus::Unreachable);
         const int32_t goal = graph_.PaddedIndex(out.endCell);
-        status = graph_.HasCosts() ? AStar<false>(start, goal, query, out) : AStar<true>(start, goal, query, out);
+        if (graph_.HasCosts()) status = AStar<false>(start, goal, query, out);
+        else if (query.jumpPoints) status = JumpPointSearch(start, goal, query, out);
+        else status = AStar<true>(start, goal, query, out);
     }
     if (status != PathStatus::Found) return Fail(out, status);
     EmitPoints(from, to, out);
@@ -236,6 +261,142 @@ PathStatus PathFinder::AStar(int32_t start, int32_t goal, const PathQuery& query
     }
     out.expanded = expanded;
     return PathStatus::Unreachable;
+}
+
+namespace {
+
+// Straight step indices, and the step index of each direction (dx, dz) in [-1, 1].
+constexpr int kStepPlusX = 0, kStepMinusX = 1, kStepPlusZ = 2, kStepMinusZ = 3;
+constexpr int StepIndex(int dx, int dz) {
+    if (dz == 0) return dx > 0 ? kStepPlusX : kStepMinusX;
+    if (dx == 0) return dz > 0 ? kStepPlusZ : kStepMinusZ;
+    if (dz > 0) return dx > 0 ? 4 : 5;
+    return dx > 0 ? 6 : 7;
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+int32_t PathFinder::JumpStraight(int32_t from, int step, int32_t goal, int& length) const {
+    const uint8_t* steps = graph_.PaddedSteps();
+    const uint8_t* walkable = graph_.PaddedWalkable();
+    const int32_t forward = neighbour_[step];
+    // The two sides across the run.
+    const int32_t sideA = step < 2 ? neighbour_[kStepPlusZ] : neighbour_[kStepPlusX];
+    const int32_t sideB = -sideA;
+    int32_t at = from;
+    for (length = 0;;) {
+        if (!(steps[at] >> step & 1u)) return -1;
+        at += forward;
+        ++length;
+        if (at == goal) return at;
+        // A side that opens here, after being closed one cell back, is a way the run
+        // alone would not try: the search must branch at this cell.
+        if ((walkable[at + sideA] && !walkable[at - forward + sideA]) ||
+            (walkable[at + sideB] && !walkable[at - forward + sideB]))
+            return at;
+    }
+}
+
+int32_t PathFinder::Jump(int32_t from, int step, int32_t goal, int& length) const {
+    if (step < 4) return JumpStraight(from, step, goal, length);
+    const uint8_t* steps = graph_.PaddedSteps();
+    const int32_t forward = neighbour_[step];
+    const int alongX = StepIndex(GridGraph::kStepX[step], 0), alongZ = StepIndex(0, GridGraph::kStepZ[step]);
+    int32_t at = from;
+    int ignored = 0;
+    for (length = 0;;) {
+        // The step mask already refuses a diagonal that would cut a corner.
+        if (!(steps[at] >> step & 1u)) return -1;
+        at += forward;
+        ++length;
+        if (at == goal) return at;
+        if (JumpStraight(at, alongX, goal, ignored) >= 0 || JumpStraight(at, alongZ, goal, ignored) >= 0) return at;
+    }
+}
+
+PathStatus PathFinder::JumpPointSearch(int32_t start, int32_t goal, const PathQuery& query, Path& out) {
+    const uint32_t stamp = NextStamp();
+    const uint8_t* steps = graph_.PaddedSteps();
+    const int w = graph_.PaddedWidth();
+    const int goalX = goal % w, goalZ = goal / w;
+    auto octile = [](int dx, int dz) -> uint64_t {
+        dx = std::abs(dx);
+        dz = std::abs(dz);
+        const int lo = std::min(dx, dz), hi = std::max(dx, dz);
+        return static_cast<uint64_t>(hi - lo) * kStraightUnits + static_cast<uint64_t>(lo) * kDiagonalUnits;
+    };
+
+    heap_.clear();
+    nodes_[static_cast<size_t>(start)] = NodeState{0, stamp, 0};
+    parents_[static_cast<size_t>(start)] = -1;
+    PushHeap(SearchKey(octile(start % w - goalX, start / w - goalZ), 0), start, start % w, start / w);
+    int expanded = 0;
+    while (!heap_.empty()) {
+        const HeapEntry e = PopHeap();
+        NodeState& node = nodes_[static_cast<size_t>(e.node)];
+        if (node.closed == stamp) continue;
+        node.closed = stamp;
+        ++expanded;
+        if (e.node == goal) {
+            out.expanded = expanded;
+            ExpandJumps(goal);
+            out.cost = CostAlongCells();
+            return PathStatus::Found;
+        }
+        if (query.maxNodes > 0 && expanded >= query.maxNodes) {
+            out.expanded = expanded;
+            return PathStatus::BudgetExhausted;
+        }
+        // Directions worth trying: all from the start; after a diagonal run, on along it
+        // and along its two straight parts; after a straight run, on along it, both
+        // sides across it, and the two diagonals between.
+        unsigned candidates = 0xFF;
+        const int32_t parent = parents_[static_cast<size_t>(e.node)];
+        if (parent >= 0) {
+            const int dx = Sign(e.x - parent % w), dz = Sign(e.z - parent / w);
+            if (dx && dz) {
+                candidates = 1u << StepIndex(dx, dz) | 1u << StepIndex(dx, 0) | 1u << StepIndex(0, dz);
+            } else if (dx) {
+                candidates = 1u << StepIndex(dx, 0) | 1u << kStepPlusZ | 1u << kStepMinusZ | 1u << StepIndex(dx, 1) |
+                             1u << StepIndex(dx, -1);
+            } else {
+                candidates = 1u << StepIndex(0, dz) | 1u << kStepPlusX | 1u << kStepMinusX | 1u << StepIndex(1, dz) |
+                             1u << StepIndex(-1, dz);
+            }
+        }
+        const uint64_t nodeG = node.g;
+        for (unsigned allowed = candidates & steps[e.node]; allowed != 0; allowed &= allowed - 1) {
+            const int k = std::countr_zero(allowed);
+            int length = 0;
+            const int32_t jump = Jump(e.node, k, goal, length);
+            if (jump < 0) continue;
+            const uint64_t g = nodeG + (k < 4 ? kStraightUnits : kDiagonalUnits) * static_cast<uint64_t>(length);
+            NodeState& next = nodes_[static_cast<size_t>(jump)];
+            if (next.seen == stamp && (next.closed == stamp || g >= next.g)) continue;
+            next.g = g;
+            next.seen = stamp;
+            parents_[static_cast<size_t>(jump)] = e.node;
+            const int jx = e.x + GridGraph::kStepX[k] * length, jz = e.z + GridGraph::kStepZ[k] * length;
+            PushHeap(SearchKey(g + octile(jx - goalX, jz - goalZ), g), jump, jx, jz);
+        }
+    }
+    out.expanded = expanded;
+    return PathStatus::Unreachable;
+}
+
+void PathFinder::ExpandJumps(int32_t goal) {
+    jumps_.clear();
+    for (int32_t at = goal; at >= 0; at = parents_[static_cast<size_t>(at)]) jumps_.push_back(at);
+    const int w = graph_.PaddedWidth();
+    cells_.clear();
+    cells_.push_back(jumps_.back());
+    for (size_t i = jumps_.size() - 1; i > 0; --i) {
+        const int32_t from = jumps_[i], to = jumps_[i - 1];
+        const int32_t step = neighbour_[StepIndex(Sign(to % w - from % w), Sign(to / w - from / w))];
+        for (int32_t at = from; at != to;) cells_.push_back(at += step);
+    }
 }
 
 PathFinder::Field* PathFinder::FindField(GridCell key) {

@@ -48,8 +48,12 @@ struct Path {
 };
 
 struct PathQuery {
-    // Most nodes an A* search may expand; 0 means no limit.
+    // Most nodes an A* search may expand; 0 means no limit. (Over jump points, a node
+    // is a jump point.)
     int maxNodes = 0;
+    // On a grid without costly cells, search over jump points: A* that skips along
+    // straight and diagonal runs, with routes of the same cost and far fewer nodes.
+    bool jumpPoints = true;
     // How far (world units) a start or target in a blocked cell is moved to a walkable one.
     float maxSnapDistance = 8.0f;
     // Use a distance field when the target is a fixed destination.
@@ -111,6 +115,15 @@ private:
     uint32_t NextStamp();
     template <bool kUniform>
     PathStatus AStar(int32_t start, int32_t goal, const PathQuery& query, Path& out);
+    PathStatus JumpPointSearch(int32_t start, int32_t goal, const PathQuery& query, Path& out);
+    // From `from`, runs in direction `step` to the next jump point (the goal, or a cell
+    // where the search must branch); -1 when the run hits a wall. `length` gets the
+    // number of steps taken.
+    int32_t Jump(int32_t from, int step, int32_t goal, int& length) const;
+    int32_t JumpStraight(int32_t from, int step, int32_t goal, int& length) const;
+    // Fills `cells_` with every cell from the start to `goal` along the parent links of
+    // jump points (each link is one straight or diagonal run).
+    void ExpandJumps(int32_t goal);
     PathStatus FollowField(Field& field, int32_t start, Path& out);
     void BuildField(Field& field);
     Field* FindField(GridCell key);
@@ -135,6 +148,7 @@ private:
     std::vector<int32_t> parents_;
     std::vector<HeapEntry> heap_;
     std::vector<int32_t> cells_;
+    std::vector<int32_t> jumps_;
     std::vector<Field> fields_;
     uint32_t stamp_ = 0;
     int64_t fieldBuilds_ = 0;

@@ -133,42 +133,62 @@ TEST(PathFinderTest, CrossingCheckNamesTheForbiddenCellOrCutCorner) {
 }
 
 TEST(PathFinderTest, RandomMapsAgreeWithTheReferenceAndKeepOffForbiddenCells) {
-    std::mt19937 random(7);
-    GridGraphSettings s;
-    s.origin = {0, 0, 0};
-    s.width = 40;
-    s.height = 30;
-    GridGraph graph(s);
-    std::uniform_real_distribution<float> unit(0, 1);
-    for (int z = 0; z < s.height; ++z) {
-        for (int x = 0; x < s.width; ++x) {
-            const float roll = unit(random);
-            if (roll < 0.3f) graph.SetForbidden({x, z}, true);
-            else if (roll < 0.4f) graph.SetCost({x, z}, 3.0f);
+    struct Setting {
+        const char* name;
+        float forbiddenShare;
+        float costlyShare;  // share of cells that cost 3 (any makes the search plain A*)
+        bool jumpPoints;
+    };
+    const Setting settings[] = {
+        {"costly cells, A*", 0.3f, 0.1f, true},
+        {"uniform, jump points", 0.3f, 0, true},
+        {"uniform and open, jump points", 0.08f, 0, true},
+        {"uniform, plain A*", 0.3f, 0, false},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.name);
+        std::mt19937 random(7);
+        GridGraphSettings s;
+        s.origin = {0, 0, 0};
+        s.width = 40;
+        s.height = 30;
+        GridGraph graph(s);
+        std::uniform_real_distribution<float> unit(0, 1);
+        for (int z = 0; z < s.height; ++z) {
+            for (int x = 0; x < s.width; ++x) {
+                const float roll = unit(random);
+                if (roll < setting.forbiddenShare) graph.SetForbidden({x, z}, true);
+                else if (roll < setting.forbiddenShare + setting.costlyShare) graph.SetCost({x, z}, 3.0f);
+            }
+        }
+        PathFinder finder(graph);
+        PathQuery query;
+        query.jumpPoints = setting.jumpPoints;
+        std::uniform_int_distribution<int> px(0, s.width - 1), pz(0, s.height - 1);
+        int found = 0, unreachable = 0;
+        Path path;
+        for (int i = 0; i < 300; ++i) {
+            GridCell a{px(random), pz(random)}, b{px(random), pz(random)};
+            if (!graph.IsWalkable(a) || !graph.IsWalkable(b)) continue;
+            const float reference = ReferenceCost(graph, a, b);
+            const PathStatus status = finder.FindPath(graph.CellCenter(a), graph.CellCenter(b), path, query);
+            SCOPED_TRACE(path_test::Text(a) + " to " + path_test::Text(b));
+            if (std::isinf(reference)) {
+                EXPECT_EQ(status, PathStatus::Unreachable);
+                ++unreachable;
+                continue;
+            }
+            ASSERT_EQ(status, PathStatus::Found) << path.Describe();
+            EXPECT_NEAR(path.cost, reference, 1e-3f);
+            EXPECT_NEAR(path.Length(), path.cost, setting.costlyShare > 0 ? path.cost : 1e-3f);
+            EXPECT_TRUE(KeepsToWalkableCells(graph, path));
+            ++found;
+        }
+        EXPECT_GT(found, 40);
+        if (setting.forbiddenShare > 0.2f) {
+            EXPECT_GT(unreachable, 0);
         }
     }
-    PathFinder finder(graph);
-    std::uniform_int_distribution<int> px(0, s.width - 1), pz(0, s.height - 1);
-    int found = 0, unreachable = 0;
-    Path path;
-    for (int i = 0; i < 150; ++i) {
-        GridCell a{px(random), pz(random)}, b{px(random), pz(random)};
-        if (!graph.IsWalkable(a) || !graph.IsWalkable(b)) continue;
-        const float reference = ReferenceCost(graph, a, b);
-        const PathStatus status = finder.FindPath(graph.CellCenter(a), graph.CellCenter(b), path);
-        SCOPED_TRACE(path_test::Text(a) + " to " + path_test::Text(b));
-        if (std::isinf(reference)) {
-            EXPECT_EQ(status, PathStatus::Unreachable);
-            ++unreachable;
-            continue;
-        }
-        ASSERT_EQ(status, PathStatus::Found) << path.Describe();
-        EXPECT_NEAR(path.cost, reference, 1e-3f);
-        EXPECT_TRUE(KeepsToWalkableCells(graph, path));
-        ++found;
-    }
-    EXPECT_GT(found, 20);
-    EXPECT_GT(unreachable, 0);
 }
 
 TEST(PathFinderTest, NodeBudgetStopsALongSearch) {
@@ -181,18 +201,22 @@ TEST(PathFinderTest, NodeBudgetStopsALongSearch) {
     });
     PathFinder finder(map.graph);
     Path path;
-    PathQuery tight;
-    tight.maxNodes = 10;
-    EXPECT_EQ(finder.FindPath(map.start, map.target, path, tight), PathStatus::BudgetExhausted);
-    EXPECT_EQ(path.expanded, 10);
-    EXPECT_TRUE(path.points.empty());
-    EXPECT_NE(path.Describe().find("node budget exhausted after 10 nodes"), std::string::npos) << path.Describe();
+    for (bool jumpPoints : {true, false}) {
+        SCOPED_TRACE(jumpPoints ? "jump points" : "plain A*");
+        PathQuery tight;
+        tight.jumpPoints = jumpPoints;
+        tight.maxNodes = 3;
+        EXPECT_EQ(finder.FindPath(map.start, map.target, path, tight), PathStatus::BudgetExhausted);
+        EXPECT_EQ(path.expanded, 3);
+        EXPECT_TRUE(path.points.empty());
+        EXPECT_NE(path.Describe().find("node budget exhausted after 3 nodes"), std::string::npos) << path.Describe();
 
-    PathQuery enough;
-    enough.maxNodes = 200;
-    EXPECT_EQ(finder.FindPath(map.start, map.target, path, enough), PathStatus::Found);
-    EXPECT_TRUE(KeepsToWalkableCells(map.graph, path));
-    EXPECT_LE(path.expanded, 200);
+        PathQuery enough = tight;
+        enough.maxNodes = 200;
+        EXPECT_EQ(finder.FindPath(map.start, map.target, path, enough), PathStatus::Found);
+        EXPECT_TRUE(KeepsToWalkableCells(map.graph, path));
+        EXPECT_LE(path.expanded, 200);
+    }
 }
 
 TEST(PathFinderTest, BlockedEndsAreMovedToTheNearestWalkableCellOrFail) {
