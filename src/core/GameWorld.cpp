@@ -29,6 +29,8 @@ GameWorld::GameWorld()
     config::ConfigDatabase::SetShared(config_.get());
     // Configuration rows ask the live company through this (config knows no model).
     config::CompanyQueries::SetCurrent(&model::ModelCompanyQueries::Instance());
+    guides_->BindConfig(*config_);
+    guides_->BindGui(*gui_);
 }
 
 GameWorld::~GameWorld() {
