@@ -8,6 +8,7 @@
 //   text, number and time formatting             util/UiFormat.h
 //   icon atlases                                 util/AtlasLookup.h
 //   escaping outside text for labels             util/TextSafety.h
+//   one-call tweens, device checks, delayed calls the frame framework's widgets/
 //   tweens, screen switches and device checks    util/ScreenAndDevice.h
 //
 //   ui::UIUtil::ShowCommonDialog(message, [] { ... });
@@ -22,6 +23,9 @@
 #include "ui/common/util/ScreenAndDevice.h"
 #include "ui/common/util/TextSafety.h"
 #include "ui/common/util/UiFormat.h"
+#include "ui/framework/widgets/DelayedCall.h"
+#include "ui/framework/widgets/DeviceChecks.h"
+#include "ui/framework/widgets/TweenOps.h"
 
 namespace ui {
 

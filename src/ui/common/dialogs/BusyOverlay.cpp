@@ -8,7 +8,8 @@
 #include "services/localization/Localization.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/dialogs/DialogHost.h"
-#include "ui/framework/GuiManager.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
 
 namespace ui {
 
@@ -61,8 +62,8 @@ void StartDialogue(NpcDialogueRequest request) {
         engine::Log::Warning(std::string(kNoDialogueFrameLog));
         return;
     }
-    if (gui->IsFrameOpen(BusyOverlay::kDialogueFrameId)) host.StartDialogue();
-    else gui->OpenFrame(BusyOverlay::kDialogueFrameId);
+    if (gui->IsFrameOpen(FrameIdTable::Dialogue)) host.StartDialogue();
+    else gui->OpenFrame(FrameIdTable::Dialogue);
 }
 
 }  // namespace

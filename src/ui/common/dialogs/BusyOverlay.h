@@ -15,7 +15,6 @@ public:
     static constexpr std::string_view kOverlayTemplate = "overlay_busy";
     // The child whose label shows the overlay's text.
     static constexpr std::string_view kTextChild = "Text";
-    static constexpr int32_t kDialogueFrameId = 15;
 
     // `text` is the localisation key of the overlay's text.
     static void ShowNetWorking(std::string_view text);

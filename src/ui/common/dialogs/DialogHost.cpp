@@ -5,31 +5,20 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "ui/common/CommonBehaviours.h"
-#include "ui/framework/GuiManager.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
 
 namespace ui {
 
 namespace {
 
-// The frames that cover the airport scene (asked in this order), and the main HUD.
+// The frames that cover the airport scene, asked in this order.
 constexpr std::array<int32_t, 15> kSceneCoveringFrames = {
-    21,   // facility detail
-    28,   // flight list
-    24,   // route list
-    25,   // route detail
-    27,   // staff list
-    23,   // food
-    29,   // decoration
-    26,   // reviews
-    10,   // settings
-    30,   // task rewards
-    32,   // daily report
-    101,  // company level
-    7,    // staff shop
-    12,   // free diamonds
-    103,  // reward claim
+    FrameIdTable::FacilityDetail, FrameIdTable::FlightList, FrameIdTable::RouteList,  FrameIdTable::RouteDetail,
+    FrameIdTable::StaffList,      FrameIdTable::Food,       FrameIdTable::Decoration, FrameIdTable::Review,
+    FrameIdTable::Setting,        FrameIdTable::TaskReward, FrameIdTable::DailyReport, FrameIdTable::CompanyLevel,
+    FrameIdTable::StaffShop,      FrameIdTable::FreeDiamond, FrameIdTable::RewardClaim,
 };
-constexpr int32_t kMainHudFrame = 5;
 
 constexpr std::string_view kRefusedLog = "Dialog refused, one is already open or loading: ";
 constexpr std::string_view kMissingTemplateLog = "Dialog template could not be loaded: ";
@@ -77,7 +66,7 @@ bool DialogHost::CanResponseClick() {
             if (gui->IsFrameOpen(frame)) return false;
     }
     if (IsAnyDialog()) return false;
-    if (GuiManager* gui = host.Gui(); gui && gui->IsFrameOpen(kMainHudFrame) && host.IsHudOfferPanelShown())
+    if (GuiManager* gui = host.Gui(); gui && gui->IsFrameOpen(FrameIdTable::MainHud) && host.IsHudOfferPanelShown())
         return false;
     return true;
 }

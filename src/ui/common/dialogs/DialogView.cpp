@@ -3,7 +3,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
-#include "ui/common/dialogs/DialogTweens.h"
+#include "ui/framework/widgets/TweenOps.h"
 
 namespace ui {
 
@@ -12,7 +12,7 @@ void DialogView::Awake() {
     MakeModal();
     SetLabelsEnabled(false);
     engine::Ref<DialogView> self(this);
-    DialogTweens::Scale(gameObject(), kOpenScale, 1, kTweenSeconds, CurveKey{0.1f, 1}, [self] {
+    TweenOps::DoTweenScale(&gameObject(), kOpenScale, 1, kTweenSeconds, kOpenKeyTime, 1, [self] {
         if (DialogView* view = self.Get()) view->OnShowFinished();
     });
 }
@@ -28,10 +28,10 @@ void DialogView::OnShowFinished() { SetLabelsEnabled(true); }
 void DialogView::CloseDialog() {
     isClosing = true;
     engine::Ref<DialogView> self(this);
-    DialogTweens::Scale(gameObject(), 1, kCloseScale, kTweenSeconds, std::nullopt, [self] {
+    TweenOps::DoTweenScale(&gameObject(), 1, kCloseScale, kTweenSeconds, [self] {
         if (DialogView* view = self.Get()) view->DestroySelf();
     });
-    DialogTweens::Alpha(gameObject(), 1, 0, kTweenSeconds, std::nullopt, nullptr);
+    TweenOps::DoTweenAlpha(&gameObject(), 1, 0, kTweenSeconds, nullptr);
 }
 
 void DialogView::DestroySelf() { engine::Destroy(&gameObject()); }

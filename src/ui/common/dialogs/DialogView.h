@@ -24,6 +24,7 @@ public:
     static constexpr float kOpenScale = 1.5f;
     static constexpr float kCloseScale = 0.8f;
     static constexpr float kTweenSeconds = 0.2f;
+    static constexpr float kOpenKeyTime = 0.1f;
 
     bool isClosing = false;
 
