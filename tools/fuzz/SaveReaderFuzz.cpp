@@ -8,7 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Codec.h"
 #include "engine/base/Log.h"
 #include "services/saves/SaveFormat.h"
 
@@ -16,19 +15,6 @@ namespace {
 
 using services::DecodeStatus;
 using services::SaveRecordKind;
-
-std::vector<uint8_t> Framed(SaveRecordKind kind, std::span<const uint8_t> payload) {
-    std::vector<uint8_t> file = services::EncodeSaveFile(kind, nullptr);
-    file.resize(services::SaveFileHeader::kSize);
-    const auto length = static_cast<uint32_t>(payload.size());
-    const uint32_t crc = engine::codec::Crc32(payload.data(), payload.size());
-    for (int i = 0; i < 4; ++i) {
-        file[8 + i] = static_cast<uint8_t>(length >> (8 * i));
-        file[12 + i] = static_cast<uint8_t>(crc >> (8 * i));
-    }
-    file.insert(file.end(), payload.begin(), payload.end());
-    return file;
-}
 
 template <typename T>
 void Check(const services::Decoded<T>& decoded) {
@@ -51,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> rest(data + 1, size - 1);
     std::vector<uint8_t> framed;
     if (mode >= 3) {
-        framed = Framed(kind, rest);
+        framed = services::FrameSavePayload(kind, rest);
         rest = framed;
     }
     switch (kind) {

@@ -93,7 +93,10 @@ size_t MaxSaveFileBytes(SaveRecordKind kind) {
 }
 
 std::vector<uint8_t> EncodeSaveFile(SaveRecordKind kind, const model::RecordJson& record) {
-    const std::vector<uint8_t> payload = model::RecordJson::to_cbor(record);
+    return FrameSavePayload(kind, model::RecordJson::to_cbor(record));
+}
+
+std::vector<uint8_t> FrameSavePayload(SaveRecordKind kind, std::span<const uint8_t> payload) {
     std::vector<uint8_t> out;
     out.reserve(SaveFileHeader::kSize + payload.size());
     const std::string_view magic = SaveMagic(kind);

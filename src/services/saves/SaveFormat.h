@@ -49,6 +49,8 @@ size_t MaxSaveFileBytes(SaveRecordKind kind);
 
 // A whole file: header and CBOR payload.
 std::vector<uint8_t> EncodeSaveFile(SaveRecordKind kind, const model::RecordJson& record);
+// A file around payload bytes as they are, under a correct header.
+std::vector<uint8_t> FrameSavePayload(SaveRecordKind kind, std::span<const uint8_t> payload);
 // The record value of a file; throws SaveFormatError.
 model::RecordJson DecodeSaveFile(SaveRecordKind kind, std::span<const uint8_t> bytes);
 // Walks a CBOR item without recursion; throws SaveFormatError unless it is exactly one

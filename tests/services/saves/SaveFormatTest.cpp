@@ -4,7 +4,6 @@
 
 #include "FullGame.h"
 #include "model/records/SavedRecords.h"
-#include "engine/base/Codec.h"
 #include "services/saves/SaveFormat.h"
 
 namespace saves_test {
@@ -22,18 +21,8 @@ std::vector<uint8_t> Payload(std::initializer_list<uint8_t> head, size_t repeat 
     return bytes;
 }
 
-// A file around a raw payload, with a correct header.
 std::vector<uint8_t> FileAround(const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> file = services::EncodeSaveFile(SaveRecordKind::User, nullptr);
-    file.resize(services::SaveFileHeader::kSize);
-    const auto length = static_cast<uint32_t>(payload.size());
-    const uint32_t crc = engine::codec::Crc32(payload.data(), payload.size());
-    for (int i = 0; i < 4; ++i) {
-        file[8 + i] = static_cast<uint8_t>(length >> (8 * i));
-        file[12 + i] = static_cast<uint8_t>(crc >> (8 * i));
-    }
-    file.insert(file.end(), payload.begin(), payload.end());
-    return file;
+    return services::FrameSavePayload(SaveRecordKind::User, payload);
 }
 
 TEST(SaveFormatTest, HostileCborIsRefusedBeforeItIsParsed) {
