@@ -17,6 +17,11 @@
 #include "engine/base/Log.h"
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/pathfinding/PathFinder.h"
+#include "engine/pathfinding/PathFollower.h"
+#include "engine/pathfinding/PathGrid.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "support/CountingAllocator.h"
 
 #ifdef AIRPORT_HAVE_BOOST_GRAPH
@@ -200,6 +205,48 @@ void BM_OurFieldBuild(benchmark::State& state) {
     Label(state);
 }
 
+// A frame of the airport with 300 walkers, each sent to a new target when it arrives
+// (so plans happen every frame): frame cost and allocations once warm.
+void BM_FollowersFrame(benchmark::State& state) {
+    Log::SetStderr(false);
+    Engine::Instance().Reset();
+    Setup& s = Airport();
+    auto* grid = GameObject::Create("Grid")->AddComponent<PathGrid>();
+    grid->SetSettings(s.graph.Settings());
+    // The same furniture, as painted cells of the scene's grid.
+    for (int z = 0; z < s.graph.Height(); ++z)
+        for (int x = 0; x < s.graph.Width(); ++x)
+            if (!s.graph.IsWalkable({x, z})) grid->Graph().SetForbidden({x, z}, true);
+    constexpr int kWalkers = 300;
+    std::vector<PathFollower*> followers;
+    size_t next = 0;
+    int64_t plans = 0;
+    for (int i = 0; i < kWalkers; ++i) {
+        GameObject* walker = GameObject::Create("Walker");
+        walker->transform().SetPosition(s.graph.CellCenter(s.queries[static_cast<size_t>(i)].from));
+        auto* f = walker->AddComponent<PathFollower>();
+        f->speed = 3;
+        f->onTargetReached = [&, f] {
+            ++plans;
+            f->MoveTo(s.graph.CellCenter(s.queries[next++ % s.queries.size()].to));
+        };
+        f->MoveTo(s.graph.CellCenter(s.queries[static_cast<size_t>(i)].to));
+        followers.push_back(f);
+    }
+    Engine::Instance().StepFrames(600, 1.0f / 60.0f);
+    int64_t allocations = 0;
+    plans = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        Engine::Instance().Step(1.0f / 60.0f);
+        allocations += scope.Count();
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["plans_per_frame"] = benchmark::Counter(static_cast<double>(plans), benchmark::Counter::kAvgIterations);
+    state.SetLabel("airport 100x100, 300 walkers");
+    Engine::Instance().Reset();
+}
+
 #ifdef AIRPORT_HAVE_BOOST_GRAPH
 
 // --- Boost Graph on the same cells: one vertex per cell, an edge per allowed step
@@ -338,5 +385,6 @@ BENCHMARK(BM_BoostAStar)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurAStar)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurDistanceField)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurFieldBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FollowersFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

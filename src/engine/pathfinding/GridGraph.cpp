@@ -35,33 +35,40 @@ GridGraph::GridGraph(const GridGraphSettings& settings) : settings_(Checked(sett
     cost_.assign(cells, 1.0f);
     paddedWalkable_.assign(static_cast<size_t>(PaddedCount()), 0);
     paddedCost_.assign(static_cast<size_t>(PaddedCount()), 1.0f);
-    paddedSteps_.assign(static_cast<size_t>(PaddedCount()), 0);
+    paddedMoves_.assign(static_cast<size_t>(PaddedCount()), 0);
     for (int z = 0; z < Height(); ++z)
         for (int x = 0; x < Width(); ++x) paddedWalkable_[static_cast<size_t>(PaddedIndex({x, z}))] = 1;
     for (int z = 0; z < Height(); ++z)
-        for (int x = 0; x < Width(); ++x) RefreshSteps(PaddedIndex({x, z}));
+        for (int x = 0; x < Width(); ++x) RefreshMoves(PaddedIndex({x, z}));
 }
 
-void GridGraph::RefreshSteps(int padded) {
+void GridGraph::RefreshMoves(int padded) {
     const uint8_t* walkable = paddedWalkable_.data();
-    uint8_t steps = 0;
+    uint16_t moves = 0;
     if (walkable[padded]) {
         for (int k = 0; k < 4; ++k)
-            if (walkable[padded + StepOffset(k)]) steps |= static_cast<uint8_t>(1u << k);
+            if (walkable[padded + StepOffset(k)]) moves |= static_cast<uint16_t>(1u << k);
         // Diagonal k needs its two straight side steps: x side 0 or 1, z side 2 or 3.
         for (int k = 4; k < 8; ++k) {
             const int sideX = kStepX[k] > 0 ? 0 : 1, sideZ = kStepZ[k] > 0 ? 2 : 3;
-            if (walkable[padded + StepOffset(k)] && (steps >> sideX & 1u) && (steps >> sideZ & 1u))
-                steps |= static_cast<uint8_t>(1u << k);
+            if (walkable[padded + StepOffset(k)] && (moves >> sideX & 1u) && (moves >> sideZ & 1u))
+                moves |= static_cast<uint16_t>(1u << k);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int back = -StepOffset(k);
+            const int side = k < 2 ? StepOffset(2) : StepOffset(0);
+            if ((walkable[padded + side] && !walkable[padded + back + side]) ||
+                (walkable[padded - side] && !walkable[padded + back - side]))
+                moves |= static_cast<uint16_t>(1u << (kStopBit + k));
         }
     }
-    paddedSteps_[static_cast<size_t>(padded)] = steps;
+    paddedMoves_[static_cast<size_t>(padded)] = moves;
 }
 
-void GridGraph::RefreshStepsAround(GridCell cell) {
+void GridGraph::RefreshMovesAround(GridCell cell) {
     for (int dz = -1; dz <= 1; ++dz)
         for (int dx = -1; dx <= 1; ++dx)
-            if (Contains({cell.x + dx, cell.z + dz})) RefreshSteps(PaddedIndex({cell.x + dx, cell.z + dz}));
+            if (Contains({cell.x + dx, cell.z + dz})) RefreshMoves(PaddedIndex({cell.x + dx, cell.z + dz}));
 }
 
 GridCell GridGraph::CellAt(Vec3 world) const {
@@ -90,7 +97,7 @@ void GridGraph::SetForbidden(GridCell cell, bool forbidden) {
     if (!Contains(cell)) return;
     forbidden_[static_cast<size_t>(Index(cell))] = forbidden ? 1 : 0;
     RefreshCell(cell);
-    RefreshStepsAround(cell);
+    RefreshMovesAround(cell);
     Changed();
 }
 
@@ -164,7 +171,7 @@ void GridGraph::Rescan(std::span<const BlockerBox> extra) {
     for (int z = 0; z < Height(); ++z)
         for (int x = 0; x < Width(); ++x) RefreshCell({x, z});
     for (int z = 0; z < Height(); ++z)
-        for (int x = 0; x < Width(); ++x) RefreshSteps(PaddedIndex({x, z}));
+        for (int x = 0; x < Width(); ++x) RefreshMoves(PaddedIndex({x, z}));
     Changed();
 }
 

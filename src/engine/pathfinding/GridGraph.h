@@ -109,11 +109,16 @@ public:
     GridCell CellOfPadded(int padded) const {
         return {padded % PaddedWidth() - 1, padded / PaddedWidth() - 1};
     }
-    // Per padded cell: non-zero when walkable; bit k set when step k may be taken from
-    // it (onto a walkable cell, a diagonal only with both side cells walkable); the step
-    // cost multiplier; the component number (0 for blocked cells).
+    // Per padded cell: non-zero when walkable; its moves (below); the step cost
+    // multiplier; the component number (0 for blocked cells).
+    // Moves: bit k (0..7) set when step k may be taken from the cell (onto a walkable
+    // cell, a diagonal only with both side cells walkable); bit kStopBit + k (k 0..3)
+    // set when a straight run in direction k that arrives here must stop, because a side
+    // opens here that was closed one cell back (where a jump-point search branches).
+    static constexpr int kStopBit = 8;
+    static constexpr uint16_t kStepBits = 0xFF;
     const uint8_t* PaddedWalkable() const { return paddedWalkable_.data(); }
-    const uint8_t* PaddedSteps() const { return paddedSteps_.data(); }
+    const uint16_t* PaddedMoves() const { return paddedMoves_.data(); }
     const float* PaddedCost() const { return paddedCost_.data(); }
     const uint32_t* Components() const;
 
@@ -121,8 +126,8 @@ private:
     int Index(GridCell cell) const { return cell.z * settings_.width + cell.x; }
     void BlockFootprint(const BlockerBox& box, std::vector<uint8_t>& blocked) const;
     void RefreshCell(GridCell cell);
-    void RefreshSteps(int padded);
-    void RefreshStepsAround(GridCell cell);
+    void RefreshMoves(int padded);
+    void RefreshMovesAround(GridCell cell);
     void Changed() {
         ++version_;
         componentsDirty_ = true;
@@ -140,7 +145,7 @@ private:
     std::vector<uint8_t> blockedByBoxes_;
     std::vector<float> cost_;
     std::vector<uint8_t> paddedWalkable_;
-    std::vector<uint8_t> paddedSteps_;
+    std::vector<uint16_t> paddedMoves_;
     std::vector<float> paddedCost_;
     std::vector<Blocker> blockers_;
     int nextBlockerId_ = 1;

@@ -206,7 +206,7 @@ PathStatus PathFinder::FindPath(Vec3 from, Vec3 to, Path& out, const PathQuery& 
 template <bool kUniform>
 PathStatus PathFinder::AStar(int32_t start, int32_t goal, const PathQuery& query, Path& out) {
     const uint32_t stamp = NextStamp();
-    const uint8_t* steps = graph_.PaddedSteps();
+    const uint16_t* moves = graph_.PaddedMoves();
     const float* cost = graph_.PaddedCost();
     (void)cost;  // unused on uniform grids
     const int w = graph_.PaddedWidth();
@@ -242,7 +242,7 @@ PathStatus PathFinder::AStar(int32_t start, int32_t goal, const PathQuery& query
             return PathStatus::BudgetExhausted;
         }
         const uint64_t nodeG = node.g;
-        for (unsigned allowed = steps[e.node]; allowed != 0; allowed &= allowed - 1) {
+        for (unsigned allowed = moves[e.node] & GridGraph::kStepBits; allowed != 0; allowed &= allowed - 1) {
             const int k = std::countr_zero(allowed);
             const int32_t m = e.node + neighbour_[k];
             // A costly step is rounded from at least the unit step, so the heuristic stays
@@ -279,36 +279,30 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 int32_t PathFinder::JumpStraight(int32_t from, int step, int32_t goal, int& length) const {
-    const uint8_t* steps = graph_.PaddedSteps();
-    const uint8_t* walkable = graph_.PaddedWalkable();
+    const uint16_t* moves = graph_.PaddedMoves();
     const int32_t forward = neighbour_[step];
-    // The two sides across the run.
-    const int32_t sideA = step < 2 ? neighbour_[kStepPlusZ] : neighbour_[kStepPlusX];
-    const int32_t sideB = -sideA;
+    const unsigned stop = 1u << (GridGraph::kStopBit + step);
     int32_t at = from;
     for (length = 0;;) {
-        if (!(steps[at] >> step & 1u)) return -1;
+        if (!(moves[at] >> step & 1u)) return -1;
         at += forward;
         ++length;
-        if (at == goal) return at;
         // A side that opens here, after being closed one cell back, is a way the run
         // alone would not try: the search must branch at this cell.
-        if ((walkable[at + sideA] && !walkable[at - forward + sideA]) ||
-            (walkable[at + sideB] && !walkable[at - forward + sideB]))
-            return at;
+        if ((moves[at] & stop) || at == goal) return at;
     }
 }
 
 int32_t PathFinder::Jump(int32_t from, int step, int32_t goal, int& length) const {
     if (step < 4) return JumpStraight(from, step, goal, length);
-    const uint8_t* steps = graph_.PaddedSteps();
+    const uint16_t* moves = graph_.PaddedMoves();
     const int32_t forward = neighbour_[step];
     const int alongX = StepIndex(GridGraph::kStepX[step], 0), alongZ = StepIndex(0, GridGraph::kStepZ[step]);
     int32_t at = from;
     int ignored = 0;
     for (length = 0;;) {
         // The step mask already refuses a diagonal that would cut a corner.
-        if (!(steps[at] >> step & 1u)) return -1;
+        if (!(moves[at] >> step & 1u)) return -1;
         at += forward;
         ++length;
         if (at == goal) return at;
@@ -318,7 +312,7 @@ int32_t PathFinder::Jump(int32_t from, int step, int32_t goal, int& length) cons
 
 PathStatus PathFinder::JumpPointSearch(int32_t start, int32_t goal, const PathQuery& query, Path& out) {
     const uint32_t stamp = NextStamp();
-    const uint8_t* steps = graph_.PaddedSteps();
+    const uint16_t* moves = graph_.PaddedMoves();
     const int w = graph_.PaddedWidth();
     const int goalX = goal % w, goalZ = goal / w;
     auto octile = [](int dx, int dz) -> uint64_t {
@@ -367,7 +361,7 @@ PathStatus PathFinder::JumpPointSearch(int32_t start, int32_t goal, const PathQu
             }
         }
         const uint64_t nodeG = node.g;
-        for (unsigned allowed = candidates & steps[e.node]; allowed != 0; allowed &= allowed - 1) {
+        for (unsigned allowed = candidates & moves[e.node]; allowed != 0; allowed &= allowed - 1) {
             const int k = std::countr_zero(allowed);
             int length = 0;
             const int32_t jump = Jump(e.node, k, goal, length);
@@ -441,7 +435,7 @@ void PathFinder::BuildField(Field& field) {
     field.goal = graph_.PaddedIndex(goalCell);
     // Dijkstra outwards from the goal. Stepping from m onto n costs the step's length
     // times n's cost, so reaching the goal from m through n costs that plus n's distance.
-    const uint8_t* steps = graph_.PaddedSteps();
+    const uint16_t* moves = graph_.PaddedMoves();
     const float* cost = graph_.PaddedCost();
     float* distance = field.distance.data();
     heap_.clear();
@@ -453,7 +447,7 @@ void PathFinder::BuildField(Field& field) {
         if (reached > distance[e.node]) continue;
         const float stepCost = cost[e.node];
         // Steps are allowed both ways alike, so the steps out of a cell are the steps into it.
-        const unsigned allowed = steps[e.node];
+        const unsigned allowed = moves[e.node] & GridGraph::kStepBits;
         for (int k = 0; k < 8; ++k) {
             if (!(allowed >> k & 1u)) continue;
             const int32_t m = e.node + neighbour_[k];
@@ -468,7 +462,7 @@ void PathFinder::BuildField(Field& field) {
 PathStatus PathFinder::FollowField(Field& field, int32_t start, Path& out) {
     const float* distance = field.distance.data();
     if (!(distance[start] < kInfinity)) return PathStatus::Unreachable;
-    const uint8_t* steps = graph_.PaddedSteps();
+    const uint16_t* moves = graph_.PaddedMoves();
     const float* cost = graph_.PaddedCost();
     out.cost = distance[start];
     cells_.clear();
@@ -478,7 +472,7 @@ PathStatus PathFinder::FollowField(Field& field, int32_t start, Path& out) {
     for (int guard = graph_.PaddedCount(); at != field.goal && guard > 0; --guard) {
         int32_t best = -1;
         float bestTotal = kInfinity;
-        const unsigned allowed = steps[at];
+        const unsigned allowed = moves[at] & GridGraph::kStepBits;
         for (int k = 0; k < 8; ++k) {
             if (!(allowed >> k & 1u)) continue;
             const int32_t m = at + neighbour_[k];

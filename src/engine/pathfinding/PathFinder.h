@@ -1,9 +1,10 @@
 #pragma once
-// Path queries on a GridGraph: A* with eight-way steps for one-off targets, and a cached
-// distance field for each fixed destination (queue points, gates) that answers any
-// start in time proportional to the path. A diagonal step never cuts a corner: both
-// side cells must be walkable. After the first queries have sized the buffers, a query
-// allocates nothing (node states carry a search stamp instead of being cleared).
+// Path queries on a GridGraph: A* with eight-way steps for one-off targets (over jump
+// points while no cell costs extra), and a cached distance field for each fixed
+// destination (queue points, gates) that answers any start in time proportional to the
+// path. A diagonal step never cuts a corner: both side cells must be walkable. After the
+// first queries have sized the buffers, a query allocates nothing (node states carry a
+// search stamp instead of being cleared).
 
 #include <cstdint>
 #include <string>
@@ -62,7 +63,8 @@ struct PathQuery {
 
 class PathFinder {
 public:
-    // Distance fields kept at most; destinations added beyond it are answered by A*.
+    // Distance fields kept at most; AddFixedDestination refuses more (they are then
+    // answered by A*).
     static constexpr size_t kMaxFields = 128;
 
     explicit PathFinder(const GridGraph& graph);
@@ -95,8 +97,9 @@ private:
         uint32_t seen;    // search stamp when g and the parent were set
         uint32_t closed;  // search stamp when the node was expanded
     };
-    // The open list is a 4-ary heap on one 64-bit key: the priority's float bits above
-    // (non-negative floats order like their bits) and a tie-breaker below.
+    // The open list is a 4-ary heap on one 64-bit key: for A*, f in units with a
+    // tie-breaker below; for distance fields, the distance's float bits (non-negative
+    // floats order like their bits).
     struct HeapEntry {
         uint64_t key;
         int32_t node;
