@@ -218,20 +218,19 @@ void BM_FollowersFrame(benchmark::State& state) {
         for (int x = 0; x < s.graph.Width(); ++x)
             if (!s.graph.IsWalkable({x, z})) grid->Graph().SetForbidden({x, z}, true);
     constexpr int kWalkers = 300;
-    std::vector<PathFollower*> followers;
     size_t next = 0;
     int64_t plans = 0;
     for (int i = 0; i < kWalkers; ++i) {
+        const Query& first = s.queries[static_cast<size_t>(i) % s.queries.size()];
         GameObject* walker = GameObject::Create("Walker");
-        walker->transform().SetPosition(s.graph.CellCenter(s.queries[static_cast<size_t>(i)].from));
+        walker->transform().SetPosition(s.graph.CellCenter(first.from));
         auto* f = walker->AddComponent<PathFollower>();
         f->speed = 3;
         f->onTargetReached = [&, f] {
             ++plans;
             f->MoveTo(s.graph.CellCenter(s.queries[next++ % s.queries.size()].to));
         };
-        f->MoveTo(s.graph.CellCenter(s.queries[static_cast<size_t>(i)].to));
-        followers.push_back(f);
+        f->MoveTo(s.graph.CellCenter(first.to));
     }
     Engine::Instance().StepFrames(600, 1.0f / 60.0f);
     int64_t allocations = 0;
