@@ -162,7 +162,9 @@ void LayoutText(std::string_view text, const TextLayoutOptions& o, TextLayout& o
     size_t change = 0;
     ColorChange current{0, Color{}, false};
     for (size_t li = 0; li < lines.size(); ++li) {
-        auto [begin, end] = lines[li];
+        // Plain copies: structured bindings cannot be captured by the lambda below on every compiler.
+        const size_t begin = lines[li].begin;
+        const size_t end = lines[li].end;
         while (change < parsed.changes.size() && parsed.changes[change].at <= begin) current = parsed.changes[change++];
         size_t pieceStart = begin;
         auto flush = [&](size_t pieceEnd) {
