@@ -157,11 +157,17 @@ PathFinder::HeapEntry PathFinder::PopHeap() {
     for (;;) {
         const size_t first = 4 * i + 1;
         if (first >= n) break;
+        // The smallest of up to four children, chosen without branches on the keys.
         size_t best = first;
+        uint64_t bestKey = h[first].key;
         const size_t end = std::min(first + 4, n);
-        for (size_t c = first + 1; c < end; ++c)
-            if (h[c].key < h[best].key) best = c;
-        if (h[best].key >= last.key) break;
+        for (size_t c = first + 1; c < end; ++c) {
+            const uint64_t k = h[c].key;
+            const bool smaller = k < bestKey;
+            bestKey = smaller ? k : bestKey;
+            best = smaller ? c : best;
+        }
+        if (bestKey >= last.key) break;
         h[i] = h[best];
         i = best;
     }
