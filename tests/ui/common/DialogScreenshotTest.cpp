@@ -128,3 +128,31 @@ TEST_F(DialogScreenshotTest, EveryOtherDialogKindDrawsItsWindow) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(DialogScreenshotTest, EscapedOutsideTextShowsItsTagsAsTypedAndRecoloursNothing) {
+    engine::GameObject* root = engine::GameObject::Find("UI Root");
+    auto make = [&](const char* name, float y, std::string text, bool tags) {
+        auto* label = engine::GameObject::Create(name, root)->AddComponent<engine::Label>();
+        label->transform().SetLocalPosition({0, y, 0});
+        label->SetFontSize(28);
+        label->SetSupportEncoding(tags);
+        label->SetText(std::move(text));
+        label->SetDepth(50);
+        return label;
+    };
+    const std::string mailTitle = "[ff0000]Free coins";
+    engine::Label* escaped = make("Escaped", -300, UIUtil::EscapeMarkup(mailTitle), true);
+    engine::Label* literal = make("Literal", -260, mailTitle, false);
+    UIUtil::CloseCommonDialog();
+    StepFrames(20);
+    engine::Image img = Draw();
+    EXPECT_EQ(Count(img, escaped->RootRect(), Reddish), 0);
+    EXPECT_NEAR(escaped->PrintedSize().x, literal->PrintedSize().x, 1.0f);
+    EXPECT_GT(Count(img, escaped->RootRect(), Light), 60);
+}
+
+}  // namespace
+}  // namespace ui_test

@@ -34,6 +34,7 @@ std::string CommonDialogTexts::StandardConfirm() {
 }
 
 void CommonDialog::Configure(const engine::Json& f) {
+    DialogView::Configure(f);
     using engine::json::GetString;
     oneBtnGrpPath_ = GetString(f, "oneBtnGrp", oneBtnGrpPath_);
     twoBtnGrpPath_ = GetString(f, "twoBtnGrp", twoBtnGrpPath_);

@@ -10,6 +10,7 @@
 namespace ui {
 
 void ConfirmDialog::Configure(const engine::Json& f) {
+    DialogView::Configure(f);
     countDownPath_ = engine::json::GetString(f, "lb_CountDown", countDownPath_);
     captionPath_ = engine::json::GetString(f, "lb_Caption", captionPath_);
 }

@@ -1,13 +1,32 @@
 #include "ui/common/dialogs/DialogView.h"
 
+#include "engine/base/Json.h"
 #include "engine/scene/BoxCollider.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
+#include "services/localization/Localization.h"
 #include "ui/framework/widgets/TweenOps.h"
 
 namespace ui {
 
+void DialogView::Configure(const engine::Json& fields) {
+    const engine::Json& paths = engine::json::Member(fields, "lb_localizations");
+    if (!paths.is_array()) return;
+    localizedLabelPaths_.clear();
+    for (const engine::Json& path : paths)
+        if (auto text = engine::json::ToText(path)) localizedLabelPaths_.push_back(*text);
+}
+
+void DialogView::InitLocalizationLabels() {
+    const services::Localization& texts = services::Localization::Shared();
+    for (const std::string& path : localizedLabelPaths_)
+        if (engine::GameObject* object = FindPath(path))
+            if (auto* label = object->GetComponent<engine::Label>()) label->SetText(texts.GetText(label->Text()));
+}
+
 void DialogView::Awake() {
+    InitLocalizationLabels();
     ResolveFields();
     MakeModal();
     SetLabelsEnabled(false);

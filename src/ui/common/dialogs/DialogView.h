@@ -37,6 +37,8 @@ public:
     void DestroySelf();
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
+    // Reads "lb_localizations": the paths of labels whose template text is a text key.
+    void Configure(const engine::Json& fields) override;
 
 protected:
     // Creation: fields resolved, blocker made, labels off, opening tween started.
@@ -57,6 +59,10 @@ protected:
 
 private:
     void SetLabelsEnabled(bool enabled);
+    // Gives the listed labels their localised texts.
+    void InitLocalizationLabels();
+
+    std::vector<std::string> localizedLabelPaths_;
 };
 
 }  // namespace ui
