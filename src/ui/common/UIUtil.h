@@ -8,7 +8,6 @@
 //   text, number and time formatting             util/UiFormat.h
 //   icon atlases                                 util/AtlasLookup.h
 //   escaping outside text for labels             util/TextSafety.h
-//   one-call tweens, device checks, delayed calls the frame framework's widgets/
 //   tweens, screen switches and device checks    util/ScreenAndDevice.h
 //
 //   ui::UIUtil::ShowCommonDialog(message, [] { ... });
