@@ -57,16 +57,6 @@ struct StandInScene : IAirportScene {
     void InformFlightPassengers(PBFlight& flight) override { flight.passengerOnBoard = flight.passengerCount; }
 };
 
-// The game-day rollover joins the controller later; the routes' new-day reset stands in
-// for it here, so the flights fill up and fly every day.
-class BenchCompany : public CompanyController {
-public:
-    void OnGameDayStep() override {
-        CompanyController::OnGameDayStep();
-        for (auto& route : Company().allRoutes) route->StartNewDay();
-    }
-};
-
 struct NoMinuteWork : services::ClockScene {
     void OnGameMinute() override {}
 };
@@ -111,7 +101,7 @@ private:
         ModelServices::SetScene(&scene_);
         CompanyServices::SetGame(&game_);
         registry_.SetClock(&clock_);
-        registry_.AddController(std::make_unique<BenchCompany>());
+        registry_.AddController(std::make_unique<CompanyController>());
         controller_ = dynamic_cast<CompanyController*>(registry_.GetController(ControllerRegistry::kCompanyControllerId));
         controller_->StartNewGame();
         BuildAirline();

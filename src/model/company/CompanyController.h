@@ -8,19 +8,23 @@
 //
 // The class is split by topic over several files: CompanyController.cpp (records,
 // notifications, lookups, clock hooks), CompanyCash.cpp, CompanyTimedJobs.cpp,
-// CompanyKitchen.cpp, CompanyRoutes.cpp, CompanyNewGame.cpp, CompanyDays.cpp and
-// CompanyTasks.cpp.
+// CompanyKitchen.cpp, CompanyRoutes.cpp, CompanyNewGame.cpp, CompanyDays.cpp,
+// CompanyTasks.cpp, CompanyStaff.cpp, CompanyReviews.cpp, CompanyRewards.cpp,
+// CompanyOffline.cpp and CompanySession.cpp.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/SharedRecords.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Json.h"
 #include "model/ModelServices.h"
 #include "model/company/ControllerRegistry.h"
 #include "model/company/Kitchen.h"
@@ -238,6 +242,9 @@ public:
     bool AnyKitchenLineReady();
     bool BuyKitchenLine(int32_t foodId, bool checkLevel);
     int32_t GetKitchenLineCount() const { return static_cast<int32_t>(Company().kitchenLines.size()); }
+    // Production over an absence: each line with a food adds the units of the seconds,
+    // up to its capacity.
+    void ApplyOfflineProduction(int32_t seconds);
 
     // ---- routes, flights and placed objects (CompanyRoutes.cpp) -------------------------
     // A new flight of the route (not yet added to it), or none without a configuration.
@@ -259,12 +266,101 @@ public:
     bool IsPastFirstLevel() const { return Company().currentLevel != 1; }
 
     // ---- days (CompanyDays.cpp) --------------------------------------------------------
+    // The game-day rollover (the clock calls it at 01:00 game time).
     void OnNewGameDay();
+    // The calendar-day reset of the daily allowances, once per day of `checkTime`.
     void CheckRealDayReset();
     void ResetDailyTasks();
     void ClearCommercialTasks1();
     void ClearCommercialTasks2();
+
+    // ---- staff and crew (CompanyStaff.cpp) ----------------------------------------------
+    // Dismisses the employee now (true), or queues the dismissal for the next game day
+    // while it flies (false).
+    bool FireEmployee(PBViewEmployee& employee);
+    static constexpr int32_t kMaxItemCount = 999;
+    // Training books of book 1 (pilots) or 2 (attendants), and stamina drinks; both stay
+    // within 0 and 999.
+    void AddTrainBooks(int32_t amount, int32_t book);
+    void AddStaminaDrinks(int32_t amount);
+
+    // ---- passenger reviews (CompanyReviews.cpp) -----------------------------------------
+    // Up to three reviews of a flight that starts its return leg.
+    void GenerateReviews(PBRoute& route, PBFlight& flight) override;
+    int32_t PickReviewAspect(const PBRoute& route, bool above) const;
+    static int32_t GetAspectLevel(const PBRoute& route, int32_t aspect);
+    static constexpr int32_t kMaxReviewsPerFlight = 3;
+
+    // ---- currencies, items, energy and rewards (CompanyRewards.cpp) ---------------------
+    // The balance the server confirmed (no data-changed notification).
+    void ApplyConfirmedBalance(int32_t mana, int64_t cash, int32_t debt);
+    void ExchangeDiamondsForCash(int32_t diamonds, int32_t cash, int32_t debt);
+    void CoverShortfallWithDiamonds();
+    void AddSkipAdTickets(int32_t count);
+    void UseStaminaDrinks(int32_t count);
+    void AddTimeCard();
+    void AddRemoteDice(int32_t count);
+    // False (with a toast, nothing changed) when the energy is short.
+    bool SpendEnergy(int32_t amount);
+    void RefillEnergy() { Company().energy = GetMaxEnergy(); }
+    bool HasEnergy() const { return Company().energy > 0; }
+    // The diamonds of today's advert milestones (3, 6 and 10 adverts).
+    static int32_t AdvertMilestoneMana(int32_t advertsToday);
+    void ClaimAdvertMilestoneMana();
+    // The free diamonds of the day, else the diamond advert.
+    void ClaimFreeMana();
+    void OnAdvertManaGranted();
+    bool HasSignInRewardToClaim() const;
+    bool HasUnclaimedSignInDay() const;
+    const CommercialEventInfo* FindTimedEvent(int32_t eventIndex) const;
+    bool HasTimedEvents() const { return commercialEvents.has_value(); }
+    void MarkTimedEventTaskDone(int32_t taskId);
+    void PickCityFoodDemand(int32_t& foodId, int32_t& amount) const;
+    int32_t RouteIncomeSum(bool base) const;
+    int32_t MiniGameMoneyReward(int32_t multiplier) const;
+    int32_t RandomMoneyReward() const;
+    bool AnyEmployeeTired() const;
+
+    // ---- offline income, advert offers and speed-ups (CompanyOffline.cpp) --------------
+    static constexpr int32_t kOfflineMinutesCap = 120;
+    static constexpr int32_t kOfflineMinimumMinutes = 5;
+    static constexpr int32_t kOfflineMinimumCoins = 100;
+    static constexpr int32_t kOfflineTripleBelow = 4000;
+    static constexpr int32_t kAdvertGapSeconds = 60;
+    static constexpr int32_t kSpeedUpSeconds = 1800;
+    // Time spent away: the kitchen catches up, the acceleration power refills, and an
+    // offline-income offer opens when it is worth it.
     void OnOfflineTime(int32_t seconds);
+    void ShowOfflineIncomeDialog();
+    void CollectOfflineIncome();
+    void RequestOfflineDoubleAdvert();
+    void CollectOfflineIncomeDoubled();
+    // At least a whole minute since the last advert of the kind (diamonds, gift box or
+    // coins; any other kind is always ready).
+    bool IsAdvertReady(std::string_view kind) const;
+    std::string AdvertCooldownText(std::string_view kind) const;
+    void ShowAdv2SaveTimeCardDlg();
+    void ShowPromotionAdvertDialog();
+    void RecoverAllStaffByAdvert();
+    void ShowSpeedUpDialog(int32_t kind);
+    void UseTimeCardOrAdvert();
+    void ApplySpeedUp();
+    void SpeedUpFoodProductionByAdvert();
+    int32_t FoodSpeedUpSecondsLeft() const;
+    bool IsFoodSpeedUpRunning() const { return Company().speedUPFoodProductionStartTick > 0; }
+    bool IsRaisePriceRunning() const { return Company().raisePriceStartTick > 0; }
+
+    // ---- server session: parameter tables (CompanySession.cpp) --------------------------
+    // The 23 parameter names the server fills, in their fixed order.
+    static constexpr size_t kServerParamCount = 23;
+    static const std::array<std::string_view, kServerParamCount>& ServerParamNames();
+    // Replaces the table from the reply's parameter object; a missing object (null, or
+    // not an object) leaves the table as it was and gives false. A name missing from the
+    // object, or holding something else than a number, reads as 0.
+    bool ReplaceFloatParams(const engine::Json* params);
+    bool ReplaceIntParams(const engine::Json* params);
+    const std::map<std::string, float, std::less<>>& FloatParams() const { return floatParams_; }
+    const std::map<std::string, int32_t, std::less<>>& IntParams() const { return intParams_; }
 
     // ---- tasks, sign-in and celebrations (CompanyTasks.cpp) ----------------------------
     void BuildSignInRewards();
@@ -273,7 +369,7 @@ public:
     void CheckMainTasks();
     void OnNewRouteCelebrated();
     void OnFoodResearchCelebrated();
-    void ClaimFreeMana();
+    void PlaySaveTimeCardAdvert();
 
     // ---- registry ------------------------------------------------------------------------
     void OnRegistered(services::GameClock* clock) override;
@@ -298,12 +394,21 @@ private:
     void RepairCrewChangeRequests();
     void RepairTimers();
     void RepairKitchenLines();
+    // Rollover steps.
+    bool PayTheDay();
+    void ApplyCrewChanges();
+    void ClearCrewSlots(PBViewEmployee& employee);
+    void RotateCrews();
+    void RecordReview(PBRoute& route, int32_t reviewId);
+    int64_t AdvertTickOf(std::string_view kind) const;
 
     std::unique_ptr<PBViewUser> user_;
     std::unique_ptr<PBPassengers> passengers_;
     std::unique_ptr<GameTime> gameTime_;
     services::GameClock* clock_ = nullptr;
     std::vector<DataChangedHandler> dataChanged_;
+    std::map<std::string, float, std::less<>> floatParams_;
+    std::map<std::string, int32_t, std::less<>> intParams_;
     int32_t nextDataChangedToken_ = 1;
     bool live_ = false;
     std::shared_ptr<CompanyController*> self_ = std::make_shared<CompanyController*>(this);

@@ -200,6 +200,17 @@ void CompanyController::OnKitchenTick(float elapsed) {
     }
 }
 
+void CompanyController::ApplyOfflineProduction(int32_t seconds) {
+    if (seconds <= 0) return;
+    for (KitchenLine& line : Company().kitchenLines) {
+        if (line.foodId == 0) continue;
+        const KitchenLineRules rules(line, *this);
+        const double units = std::floor(static_cast<double>(seconds) / rules.GetProduceTime());
+        const int64_t stored = line.producedCount + static_cast<int64_t>(std::min(units, 2147483647.0));
+        line.producedCount = static_cast<int32_t>(std::clamp<int64_t>(stored, 0, std::max(rules.GetLineCapacity(), 0)));
+    }
+}
+
 bool CompanyController::AnyKitchenLineReady() {
     return std::any_of(Company().kitchenLines.begin(), Company().kitchenLines.end(), [this](KitchenLine& line) {
         return line.foodId != 0 && KitchenLineRules(line, *this).IsFull();

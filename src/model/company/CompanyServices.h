@@ -50,13 +50,42 @@ public:
     virtual void ShowAdvertForCoins(AdvertOffer /*offer*/) {}
     virtual void ShowAdvertForFatigue(AdvertOffer /*offer*/) {}
     virtual void ShowAdvertForMana(AdvertOffer /*offer*/) {}
+    virtual void ShowAdvertForSaveTimeCard(AdvertOffer /*offer*/) {}
+    virtual void ShowAdvertForPromotion(AdvertOffer /*offer*/) {}
+    // The offline-income dialog: `cancelLabel` and `cancel` are its double button.
+    virtual void ShowOfflineBenefitsDialog(AdvertOffer /*offer*/) {}
+    // Whether the offline-income dialog may open now.
+    virtual bool CanShowOfflineBenefitsDialog() const { return true; }
+    // The speed-up dialog of a kind; `confirm` uses a time card or an advert, `diamonds`
+    // pays with diamonds.
+    virtual void ShowSpeedUpDialog(int32_t /*kind*/, std::function<void()> /*confirm*/,
+                                   std::function<void()> /*diamonds*/) {}
     virtual void CloseSpeedUpDialog() {}
+    // The new-route-done dialog with the destination city's name and a text.
+    virtual void ShowNewRouteDoneDialog(std::string_view /*cityName*/, std::string_view /*text*/) {}
+    virtual bool CanShowNewRouteDoneDialog() const { return true; }
+    virtual void CloseNewRouteDoneDialog() {}
+
+    // ---- rewards ----
+    // The reward fly-in: kind 1 coins, 2 diamonds, 3 energy.
+    virtual void ShowGetRewardVfx(int32_t /*kind*/, int32_t /*amount*/) {}
+    // The item-gained notice (3 the diamond bonus, 4 and 5 the training books, 10 the
+    // time card).
+    virtual void ShowUnlockNotification(int32_t /*kind*/, int32_t /*count*/) {}
 
     // ---- questions ----
     virtual bool IsMainHudOpen() const { return false; }
     // The main HUD shows one of its advert side panels (acceleration advert, advert shop).
     virtual bool IsHudAdvertPanelShown() const { return false; }
     virtual bool IsCityBoardOpen() const { return false; }
+    virtual bool IsCityMapOpen() const { return false; }
+    virtual bool IsKitchenScreenOpen() const { return false; }
+    // The UI takes clicks now (no transition or blocking effect runs).
+    virtual bool CanRespondToClicks() const { return true; }
+    // Whether the frame of the task-ticket board (event 1) or the flip board (event 2)
+    // reports its timed event open.
+    virtual bool IsTicketEventOpen() const { return false; }
+    virtual bool IsFlipBoardEventOpen() const { return false; }
     // The training game chosen on the staff list (1 or 2).
     virtual int32_t SelectedTrainingGame() const { return 1; }
 
@@ -73,6 +102,19 @@ public:
     virtual void RefreshKitchenLines() {}
     virtual void RefreshStaffTraining() {}
     virtual void RefreshCityBoardEnergy() {}
+    // The city board after a new route or food, and the end of its automatic move when
+    // its frame is open.
+    virtual void RefreshCityBoard() {}
+    // Every building label of the world map.
+    virtual void RefreshWorldMapLabels() {}
+    // The main HUD's advert-diamond display and its promotion display, the city board's
+    // promotion display, the open price-info widget, the task reward screen's
+    // accumulated reward.
+    virtual void RefreshHudAdvertMana() {}
+    virtual void RefreshHudPromotion() {}
+    virtual void RefreshCityBoardPromotion() {}
+    virtual void RefreshPriceInfo() {}
+    virtual void RefreshAccumulatedTaskReward() {}
     // The route list learns that the ticket-price raise has ended.
     virtual void OnRaisePriceEnded() {}
 
@@ -109,6 +151,12 @@ public:
     // The advert manager plays a rewarded advert of the placement; it grants the
     // placement's reward itself once the advert is watched.
     virtual void ShowRewardedAd(std::string_view /*placement*/) {}
+    // The tutorial guide manager starts a guide.
+    virtual void StartGuide(int32_t /*guideId*/) {}
+    // The scene state keeps the offline-income offer for later (true) or shows it now.
+    virtual void SetOfflineDialogDeferred(bool /*deferred*/) {}
+    // The server confirms a diamond exchange; its reply applies the confirmed balance.
+    virtual void RequestSpendMana(int32_t /*diamonds*/, int32_t /*debt*/) {}
 };
 
 // Save operations beyond the record writes of the model's save sink.

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "model/company/CompanyController.h"
+#include "model/company/CompanyServices.h"
+#include "model/company/CompanyTextKeys.h"
 
 namespace model {
 namespace {
@@ -43,8 +45,8 @@ void CompanyController::RefreshSignInRewards(bool markCurrent) {
     }
 }
 
-// The main-task rules, the celebrations' follow-up screens and the free-diamond claim are
-// not part of this build yet; until they are, these do nothing.
+// The main-task rules and the celebrations' follow-up screens are not part of this build
+// yet; until they are, these do nothing.
 void CompanyController::RebuildMainTasks() {}
 
 void CompanyController::CheckMainTasks() {}
@@ -53,6 +55,8 @@ void CompanyController::OnNewRouteCelebrated() {}
 
 void CompanyController::OnFoodResearchCelebrated() {}
 
-void CompanyController::ClaimFreeMana() {}
+void CompanyController::PlaySaveTimeCardAdvert() {
+    CompanyServices::Game().ShowRewardedAd(companykeys::kSaveTimeCardAdvertPlacement);
+}
 
 }  // namespace model

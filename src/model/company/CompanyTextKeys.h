@@ -22,9 +22,16 @@ constexpr std::string_view kManaAdvertCaption = "company.advert.mana.caption";
 constexpr std::string_view kManaAdvertMessage = "company.advert.mana.message";  // {0} minutes away
 constexpr std::string_view kManaAdvertConfirm = "company.advert.mana.confirm";
 constexpr std::string_view kManaAdvertCancel = "company.advert.mana.cancel";
-// Advert placements the advert manager knows: coins, and the fatigue recovery.
-constexpr std::string_view kCoinAdvertPlacement = "coins";
-constexpr std::string_view kFatigueAdvertPlacement = "fatigue";
+// Advert placements, as the advert manager names them; the gift box is a kind of its
+// own whose adverts only keep their minute apart.
+constexpr std::string_view kCoinAdvertPlacement = "adv_coins";
+constexpr std::string_view kFatigueAdvertPlacement = "adv_staff_recovery";
+constexpr std::string_view kDiamondAdvertPlacement = "adv_diamonds";
+constexpr std::string_view kOfflineAdvertPlacement = "adv_offline_income";
+constexpr std::string_view kSpeedUpAdvertPlacement = "adv_speed_up";
+constexpr std::string_view kPromotionAdvertPlacement = "adv_route_hotness";
+constexpr std::string_view kSaveTimeCardAdvertPlacement = "adv_save_time_card";
+constexpr std::string_view kGiftBoxAdvertKind = "adv_gift_box";
 
 // Timed jobs.
 constexpr std::string_view kRouteOpenedNpc = "company.npc.routeOpened";
@@ -47,6 +54,39 @@ constexpr std::string_view kLineFullTextB = "food.line.full.b";  // joined after
 constexpr std::string_view kLineMaxLevelToast = "food.line.maxLevel";
 constexpr std::string_view kLineNeedsLevelToast = "food.line.needsLevel";    // {0} level needed, {1} company level
 constexpr std::string_view kCompanyNeedsLevelToast = "company.toast.needsLevel";  // {0} level needed, {1} company level
+
+// The game day and the calendar day.
+constexpr std::string_view kWagesShortMsg = "company.msg.wagesShort";
+constexpr std::string_view kWagesPaidMsg = "company.msg.wagesPaid";  // {0} amount
+constexpr std::string_view kFuelPaidMsg = "company.msg.fuelPaid";    // {0} amount
+constexpr std::string_view kDebtPaidMsg = "company.msg.debtPaid";    // {0} amount
+// Preference keys the calendar day resets: the interstitial adverts and gift boxes seen
+// today, and the daily notice last shown.
+constexpr std::string_view kPrefInterstitialsToday = "daily.interstitials";
+constexpr std::string_view kPrefGiftBoxesToday = "daily.giftBoxes";
+constexpr std::string_view kPrefDailyNoticeSeen = "daily.noticeSeen";
+
+// Reviews.
+constexpr std::string_view kFoodShortMsg = "company.msg.foodShort";  // {0} route, {1} flight, {2} food
+constexpr std::string_view kFoodShortDefaultFood = "company.msg.foodShort.anyFood";
+
+// Items, energy and daily diamonds.
+constexpr std::string_view kNoEnergyToast = "company.toast.noEnergy";
+constexpr std::string_view kNoMilestoneToast = "company.toast.noAdvertMilestone";
+constexpr std::string_view kNoManaAdvertsToast = "company.toast.noManaAdverts";
+constexpr std::string_view kAdvertCoolingToast = "company.toast.advertCooling";
+
+// Offline income and advert offers.
+constexpr std::string_view kOfflineCaption = "company.offline.caption";
+constexpr std::string_view kOfflineMessage = "company.offline.message";  // {0} minutes away
+constexpr std::string_view kOfflineConfirm = "company.offline.confirm";
+constexpr std::string_view kOfflineTripleLabel = "company.offline.triple";
+constexpr std::string_view kOfflineDoubleLabel = "company.offline.double";
+constexpr std::string_view kSaveTimeCardMessage = "company.advert.timeCard.message";  // {0} minutes away
+constexpr std::string_view kPromotionMessage = "company.advert.promotion.message";    // {0} minutes away
+constexpr std::string_view kAdvertWatchLabel = "company.advert.watch";
+constexpr std::string_view kAdvertLaterLabel = "company.advert.later";
+constexpr std::string_view kStaffRestedNpc = "company.npc.staffRested";
 
 // New game.
 constexpr std::string_view kHomeCityName = "city.home";

@@ -7,6 +7,7 @@
 
 #include "config/FixedIds.h"
 #include "model/company/CompanyFixture.h"
+#include "model/company/CompanyTextKeys.h"
 
 namespace company_test {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(CashTest, CanAffordOffersCoinsForAnAdvertWhenShort) {
     ASSERT_EQ(ui.coinOffers.size(), 1u);
     EXPECT_EQ(ui.coinOffers[0].amount, 100);
     ui.coinOffers[0].confirm();
-    EXPECT_EQ(game.adverts, (std::vector<std::string>{"coins"}));
+    EXPECT_EQ(game.adverts, (std::vector<std::string>{std::string(model::companykeys::kCoinAdvertPlacement)}));
     EXPECT_EQ(Company().cash, 300);  // the advert manager grants the coins
 }
 

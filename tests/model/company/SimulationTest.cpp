@@ -33,9 +33,9 @@ int64_t Spending(const DailyFinanceEntry& e) {
            e.fuelCost;
 }
 
-// The company as the simulation runs it: the clock's day step closes the day with the
-// money steps of a rollover (fuel of yesterday, wages, fuel and debt paid with the debt
-// flag), rests the crews and opens a new finance entry.
+// The company as the simulation runs it: the real game-day rollover, with the player
+// harvesting the kitchen at the end of each day; the highest debt the rollover left is
+// noted.
 class SimCompany : public CompanyController {
 public:
     int64_t highestDebt = 0;
@@ -44,19 +44,8 @@ public:
 
     void OnGameDayStep() override {
         CompanyController::OnGameDayStep();
-        model::PBViewCompany& company = Company();
-        for (auto& route : company.allRoutes) route->StartNewDay();
-        const int32_t wages = company.GetTotalSalary();
-        if (company.cash >= wages) {
-            SpendCash(wages, config::CoinSpendReason::Salaries, true);
-            SpendCash(company.GetFuelPrice() * company.GetYesterdayFuelCost(), config::CoinSpendReason::Fuel, true);
-            highestDebt = std::max<int64_t>(highestDebt, company.debt);
-            if (company.debt > 0 && company.cash > 0)
-                SpendCash(company.debt, config::CoinSpendReason::DebtRepayment, true);
-            for (auto& employee : company.allEmployees) employee->ChangeMood(employee->GetDailyRecovery());
-            for (model::KitchenLine& line : company.kitchenLines) harvested += Line(line).Harvest(1);
-            User().PushDailyInfo();
-        }
+        highestDebt = std::max<int64_t>(highestDebt, Company().debt);
+        for (model::KitchenLine& line : Company().kitchenLines) harvested += Line(line).Harvest(1);
         ++daysClosed;
     }
 };
