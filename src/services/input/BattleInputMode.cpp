@@ -1,0 +1,77 @@
+#include "services/input/BattleInputMode.h"
+
+#include <memory>
+#include <string>
+
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/GuideManager.h"
+#include "engine/base/Log.h"
+#include "engine/input/UiEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/view3d/Camera.h"
+#include "engine/view3d/Physics.h"
+#include "scene/camera/CameraRig.h"
+#include "ui/framework/frames/GuiManager.h"
+
+namespace services {
+
+namespace {
+bool GuideWaitsForScene() {
+    core::GameWorld* world = core::GameServices::World();
+    return world && world->Guides().IsGuiding() && world->Guides().IsSceneInputStep();
+}
+}  // namespace
+
+void BattleInputMode::OnInputEvent(InputEvent& event) {
+    if (inputLocked) return;
+    engine::GameObject* hovered = engine::UiEventSystem::HoveredObject();
+    if (hovered && !hovered->GetComponent<engine::UiRoot>()) return;
+    auto* camera = dynamic_cast<scene::PanZoomCameraControllerB*>(scene::CameraRig::Shared().Active());
+    const bool tapOrPress = event.kind == InputEventKind::Tap || event.kind == InputEventKind::Press;
+    if (!camera || !camera->AcceptsGesture(tapOrPress)) return;
+    if (Handle(event)) lastKind = event.kind;
+}
+
+bool BattleInputMode::Handle(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEventKind::Tap:
+            if (GuideWaitsForScene()) {
+                ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(kGuideTapMessage));
+                return false;
+            }
+            return true;
+        case InputEventKind::Drag: {
+            if (GuideWaitsForScene()) return false;
+            const engine::Vec2 position = static_cast<const DragEvent&>(event).position;
+            if (previousDragPosition == engine::Vec2{}) {
+                dragPosition = previousDragPosition = position;
+                return true;
+            }
+            if (lastKind != InputEventKind::Drag) Pick(position);
+            dragPosition = position;
+            previousDragPosition = dragPosition;
+            return true;
+        }
+        case InputEventKind::Press:
+            if (GuideWaitsForScene()) return false;
+            if (lastKind != InputEventKind::Drag) Pick(static_cast<const PressEvent&>(event).position);
+            return true;
+        default:
+            return true;
+    }
+}
+
+void BattleInputMode::Pick(engine::Vec2 screen) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, engine::Physics::kInfinity,
+                                  kPickLayerMask))
+        return;
+    if (engine::GameObject* object = hit.gameObject()) engine::Log::Debug(std::string(kPickLogPrefix) + object->Name());
+    pickedPoint = hit.point;
+}
+
+}  // namespace services

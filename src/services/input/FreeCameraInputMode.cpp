@@ -1,0 +1,53 @@
+#include "services/input/FreeCameraInputMode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scene/camera/CameraRig.h"
+
+namespace services {
+
+float FreeCameraInputMode::SignedAngle(engine::Vec2 from, engine::Vec2 to) {
+    const float lengths = from.Length() * to.Length();
+    if (lengths < kParallelLimit) return 0;
+    const float cosine = std::clamp((from.x * to.x + from.y * to.y) / lengths, -1.0f, 1.0f);
+    const float degrees = std::acos(cosine) * engine::kRad2Deg;
+    return from.x * to.y - from.y * to.x > 0 ? degrees : -degrees;
+}
+
+void FreeCameraInputMode::OnInputEvent(InputEvent& event) {
+    scene::PanZoomCameraControllerB* camera = scene::CameraRig::Shared().AirportController();
+    if (!camera) return;
+    switch (event.kind) {
+        case InputEventKind::Tap:
+            camera->EndZoom();
+            twistVector = {};
+            break;
+        case InputEventKind::Drag:
+            DragPan(drag_, unusedTwist_, *camera, static_cast<const DragEvent&>(event).position);
+            break;
+        case InputEventKind::DragEnd:
+        case InputEventKind::TwoPointEnd:
+            drag_.Reset();
+            camera->EndZoom();
+            twistVector = previousTwistVector = {};
+            break;
+        case InputEventKind::TwoPointMove: {
+            const auto& move = static_cast<const TwoPointMoveEvent&>(event);
+            camera->Zoom(engine::Vec2::Distance(move.positionA, move.positionB));
+            const engine::Vec2 vector = move.positionB - move.positionA;
+            if (twistVector == engine::Vec2{}) {
+                twistVector = vector;
+                break;
+            }
+            previousTwistVector = twistVector;
+            twistVector = vector;
+            camera->Rotate(SignedAngle(previousTwistVector, twistVector));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace services

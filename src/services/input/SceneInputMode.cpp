@@ -1,0 +1,92 @@
+#include "services/input/SceneInputMode.h"
+
+#include "engine/input/UiEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/view3d/Physics.h"
+#include "scene/ScenePickups.h"
+#include "scene/camera/CameraRig.h"
+#include "scene/facilities/Facility.h"
+#include "ui/common/UIUtil.h"
+#include "ui/framework/frames/GuiManager.h"
+
+namespace services {
+
+namespace {
+bool IsUiRoot(const engine::GameObject* object) { return object && object->GetComponent<engine::UiRoot>(); }
+}  // namespace
+
+bool SceneInputMode::ClickAt(engine::Vec2 screen) {
+    scene::CameraRig& rig = scene::CameraRig::Shared();
+    if (!rig.Camera()) return false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(rig.ScreenPointToRay({screen.x, screen.y, 0}), hit, engine::Physics::kInfinity,
+                                  kTapLayerMask))
+        return false;
+    engine::GameObject* object = hit.gameObject();
+    if (!object) return false;
+    if (auto* facility = object->GetComponent<scene::Facility>()) {
+        facility->RequestClick();
+        return true;
+    }
+    if (auto* money = object->GetComponent<scene::MoneyPickup>()) {
+        money->OnTap();
+        return true;
+    }
+    if (auto* clickable = object->GetComponent<scene::MessageClickable>()) {
+        clickable->OnTap();
+        return true;
+    }
+    return false;
+}
+
+void SceneInputMode::OnInputEvent(InputEvent& event) {
+    if (!ui::UIUtil::CanResponseClick()) return;
+    // Over a UI widget (the UI root itself, or nothing, is the scene): only widgets that
+    // let gestures through do.
+    engine::GameObject* hovered = engine::UiEventSystem::HoveredObject();
+    const bool overWidget = hovered && !IsUiRoot(hovered);
+    if (overWidget && !hovered->CompareTag(kPassThroughTag)) return;
+    auto* camera = dynamic_cast<scene::PanZoomCameraControllerB*>(scene::CameraRig::Shared().Active());
+    if (!camera) return;
+    const bool tapOrPress = event.kind == InputEventKind::Tap || event.kind == InputEventKind::Press;
+    if (!camera->AcceptsGesture(tapOrPress)) return;
+
+    switch (event.kind) {
+        case InputEventKind::Tap:
+            if (!overWidget) OnTap(event, *camera);
+            break;
+        case InputEventKind::Drag: DragPan(drag_, twist_, *camera, static_cast<const DragEvent&>(event).position); break;
+        case InputEventKind::DragEnd: OnDragEnd(*camera); break;
+        case InputEventKind::SecondaryClick: drag_.Reset(); break;
+        case InputEventKind::TwoPointMove:
+            drag_.Reset();
+            PinchAndTwist(twist_, *camera, static_cast<const TwoPointMoveEvent&>(event));
+            break;
+        case InputEventKind::TwoPointEnd:
+            camera->EndZoom();
+            twist_.Clear();
+            drag_.Reset();
+            break;
+        case InputEventKind::Scroll: camera->ZoomStep(static_cast<const ScrollEvent&>(event).delta); break;
+        default:  // DoubleTap, Press, SecondaryDoubleClick, ThreeTouch
+            break;
+    }
+}
+
+void SceneInputMode::OnTap(const InputEvent& event, scene::PanZoomCameraControllerB& camera) {
+    twist_.Clear();
+    drag_.Reset();
+    camera.EndZoom();
+    ClickAt(static_cast<const TapEvent&>(event).position);
+}
+
+void SceneInputMode::OnDragEnd(scene::PanZoomCameraControllerB& camera) {
+    twist_.Clear();
+    camera.EndZoom();
+    drag_.Reset();
+    ui::GuiManager* gui = ui::GuiManager::Instance();
+    if (gui && gui->IsFrameOpen(kMainHudFrameId) && stopFollowingTicketPassenger) stopFollowingTicketPassenger();
+}
+
+}  // namespace services

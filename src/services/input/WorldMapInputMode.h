@@ -1,0 +1,29 @@
+#pragma once
+// The world map's input mode: drags pan the map camera, two fingers pinch and twist,
+// the wheel zooms. It rests while a route or facility screen covers the map; while the
+// city board is open, a touch on its UI folds the board's remote dice instead.
+
+#include <functional>
+
+#include "services/input/InputMode.h"
+#include "services/input/InputModeGestures.h"
+
+namespace services {
+
+class WorldMapInputMode : public InputMode {
+public:
+    // Frames that cover the map: facility detail, flight list, route list, route detail.
+    static constexpr int32_t kCoveringFrames[] = {21, 28, 24, 25};
+    static constexpr int32_t kCityBoardFrameId = 31;
+
+    // The open city board folds its remote dice; the board screen installs it.
+    static inline std::function<void()> foldRemoteDice;
+
+    void OnInputEvent(InputEvent& event) override;
+
+private:
+    DragTrack drag_;
+    TwistTrack twist_;
+};
+
+}  // namespace services
