@@ -1,19 +1,23 @@
 #include "core/GameEntry.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/OnlineServices.h"
+#include "core/ShownText.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 
 namespace core {
@@ -22,14 +26,6 @@ namespace {
 
 // Shown texts, from the text table when it has them (a failure may come before the
 // table is loaded).
-struct ShownText {
-    std::string_view key;
-    std::string_view fallback;
-    std::string Get() const {
-        const auto& texts = services::Localization::Shared();
-        return texts.HasKey(key) ? texts.GetText(key) : std::string(fallback);
-    }
-};
 constexpr ShownText kLaunchFailedText{"core.launch_failed", "The game could not start: "};
 constexpr ShownText kFrameFailedText{"core.frame_failed", "The game stopped because of an error: "};
 
@@ -38,7 +34,14 @@ constexpr std::string_view kFrameFailedLog = "Frame failed: ";
 constexpr std::string_view kLateFailedLog = "Late step failed, quitting: ";
 constexpr std::string_view kServerTimeUnavailable = "Resume: no server to ask for the time";
 
+constexpr std::string_view kNoStartBehaviour = "Launch: behaviour {0} is not registered; its object is not made";
+
 void QuitGame() { engine::Engine::Instance().Quit(); }
+
+std::vector<std::string>& StartBehaviours() {
+    static std::vector<std::string> names;
+    return names;
+}
 
 std::string FailureText(std::exception_ptr failure) {
     try {
@@ -60,6 +63,27 @@ void GameEntry::Configure(const engine::Json& fields) {
 
 void GameEntry::Awake() { StartTask(Launch()); }
 
+void GameEntry::AddStartBehaviour(std::string typeName) {
+    auto& names = StartBehaviours();
+    if (std::find(names.begin(), names.end(), typeName) == names.end()) names.push_back(std::move(typeName));
+}
+
+void GameEntry::ClearStartBehaviours() { StartBehaviours().clear(); }
+
+void GameEntry::MakeStartObjects() {
+    for (const std::string& name : StartBehaviours()) {
+        if (engine::GameObject::Find(name, true)) continue;
+        std::unique_ptr<engine::Behaviour> behaviour = engine::BehaviourRegistry::Create(name);
+        if (!behaviour) {
+            engine::Log::Warning(services::TextUtil::Format(kNoStartBehaviour, {name}));
+            continue;
+        }
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetSurviveLevelLoad(true);
+        object->AddBehaviour(std::move(behaviour));
+    }
+}
+
 engine::Task GameEntry::Launch() {
     std::exception_ptr failure;
     bool createdHub = false;
@@ -73,6 +97,7 @@ engine::Task GameEntry::Launch() {
             // The text table's fonts are chosen by the drawing backend from these names.
             engine::Log::Info("Fonts: " + mainFont_ + ", " + thaiFont_);
         }
+        MakeStartObjects();
         if (useOnlineServices_) co_await StartOnlineServices(std::string(kOnlineEnvironment));
     } catch (...) {
         failure = std::current_exception();

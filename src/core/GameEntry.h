@@ -5,6 +5,7 @@
 // confirm quits; a failure of the late step quits at once.
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
@@ -20,6 +21,13 @@ public:
     // Fields: "mainFont" and "thaiFont" (font names), "useOnlineServices" (bool).
     void Configure(const engine::Json& fields) override;
 
+    // A behaviour that lives on an object of its own, named as its type, beside the entry
+    // object for the whole run (the platform bridge, the account channels). Registered
+    // with the behaviour registry before the first level; the launch makes the object
+    // unless one of that name exists.
+    static void AddStartBehaviour(std::string typeName);
+    static void ClearStartBehaviours();
+
     const std::string& MainFont() const { return mainFont_; }
     const std::string& ThaiFont() const { return thaiFont_; }
 
@@ -32,6 +40,7 @@ protected:
 
 private:
     engine::Task Launch();
+    static void MakeStartObjects();
     // Focus lost or paused: game time stops. Regained or resumed: in the scene and the
     // world map the clock resumes and the time away is credited.
     void Suspend();

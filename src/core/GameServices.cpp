@@ -1,11 +1,13 @@
 #include "core/GameServices.h"
 
 #include "audio/SoundManager.h"
+#include "core/GameHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
 #include "core/StateMachine.h"
 #include "model/ModelServices.h"
-#include "services/account/AccountChannelManager.h"
+#include "model/company/ControllerRegistry.h"
+#include "services/accounts/AccountChannelManager.h"
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
 #include "services/localization/Localization.h"
@@ -29,6 +31,7 @@ GameServices::GameServices()
 GameServices::~GameServices() {
     // The world first: its states may still use the managers.
     world_.reset();
+    GameHooks::Uninstall(*timer_);
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
 }
@@ -44,7 +47,11 @@ void GameServices::Shutdown() {
 }
 
 void GameServices::Initialize() {
+    // The model and the save files reach the game through these from the first state on.
+    GameHooks::Install(*timer_);
     world_ = std::make_unique<GameWorld>();
+    // The clock drives the company controller once the login registers it.
+    world_->Controllers().SetClock(timer_.get());
     sceneInput_ = std::make_unique<services::InputManager>();
     world_->Initialize();
 

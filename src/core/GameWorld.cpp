@@ -5,6 +5,7 @@
 #include "core/EventDispatcher.h"
 #include "core/GameServices.h"
 #include "core/GuideManager.h"
+#include "core/QueuedDialogs.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/Log.h"
@@ -67,6 +68,7 @@ void GameWorld::Tick() {
     controllers_->Tick();
     events_->Tick();
     guides_->Tick();
+    QueuedDialogs::Tick();
 }
 
 void GameWorld::LateTick() { sceneView_->LateUpdate(); }

@@ -111,6 +111,12 @@ void AssetBundleRegistrySet::Start() {
     gBundleFolderPath = engine::Files::Combine(ResourceLoader::ResRootPath(), std::string(kBundleFolder));
     if (!engine::Files::DirExists(ResourceLoader::ResRootPath())) engine::Files::CreateDir(ResourceLoader::ResRootPath());
     if (!engine::Files::DirExists(gBundleFolderPath)) engine::Files::CreateDir(gBundleFolderPath);
+    registries_.try_emplace(BundleGroup::eBasic, BundleRegistry{std::string(kBasicManifest)});
+}
+
+const BundleRegistry* AssetBundleRegistrySet::Registry(BundleGroup group) const {
+    auto it = registries_.find(group);
+    return it == registries_.end() ? nullptr : &it->second;
 }
 
 }  // namespace core

@@ -110,14 +110,29 @@ private:
     std::string levelName_;
 };
 
-// Prepares the local resource and bundle folders at start.
+// The groups of downloadable bundles, and the registry of one group.
+enum class BundleGroup : int32_t { eBasic = 0, eBuilding = 1, eBattle = 2 };
+struct BundleRegistry {
+    std::string manifestName;
+};
+
+// Prepares the local resource and bundle folders at start and holds the bundle
+// registries by group: one empty registry for the basic group. All content ships with
+// the game, so no bundle is ever listed in them.
 class AssetBundleRegistrySet {
 public:
     static constexpr std::string_view kBundleFolder = "bundles";
+    static constexpr std::string_view kBasicManifest = "basic.manifest";
     static const std::string& BundleFolderPath();
 
     void Start();
     void Reset() {}
+
+    // The registry of a group, or null.
+    const BundleRegistry* Registry(BundleGroup group) const;
+
+private:
+    std::map<BundleGroup, BundleRegistry> registries_;
 };
 
 // Loads files by address; nothing is loaded that way yet.

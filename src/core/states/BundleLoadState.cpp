@@ -1,9 +1,13 @@
 #include "core/states/BundleLoadState.h"
 
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/InfoLabels.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "engine/scene/Time.h"
+#include "ui/common/SceneInputContext.h"
 
 namespace core {
 
@@ -11,18 +15,24 @@ BundleLoadState::BundleLoadState() : GameState(StateIds::kBundleLoad) {}
 
 engine::Task BundleLoadState::Enter(std::shared_ptr<StateParam> param) {
     (void)param;
-    elapsed_ = 0;
-    left_ = false;
+    InfoLabels::SetText(kStatusText.Get(), 1);
+    if (GameWorld* world = GameServices::World()) world->SceneView().SetMode(nullptr);
     co_return;
 }
 
 void BundleLoadState::Tick() {
-    elapsed_ += engine::Time::deltaTime;
-    if (left_ || elapsed_ <= kWaitSeconds || !Machine()) return;
-    left_ = true;
-    Machine()->PushNextState(StateIds::kLogin, std::make_shared<LoginParam>());
-    Machine()->SwitchTo(StateIds::kLevelLoad,
-                        std::make_shared<LevelLoadParam>(std::string(kLoginLevel), StateIds::kLogin));
+    bundleElapsed += engine::Time::deltaTime;
+    if (!(bundleWait < bundleElapsed)) return;
+    bundleElapsed = 0;
+    BundleLoadOver();
+}
+
+void BundleLoadState::BundleLoadOver() {
+    StateMachine* machine = Machine();
+    if (!machine) return;
+    machine->PushNextState(StateIds::kLogin, std::make_shared<LoginParam>());
+    machine->SwitchTo(StateIds::kLevelLoad,
+                      std::make_shared<LevelLoadParam>(std::string(kLoginLevel), StateIds::kLogin));
 }
 
 }  // namespace core

@@ -1,22 +1,30 @@
 #pragma once
-// State 4: waits a little over two seconds, then moves on through the login level to
-// the login state.
+// State 4: holds the loading screen for a short wait, then moves on through the login
+// level to the login state.
+
+#include <string_view>
 
 #include "core/GameState.h"
+#include "core/ShownText.h"
 
 namespace core {
 
 class BundleLoadState : public GameState {
 public:
     static constexpr float kWaitSeconds = 2.0f;
+    static constexpr ShownText kStatusText{"loading.bundle", "Loading..."};
 
     BundleLoadState();
     engine::Task Enter(std::shared_ptr<StateParam> param) override;
+    // Leaves on the first tick after more than the wait has passed.
     void Tick() override;
 
+    // Frame time since the last end of the wait; set back only when the wait ends.
+    float bundleElapsed = 0;
+    float bundleWait = kWaitSeconds;
+
 private:
-    float elapsed_ = 0;
-    bool left_ = false;
+    void BundleLoadOver();
 };
 
 }  // namespace core

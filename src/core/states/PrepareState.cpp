@@ -1,12 +1,15 @@
 #include "core/states/PrepareState.h"
 
+#include "config/ConfigDatabase.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "core/InfoLabels.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/GameStates.h"
-#include "config/ConfigDatabase.h"
+#include "engine/base/Log.h"
 #include "services/localization/Localization.h"
+#include "ui/common/SceneInputContext.h"
 #include "ui/framework/GuiManager.h"
 
 namespace core {
@@ -15,15 +18,34 @@ PrepareState::PrepareState() : GameState(StateIds::kPrepare) {}
 
 engine::Task PrepareState::Enter(std::shared_ptr<StateParam> param) {
     (void)param;
+    engine::Log::Info(kEnterLog);
+    co_await GamePrepare();
     StateMachine* machine = Machine();
-    if (!machine) co_return;
-    // Texts and tables come first: every later state and screen reads them.
-    GameServices::Texts().LoadJson();
-    if (GameWorld* world = GameServices::World()) world->Config().Reload();
+    GameWorld* world = GameServices::World();
+    if (!machine || !world) co_return;
+    world->SceneView().SetMode(nullptr);
     machine->PushNextState(StateIds::kBundleLoad, std::make_shared<BundleLoadParam>());
+    // The level-load state becomes current here; the login screen opens while the login
+    // level loads.
     machine->SwitchTo(StateIds::kLevelLoad,
                       std::make_shared<LevelLoadParam>(std::string(kLoginLevel), StateIds::kBundleLoad));
-    if (GameWorld* world = GameServices::World()) world->Gui().OpenFrame(kLoginFrameId);
+    world->Gui().OpenFrame(kLoginFrameId);
+}
+
+engine::Task PrepareState::GamePrepare() {
+    engine::Log::Info(kPrepareLog);
+    services::Localization& texts = GameServices::Texts();
+    // The status line shows its key until the table is loaded, so it is written after.
+    texts.LoadJson();
+    InfoLabels::SetText(kStatusText.Get(), 1);
+    GameWorld* world = GameServices::World();
+    if (!world) co_return;
+    world->Config().Reload();
+    // The frame manager registers the frames' templates and builds the never-destroyed,
+    // global and airport-screen groups once, in that order, when the world starts it;
+    // this waits until that build is complete.
+    co_await world->Gui().BuildFrames();
+    engine::Log::Info(kPreparedLog);
 }
 
 }  // namespace core

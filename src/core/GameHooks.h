@@ -1,0 +1,75 @@
+#pragma once
+// The game core's answers to what the company controller and the save files ask of the
+// running game: the current state, the tutorial switch, sound, the rewarded advert, the
+// backup and kept copies of a slot, and the live records of the company controller
+// (controller 10) that the save files read and replace. The service hub installs them
+// when it starts and removes them when it ends.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/company/CompanyServices.h"
+#include "services/saves/SaveHooks.h"
+
+namespace model {
+class CompanyController;
+}
+namespace services {
+class GameClock;
+}
+
+namespace core {
+
+class GameHooks final : public model::ICompanyGame,
+                        public model::ICompanySaves,
+                        public services::SaveHost,
+                        public services::SaveUi {
+public:
+    static constexpr int32_t kNormalFrameRate = 60;
+    static constexpr int32_t kEnergyModeFrameRate = 30;
+
+    // Registers the hooks with the company services, the model and the save files (the
+    // game clock saves its record through them). Called by the hub at start.
+    static void Install(services::GameClock& clock);
+    static void Uninstall(services::GameClock& clock);
+    static GameHooks& Instance();
+
+    // The company controller of the running world, or null.
+    static model::CompanyController* Company();
+
+    // Plays a rewarded advert of a placement; installed by the advert side of the game.
+    static inline std::function<void(std::string_view placement)> rewardedAdvert;
+
+    // ---- model::ICompanyGame ----
+    int32_t CurrentStateId() const override;
+    bool IsGuideEnabled() const override;
+    void TurnOnSoundAndMusic() override;
+    bool IsSoundOn() const override;
+    bool IsMusicOn() const override;
+    void ShowRewardedAd(std::string_view placement) override;
+
+    // ---- model::ICompanySaves ----
+    void SaveBackup() override;
+    bool KeepSlotAside(int32_t slot) override;
+
+    // ---- services::SaveHost ----
+    bool HasCompanyController() const override;
+    model::PBViewUser* UserRecord() override;
+    model::GameTime* GameTimeRecord() override;
+    model::PBPassengers* PassengerRecord() override;
+    void InstallUser(std::unique_ptr<model::PBViewUser> user) override;
+    void InstallGameTime(std::unique_ptr<model::GameTime> time) override;
+    void InstallPassengers(std::unique_ptr<model::PBPassengers> passengers) override;
+    void RepairLoadedGame() override;
+    void ApplyUserSettings(const model::PBViewUser& user) override;
+    std::string AppVersion() const override;
+    int32_t CurrentSlot() const override;
+
+    // ---- services::SaveUi ----
+    void ShowDialog(std::string_view text) override;
+    void ShowToast(std::string_view text) override;
+};
+
+}  // namespace core
