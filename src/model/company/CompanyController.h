@@ -35,6 +35,8 @@
 
 namespace config {
 struct MainTaskConfig;
+struct PeopleConfig;
+struct RouteConfig;
 }
 
 namespace model {
@@ -245,16 +247,47 @@ public:
     // Production over an absence: each line with a food adds the units of the seconds,
     // up to its capacity.
     void ApplyOfflineProduction(int32_t seconds);
+    KitchenLine* FindKitchenLine(int32_t lineId);
+    void UpgradeStorageGrid();
+    bool IsResearchingFood(int32_t foodId) const { return Company().newFoodId == foodId; }
+    bool HasFoodResearch() const { return Company().newFoodId > 0; }
 
     // ---- routes, flights and placed objects (CompanyRoutes.cpp) -------------------------
     // A new flight of the route (not yet added to it), or none without a configuration.
     std::unique_ptr<PBFlight> CreateFlight(PBRoute& route);
+    // Adds the flight to the route, tries a level-up, saves and tells the scene.
+    void AddFlight(PBRoute& route, std::unique_ptr<PBFlight> flight);
+    PBFlight* FindFlight(int32_t flightId) const;
+    // The first owned route to the city (routes without a configuration are skipped).
+    PBRoute* FindRouteByCity(int32_t cityId) const;
+    const config::RouteConfig* NextRouteToOpen() const;
     void AddObject(int32_t objectType, int32_t level) override;
+    PBContainerObject* FindObject(int32_t objectType, int32_t level) const { return Company().FindObject(objectType, level); }
     void AddRouteToObject(PBContainerObject& object, int32_t routeType);
     void PlaceInitialObjects();
+    int32_t GetHighestObjectLevel(int32_t objectType) const { return Company().GetHighestObjectLevel(objectType); }
+    PBContainerObject* FindGateObject(int32_t objectType, int32_t routeType) const;
+    // The route's level of an item (airplane, seats, entertainment, city item 1 to 4);
+    // 0 for any other id.
+    static int32_t GetRouteItemLevel(const PBRoute& route, int32_t item);
+    bool CanUpgradeRouteItem(const PBRoute& route, int32_t item);
+    std::map<int32_t, int32_t> CountRoutesByAirplaneLevel() const;
     void SumRouteIncome();
+    // The promotion advert's reward: every route not cold becomes hot.
+    void PromoteAllRoutes();
     void OnGameMinute();
     void OnGameHour();
+
+    // ---- upgrades (CompanyUpgrades.cpp) -------------------------------------------------
+    // Raises a route part (12001, 12002, 12006) or the count of a city item kind
+    // (13001..13004, placed at map `position`), paid when `pay`; true when upgraded.
+    bool UpgradeRoutePart(PBRoute& route, int32_t part, int32_t position, bool pay);
+    // Raises the sub-level of the city item at map `position`; a sub-level of 3 is final.
+    bool UpgradeCityItemSubLevel(PBRoute& route, int32_t kind, int32_t itemLevel, int32_t subLevel, int32_t position);
+    bool UpgradeObjectChild(PBContainerObject& object, int32_t childType, int32_t level);
+    // floor(1.1^index x price): the price of a city item on the route at that position
+    // of the company's route list.
+    static int32_t CityItemPrice(int32_t routeIndex, int32_t basePrice);
 
     // ---- new game, load repair and level-up (CompanyNewGame.cpp) -----------------------
     void StartNewGame();
@@ -275,14 +308,50 @@ public:
     void ClearCommercialTasks2();
 
     // ---- staff and crew (CompanyStaff.cpp) ----------------------------------------------
+    // Adds the character as a new employee (not saved); false without its configuration
+    // or when it is employed already.
+    bool HireEmployee(int32_t characterId);
+    // Puts the employee into the pilot (attendant) slot of `pair` of the route, or takes
+    // it off its route without one; queued for the next game day while it flies or when
+    // `queue` (`force`) is set. Always true.
+    bool AssignPilot(PBViewEmployee& employee, PBRoute* route, int32_t pair, bool queue);
+    bool AssignAttendant(PBViewEmployee& employee, PBRoute* route, int32_t pair, bool force);
     // Dismisses the employee now (true), or queues the dismissal for the next game day
     // while it flies (false).
     bool FireEmployee(PBViewEmployee& employee);
+    // The character queued for the pilot (attendant) slot of the route's pair, or 0.
+    int32_t GetPendingPilotChange(const PBRoute& route, int32_t pair) const;
+    int32_t GetPendingAttendantChange(const PBRoute& route, int32_t pair) const;
+    bool HasPendingCrewChange(const PBViewEmployee& employee) const { return Company().HasCrewChange(employee); }
+    int32_t GetPendingCrewChangeCharacter(const PBRoute& route, int32_t pair) const {
+        return Company().GetCrewChangeCharacter(route, pair);
+    }
     static constexpr int32_t kMaxItemCount = 999;
     // Training books of book 1 (pilots) or 2 (attendants), and stamina drinks; both stay
     // within 0 and 999.
     void AddTrainBooks(int32_t amount, int32_t book);
     void AddStaminaDrinks(int32_t amount);
+    // True when enough books of the kind are held (or nothing is asked); otherwise a
+    // toast and the error sound.
+    bool HasTrainBooks(int32_t amount, int32_t book);
+    void UseTrainBooks(int32_t amount, int32_t book);
+
+    // ---- recruiting (CompanyRecruit.cpp) -------------------------------------------------
+    int32_t CountEmployeesOfQuality(int32_t quality) const;
+    // A candidate of the job and quality (tier): the scripted one of the first routes
+    // unless it is a free draw, else a random one, insisting on a character not yet
+    // employed where the rules ask for it. Null only when `refuseWhenAllEmployed` and
+    // every such character is employed (or the configuration has none).
+    const config::PeopleConfig* PickRecruitCandidate(bool attendant, int32_t quality, bool freeDraw,
+                                                     bool refuseWhenAllEmployed);
+    // A hire of a character already employed gives energy (kind 0) or training books.
+    void CompensateDuplicateHire(int32_t kind, int32_t job);
+    // A draw of the recruit kind (0 coins, 1 and 2 diamonds), paid unless `free`; none
+    // when it cannot be paid. Hiring the character is the caller's next step.
+    const config::PeopleConfig* Recruit(int32_t job, int32_t kind, bool free, bool firstDraw);
+    int32_t GetRecruitPrice() const;
+    bool HasUnhiredCharacters(int32_t job, int32_t quality) const;
+    static int32_t GetAdvertTrainingPlays();
 
     // ---- passenger reviews (CompanyReviews.cpp) -----------------------------------------
     // Up to three reviews of a flight that starts its return leg.
@@ -398,6 +467,7 @@ private:
     bool PayTheDay();
     void ApplyCrewChanges();
     void ClearCrewSlots(PBViewEmployee& employee);
+    void MoveToCrew(PBViewEmployee& employee, PBRoute* route, int32_t pair, bool pilotSlot);
     void RotateCrews();
     void RecordReview(PBRoute& route, int32_t reviewId);
     int64_t AdvertTickOf(std::string_view kind) const;

@@ -8,6 +8,7 @@
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "model/company/CompanyController.h"
+#include "model/company/CompanyInternal.h"
 #include "model/company/CompanyServices.h"
 #include "model/company/CompanyTextKeys.h"
 #include "model/company/Kitchen.h"
@@ -209,6 +210,19 @@ void CompanyController::ApplyOfflineProduction(int32_t seconds) {
         const int64_t stored = line.producedCount + static_cast<int64_t>(std::min(units, 2147483647.0));
         line.producedCount = static_cast<int32_t>(std::clamp<int64_t>(stored, 0, std::max(rules.GetLineCapacity(), 0)));
     }
+}
+
+KitchenLine* CompanyController::FindKitchenLine(int32_t lineId) {
+    for (KitchenLine& line : Company().kitchenLines)
+        if (line.lineIdx == lineId) return &line;
+    return nullptr;
+}
+
+void CompanyController::UpgradeStorageGrid() {
+    PBViewCompany& company = Company();
+    company.foodStorageGridLevel = company_internal::SaturatingAdd(company.foodStorageGridLevel, 1);
+    Storage().OpenStorageSlots();
+    ModelServices::Saves().SaveUser();
 }
 
 bool CompanyController::AnyKitchenLineReady() {

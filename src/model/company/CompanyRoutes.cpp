@@ -1,5 +1,7 @@
-// Routes, flights and placed airport objects, as far as opening a route and the clock's
-// minute and hour steps need them.
+// Routes, flights and placed airport objects: new flights, finding routes, flights and
+// objects, placing objects with their children and companions and linking routes to
+// them, whether a route item can be upgraded, the promotion of all routes, and the
+// clock's minute and hour steps.
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,8 @@
 #include "core/StateIds.h"
 #include "model/company/CompanyController.h"
 #include "model/company/CompanyServices.h"
+#include "model/company/CompanyTextKeys.h"
+#include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 
 namespace model {
@@ -28,6 +32,11 @@ std::string FlightName(std::string_view prefix, int32_t number) {
     name += std::to_string(number);
     return name;
 }
+
+// Ids above this are destination-city items.
+constexpr int32_t kCityItemsFrom = 13000;
+
+std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
 bool OnMap(int32_t state) { return state == core::StateIds::kScene || state == core::StateIds::kWorldMap; }
 
@@ -51,6 +60,39 @@ std::unique_ptr<PBFlight> CompanyController::CreateFlight(PBRoute& route) {
     flight->takeOffMinute = 0;
     flight->flightDuration = PBFlight::kDefaultDuration;
     return flight;
+}
+
+void CompanyController::AddFlight(PBRoute& route, std::unique_ptr<PBFlight> flight) {
+    if (!flight) return;
+    route.flights.push_back(std::move(flight));
+    Company().TryLevelUp();
+    ModelServices::Saves().SaveUser();
+    ModelServices::Ui().PlaySound(companykeys::kNewFlightSound);
+    if (ModelServices::Scene().Exists()) ModelServices::Scene().OnNewFlight(route.type);
+}
+
+PBFlight* CompanyController::FindFlight(int32_t flightId) const {
+    for (const auto& route : Company().allRoutes)
+        for (const auto& flight : route->flights)
+            if (flight->id == flightId) return flight.get();
+    return nullptr;
+}
+
+PBRoute* CompanyController::FindRouteByCity(int32_t cityId) const {
+    for (const auto& route : Company().allRoutes) {
+        const config::RouteConfig* config = route->GetRouteConfig();
+        if (config != nullptr && config->cityId == cityId) return route.get();
+    }
+    return nullptr;
+}
+
+const config::RouteConfig* CompanyController::NextRouteToOpen() const {
+    return config::ConfigDatabase::Shared().GetOpenRouteAt(static_cast<int>(Company().allRoutes.size()));
+}
+
+PBContainerObject* CompanyController::FindGateObject(int32_t objectType, int32_t routeType) const {
+    const config::RouteConfig* config = config::ConfigDatabase::Shared().GetRoute(routeType);
+    return config ? FindObject(objectType, config->gateNumber) : nullptr;
 }
 
 void CompanyController::AddObject(int32_t objectType, int32_t level) {
@@ -90,6 +132,51 @@ void CompanyController::AddRouteToObject(PBContainerObject& object, int32_t rout
 
 void CompanyController::PlaceInitialObjects() {
     for (int32_t type : config::ids::kStartingObjects) AddObject(type, 1);
+}
+
+int32_t CompanyController::GetRouteItemLevel(const PBRoute& route, int32_t item) {
+    switch (item) {
+        case config::ids::kAirplane: return route.airplaneLevel;
+        case config::ids::kSeats: return route.seatLeve;
+        case config::ids::kEntertainment: return route.entertainmentLevel;
+        default: break;
+    }
+    const int32_t group = item - config::ids::kCityHotels;
+    if (group >= 0 && group < PBRoute::kCityGroups && static_cast<size_t>(group) < route.cityUpgradableItems.size())
+        return route.cityUpgradableItems[static_cast<size_t>(group)];
+    return 0;
+}
+
+bool CompanyController::CanUpgradeRouteItem(const PBRoute& route, int32_t item) {
+    const int32_t current = GetRouteItemLevel(route, item);
+    const config::ObjectLevelConfig* next = config::ConfigDatabase::Shared().GetObjectLevel(item, current + 1);
+    if (next == nullptr) return false;  // at its highest level
+    if (item > kCityItemsFrom) {
+        const int32_t exploration = route.GetExplorationLevel();
+        if (exploration < current) {
+            CompanyServices::Ui().ShowToast(
+                services::TextUtil::Format(Text(companykeys::kNeedsExplorationToast), {exploration}));
+            return false;
+        }
+        return true;
+    }
+    return next->unlockLevel <= static_cast<float>(Company().currentLevel);
+}
+
+std::map<int32_t, int32_t> CompanyController::CountRoutesByAirplaneLevel() const {
+    std::map<int32_t, int32_t> counts;
+    for (const auto& route : Company().allRoutes) counts[route->airplaneLevel] += 1;
+    return counts;
+}
+
+void CompanyController::PromoteAllRoutes() {
+    for (auto& route : Company().allRoutes)
+        if (route->hotnessStatus == 0 || route->hotnessStatus == PBRoute::kHot) route->StartHotness(PBRoute::kHot);
+    ICompanyUi& ui = CompanyServices::Ui();
+    ui.ShowNpcDialog(Text(companykeys::kRoutesPromotedNpc), {});
+    if (ui.IsMainHudOpen()) ui.RefreshHudPromotion();
+    else if (ui.IsCityBoardOpen()) ui.RefreshCityBoardPromotion();
+    ModelServices::Saves().SaveUser();
 }
 
 void CompanyController::SumRouteIncome() {

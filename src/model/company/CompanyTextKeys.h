@@ -88,6 +88,12 @@ constexpr std::string_view kAdvertWatchLabel = "company.advert.watch";
 constexpr std::string_view kAdvertLaterLabel = "company.advert.later";
 constexpr std::string_view kStaffRestedNpc = "company.npc.staffRested";
 
+// Staff and routes.
+constexpr std::string_view kNoTrainBooksToast = "staff.toast.noTrainBooks";
+constexpr std::string_view kNeedsExplorationToast = "route.toast.needsExploration";  // {0} exploration level
+constexpr std::string_view kRoutesPromotedNpc = "company.npc.routesPromoted";
+constexpr std::string_view kNewFlightSound = "sfx_new_flight";
+
 // New game.
 constexpr std::string_view kHomeCityName = "city.home";
 constexpr std::string_view kCharacterOfferText = "company.offer.character";
