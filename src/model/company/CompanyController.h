@@ -248,6 +248,21 @@ public:
     // up to its capacity.
     void ApplyOfflineProduction(int32_t seconds);
     KitchenLine* FindKitchenLine(int32_t lineId);
+    bool IsFoodResearched(int32_t foodId) const;
+    // No research runs and the food comes next in its category (the first of a category
+    // has level 1); a city speciality needs a route to its city with an exploration
+    // bonus.
+    bool CanResearchFood(int32_t foodId) const;
+    // The routes serving the food, once for each slot that serves it.
+    std::vector<PBRoute*> RoutesUsingFood(int32_t foodId) const;
+    // Empties the first unlocked slot of the food and takes the food off every route.
+    bool ClearStorageSlot(int32_t foodId);
+    // Gathers the unlocked slots at the front (each with its content), then moves the
+    // foods forward over the empty ones. True when anything moved.
+    bool ArrangeStorage();
+    bool UpgradeStorage();
+    void SetFoodLowStorage(int32_t value) { Company().foodLowStorage = value; }
+    int32_t GetFoodLowStorage() const { return Company().foodLowStorage; }
     void UpgradeStorageGrid();
     bool IsResearchingFood(int32_t foodId) const { return Company().newFoodId == foodId; }
     bool HasFoodResearch() const { return Company().newFoodId > 0; }
@@ -433,9 +448,27 @@ public:
 
     // ---- tasks, sign-in and celebrations (CompanyTasks.cpp) ----------------------------
     void BuildSignInRewards();
+    // Claimed flags from the days claimed; with `markCurrent` the first unclaimed day
+    // becomes the current one.
     void RefreshSignInRewards(bool markCurrent);
+    // The progress a main task measures (see the condition kinds), and the daily-counter
+    // kinds 501 to 506.
+    int32_t GetMainTaskProgress(const config::MainTaskConfig& task) const;
+    bool IsMainTaskComplete(const config::MainTaskConfig& task) const;
+    int32_t GetDailyCounterProgress(const config::MainTaskConfig& task) const;
+    bool IsDailyCounterTaskComplete(const config::MainTaskConfig& task) const;
+    // Offers the qualifying tasks and shows the first three in the main-task order.
     void RebuildMainTasks();
+    // After crew, route and food changes: marks a task on offer that is now complete.
     void CheckMainTasks();
+    void ClaimMainTaskReward(const config::MainTaskConfig& task);
+    void GrantAccumulatedTaskReward();
+    static constexpr int32_t kMainTaskBonusEvery = 10;
+    // The first offer open now whose character is not employed, or null.
+    const CharacterOffer* GetOpenCharacterOffer() const;
+    void RemoveMail(const config::MailMessage* mail);
+    // Today's adverts reached the tier's limit (3, 6 or 10).
+    bool IsAdvertLimitReached(int32_t tier) const;
     void OnNewRouteCelebrated();
     void OnFoodResearchCelebrated();
     void PlaySaveTimeCardAdvert();
@@ -471,6 +504,7 @@ private:
     void RotateCrews();
     void RecordReview(PBRoute& route, int32_t reviewId);
     int64_t AdvertTickOf(std::string_view kind) const;
+    bool QualifiesForMainTasks(const config::MainTaskConfig& task) const;
 
     std::unique_ptr<PBViewUser> user_;
     std::unique_ptr<PBPassengers> passengers_;

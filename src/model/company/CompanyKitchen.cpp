@@ -1,9 +1,12 @@
 // The kitchen: the food storage grid, the kitchen lines' production rules, the
-// production step and the purchase of lines.
+// production step, the purchase of lines, the order in which foods may be researched,
+// and clearing, arranging and enlarging the storage.
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
@@ -250,6 +253,113 @@ bool CompanyController::BuyKitchenLine(int32_t foodId, bool checkLevel) {
     line.foodId = foodId;
     line.progress = 0;
     company.kitchenLines.push_back(line);
+    ModelServices::Saves().SaveUser();
+    return true;
+}
+
+// ---- food research -----------------------------------------------------------------------------
+
+bool CompanyController::IsFoodResearched(int32_t foodId) const {
+    const auto& foods = Company().foodsResearched;
+    return std::find(foods.begin(), foods.end(), foodId) != foods.end();
+}
+
+bool CompanyController::CanResearchFood(int32_t foodId) const {
+    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+    const config::FoodConfig* food = db.GetFood(foodId);
+    if (HasFoodResearch() || food == nullptr) return false;
+    if (food->IsCitySpecialty()) {
+        // A speciality needs a route to its city whose exploration gives a bonus.
+        const PBRoute* route = FindRouteByCity(food->effectCity);
+        return route != nullptr && route->GetExplorationBonus() != 0;
+    }
+    int32_t last = 0;
+    bool any = false;
+    for (int32_t id : Company().foodsResearched) {
+        const config::FoodConfig* researched = db.GetFood(id);
+        if (researched == nullptr || researched->IsCitySpecialty() || researched->category != food->category) continue;
+        last = id;
+        any = true;
+    }
+    return any ? static_cast<int64_t>(foodId) == static_cast<int64_t>(last) + 1 : food->level == 1;
+}
+
+std::vector<PBRoute*> CompanyController::RoutesUsingFood(int32_t foodId) const {
+    std::vector<PBRoute*> routes;
+    for (const auto& route : Company().allRoutes)
+        for (int32_t id : route->foodIds)
+            if (id == foodId) routes.push_back(route.get());
+    return routes;
+}
+
+// ---- the storage ---------------------------------------------------------------------------------
+
+bool CompanyController::ClearStorageSlot(int32_t foodId) {
+    PBViewCompany& company = Company();
+    auto slot = std::find_if(company.foodStorage.begin(), company.foodStorage.end(),
+                             [foodId](const FoodStorageSlot& s) { return s.unlocked && s.foodId == foodId; });
+    if (slot == company.foodStorage.end()) return false;
+    slot->count = 0;
+    slot->foodId = 0;
+    for (auto& route : company.allRoutes)
+        for (int32_t& id : route->foodIds)
+            if (id == foodId) id = 0;
+    ModelServices::Saves().SaveUser();
+    return true;
+}
+
+bool CompanyController::ArrangeStorage() {
+    std::vector<FoodStorageSlot>& slots = Company().foodStorage;
+    bool moved = false;
+
+    // The unlocked slots become one block at the front. Each slot moves with what it
+    // holds, so no food is left behind in a slot that becomes locked. With no locked slot
+    // there is nothing to gather.
+    const auto firstLocked = std::find_if(slots.begin(), slots.end(), [](const FoodStorageSlot& s) { return !s.unlocked; });
+    if (firstLocked != slots.end()) {
+        size_t target = static_cast<size_t>(firstLocked - slots.begin());
+        for (size_t i = target + 1; i < slots.size(); ++i) {
+            if (!slots[i].unlocked) continue;
+            std::swap(slots[target], slots[i]);
+            ++target;
+            moved = true;
+        }
+    }
+
+    // Then the gaps close: the foods after the first empty unlocked slot move forward.
+    const auto firstEmpty =
+        std::find_if(slots.begin(), slots.end(), [](const FoodStorageSlot& s) { return s.unlocked && s.foodId < 1; });
+    if (firstEmpty != slots.end()) {
+        size_t target = static_cast<size_t>(firstEmpty - slots.begin());
+        for (size_t i = target + 1; i < slots.size(); ++i) {
+            if (!slots[i].unlocked || slots[i].foodId < 1) continue;
+            slots[target].count = std::exchange(slots[i].count, 0);
+            slots[target].foodId = std::exchange(slots[i].foodId, 0);
+            ++target;
+            moved = true;
+        }
+    }
+    if (moved) ModelServices::Saves().SaveUser();
+    return moved;
+}
+
+bool CompanyController::UpgradeStorage() {
+    PBViewCompany& company = Company();
+    const config::ObjectLevelConfig* row =
+        config::ConfigDatabase::Shared().GetObjectLevel(config::ids::kFoodStorage, company.foodStorageLevel + 1);
+    if (row == nullptr) {
+        CompanyServices::Ui().ShowToast(Text(companykeys::kStorageMaxLevelToast));
+        return false;
+    }
+    if (row->unlockLevel > static_cast<float>(company.currentLevel)) {
+        CompanyServices::Ui().ShowToast(services::TextUtil::Format(Text(companykeys::kCompanyNeedsLevelToast),
+                                                                   {row->unlockLevel, company.currentLevel}));
+        return false;
+    }
+    if (!CanAfford(row->upgradeCost)) return false;
+    SpendCash(row->upgradeCost, config::CoinSpendReason::Building, false);
+    RefreshResourceBarIfOnMap();
+    company.foodStorageLevel += 1;
     ModelServices::Saves().SaveUser();
     return true;
 }

@@ -94,6 +94,15 @@ constexpr std::string_view kNeedsExplorationToast = "route.toast.needsExploratio
 constexpr std::string_view kRoutesPromotedNpc = "company.npc.routesPromoted";
 constexpr std::string_view kNewFlightSound = "sfx_new_flight";
 
+// Upgrades and the storage.
+constexpr std::string_view kSubLevelFinalToast = "route.toast.subLevelFinal";
+constexpr std::string_view kStorageMaxLevelToast = "food.storage.maxLevel";
+constexpr std::string_view kUpgradeSound = "sfx_upgrade";
+
+// Tasks, celebrations and offers.
+constexpr std::string_view kMainTaskDoneToast = "task.toast.mainTaskDone";
+constexpr std::string_view kNewRouteDoneText = "company.dialog.newRouteDone";
+
 // New game.
 constexpr std::string_view kHomeCityName = "city.home";
 constexpr std::string_view kCharacterOfferText = "company.offer.character";
