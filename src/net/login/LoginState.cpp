@@ -241,9 +241,11 @@ void LoginState::OnCreateCharOk(int32_t slotId, int32_t mana, int32_t coin) {
         company->User().mana = mana;
         company->Company().SetCash(coin);
         company->Company().debt = 0;
-        // The starting balance and the clock reach the slot now: a game closed before its
-        // first change would otherwise reopen with the set-up's balance, or without a clock.
+        // The starting balance and the clock reach the slot, and the backup the set-up
+        // wrote, now: a game closed before its first change would otherwise reopen with
+        // the set-up's balance, or without a clock.
         SaveWholeGame();
+        SaveFiles::SaveBackup();
         StartFirstGuideInScene();
     }
     SwitchToMainFrame();
