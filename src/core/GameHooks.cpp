@@ -6,6 +6,7 @@
 #include "core/GuideManager.h"
 #include "core/QueuedDialogs.h"
 #include "core/StateMachine.h"
+#include "core/states/SceneState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "model/ModelServices.h"
@@ -20,6 +21,7 @@ namespace core {
 
 namespace {
 constexpr std::string_view kNoAdvertSide = "Rewarded advert for {0} asked before the advert side is installed";
+constexpr std::string_view kNoServerSide = "Diamond exchange asked before the server side is installed";
 }  // namespace
 
 GameHooks& GameHooks::Instance() {
@@ -81,6 +83,17 @@ void GameHooks::ShowRewardedAd(std::string_view placement) {
         return;
     }
     engine::Log::Warning(services::TextUtil::Format(kNoAdvertSide, {placement}));
+}
+
+void GameHooks::StartGuide(int32_t guideId) {
+    if (GameWorld* world = GameServices::World()) world->Guides().StartGuide(guideId);
+}
+
+void GameHooks::SetOfflineDialogDeferred(bool deferred) { SceneState::offlineDialogPending = deferred; }
+
+void GameHooks::RequestSpendMana(int32_t diamonds, int32_t debt) {
+    if (spendManaRequest) spendManaRequest(diamonds, debt);
+    else engine::Log::Warning(kNoServerSide);
 }
 
 // ---- model::ICompanySaves ---------------------------------------------------------------

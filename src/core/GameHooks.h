@@ -41,6 +41,8 @@ public:
 
     // Plays a rewarded advert of a placement; installed by the advert side of the game.
     static inline std::function<void(std::string_view placement)> rewardedAdvert;
+    // Asks the server to confirm a diamond exchange; installed by the server side.
+    static inline std::function<void(int32_t diamonds, int32_t debt)> spendManaRequest;
 
     // ---- model::ICompanyGame ----
     int32_t CurrentStateId() const override;
@@ -49,6 +51,9 @@ public:
     bool IsSoundOn() const override;
     bool IsMusicOn() const override;
     void ShowRewardedAd(std::string_view placement) override;
+    void StartGuide(int32_t guideId) override;
+    void SetOfflineDialogDeferred(bool deferred) override;
+    void RequestSpendMana(int32_t diamonds, int32_t debt) override;
 
     // ---- model::ICompanySaves ----
     void SaveBackup() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/StateIds.h"
@@ -78,6 +79,9 @@ void RegisterGameSide() {
     RegisterLoginFrames();
     services::AccountChannelManager::Instance().SetHost(&accountHost);
     WebApiGameHost::accountIdSource = [] { return services::AccountChannelManager::Instance().AccountIdentifier(); };
+    core::GameHooks::spendManaRequest = [](int32_t diamonds, int32_t debt) {
+        WebApiRequests::RequestSpendMana(diamonds, debt);
+    };
     // The save files send cloud saves and slot uploads through the server's requests.
     services::SaveFiles::Hooks().server = &WebApiRequests::SaveServer();
 }
