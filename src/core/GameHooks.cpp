@@ -45,7 +45,14 @@ void GameHooks::Uninstall(services::GameClock& clock) {
     GameHooks& hooks = Instance();
     if (&model::CompanyServices::Game() == &hooks) model::CompanyServices::SetGame(nullptr);
     if (&model::CompanyServices::Saves() == &hooks) model::CompanyServices::SetSaves(nullptr);
-    if (services::SaveFiles::Hooks().host == &hooks) services::UninstallSaveFiles(&clock);
+    if (services::SaveFiles::Hooks().host == &hooks) {
+        // What the other parts registered stays for the next hub.
+        services::SaveHooks kept = services::SaveFiles::Hooks();
+        kept.host = nullptr;
+        kept.ui = nullptr;
+        services::UninstallSaveFiles(&clock);
+        services::SaveFiles::SetHooks(kept);
+    }
     QueuedDialogs::Reset();
 }
 

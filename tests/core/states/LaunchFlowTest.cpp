@@ -25,6 +25,7 @@
 #include "services/accounts/AccountChannelManager.h"
 #include "services/saves/SavePaths.h"
 #include "ui/common/UIUtil.h"
+#include "ui/framework/frames/UiBuilder.h"
 
 using core::StateIds;
 
@@ -57,6 +58,9 @@ protected:
         core::QueuedDialogs::SetUnattended(false);
         CoreTest::TearDown();
         core::QueuedDialogs::Reset();
+        // The other tests of this program launch without the game side.
+        core::GameEntry::ClearStartBehaviours();
+        ui::UiBuilder::ResetFrameClasses();
     }
 
     void Launch() { engine::GameObject::Create("Game")->AddComponent<core::GameEntry>(); }
