@@ -15,7 +15,6 @@
 #include "net/WebApiRequests.h"
 #include "net/WebApiResponseHandlers.h"
 #include "net/login/LoginState.h"
-#include "services/util/TextUtil.h"
 #include "net/platform/AdManager.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -23,18 +22,20 @@
 namespace model {
 namespace {
 
-constexpr std::string_view kLoginStepLine = "Session: the login state goes on ({0})";
-constexpr std::string_view kLoginWithAccount = "with the account of the reply";
-constexpr std::string_view kLoginThroughPlatform = "through the platform login";
-constexpr std::string_view kLoginFinished = "the whole login is done";
+constexpr std::string_view kNoLoginState = "Session: no login state takes the login's next step";
 
 core::StateMachine* Machine() {
     core::GameWorld* world = core::GameServices::World();
     return world ? &world->Machine() : nullptr;
 }
 
-// The game's own parts. The login state does not take the login's next steps yet; they
-// are logged until it does.
+net::LoginState* CurrentLogin() {
+    core::StateMachine* machine = Machine();
+    return machine ? dynamic_cast<net::LoginState*>(machine->GetCurrentState()) : nullptr;
+}
+
+// The game's own parts: the server client's user id, the state machine with its login
+// and scene states, the advert manager and the mail frame.
 class GameSessionFlow : public ISessionFlow {
 public:
     void StoreUserId(std::string_view userId) override { net::WebApiRequests::userId = std::string(userId); }
@@ -42,16 +43,19 @@ public:
         core::StateMachine* machine = Machine();
         return machine ? machine->GetCurrentStateId() : -1;
     }
-    bool IsLoginStateCurrent() const override {
-        core::StateMachine* machine = Machine();
-        return machine && dynamic_cast<net::LoginState*>(machine->GetCurrentState()) != nullptr;
+    bool IsLoginStateCurrent() const override { return CurrentLogin() != nullptr; }
+    void ContinueLoginWithAccount(std::string_view accountId) override {
+        if (net::LoginState* login = CurrentLogin()) login->OnTryLoginSuccess(std::string(accountId));
+        else engine::Log::Warning(kNoLoginState);
     }
-    void ContinueLoginWithAccount(std::string_view) override { LogStep(kLoginWithAccount); }
-    void ContinuePlatformLogin() override { LogStep(kLoginThroughPlatform); }
+    void ContinuePlatformLogin() override {
+        if (net::LoginState* login = CurrentLogin()) login->DoTapLogin();
+        else engine::Log::Warning(kNoLoginState);
+    }
     void FinishLogin() override {
         core::StateMachine* machine = Machine();
-        if (machine && dynamic_cast<net::LoginState*>(machine->GetState(core::StateIds::kLogin)) != nullptr)
-            LogStep(kLoginFinished);
+        if (auto* login = machine ? dynamic_cast<net::LoginState*>(machine->GetState(core::StateIds::kLogin)) : nullptr)
+            login->OnAllLoginProcessDoneSuccess();
     }
     void MarkSceneCatchUp() override {
         core::StateMachine* machine = Machine();
@@ -62,9 +66,6 @@ public:
         if (ui::GuiManager* gui = ui::GuiManager::Instance()) gui->OpenFrame(ui::FrameIdTable::Mail);
     }
     void SetAdditionalAdvert(bool on) override { net::AdManager::Instance().bShowAdditionalAd = on; }
-
-private:
-    static void LogStep(std::string_view step) { engine::Log::Info(services::TextUtil::Format(kLoginStepLine, {step})); }
 };
 
 struct Wiring {
