@@ -33,6 +33,7 @@ void GameHooks::Install(services::GameClock& clock) {
     GameHooks& hooks = Instance();
     model::CompanyServices::SetGame(&hooks);
     model::CompanyServices::SetSaves(&hooks);
+    model::ModelServices::SetUi(&hooks);
     // Keeps what another part of the game registered already (the server's uploads, the
     // screens that take a cloud save).
     services::SaveHooks saveHooks = services::SaveFiles::Hooks();
@@ -45,6 +46,7 @@ void GameHooks::Uninstall(services::GameClock& clock) {
     GameHooks& hooks = Instance();
     if (&model::CompanyServices::Game() == &hooks) model::CompanyServices::SetGame(nullptr);
     if (&model::CompanyServices::Saves() == &hooks) model::CompanyServices::SetSaves(nullptr);
+    if (&model::ModelServices::Ui() == &hooks) model::ModelServices::SetUi(nullptr);
     if (services::SaveFiles::Hooks().host == &hooks) {
         // What the other parts registered stays for the next hub.
         services::SaveHooks kept = services::SaveFiles::Hooks();
@@ -101,6 +103,24 @@ void GameHooks::SetOfflineDialogDeferred(bool deferred) { SceneState::offlineDia
 void GameHooks::RequestSpendMana(int32_t diamonds, int32_t debt) {
     if (spendManaRequest) spendManaRequest(diamonds, debt);
     else engine::Log::Warning(kNoServerSide);
+}
+
+// ---- model::IModelUi -------------------------------------------------------------------
+
+void GameHooks::ShowCommonDialog(std::string_view text) { QueuedDialogs::Show(std::string(text)); }
+
+void GameHooks::PlaySound(std::string_view soundName) {
+    if (GameServices::Instance()) GameServices::Sound().PlaySound(soundName);
+}
+
+bool GameHooks::IsGuiding() const {
+    GameWorld* world = GameServices::World();
+    return world && world->Guides().IsGuiding();
+}
+
+bool GameHooks::IsGuideDone(int32_t guideId) const {
+    GameWorld* world = GameServices::World();
+    return !world || world->Guides().IsGuideDone(guideId);
 }
 
 // ---- model::ICompanySaves ---------------------------------------------------------------

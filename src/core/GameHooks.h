@@ -1,8 +1,9 @@
 #pragma once
-// The game core's answers to what the company controller and the save files ask of the
-// running game: the current state, the tutorial switch, sound, the rewarded advert, the
-// backup and kept copies of a slot, and the live records of the company controller
-// (controller 10) that the save files read and replace. The service hub installs them
+// The game core's answers to what the company controller, the records and the save files
+// ask of the running game: the current state, the tutorial guides, sound, the common
+// dialog, the rewarded advert, the backup and kept copies of a slot, and the live
+// records of the company controller (controller 10) that the save files read and
+// replace. The service hub installs them
 // when it starts and removes them when it ends.
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/ModelServices.h"
 #include "model/company/CompanyServices.h"
 #include "services/saves/SaveHooks.h"
 
@@ -24,6 +26,7 @@ namespace core {
 
 class GameHooks final : public model::ICompanyGame,
                         public model::ICompanySaves,
+                        public model::IModelUi,
                         public services::SaveHost,
                         public services::SaveUi {
 public:
@@ -54,6 +57,13 @@ public:
     void StartGuide(int32_t guideId) override;
     void SetOfflineDialogDeferred(bool deferred) override;
     void RequestSpendMana(int32_t diamonds, int32_t debt) override;
+
+    // ---- model::IModelUi (the tutorial, dialogs and sounds; the HUD's parts stay
+    // with the HUD) ----
+    void ShowCommonDialog(std::string_view text) override;
+    void PlaySound(std::string_view soundName) override;
+    bool IsGuiding() const override;
+    bool IsGuideDone(int32_t guideId) const override;
 
     // ---- model::ICompanySaves ----
     void SaveBackup() override;
