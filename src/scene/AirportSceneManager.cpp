@@ -334,7 +334,9 @@ bool AirportSceneManager::FindWanderPosition(FacilityCategory category, const Mo
     position = engine::Vec3::Zero();
     auto found = facilitiesByCategory.find(static_cast<int32_t>(category));
     if (found == facilitiesByCategory.end()) return false;
-    std::vector<Facility*> available;
+    // Kept between calls: waiting passengers ask many times a second.
+    std::vector<Facility*>& available = wanderChoices_;
+    available.clear();
     for (const auto& ref : found->second)
         if (ref && IsAvailable(*ref, passenger)) available.push_back(ref.Get());
     if (available.empty()) {

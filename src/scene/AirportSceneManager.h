@@ -179,6 +179,7 @@ public:
 
     // The pool that removed passengers go back to (none: they stay as they are).
     void SetPool(engine::ObjectPool* pool) { pool_ = pool; }
+    engine::ObjectPool* Pool() const { return pool_; }
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
 
@@ -206,6 +207,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> carLights;
     std::map<int32_t, engine::Ref<engine::GameObject>> gateAirplanes;
     engine::ObjectPool* pool_ = nullptr;
+    mutable std::vector<Facility*> wanderChoices_;
     int32_t graphRefreshes_ = 0;
     bool registered_ = false;
 };

@@ -47,19 +47,27 @@ FacilityCategory MovingChar::GetFacilityType4CurrentNeed() const {
     }
 }
 
-void MovingChar::TweenTo(engine::Vec3 position, float duration) {
+void MovingChar::TweenTo(engine::Vec3 position, float duration, SlideEnd end) {
     if (PathFindingMotor* motor = GetMotor()) {
-        motor->TweenTo(position, duration);
+        motor->TweenTo(position, duration, end);
         return;
     }
     bMovingByTween = true;
     engine::TweenParams p;
     p.time = duration;
     engine::Ref<MovingChar> self(this);
-    p.onComplete = [self] {
-        if (MovingChar* c = self.Get()) c->OnMoveByTweenCompleted();
+    p.onComplete = [self, end] {
+        if (MovingChar* c = self.Get()) c->OnSlideEnded(end);
     };
     engine::Tweens::MoveTo(gameObject(), position, p);
+}
+
+void MovingChar::OnSlideEnded(SlideEnd end) {
+    switch (end) {
+        case SlideEnd::ToiletSit: OnToiletGo2SitCompleted(); return;
+        case SlideEnd::ToiletEntrance: OnToiletGo2EntranceCompleted(); return;
+        case SlideEnd::MoveByTween: OnMoveByTweenCompleted(); return;
+    }
 }
 
 void MovingChar::TweenAlongPath(const std::vector<engine::Vec3>& points, float duration) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "scene/facilities/FacilityCategory.h"
+#include "scene/movement/SlideEnd.h"
 
 namespace engine {
 class GameObject;
@@ -53,6 +54,13 @@ public:
     bool bWandering = false;
     bool bCamTraceTarget = false;
     float peopleInServiceStatusTime = 0;
+    // Set by the facilities that serve in their own way: a conveyor ride was taken, the
+    // place the passenger stood before a toilet visit, and the animation kind to play
+    // during a service instead of the facility's own (-1: none).
+    bool bAlreadyShopped = false;
+    bool bAlreadyConvey = false;
+    engine::Vec3 lastPosBeforeUseToilet;
+    int32_t specialServiceAnim = -1;
 
     Facility* CurrentDestObj() const { return currentDestObj.Get(); }
     bool MovingByTween() const { return bMovingByTween; }
@@ -74,8 +82,9 @@ public:
     // answers those by overriding WaitingCategory and HasShopFor.
     FacilityCategory GetFacilityType4CurrentNeed() const;
 
-    // Slides the character with its motor (the facility's service moves).
-    void TweenTo(engine::Vec3 position, float duration);
+    // Slides the character with its motor (the facility's service moves). The end of the
+    // slide is reported through `end`: OnMoveByTweenCompleted, or one of the toilet steps.
+    void TweenTo(engine::Vec3 position, float duration, SlideEnd end = SlideEnd::MoveByTween);
     void TweenAlongPath(const std::vector<engine::Vec3>& points, float duration);
 
     // ---- steps driven by facilities, the scene manager and the motor ----
@@ -94,8 +103,20 @@ public:
     virtual void AdjustSpeed4TimeScale();
     virtual void OnJustArrived() {}
     virtual void OnMoveByTweenCompleted();
+    // Reports the end of a slide by its kind.
+    void OnSlideEnded(SlideEnd end);
     virtual void PlayMoveAnim() {}
     virtual void PlayIdleAnim() {}
+    virtual void PlaySitAnim() {}
+    // An animation kind of the facility configuration (0 stop, 1 walk, 2 sit, others the
+    // facility's own).
+    virtual void PlayServiceAnim(int32_t animType) { (void)animType; }
+    // Where the suitcase goes while the passenger sits: on its left, or back in its hand.
+    virtual void ModifySuiteCasePos(bool placeLeft) { (void)placeLeft; }
+    virtual void ResetSuiteCasePos() {}
+    // The two slides of a toilet visit ended (into the cabin, back to its entrance).
+    virtual void OnToiletGo2SitCompleted() {}
+    virtual void OnToiletGo2EntranceCompleted() {}
 
 protected:
     // While in service, the service time grows with the game's speed (not while paused).

@@ -11,10 +11,20 @@
 #include "scene/ScenePreviewStart.h"
 #include "scene/SceneWidgets.h"
 #include "scene/camera/CameraRig.h"
+#include "scene/facilities/ConveyorFacility.h"
 #include "scene/facilities/Facility.h"
+#include "scene/facilities/RobotFacility.h"
+#include "scene/facilities/SeatFacility.h"
+#include "scene/facilities/SeatingFacility.h"
+#include "scene/facilities/ToiletFacility.h"
 #include "scene/movement/GridBuilding.h"
 #include "scene/movement/GridMap.h"
 #include "scene/movement/PathFindingMotor.h"
+#include "scene/passengers/CharacterAnimSet.h"
+#include "scene/passengers/CharacterParts.h"
+#include "scene/passengers/FlightPassengerSpawner.h"
+#include "scene/passengers/Passenger.h"
+#include "scene/passengers/PassengerRecords.h"
 
 namespace scene {
 namespace {
@@ -30,7 +40,18 @@ void RegisterSceneBehaviours() {
     RegisterSceneWidgets();
     Add<AirportSceneManager>();
     Add<Facility>();
-    Add<PassengerSpawner>();
+    Add<SeatingFacility>();
+    Add<ToiletFacility>();
+    Add<RobotFacility>();
+    Add<RobotHeadTracker>();
+    Add<SeatFacility>();
+    Add<ConveyorFacility>();
+    // The levels' passenger entrances run the spawning logic.
+    engine::BehaviourRegistry::Register<FlightPassengerSpawner>(std::string(PassengerSpawner::kTypeName));
+    Add<Passenger>();
+    Add<CharacterAnimSet>();
+    Add<PassengerSaveBatch>();
+    RegisterCharacterParts();
     Add<GridMap>();
     Add<GridBlocker>();
     Add<GridBuilding>();

@@ -11,6 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "model/company/CompanyController.h"
+#include "model/records/PBFlight.h"
+#include "model/records/PBRoute.h"
+#include "model/records/PBViewCompany.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
@@ -36,15 +39,27 @@ bool ScenePreviewStart::EnterSceneWithNewGame() {
     return true;
 }
 
+bool ScenePreviewStart::SwitchOnFirstFlight() {
+    model::PBViewCompany* company = model::ModelServices::LiveCompany();
+    if (!company || company->allRoutes.empty() || !company->allRoutes.front()) return false;
+    model::PBRoute& route = *company->allRoutes.front();
+    if (route.flights.empty() || !route.flights.front()) return false;
+    route.flights.front()->bActivated = true;
+    return true;
+}
+
 void ScenePreviewStart::Awake() { gameObject().SetSurviveLevelLoad(true); }
 
 void ScenePreviewStart::Configure(const engine::Json& fields) {
     closeHud = engine::json::GetBool(fields, "closeHud", closeHud);
+    firstFlight = engine::json::GetBool(fields, "firstFlight", firstFlight);
 }
 
 void ScenePreviewStart::Update() {
     if (!entered_) {
         entered_ = EnterSceneWithNewGame();
+        if (entered_ && firstFlight && !SwitchOnFirstFlight())
+            engine::Log::Warning("Scene preview: the new game has no flight to switch on");
         if (entered_ && !closeHud) engine::Destroy(&gameObject());
         return;
     }

@@ -187,12 +187,13 @@ protected:
     void ServeNext();
     void BeginService(MovingChar* passenger);
     void StepForward(int32_t index, MovingChar* passenger);
+    // The effect of a newly built upgrade child at a point.
+    void PlayNewChildEffect(engine::Vec3 position);
 
 private:
     void ResolveChildren();
     void CreatePBar();
     engine::Vec3 WidgetPosition() const;
-    void PlayNewChildEffect(engine::Vec3 position);
     void OpenBuildFrame();
     void OpenDetailFrame();
     bool UiBlocksTap() const;

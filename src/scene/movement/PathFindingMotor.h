@@ -3,7 +3,9 @@
 // multiplier and pause, an arrival report to its character one frame after the
 // follower reaches the target (once per MoveTo, and never while a tween moves the
 // character), and the two tweened slides facilities use to move a passenger into and
-// out of a service point.
+// out of a service point. The slides are stepped by the motor itself (linear, on the
+// engine's frame time, held by the game clock's pause), so a busy airport starts one
+// every frame without building a tween object each time.
 
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/base/Math.h"
 #include "engine/pathfinding/PathFollower.h"
 #include "engine/scene/Ref.h"
+#include "scene/movement/SlideEnd.h"
 
 namespace scene {
 
@@ -29,9 +32,16 @@ public:
     void MoveTo(engine::Vec3 position);
     // The speed again from the game speed (after it changed).
     void RefreshSpeed();
-    void TweenTo(engine::Vec3 position, float duration);
+    // Slides to the point over the duration; its end is reported to the character on
+    // the next frame, by `end`.
+    void TweenTo(engine::Vec3 position, float duration, SlideEnd end = SlideEnd::MoveByTween);
+    // Slides through the points (from the current position) at an even pace, facing along.
     void TweenAlongPath(const std::vector<engine::Vec3>& points, float duration);
     void OnMoveToCompleted() { tweenDonePending_ = true; }
+    bool IsSliding() const { return sliding_; }
+    // Stops walking and sliding and forgets every pending report (a passenger put back
+    // into the pool or reused).
+    void Halt();
 
     bool ArrivalPending() const { return arrivalPending_; }
     bool AwaitingArrival() const { return awaitingArrival_; }
@@ -43,10 +53,22 @@ protected:
 
 private:
     float CurrentSpeed() const;
+    void BeginSlide(float duration, SlideEnd end, bool facePath);
+    void StepSlide(float dt);
 
     bool arrivalPending_ = false;
     bool tweenDonePending_ = false;
     bool awaitingArrival_ = false;
+    // The slide under way: its points (the start first), their distances from the start,
+    // its length of time and how far it is.
+    std::vector<engine::Vec3> slidePoints_;
+    std::vector<float> slideDistances_;
+    float slideDuration_ = 0;
+    float slideElapsed_ = 0;
+    bool sliding_ = false;
+    bool slideFacesPath_ = false;
+    SlideEnd slideEnd_ = SlideEnd::MoveByTween;
+    SlideEnd reportedEnd_ = SlideEnd::MoveByTween;
 };
 
 }  // namespace scene

@@ -1,0 +1,69 @@
+#pragma once
+// The animation controller of a character built from boxes: named flags addressed by
+// name hash (walk, sit, suitcase), a playback speed and a current state, and the pose
+// those put the figure in. While walking the legs swing; sitting lowers the body and
+// lifts the legs forward; standing puts both back. Only a walking figure is posed every
+// frame.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace scene {
+
+class PoseAnimator : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "PoseAnimator";
+    // Parameter and state names; CharacterAnimator addresses them by hash.
+    static constexpr std::string_view kWalkParameter = "Walk";
+    static constexpr std::string_view kSitParameter = "Sit";
+    static constexpr std::string_view kSuitcaseParameter = "Suitcase";
+    static constexpr std::string_view kSpeedParameter = "MoveSpeed";
+    static constexpr std::string_view kIdleState = "Base Layer.Idle";
+    static constexpr std::string_view kWalkState = "Base Layer.Walk";
+    static constexpr std::string_view kSitState = "Base Layer.Sit";
+    static constexpr std::string_view kSpecialState = "Base Layer.Special";
+    // The pose.
+    static constexpr float kLegSwingDegrees = 28.0f;
+    static constexpr float kStridesPerSecond = 1.6f;
+    static constexpr float kSitDrop = 0.08f;
+    static constexpr float kSitLegDegrees = -80.0f;
+
+    // The playback speed (the game speed times 1.5 for passengers).
+    float speed = 1.0f;
+
+    static int32_t Hash(std::string_view name);
+    void SetBool(int32_t parameterHash, bool value);
+    bool GetBool(int32_t parameterHash) const;
+    // The full-path hash of the current state of the base layer.
+    int32_t CurrentStateHash() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    enum class Pose { Idle, Walk, Sit };
+    struct Parameter {
+        int32_t hash = 0;
+        bool value = false;
+    };
+    Pose WantedPose() const;
+    void ApplyPose(Pose pose);
+    void SwingLegs(float degrees);
+
+    std::array<Parameter, 4> parameters_{};
+    engine::Ref<engine::GameObject> leftLeg_, rightLeg_;
+    float standingHeight_ = 0;
+    float phase_ = 0;
+    Pose pose_ = Pose::Idle;
+};
+
+}  // namespace scene
