@@ -81,10 +81,10 @@ void PickAudio(bool headless) {
     engine::Log::Info(std::string("audio backend ") + std::string(engine::Audio::Backend().Name()));
 }
 
-void RegisterBehaviours() {
+void RegisterBehaviours(const AppOptions& options) {
     engine::SceneRenderer::RegisterBehaviours();
     engine::BehaviourRegistry::Register<PlaceholderTitle>(PlaceholderTitle::kTypeName);
-    RegisterGameBehaviours();
+    RegisterGameBehaviours(GameRegistration{.unattended = options.headless});
 }
 
 void DrawFrame(engine::Canvas& canvas) {
@@ -188,7 +188,7 @@ int RunApp(const AppOptions& options, const char* argv0) {
         }
     }
     PickAudio(options.headless);
-    RegisterBehaviours();
+    RegisterBehaviours(options);
     engine::SceneRenderer::Install();
 
     int code = kExitOk;

@@ -2,4 +2,9 @@
 // Where the game registers its behaviour types (and anything else a level file names)
 // before the first level loads.
 
-void RegisterGameBehaviours();
+struct GameRegistration {
+    // No player will answer dialogs (headless runs): they take their default answer.
+    bool unattended = false;
+};
+
+void RegisterGameBehaviours(const GameRegistration& registration = {});

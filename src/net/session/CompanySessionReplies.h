@@ -3,12 +3,13 @@
 // steps of the login, mail-login, server-time, advert-switch and parameter replies in
 // the server client's reply handlers. Each step reads its fields with checked reads
 // (a reply lacking one changes nothing and is logged by the handler) and hands them
-// to SessionReplies. This sits above the server client, so the company controller
-// itself never links it; the game's start-up calls Install once.
+// to the company controller's SessionReplies. It knows the server client, the model
+// and the login state, so it is a library of its own; the game's start-up calls Install once.
 
+#include "model/company/ControllerRegistry.h"
 #include "model/company/SessionReplies.h"
 
-namespace model {
+namespace net {
 
 class CompanySessionReplies {
 public:
@@ -16,10 +17,10 @@ public:
     // (the server client's user id, the state machine and its login and scene states,
     // the advert manager and the mail frame); `registry` and `clock` replace the game
     // world's controller registry and the hub's game clock (tests).
-    static void Install(ISessionFlow* flow = nullptr, ControllerRegistry* registry = nullptr,
+    static void Install(model::ISessionFlow* flow = nullptr, model::ControllerRegistry* registry = nullptr,
                         services::GameClock* clock = nullptr);
     // Removes them again.
     static void Uninstall();
 };
 
-}  // namespace model
+}  // namespace net

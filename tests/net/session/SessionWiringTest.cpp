@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/company/CompanyFixture.h"
-#include "model/company/CompanySessionReplies.h"
+#include "net/session/CompanySessionReplies.h"
 #include "net/WebApiHost.h"
 #include "net/WebApiRequests.h"
 #include "net/WebApiResponseHandlers.h"
@@ -49,10 +49,10 @@ protected:
         CompanyTest::SetUp();
         BuildConfig();
         net::WebApiRequests::SetHost(&host);
-        model::CompanySessionReplies::Install(&flow, &registry, &clock);
+        net::CompanySessionReplies::Install(&flow, &registry, &clock);
     }
     void TearDown() override {
-        model::CompanySessionReplies::Uninstall();
+        net::CompanySessionReplies::Uninstall();
         net::WebApiRequests::SetHost(nullptr);
         CompanyTest::TearDown();
     }

@@ -1,4 +1,4 @@
-#include "model/company/CompanySessionReplies.h"
+#include "net/session/CompanySessionReplies.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +19,8 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 
-namespace model {
+namespace net {
+using namespace model;
 namespace {
 
 constexpr std::string_view kNoLoginState = "Session: no login state takes the login's next step";
@@ -159,4 +160,4 @@ void CompanySessionReplies::Uninstall() {
     TheWiring().clock = nullptr;
 }
 
-}  // namespace model
+}  // namespace net
