@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameHooks.h"
+#include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
 #include "core/StateMachine.h"
@@ -31,6 +32,7 @@ GameServices::GameServices()
 GameServices::~GameServices() {
     // The world first: its states may still use the managers.
     world_.reset();
+    GameUiHooks::Uninstall();
     GameHooks::Uninstall(*timer_);
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
@@ -49,6 +51,7 @@ void GameServices::Shutdown() {
 void GameServices::Initialize() {
     // The model and the save files reach the game through these from the first state on.
     GameHooks::Install(*timer_);
+    GameUiHooks::Install();
     world_ = std::make_unique<GameWorld>();
     // The clock drives the company controller once the login registers it.
     world_->Controllers().SetClock(timer_.get());

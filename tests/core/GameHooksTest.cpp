@@ -2,6 +2,7 @@
 // dialogs shown one after another.
 
 #include "core/GameHooks.h"
+#include "core/GameUiHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -125,3 +126,16 @@ TEST_F(GameHooksTest, UnattendedEveryDialogTakesItsConfirmButton) {
 }
 
 }  // namespace
+
+TEST_F(GameHooksTest, TheScreensAnswersAreTheGamesWhileTheHubLivesAndDefaultsAfter) {
+    ui::UiHost* host = &ui::UiServices::Host();
+    model::ICompanyUi* companyUi = &model::CompanyServices::Ui();
+    EXPECT_NE(dynamic_cast<core::GameUiHost*>(host), nullptr);
+    EXPECT_NE(dynamic_cast<core::GameCompanyUi*>(companyUi), nullptr);
+    // No frame is open in this fixture, so the company sees no HUD.
+    EXPECT_FALSE(companyUi->IsMainHudOpen());
+
+    core::GameServices::Shutdown();
+    EXPECT_EQ(dynamic_cast<core::GameUiHost*>(&ui::UiServices::Host()), nullptr);
+    EXPECT_EQ(dynamic_cast<core::GameCompanyUi*>(&model::CompanyServices::Ui()), nullptr);
+}

@@ -1,0 +1,75 @@
+#include "core/GameUiHooks.h"
+
+#include <memory>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/GuideManager.h"
+#include "ui/common/UIUtil.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/GuiMessage.h"
+
+namespace core {
+namespace {
+
+// The NPC who speaks the company's one-line notices in the dialogue frame.
+constexpr int32_t kNoticeSpeaker = 0;
+
+GameUiHost& UiHostInstance() {
+    static GameUiHost host;
+    return host;
+}
+
+GameCompanyUi& CompanyUiInstance() {
+    static GameCompanyUi ui;
+    return ui;
+}
+
+}  // namespace
+
+bool GameUiHost::IsGuideActive() const {
+    GameWorld* world = GameServices::World();
+    return world && world->Guides().IsGuiding();
+}
+
+void GameUiHost::ReportGuideClick(std::string_view objectName) {
+    if (GameWorld* world = GameServices::World()) world->Guides().ReportGuideClick(objectName);
+}
+
+void GameUiHost::PlaySound(std::string_view name) {
+    if (GameServices::Instance()) GameServices::Sound().PlaySound(name, false, 1.0f, false);
+}
+
+void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
+
+void GameCompanyUi::ShowSideMsg(std::string_view text) { ui::UIUtil::ShowToast(text); }
+
+void GameCompanyUi::ShowNpcDialog(std::string_view text, std::function<void()> confirm) {
+    ui::UIUtil::ShowNPCDialog(text, kNoticeSpeaker, std::move(confirm), 0, true);
+}
+
+void GameCompanyUi::PostGuiMessage(std::string_view name) {
+    ui::GuiManager::Post(std::make_unique<ui::GuiDataMessage>(std::string(name)));
+}
+
+bool GameCompanyUi::IsMainHudOpen() const {
+    GameWorld* world = GameServices::World();
+    return world && world->Gui().IsFrameOpen(ui::FrameIdTable::MainHud);
+}
+
+bool GameCompanyUi::CanRespondToClicks() const { return ui::UIUtil::CanResponseClick(); }
+
+void GameUiHooks::Install() {
+    ui::UiServices::SetHost(&UiHostInstance());
+    model::CompanyServices::SetUi(&CompanyUiInstance());
+}
+
+void GameUiHooks::Uninstall() {
+    if (&ui::UiServices::Host() == &UiHostInstance()) ui::UiServices::SetHost(nullptr);
+    if (&model::CompanyServices::Ui() == &CompanyUiInstance()) model::CompanyServices::SetUi(nullptr);
+}
+
+}  // namespace core

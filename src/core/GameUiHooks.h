@@ -1,0 +1,38 @@
+#pragma once
+// The game's answers to what the shared UI and the company controller ask of the
+// screens: sounds and guide reports for the common UI, and toasts, messages, dialogues
+// and open-screen questions for the company. Installed by the hub at start; screens
+// that own richer answers (the HUD's offer panels, the city map) refine them later.
+
+#include <functional>
+#include <string_view>
+
+#include "model/company/CompanyServices.h"
+#include "ui/common/UiHost.h"
+
+namespace core {
+
+class GameUiHost final : public ui::UiHost {
+public:
+    bool IsGuideActive() const override;
+    void ReportGuideClick(std::string_view objectName) override;
+    void PlaySound(std::string_view name) override;
+};
+
+class GameCompanyUi final : public model::ICompanyUi {
+public:
+    void ShowToast(std::string_view text) override;
+    void ShowSideMsg(std::string_view text) override;
+    void ShowNpcDialog(std::string_view text, std::function<void()> confirm) override;
+    void PostGuiMessage(std::string_view name) override;
+    bool IsMainHudOpen() const override;
+    bool CanRespondToClicks() const override;
+};
+
+class GameUiHooks {
+public:
+    static void Install();
+    static void Uninstall();
+};
+
+}  // namespace core
