@@ -20,6 +20,8 @@ namespace scene {
 namespace {
 constexpr int32_t kMainHudFrameId = 5;
 constexpr int32_t kResourceBarFrameId = 9;
+constexpr int32_t kFirstPilot = 11010;
+constexpr int32_t kFirstAttendant = 12029;
 }  // namespace
 
 bool ScenePreviewStart::EnterSceneWithNewGame() {
@@ -40,10 +42,24 @@ bool ScenePreviewStart::EnterSceneWithNewGame() {
 }
 
 bool ScenePreviewStart::SwitchOnFirstFlight() {
-    model::PBViewCompany* company = model::ModelServices::LiveCompany();
-    if (!company || company->allRoutes.empty() || !company->allRoutes.front()) return false;
-    model::PBRoute& route = *company->allRoutes.front();
+    core::GameWorld* world = core::GameServices::World();
+    auto* controller = world ? dynamic_cast<model::CompanyController*>(world->Controllers().GetController(
+                                   model::ControllerRegistry::kCompanyControllerId))
+                             : nullptr;
+    if (!controller) return false;
+    model::PBViewCompany& company = controller->Company();
+    if (company.allRoutes.empty() || !company.allRoutes.front()) return false;
+    model::PBRoute& route = *company.allRoutes.front();
     if (route.flights.empty() || !route.flights.front()) return false;
+    // The first guide has the player hire the first crew, as the recruiting draws give it
+    // to a company with one route, and switch on the first flight.
+    for (int32_t id : {kFirstPilot, kFirstAttendant}) {
+        controller->HireEmployee(id);
+        model::PBViewEmployee* employee = controller->FindEmployee(id);
+        if (!employee) return false;
+        if (id == kFirstPilot) controller->AssignPilot(*employee, &route, 0, false);
+        else controller->AssignAttendant(*employee, &route, 0, false);
+    }
     route.flights.front()->bActivated = true;
     return true;
 }

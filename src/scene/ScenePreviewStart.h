@@ -21,10 +21,10 @@ public:
     // Closes the HUD frames once the scene has opened them, so a screenshot shows the
     // whole airport (field "closeHud").
     bool closeHud = false;
-    // Switches on the first flight of the new game's route, as the first guide has the
-    // player do, so that its passengers come (field "firstFlight").
+    // Gives the new game's route its first crew and switches on its first flight, as the
+    // first guide has the player do, so that its passengers come (field "firstFlight").
     bool firstFlight = false;
-    // Switches on the first flight of the company's first route; false when there is none.
+    // False when the company has no route, flight or crew for it.
     static bool SwitchOnFirstFlight();
     void Configure(const engine::Json& fields) override;
 

@@ -70,6 +70,9 @@ protected:
     }
     void SeeCheckInToWaiting() {
         FirstFlight().SetStatus(Status::CheckIn);
+        SeeEveryoneWaiting();
+    }
+    void SeeEveryoneWaiting() {
         ASSERT_TRUE(RunUntil([&] { return AllWaiting(); }, 200 * kFramesPerGameMinute)) << Describe();
         ExpectChainsInOrder();
         EXPECT_EQ(Manager().PassengerCount(), kSeatsSold);
@@ -109,6 +112,34 @@ protected:
 
 TEST_F(FlightFlowTest, AFlightFromCheckInToCancelled) {
     SeeCheckInToWaiting();
+    SeeBoardingAndCancel();
+}
+
+TEST_F(FlightFlowTest, SavedPassengersComeBackAfterARestartAndFinish) {
+    FirstFlight().SetStatus(Status::CheckIn);
+    // Everyone has come; some have checked in, some are still on their way.
+    auto midway = [&] {
+        if (Spawners() > 0 || Records().size() != static_cast<size_t>(kSeatsSold)) return false;
+        int checkedIn = 0;
+        for (const auto& [id, record] : Records())
+            checkedIn += std::count(record.needsDone.begin(), record.needsDone.end(), Need::cn_CheckIn) > 0;
+        return checkedIn >= 2 && checkedIn <= kSeatsSold - 2;
+    };
+    ASSERT_TRUE(RunUntil(midway, 200 * kFramesPerGameMinute)) << Describe();
+    Frames(1);  // the frame's passenger save
+    std::map<uint32_t, std::vector<uint16_t>> before;
+    for (const auto& [id, record] : Records()) before[id] = record.needsDone;
+
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return Manager().PassengerCount() == kSeatsSold; }, 600)) << Describe();
+    for (const auto& [id, done] : before) {
+        auto it = Records().find(id);
+        ASSERT_NE(it, Records().end()) << "passenger " << id;
+        EXPECT_TRUE(std::equal(done.begin(), done.end(), it->second.needsDone.begin())) << "passenger " << id;
+    }
+    // The restored ones are not counted a second time on their flight.
+    EXPECT_EQ(FirstFlight().passengerCount, kSeatsSold);
+    SeeEveryoneWaiting();
     SeeBoardingAndCancel();
 }
 
