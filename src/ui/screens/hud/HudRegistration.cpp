@@ -1,0 +1,65 @@
+#include "ui/screens/hud/HudRegistration.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Templates.h"
+#include "model/company/CompanyServices.h"
+#include "net/platform/AdManager.h"
+#include "services/input/SceneInputMode.h"
+#include "services/input/StateInputModes.h"
+#include "services/util/TextUtil.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/UiBuilder.h"
+#include "ui/screens/hud/EmptyFrame.h"
+#include "ui/screens/hud/HoldMessageButton.h"
+#include "ui/screens/hud/HudCompanyUi.h"
+#include "ui/screens/hud/MainHudFrame.h"
+#include "ui/screens/hud/MainUIFrameWrapper.h"
+#include "ui/screens/hud/ResBar.h"
+
+namespace hud {
+
+namespace {
+constexpr std::string_view kMissingTemplateLog = "Main HUD: template {0} is missing; {1} keeps its stand-in view";
+// The frames' view templates by the names the frame table gives them.
+constexpr std::string_view kHudTemplate = "hud_main";
+constexpr std::string_view kHudTableName = "frame_main_hud";
+constexpr std::string_view kResBarFrameTemplate = "hud_empty_frame";
+constexpr std::string_view kResBarFrameTableName = "frame_empty";
+
+void UseTemplate(std::string_view ours, std::string_view tableName) {
+    const engine::Json* description = engine::Templates::Find(ours);
+    if (!description) {
+        engine::Log::Warning(services::TextUtil::Format(kMissingTemplateLog, {ours, tableName}));
+        return;
+    }
+    engine::Templates::Register(std::string(tableName), *description);
+}
+
+HudCompanyUi& CompanyUi() {
+    static HudCompanyUi ui;
+    return ui;
+}
+}  // namespace
+
+void RegisterMainHud() {
+    engine::BehaviourRegistry::Register<MainUIFrameWrapper>(MainUIFrameWrapper::kTypeName);
+    engine::BehaviourRegistry::Register<ResBar>(ResBar::kTypeName);
+    engine::BehaviourRegistry::Register<HoldMessageButton>(HoldMessageButton::kTypeName);
+    ui::UiBuilder::SetFrameClass<MainHudFrame>(ui::FrameIdTable::MainHud);
+    ui::UiBuilder::SetFrameClass<EmptyFrame>(ui::FrameIdTable::Empty);
+    UseTemplate(kHudTemplate, kHudTableName);
+    UseTemplate(kResBarFrameTemplate, kResBarFrameTableName);
+    model::CompanyServices::SetUi(&CompanyUi());
+    net::AdManager::SetRewardStep(net::AdPlacements::kMainHud, [] {
+        if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnAccelerationPowerRestored();
+    });
+    services::StateInputModes::Install();
+    services::SceneInputMode::stopFollowingTicketPassenger = [] {
+        if (MainHudFrame* frame = MainHudFrame::Instance()) frame->StopFollowingTicketPassenger();
+    };
+}
+
+}  // namespace hud
