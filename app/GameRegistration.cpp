@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "ui/screens/hud/HudRegistration.h"
+#include "ui/screens/routes/RoutesRegistration.h"
 #include "net/login/GameSide.h"
 #include "net/session/CompanySessionReplies.h"
 
@@ -28,6 +29,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     net::RegisterGameSide();
     // The main HUD, the resource bar and the input modes of the 3D states.
     hud::RegisterMainHud();
+    // The route list.
+    routes::RegisterRouteScreens();
     // The login, server-time, advert-switch and parameter replies reach the company.
     net::CompanySessionReplies::Install();
     if (registration.unattended) {
