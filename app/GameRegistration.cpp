@@ -29,7 +29,7 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     net::RegisterGameSide();
     // The main HUD, the resource bar and the input modes of the 3D states.
     hud::RegisterMainHud();
-    // The route list.
+    // The route list and the route detail.
     routes::RegisterRouteScreens();
     // The login, server-time, advert-switch and parameter replies reach the company.
     net::CompanySessionReplies::Install();

@@ -1,0 +1,283 @@
+#include "ui/screens/routes/RouteDetailFrame.h"
+
+#include <string>
+
+#include "config/BalanceTables.h"
+#include "config/WorldRecords.h"
+#include "model/ModelServices.h"
+#include "model/company/CompanyController.h"
+#include "model/company/CompanyServices.h"
+#include "model/records/PBFlight.h"
+#include "model/records/PBRoute.h"
+#include "model/records/PBViewCompany.h"
+#include "model/records/PBViewEmployee.h"
+#include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
+#include "ui/common/UIUtil.h"
+#include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/GuiMessage.h"
+#include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/routes/RouteListFrame.h"
+#include "ui/screens/routes/RoutesWorld.h"
+
+namespace routes {
+
+using services::TextUtil;
+
+namespace {
+RouteDetailFrame* gInstance = nullptr;
+
+namespace text {
+constexpr std::string_view kLevelNeeded = "routes.detail.level_needed";
+constexpr std::string_view kFirstFlight = "routes.detail.first_flight";
+constexpr std::string_view kMoreFlights = "routes.detail.more_flights";
+constexpr std::string_view kPickSomeone = "routes.detail.pick_someone";
+constexpr std::string_view kTakeOffConfirm = "routes.detail.take_off_confirm";
+constexpr std::string_view kMoveOnDuty = "routes.detail.move_on_duty";
+constexpr std::string_view kMoveOffDuty = "routes.detail.move_off_duty";
+constexpr std::string_view kReplacesQueued = "routes.detail.replaces_queued";
+constexpr std::string_view kAssigned = "routes.detail.assigned";
+}  // namespace text
+
+using Handler = void (RouteDetailFrame::*)(const ui::GuiMessage&);
+struct Entry {
+    std::string_view name;
+    Handler handler;
+};
+
+int32_t NumberOf(const ui::GuiMessage& message) {
+    if (const ui::GuiDataMessage* data = message.AsData()) return data->intValue;
+    if (const ui::ValueMessage* value = message.AsValue()) return value->value;
+    return 0;
+}
+
+std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
+void Save() { model::ModelServices::Saves().SaveUser(); }
+}  // namespace
+
+#define ROUTE_DETAIL_TABLE                                                       \
+    static const Entry table[] = {                                               \
+        {"CloseMsg", &RouteDetailFrame::CloseMsg},                               \
+        {"AddNewFlightMsg", &RouteDetailFrame::AddNewFlightMsg},                 \
+        {"SelectConfigChildMsg", &RouteDetailFrame::SelectConfigChildMsg},       \
+        {"AdjustFlightsMsg", &RouteDetailFrame::AdjustFlightsMsg},               \
+        {"CloseAdjustFlightsMsg", &RouteDetailFrame::CloseAdjustFlightsMsg},     \
+        {"ConfirmAdjustFlightsMsg", &RouteDetailFrame::ConfirmAdjustFlightsMsg}, \
+        {"EnableFlightMsg", &RouteDetailFrame::EnableFlightMsg},                 \
+        {"SwitchCrewTabMsg", &RouteDetailFrame::SwitchCrewTabMsg},               \
+        {"CancelChooseCrewMsg", &RouteDetailFrame::CancelChooseCrewMsg},         \
+        {"ConfirmChooseCrewMsg", &RouteDetailFrame::ConfirmChooseCrewMsg},       \
+        {"ChooseCrewMsg", &RouteDetailFrame::ChooseCrewMsg},                     \
+    }
+
+RouteDetailFrame* RouteDetailFrame::Instance() { return gInstance; }
+
+RouteDetailFrame::RouteDetailFrame(int32_t id) : UiFrame(id) {
+    resBarMode = ui::ResBarMode::eNotNeed;
+    if (!gInstance) gInstance = this;
+}
+
+RouteDetailFrame::~RouteDetailFrame() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void RouteDetailFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
+    UiFrame::RegisterHandlers(dispatcher);
+    if (!dispatcher) return;
+    ROUTE_DETAIL_TABLE;
+    for (const Entry& e : table)
+        dispatcher->RegisterHandler(TextUtil::HashName(e.name), ui::GUIMsgHandler::Bind(this, e.handler));
+}
+
+void RouteDetailFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
+    UiFrame::UnRegisterHandlers(dispatcher);
+    if (!dispatcher) return;
+    ROUTE_DETAIL_TABLE;
+    for (const Entry& e : table)
+        dispatcher->UnregisterHandler(TextUtil::HashName(e.name), ui::GUIMsgHandler::Bind(this, e.handler));
+}
+#undef ROUTE_DETAIL_TABLE
+
+model::PBRoute* RouteDetailFrame::Route() const {
+    model::CompanyController* controller = world::Controller();
+    return controller ? controller->FindRoute(routeType) : nullptr;
+}
+
+void RouteDetailFrame::Active() {
+    UiFrame::Active();
+    // The route list names the route it opened.
+    if (RouteListFrame::detailRouteType > 0) {
+        routeType = RouteListFrame::detailRouteType;
+        RouteListFrame::detailRouteType = 0;
+    }
+    crewSlot = 0;
+    if (selectedChild == 0) selectedChild = kAirplaneChild;
+}
+
+void RouteDetailFrame::DeActive() {
+    UiFrame::DeActive();
+    selectedChild = 0;
+    if (RouteListFrame* list = RouteListFrame::Instance(); list && list->IsActive()) list->RefreshOneRoute(routeType);
+}
+
+// ---- messages ---------------------------------------------------------------------------
+
+void RouteDetailFrame::CloseMsg(const ui::GuiMessage&) {
+    if (!isActive) return;
+    if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
+}
+
+void RouteDetailFrame::AddNewFlightMsg(const ui::GuiMessage&) {
+    if (!isActive) return;
+    model::CompanyController* controller = world::Controller();
+    model::PBRoute* route = Route();
+    if (!controller || !route) return;
+    const config::RouteConfig* config = route->GetRouteConfig();
+    const int n = static_cast<int>(route->flights.size());
+    if (!config || n >= kMaxFlights) return;
+    const int32_t price = config->GetFlightPrice(n);
+    const int32_t needed = config->GetFlightUnlockLevel(n);
+    const int32_t level = controller->GetCompanyLevel();
+    if (level < needed) {
+        ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kLevelNeeded), {needed, level}));
+        return;
+    }
+    if (!controller->CanAfford(price)) return;  // it showed the shortage reaction
+    std::unique_ptr<model::PBFlight> flight = controller->CreateFlight(*route);
+    if (!flight) return;
+    controller->SpendCash(price, config::CoinSpendReason::AddFlight, false);
+    controller->AddFlight(*route, std::move(flight));
+    if (controller->GetCompanyLevel() > 1) {
+        const bool first = route->flights.size() == 1;
+        model::CompanyServices::Ui().ShowNpcDialog(Text(first ? text::kFirstFlight : text::kMoreFlights), {});
+    }
+}
+
+void RouteDetailFrame::SelectConfigChildMsg(const ui::GuiMessage& message) {
+    if (!isActive) return;
+    const int32_t child = NumberOf(message);
+    if (child >= kAirplaneChild && child <= kEntertainmentChild) selectedChild = child;
+}
+
+void RouteDetailFrame::AdjustFlightsMsg(const ui::GuiMessage&) {
+    if (!isActive) return;
+    model::PBRoute* route = Route();
+    if (!route) return;
+    pendingFlightFlags.clear();
+    for (const auto& flight : route->flights) pendingFlightFlags.push_back(flight && flight->bActivated);
+    adjustPanelOpen = true;
+}
+
+void RouteDetailFrame::CloseAdjustFlightsMsg(const ui::GuiMessage&) {
+    if (!isActive) return;
+    adjustPanelOpen = false;
+    pendingFlightFlags.clear();
+}
+
+void RouteDetailFrame::ConfirmAdjustFlightsMsg(const ui::GuiMessage&) {
+    if (!isActive) return;
+    model::PBRoute* route = Route();
+    if (!route) return;
+    bool changed = false;
+    for (size_t i = 0; i < route->flights.size() && i < pendingFlightFlags.size(); ++i) {
+        model::PBFlight* flight = route->flights[i].get();
+        if (!flight || flight->bActivated == pendingFlightFlags[i]) continue;
+        flight->bActivated = pendingFlightFlags[i];
+        changed = true;
+    }
+    adjustPanelOpen = false;
+    if (changed) Save();
+}
+
+void RouteDetailFrame::EnableFlightMsg(const ui::GuiMessage& message) {
+    if (!isActive) return;
+    const int32_t index = NumberOf(message);
+    if (index < 0 || static_cast<size_t>(index) >= pendingFlightFlags.size()) return;
+    pendingFlightFlags[static_cast<size_t>(index)] = !pendingFlightFlags[static_cast<size_t>(index)];
+}
+
+void RouteDetailFrame::SwitchCrewTabMsg(const ui::GuiMessage& message) {
+    if (!isActive) return;
+    const int32_t slot = NumberOf(message);
+    if (slot == 0 || slot == 1) crewSlot = slot;
+}
+
+void RouteDetailFrame::ChooseCrewMsg(const ui::GuiMessage& message) {
+    if (isActive) chosenCrew = NumberOf(message);
+}
+
+void RouteDetailFrame::CancelChooseCrewMsg(const ui::GuiMessage&) {
+    if (isActive) chosenCrew = 0;
+}
+
+void RouteDetailFrame::ConfirmChooseCrewMsg(const ui::GuiMessage&) {
+    if (!isActive) return;
+    model::CompanyController* controller = world::Controller();
+    if (!controller) return;
+    if (chosenCrew == kEmptyChoice) {
+        ui::UIUtil::ShowCommonDialog(Text(text::kTakeOffConfirm), [this] { AssignChosenCrew(); });
+        return;
+    }
+    model::PBViewEmployee* employee = controller->FindEmployee(chosenCrew);
+    if (!employee) {
+        ui::UIUtil::ShowToast(Text(text::kPickSomeone));
+        return;
+    }
+    const model::PBRoute* current = employee->routeId > 0 ? controller->FindRoute(employee->routeId) : nullptr;
+    if (!current) {
+        AssignChosenCrew();
+        return;
+    }
+    const std::string_view key = employee->IsOnActiveCrew() ? text::kMoveOnDuty : text::kMoveOffDuty;
+    const std::string message = TextUtil::Format(Text(key), {employee->GetDisplayName(), current->GetDisplayName()});
+    ui::UIUtil::ShowCommonDialog(message, [this] { AssignChosenCrew(); });
+}
+
+// ---- crew -------------------------------------------------------------------------------
+
+model::PBViewEmployee* RouteDetailFrame::SlotOccupant(const model::PBRoute& route) const {
+    if (PilotJob()) return crewSlot == 1 ? route.pilot2 : route.pilot;
+    return crewSlot == 1 ? route.hostress2 : route.hostress;
+}
+
+void RouteDetailFrame::Assign(model::CompanyController& controller, model::PBViewEmployee& employee,
+                              model::PBRoute* route, bool queued) const {
+    if (PilotJob()) controller.AssignPilot(employee, route, crewSlot, queued);
+    else controller.AssignAttendant(employee, route, crewSlot, queued);
+}
+
+void RouteDetailFrame::AssignChosenCrew() {
+    model::CompanyController* controller = world::Controller();
+    model::PBRoute* route = Route();
+    if (!controller || !route) return;
+    model::PBViewEmployee* chosen = chosenCrew > 0 ? controller->FindEmployee(chosenCrew) : nullptr;
+    if (model::PBViewEmployee* occupant = SlotOccupant(*route)) {
+        const bool queued = occupant->IsOnActiveCrew();
+        const int32_t replaced = PilotJob() ? controller->GetPendingPilotChange(*route, crewSlot)
+                                            : controller->GetPendingAttendantChange(*route, crewSlot);
+        Assign(*controller, *occupant, nullptr, queued);
+        if (chosen && replaced > 0 && replaced != chosen->characterId) {
+            if (const model::PBViewEmployee* other = controller->FindEmployee(replaced))
+                ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kReplacesQueued), {other->GetDisplayName()}));
+        }
+        if (chosen) Assign(*controller, *chosen, route, queued);
+    } else if (chosen) {
+        Assign(*controller, *chosen, route, false);
+    }
+    chosenCrew = 0;
+    Save();
+}
+
+void RouteDetailFrame::AssignCrewFromList(int32_t characterId) {
+    model::CompanyController* controller = world::Controller();
+    if (!controller || !controller->FindEmployee(characterId)) return;
+    if (selectedChild != kPilotsChild && selectedChild != kAttendantsChild) return;
+    // Always the first crew, through the same path as a pick in the crew list, so the
+    // slot's occupant and the person's old slot are taken off and a flying crew queues.
+    crewSlot = 0;
+    chosenCrew = characterId;
+    AssignChosenCrew();
+    ui::UIUtil::ShowToast(Text(text::kAssigned));
+}
+
+}  // namespace routes

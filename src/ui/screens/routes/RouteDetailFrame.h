@@ -1,0 +1,80 @@
+#pragma once
+// The route detail (frame 25): one owned route, run from here. The player adds flights
+// and switches them on and off, picks the child shown (airplane, seats, pilots,
+// attendants, food, entertainment) and fills the two crews. Crew picks always go through
+// the one assign path: the slot's occupant is taken off first, and a flying crew's change
+// is queued for later.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ui/framework/frames/UiFrame.h"
+
+namespace model {
+class CompanyController;
+class PBRoute;
+class PBViewEmployee;
+}  // namespace model
+
+namespace routes {
+
+class RouteDetailFrame : public ui::UiFrame {
+public:
+    static constexpr int32_t kAirplaneChild = 12001;
+    static constexpr int32_t kSeatsChild = 12002;
+    static constexpr int32_t kPilotsChild = 12003;
+    static constexpr int32_t kAttendantsChild = 12004;
+    static constexpr int32_t kFoodChild = 12005;
+    static constexpr int32_t kEntertainmentChild = 12006;
+    static constexpr int32_t kMaxFlights = 5;
+    // The crew choice list's empty entry.
+    static constexpr int32_t kEmptyChoice = -1;
+
+    static RouteDetailFrame* Instance();
+
+    explicit RouteDetailFrame(int32_t frameId);
+    ~RouteDetailFrame() override;
+
+    void Active() override;
+    void DeActive() override;
+    void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
+    void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
+
+    // A pick of the staff list: into the first crew's slot of the shown job.
+    void AssignCrewFromList(int32_t characterId);
+
+    // ---- fields ----
+    // The config id of the route shown (kept by id: routes are owned by the company).
+    int32_t routeType = 0;
+    int32_t selectedChild = 0;
+    int32_t chosenCrew = 0;
+    int32_t crewSlot = 0;
+    std::vector<bool> pendingFlightFlags;
+    // The adjust panel is open.
+    bool adjustPanelOpen = false;
+
+    model::PBRoute* Route() const;
+
+private:
+    void CloseMsg(const ui::GuiMessage& message);
+    void AddNewFlightMsg(const ui::GuiMessage& message);
+    void SelectConfigChildMsg(const ui::GuiMessage& message);
+    void AdjustFlightsMsg(const ui::GuiMessage& message);
+    void CloseAdjustFlightsMsg(const ui::GuiMessage& message);
+    void ConfirmAdjustFlightsMsg(const ui::GuiMessage& message);
+    void EnableFlightMsg(const ui::GuiMessage& message);
+    void SwitchCrewTabMsg(const ui::GuiMessage& message);
+    void ChooseCrewMsg(const ui::GuiMessage& message);
+    void CancelChooseCrewMsg(const ui::GuiMessage& message);
+    void ConfirmChooseCrewMsg(const ui::GuiMessage& message);
+
+    // Fills slot `crewSlot` of the shown job with `chosenCrew` (or empties it).
+    void AssignChosenCrew();
+    bool PilotJob() const { return selectedChild == kPilotsChild; }
+    model::PBViewEmployee* SlotOccupant(const model::PBRoute& route) const;
+    void Assign(model::CompanyController& controller, model::PBViewEmployee& employee, model::PBRoute* route,
+                bool queued) const;
+};
+
+}  // namespace routes

@@ -1,0 +1,254 @@
+// The route detail on a company built in code: the add-flight gates and the NPC lines
+// after a flight is added, the flight panel saving only on a change, and the crew picks
+// (from the choice list and from the staff list) that take the slot's occupant and the
+// person's old slot off instead of overwriting them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "config/FixedIds.h"
+#include "engine/ui/UiRoot.h"
+#include "model/company/CompanyFixture.h"
+#include "model/records/PBFlight.h"
+#include "model/records/PBRoute.h"
+#include "model/records/PBViewEmployee.h"
+#include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
+#include "ui/common/CommonBehaviours.h"
+#include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
+#include "ui/common/dialogs/CommonDialog.h"
+#include "ui/common/dialogs/Toasts.h"
+#include "ui/common/CommonUiFixture.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiMessage.h"
+#include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/routes/RouteDetailFrame.h"
+#include "ui/screens/routes/RoutesWorld.h"
+
+namespace {
+
+using company_test::kAttendant;
+using company_test::kPilot;
+using company_test::kPilot2;
+using company_test::kRoute;
+using company_test::kRoute2;
+using routes::RouteDetailFrame;
+using ui::UIUtil;
+
+class TestDetailFrame : public RouteDetailFrame {
+public:
+    using RouteDetailFrame::RouteDetailFrame;
+    void Show(int32_t route) {
+        routeType = route;
+        isActive = true;
+        Active();
+    }
+};
+
+class RouteDetailFrameTest : public company_test::CompanyTest {
+protected:
+    void SetUp() override {
+        CompanyTest::SetUp();
+        ui::RegisterCommonUiBehaviours();
+        UIUtil::ResetDialogs();
+        ASSERT_TRUE(texts.LoadJson());
+        services::Localization::SetShared(&texts);
+        uiRoot = engine::GameObject::Create(std::string(ui::UiServices::kUiRootName));
+        uiRoot->AddComponent<engine::UiRoot>();
+        ui::UiServices::SetHost(&host);
+
+        config::RouteConfig& config = AddRouteConfig(kRoute);
+        config.flightPrices = {100, 200, 300, 400, 500};
+        config.flightUnlockLevels = {1, 1, 3, 3, 3};
+        config.takeOffHours = {5, 8, 11, 14, 17};
+        AddRouteConfig(kRoute2);
+        AddObjectConfig(config::ids::kCheckInDesk);
+        AddObjectConfig(config::ids::kBoardingGate);
+        AddPerson(kPilot, model::PBViewEmployee::kPilot);
+        AddPerson(kPilot2, model::PBViewEmployee::kPilot);
+        AddPerson(kAttendant, model::PBViewEmployee::kAttendant);
+        BuildConfig();
+        Controller().AddObject(config::ids::kCheckInDesk, 1);
+        Controller().AddObject(config::ids::kBoardingGate, 1);
+        AddRoute(kRoute);
+        AddRoute(kRoute2);
+        Company().cash = 5000;
+        Company().currentLevel = 2;
+
+        routes::world::SetController(&Controller());
+        frame = std::make_unique<TestDetailFrame>(ui::FrameIdTable::RouteDetail);
+        frame->RegisterHandlers(&dispatcher);
+        frame->Show(kRoute);
+    }
+    void TearDown() override {
+        frame->UnRegisterHandlers(&dispatcher);
+        frame.reset();
+        routes::world::SetController(nullptr);
+        UIUtil::ResetDialogs();
+        ui::UiServices::SetHost(nullptr);
+        CompanyTest::TearDown();
+    }
+
+    void Send(std::string_view name, int32_t value = 0) {
+        auto message = std::make_unique<ui::GuiDataMessage>(name);
+        message->intValue = value;
+        dispatcher.PostMessage(std::move(message));
+        dispatcher.Update();
+    }
+    model::PBRoute& Route() { return *Controller().FindRoute(kRoute); }
+    std::string ToastText() {
+        ui::ToastView* toast = UIUtil::CurrentToast();
+        return toast && toast->MessageLabel ? toast->MessageLabel->Text() : std::string();
+    }
+    ui::CommonDialog* Dialog() { return UIUtil::Registry().cmnDlgWrapper.View<ui::CommonDialog>(); }
+    static std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
+
+    ui_test::TestHost host;
+    services::Localization texts;
+    engine::GameObject* uiRoot = nullptr;
+    ui::GuiMessageDispatcher dispatcher;
+    std::unique_ptr<TestDetailFrame> frame;
+};
+
+TEST_F(RouteDetailFrameTest, ActivationSelectsTheAirplaneUnlessTheOpenerChoseAChild) {
+    EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAirplaneChild);
+    frame->DeActive();
+    EXPECT_EQ(frame->selectedChild, 0);
+    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    frame->Show(kRoute);
+    EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAttendantsChild);
+}
+
+TEST_F(RouteDetailFrameTest, AddingFlightsPaysTheirPriceSaysTheFirstOrLaterLineAndStopsAtTheLevelGate) {
+    Send("AddNewFlightMsg");
+    ASSERT_EQ(Route().flights.size(), 1u);
+    EXPECT_EQ(Company().cash, 4900);
+    ASSERT_EQ(ui.npcLines.size(), 1u);
+    EXPECT_EQ(ui.npcLines[0], Text("routes.detail.first_flight"));
+
+    Send("AddNewFlightMsg");
+    ASSERT_EQ(Route().flights.size(), 2u);
+    EXPECT_EQ(Company().cash, 4700);
+    ASSERT_EQ(ui.npcLines.size(), 2u);
+    EXPECT_EQ(ui.npcLines[1], Text("routes.detail.more_flights"));
+
+    // The third flight needs level 3.
+    Send("AddNewFlightMsg");
+    EXPECT_EQ(Route().flights.size(), 2u);
+    EXPECT_EQ(Company().cash, 4700);
+    EXPECT_EQ(ToastText(), services::TextUtil::Format(Text("routes.detail.level_needed"), {3, 2}));
+}
+
+TEST_F(RouteDetailFrameTest, AtCompanyLevel1AFlightIsAddedWithoutAnNpcLineAndShortCashAddsNothing) {
+    Company().currentLevel = 1;
+    Send("AddNewFlightMsg");
+    EXPECT_EQ(Route().flights.size(), 1u);
+    EXPECT_TRUE(ui.npcLines.empty());
+
+    Company().cash = 50;
+    Send("AddNewFlightMsg");
+    EXPECT_EQ(Route().flights.size(), 1u);
+    EXPECT_EQ(Company().cash, 50);
+}
+
+TEST_F(RouteDetailFrameTest, TheFlightPanelSavesOnlyWhenAFlagChanged) {
+    Send("AddNewFlightMsg");
+    ASSERT_EQ(Route().flights.size(), 1u);
+    Route().flights[0]->bActivated = false;
+    const int before = saves.Count("user");
+
+    Send("AdjustFlightsMsg");
+    Send("ConfirmAdjustFlightsMsg");
+    EXPECT_EQ(saves.Count("user"), before);
+    EXPECT_FALSE(Route().flights[0]->bActivated);
+
+    Send("AdjustFlightsMsg");
+    Send("EnableFlightMsg", 0);
+    Send("EnableFlightMsg", 7);  // out of range: ignored
+    Send("ConfirmAdjustFlightsMsg");
+    EXPECT_TRUE(Route().flights[0]->bActivated);
+    EXPECT_EQ(saves.Count("user"), before + 1);
+
+    // Closing the panel drops the pending flags.
+    Send("AdjustFlightsMsg");
+    Send("EnableFlightMsg", 0);
+    Send("CloseAdjustFlightsMsg");
+    Send("ConfirmAdjustFlightsMsg");
+    EXPECT_TRUE(Route().flights[0]->bActivated);
+}
+
+TEST_F(RouteDetailFrameTest, AStaffListPickTakesTheOccupantAndThePersonsOldSlotOff) {
+    model::PBViewEmployee& sitting = Hire(kPilot, model::PBViewEmployee::kPilot);
+    model::PBViewEmployee& moving = Hire(kPilot2, model::PBViewEmployee::kPilot);
+    Controller().AssignPilot(sitting, &Route(), 0, false);
+    Controller().AssignPilot(moving, Controller().FindRoute(kRoute2), 0, false);
+    ASSERT_EQ(Route().pilot, &sitting);
+    // Both first crews off duty: the change happens at once.
+    Route().currentCrewIdx = 1;
+    Controller().FindRoute(kRoute2)->currentCrewIdx = 1;
+
+    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->AssignCrewFromList(kPilot2);
+    EXPECT_EQ(Route().pilot, &moving);
+    EXPECT_EQ(moving.routeId, kRoute);
+    EXPECT_EQ(Controller().FindRoute(kRoute2)->pilot, nullptr);
+    EXPECT_EQ(sitting.routeId, 0);
+    EXPECT_EQ(ToastText(), Text("routes.detail.assigned"));
+}
+
+TEST_F(RouteDetailFrameTest, AStaffListPickIntoACrewOnDutyIsQueuedForBothPeople) {
+    model::PBViewEmployee& sitting = Hire(kPilot, model::PBViewEmployee::kPilot);
+    Hire(kPilot2, model::PBViewEmployee::kPilot);
+    Controller().AssignPilot(sitting, &Route(), 0, false);
+    ASSERT_TRUE(sitting.IsOnActiveCrew());
+
+    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->AssignCrewFromList(kPilot2);
+    EXPECT_EQ(Route().pilot, &sitting);  // flying on: nothing moves now
+    EXPECT_EQ(Controller().GetPendingPilotChange(Route(), 0), kPilot2);
+    EXPECT_TRUE(Controller().HasPendingCrewChange(sitting));
+}
+
+TEST_F(RouteDetailFrameTest, CrewChoicePaths) {
+    model::PBViewEmployee& free = Hire(kAttendant, model::PBViewEmployee::kAttendant);
+    model::PBViewEmployee& elsewhere = Hire(kPilot2, model::PBViewEmployee::kPilot);
+    Controller().AssignPilot(elsewhere, Controller().FindRoute(kRoute2), 0, false);
+    Route().currentCrewIdx = 1;
+    Controller().FindRoute(kRoute2)->currentCrewIdx = 1;
+
+    // Nobody picked: a toast, nothing changes.
+    Send("SelectConfigChildMsg", RouteDetailFrame::kAttendantsChild);
+    Send("ConfirmChooseCrewMsg");
+    EXPECT_EQ(ToastText(), Text("routes.detail.pick_someone"));
+
+    // A free person goes in at once.
+    Send("ChooseCrewMsg", kAttendant);
+    Send("ConfirmChooseCrewMsg");
+    EXPECT_EQ(Route().hostress, &free);
+
+    // Someone on another route: asked first, moved on confirm.
+    Send("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+    Send("ChooseCrewMsg", kPilot2);
+    Send("ConfirmChooseCrewMsg");
+    EXPECT_EQ(Route().pilot, nullptr);
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->OnConfirm();
+    EXPECT_EQ(Route().pilot, &elsewhere);
+    EXPECT_EQ(Controller().FindRoute(kRoute2)->pilot, nullptr);
+
+    // The empty choice, confirmed, only empties the slot.
+    UIUtil::ResetDialogs();
+    Send("ChooseCrewMsg", RouteDetailFrame::kEmptyChoice);
+    Send("ConfirmChooseCrewMsg");
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->OnConfirm();
+    EXPECT_EQ(Route().pilot, nullptr);
+    EXPECT_EQ(elsewhere.routeId, 0);
+    EXPECT_EQ(Route().hostress, &free);
+}
+
+}  // namespace
