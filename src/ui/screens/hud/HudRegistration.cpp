@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
-#include "model/company/CompanyServices.h"
 #include "net/platform/AdManager.h"
 #include "services/input/SceneInputMode.h"
 #include "services/input/StateInputModes.h"
@@ -14,7 +13,6 @@
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/hud/EmptyFrame.h"
 #include "ui/screens/hud/HoldMessageButton.h"
-#include "ui/screens/hud/HudCompanyUi.h"
 #include "ui/screens/hud/MainHudFrame.h"
 #include "ui/screens/hud/MainUIFrameWrapper.h"
 #include "ui/screens/hud/ResBar.h"
@@ -38,10 +36,6 @@ void UseTemplate(std::string_view ours, std::string_view tableName) {
     engine::Templates::Register(std::string(tableName), *description);
 }
 
-HudCompanyUi& CompanyUi() {
-    static HudCompanyUi ui;
-    return ui;
-}
 }  // namespace
 
 void RegisterMainHud() {
@@ -52,7 +46,6 @@ void RegisterMainHud() {
     ui::UiBuilder::SetFrameClass<EmptyFrame>(ui::FrameIdTable::Empty);
     UseTemplate(kHudTemplate, kHudTableName);
     UseTemplate(kResBarFrameTemplate, kResBarFrameTableName);
-    model::CompanyServices::SetUi(&CompanyUi());
     net::AdManager::SetRewardStep(net::AdPlacements::kMainHud, [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnAccelerationPowerRestored();
     });

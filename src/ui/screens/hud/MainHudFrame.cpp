@@ -25,6 +25,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/hud/HudCompanyUi.h"
 #include "ui/screens/hud/HudNames.h"
 #include "ui/screens/hud/HudWorld.h"
 
@@ -47,12 +48,17 @@ int32_t NumberOf(const ui::GuiMessage& message) {
 MainHudFrame* MainHudFrame::Instance() { return gInstance; }
 
 MainHudFrame::MainHudFrame(int32_t id) : UiFrame(id) {
-    if (!gInstance) gInstance = this;
+    if (gInstance) return;
+    gInstance = this;
+    // The company's notices reach the HUD and its resource bars while the HUD exists.
+    HudCompanyUi::Attach();
 }
 
 MainHudFrame::~MainHudFrame() {
     UnsubscribeCompany();
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance != this) return;
+    gInstance = nullptr;
+    HudCompanyUi::Detach();
 }
 
 // ---- message table ---------------------------------------------------------------------
