@@ -37,6 +37,7 @@ constexpr std::string_view kMoveOnDuty = "routes.detail.move_on_duty";
 constexpr std::string_view kMoveOffDuty = "routes.detail.move_off_duty";
 constexpr std::string_view kReplacesQueued = "routes.detail.replaces_queued";
 constexpr std::string_view kAssigned = "routes.detail.assigned";
+constexpr std::string_view kHired = "routes.detail.hired";
 }  // namespace text
 
 using Handler = void (RouteDetailFrame::*)(const ui::GuiMessage&);
@@ -68,6 +69,8 @@ void Save() { model::ModelServices::Saves().SaveUser(); }
         {"CancelChooseCrewMsg", &RouteDetailFrame::CancelChooseCrewMsg},         \
         {"ConfirmChooseCrewMsg", &RouteDetailFrame::ConfirmChooseCrewMsg},       \
         {"ChooseCrewMsg", &RouteDetailFrame::ChooseCrewMsg},                     \
+        {"HireStaffMsg", &RouteDetailFrame::HireStaffMsg},                       \
+        {"CloseRecruitMsg", &RouteDetailFrame::CloseRecruitMsg},                 \
     }
 
 RouteDetailFrame* RouteDetailFrame::Instance() { return gInstance; }
@@ -231,6 +234,31 @@ void RouteDetailFrame::ConfirmChooseCrewMsg(const ui::GuiMessage&) {
     const std::string_view key = employee->IsOnActiveCrew() ? text::kMoveOnDuty : text::kMoveOffDuty;
     const std::string message = TextUtil::Format(Text(key), {employee->GetDisplayName(), current->GetDisplayName()});
     ui::UIUtil::ShowCommonDialog(message, [this] { AssignChosenCrew(); });
+}
+
+void RouteDetailFrame::CloseRecruitMsg(const ui::GuiMessage&) {
+    if (isActive) recruitCandidate = 0;
+}
+
+void RouteDetailFrame::HireStaffMsg(const ui::GuiMessage&) {
+    if (!isActive || recruitCandidate <= 0) return;
+    model::CompanyController* controller = world::Controller();
+    model::PBRoute* route = Route();
+    if (!controller || !route) return;
+    const int32_t candidate = recruitCandidate;
+    recruitCandidate = 0;
+    // Hired meanwhile (or a draw of someone employed): compensated, never hired twice.
+    if (controller->IsCharacterEmployed(candidate)) {
+        controller->CompensateDuplicateHire(recruitOption, recruitJob);
+        return;
+    }
+    if (!controller->HireEmployee(candidate)) return;
+    model::PBViewEmployee* employee = controller->FindEmployee(candidate);
+    if (!employee) return;
+    if (recruitJob == 1) controller->AssignAttendant(*employee, route, crewSlot, false);
+    else controller->AssignPilot(*employee, route, crewSlot, false);
+    Save();
+    ui::UIUtil::ShowToast(Text(text::kHired));
 }
 
 // ---- crew -------------------------------------------------------------------------------

@@ -51,6 +51,11 @@ public:
     int32_t chosenCrew = 0;
     int32_t crewSlot = 0;
     std::vector<bool> pendingFlightFlags;
+    // The recruit in progress: job (0 pilot, 1 attendant), option (0 cash, 1 and 2
+    // diamonds) and the candidate on show (0 none).
+    int32_t recruitJob = 0;
+    int32_t recruitOption = 0;
+    int32_t recruitCandidate = 0;
     // The adjust panel is open.
     bool adjustPanelOpen = false;
 
@@ -68,6 +73,8 @@ private:
     void ChooseCrewMsg(const ui::GuiMessage& message);
     void CancelChooseCrewMsg(const ui::GuiMessage& message);
     void ConfirmChooseCrewMsg(const ui::GuiMessage& message);
+    void HireStaffMsg(const ui::GuiMessage& message);
+    void CloseRecruitMsg(const ui::GuiMessage& message);
 
     // Fills slot `crewSlot` of the shown job with `chosenCrew` (or empties it).
     void AssignChosenCrew();

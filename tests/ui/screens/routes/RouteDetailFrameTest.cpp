@@ -252,3 +252,27 @@ TEST_F(RouteDetailFrameTest, CrewChoicePaths) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RouteDetailFrameTest, HiringPutsTheCandidateIntoTheShownSlotAndADuplicateIsCompensatedInstead) {
+    Route().currentCrewIdx = 1;  // the first crew is off duty
+    frame->recruitJob = 1;
+    frame->recruitOption = 1;
+    frame->recruitCandidate = kAttendant;
+    Send("HireStaffMsg");
+    ASSERT_NE(Controller().FindEmployee(kAttendant), nullptr);
+    EXPECT_EQ(Route().hostress, Controller().FindEmployee(kAttendant));
+    EXPECT_EQ(frame->recruitCandidate, 0);
+    EXPECT_EQ(ToastText(), Text("routes.detail.hired"));
+
+    // The same person drawn again: training books instead of a second employee.
+    const size_t employees = Company().allEmployees.size();
+    const auto books = Company().trainBook2Count;
+    frame->recruitCandidate = kAttendant;
+    Send("HireStaffMsg");
+    EXPECT_EQ(Company().allEmployees.size(), employees);
+    EXPECT_GT(Company().trainBook2Count, books);
+}
+
+}  // namespace
