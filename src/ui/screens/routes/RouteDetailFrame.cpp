@@ -3,6 +3,9 @@
 #include <string>
 
 #include "config/BalanceTables.h"
+#include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
+#include "engine/base/Log.h"
 #include "config/WorldRecords.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
@@ -53,6 +56,7 @@ int32_t NumberOf(const ui::GuiMessage& message) {
 }
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
+constexpr std::string_view kBadFoodSlotLog = "Route detail: food slot {0} is not a slot of route {1}";
 void Save() { model::ModelServices::Saves().SaveUser(); }
 }  // namespace
 
@@ -70,6 +74,10 @@ void Save() { model::ModelServices::Saves().SaveUser(); }
         {"ConfirmChooseCrewMsg", &RouteDetailFrame::ConfirmChooseCrewMsg},       \
         {"ChooseCrewMsg", &RouteDetailFrame::ChooseCrewMsg},                     \
         {"HireStaffMsg", &RouteDetailFrame::HireStaffMsg},                       \
+        {"ClickFoodSlotMsg", &RouteDetailFrame::ClickFoodSlotMsg},               \
+        {"ChooseFoodMsg", &RouteDetailFrame::ChooseFoodMsg},                     \
+        {"CancelChooseFoodMsg", &RouteDetailFrame::CancelChooseFoodMsg},         \
+        {"ConfirmChooseFoodMsg", &RouteDetailFrame::ConfirmChooseFoodMsg},       \
         {"CloseRecruitMsg", &RouteDetailFrame::CloseRecruitMsg},                 \
     }
 
@@ -207,6 +215,45 @@ void RouteDetailFrame::SwitchCrewTabMsg(const ui::GuiMessage& message) {
 
 void RouteDetailFrame::ChooseCrewMsg(const ui::GuiMessage& message) {
     if (isActive) chosenCrew = NumberOf(message);
+}
+
+void RouteDetailFrame::ClickFoodSlotMsg(const ui::GuiMessage& message) {
+    if (!isActive) return;
+    model::CompanyController* controller = world::Controller();
+    model::PBRoute* route = Route();
+    if (!controller || !route) return;
+    const int32_t slot = NumberOf(message);
+    const config::ObjectLevelConfig* unlock =
+        config::ConfigDatabase::Shared().GetObjectLevel(config::ids::kFoodSlotBase + slot, 1);
+    if (!unlock || slot < 1 || static_cast<size_t>(slot) > route->foodIds.size()) return;
+    const auto needed = static_cast<int32_t>(unlock->unlockLevel);
+    const int32_t level = controller->GetCompanyLevel();
+    if (needed > level) {
+        ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kLevelNeeded), {needed, level}));
+        return;
+    }
+    foodSlot = slot;
+    chosenFood = route->foodIds[static_cast<size_t>(slot - 1)];
+}
+
+void RouteDetailFrame::ChooseFoodMsg(const ui::GuiMessage& message) {
+    if (isActive) chosenFood = NumberOf(message);
+}
+
+void RouteDetailFrame::CancelChooseFoodMsg(const ui::GuiMessage&) {
+    if (isActive) chosenFood = 0;
+}
+
+void RouteDetailFrame::ConfirmChooseFoodMsg(const ui::GuiMessage&) {
+    if (!isActive) return;
+    model::PBRoute* route = Route();
+    if (!route) return;
+    // Only the food id is recorded: nothing leaves the storage here; 0 empties the slot.
+    if (foodSlot < 1 || static_cast<size_t>(foodSlot) > route->foodIds.size())
+        engine::Log::Error(TextUtil::Format(kBadFoodSlotLog, {foodSlot, routeType}));
+    else
+        route->SetFoodId(foodSlot - 1, chosenFood);
+    chosenFood = 0;
 }
 
 void RouteDetailFrame::CancelChooseCrewMsg(const ui::GuiMessage&) {

@@ -51,6 +51,9 @@ public:
     int32_t chosenCrew = 0;
     int32_t crewSlot = 0;
     std::vector<bool> pendingFlightFlags;
+    // The food slot being filled (1-based) and the food picked for it (0 none).
+    int32_t foodSlot = 0;
+    int32_t chosenFood = 0;
     // The recruit in progress: job (0 pilot, 1 attendant), option (0 cash, 1 and 2
     // diamonds) and the candidate on show (0 none).
     int32_t recruitJob = 0;
@@ -74,6 +77,10 @@ private:
     void CancelChooseCrewMsg(const ui::GuiMessage& message);
     void ConfirmChooseCrewMsg(const ui::GuiMessage& message);
     void HireStaffMsg(const ui::GuiMessage& message);
+    void ClickFoodSlotMsg(const ui::GuiMessage& message);
+    void ChooseFoodMsg(const ui::GuiMessage& message);
+    void CancelChooseFoodMsg(const ui::GuiMessage& message);
+    void ConfirmChooseFoodMsg(const ui::GuiMessage& message);
     void CloseRecruitMsg(const ui::GuiMessage& message);
 
     // Fills slot `crewSlot` of the shown job with `chosenCrew` (or empties it).

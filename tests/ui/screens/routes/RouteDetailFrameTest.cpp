@@ -66,6 +66,8 @@ protected:
         config.flightUnlockLevels = {1, 1, 3, 3, 3};
         config.takeOffHours = {5, 8, 11, 14, 17};
         AddRouteConfig(kRoute2);
+        for (int slot = 1; slot <= 3; ++slot)
+            AddLevel(config::ids::kFoodSlotBase + slot, 1, 0, 0, 0, slot == 3 ? 5.0f : 1.0f);
         AddObjectConfig(config::ids::kCheckInDesk);
         AddObjectConfig(config::ids::kBoardingGate);
         AddPerson(kPilot, model::PBViewEmployee::kPilot);
@@ -273,6 +275,31 @@ TEST_F(RouteDetailFrameTest, HiringPutsTheCandidateIntoTheShownSlotAndADuplicate
     Send("HireStaffMsg");
     EXPECT_EQ(Company().allEmployees.size(), employees);
     EXPECT_GT(Company().trainBook2Count, books);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RouteDetailFrameTest, AFoodSlotAboveTheCompanyLevelIsRefusedAndAnOpenSlotTakesThePickedFood) {
+    Route().foodIds = {company_test::kFood, 0, 0};
+    Send("ClickFoodSlotMsg", 3);
+    EXPECT_EQ(ToastText(), services::TextUtil::Format(Text("routes.detail.level_needed"), {5, 2}));
+    EXPECT_EQ(frame->foodSlot, 0);
+
+    Send("ClickFoodSlotMsg", 1);
+    EXPECT_EQ(frame->foodSlot, 1);
+    EXPECT_EQ(frame->chosenFood, company_test::kFood);  // the slot's current food
+    Send("ChooseFoodMsg", company_test::kFood2);
+    Send("ConfirmChooseFoodMsg");
+    EXPECT_EQ(Route().foodIds[0], company_test::kFood2);
+    EXPECT_EQ(frame->chosenFood, 0);
+
+    // The empty choice empties the slot.
+    Send("ClickFoodSlotMsg", 1);
+    Send("ChooseFoodMsg", 0);
+    Send("ConfirmChooseFoodMsg");
+    EXPECT_EQ(Route().foodIds[0], 0);
 }
 
 }  // namespace
