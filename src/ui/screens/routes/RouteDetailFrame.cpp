@@ -74,6 +74,8 @@ void Save() { model::ModelServices::Saves().SaveUser(); }
         {"ConfirmChooseCrewMsg", &RouteDetailFrame::ConfirmChooseCrewMsg},       \
         {"ChooseCrewMsg", &RouteDetailFrame::ChooseCrewMsg},                     \
         {"HireStaffMsg", &RouteDetailFrame::HireStaffMsg},                       \
+        {"PrevRouteMsg", &RouteDetailFrame::PrevRouteMsg},                       \
+        {"NextRouteMsg", &RouteDetailFrame::NextRouteMsg},                       \
         {"ClickFoodSlotMsg", &RouteDetailFrame::ClickFoodSlotMsg},               \
         {"ChooseFoodMsg", &RouteDetailFrame::ChooseFoodMsg},                     \
         {"CancelChooseFoodMsg", &RouteDetailFrame::CancelChooseFoodMsg},         \
@@ -281,6 +283,30 @@ void RouteDetailFrame::ConfirmChooseCrewMsg(const ui::GuiMessage&) {
     const std::string_view key = employee->IsOnActiveCrew() ? text::kMoveOnDuty : text::kMoveOffDuty;
     const std::string message = TextUtil::Format(Text(key), {employee->GetDisplayName(), current->GetDisplayName()});
     ui::UIUtil::ShowCommonDialog(message, [this] { AssignChosenCrew(); });
+}
+
+void RouteDetailFrame::PrevRouteMsg(const ui::GuiMessage&) {
+    if (isActive) BrowseRoute(-1);
+}
+
+void RouteDetailFrame::NextRouteMsg(const ui::GuiMessage&) {
+    if (isActive) BrowseRoute(1);
+}
+
+void RouteDetailFrame::BrowseRoute(int step) {
+    model::CompanyController* controller = world::Controller();
+    if (!controller) return;
+    const auto& routes = controller->Company().allRoutes;
+    const int count = static_cast<int>(routes.size());
+    if (count == 0) return;
+    int index = -1;
+    for (int i = 0; i < count; ++i)
+        if (routes[static_cast<size_t>(i)] && routes[static_cast<size_t>(i)]->type == routeType) index = i;
+    // A route not in the list: the second one (or the only one).
+    const int next = index < 0 ? (count > 1 ? 1 : 0) : ((index + step) % count + count) % count;
+    const model::PBRoute* target = routes[static_cast<size_t>(next)].get();
+    if (!target || target->type == routeType) return;
+    routeType = target->type;
 }
 
 void RouteDetailFrame::CloseRecruitMsg(const ui::GuiMessage&) {

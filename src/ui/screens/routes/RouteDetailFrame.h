@@ -77,6 +77,10 @@ private:
     void CancelChooseCrewMsg(const ui::GuiMessage& message);
     void ConfirmChooseCrewMsg(const ui::GuiMessage& message);
     void HireStaffMsg(const ui::GuiMessage& message);
+    void PrevRouteMsg(const ui::GuiMessage& message);
+    void NextRouteMsg(const ui::GuiMessage& message);
+    // Shows the owned route `step` places away (wrapping); nothing when it is the same.
+    void BrowseRoute(int step);
     void ClickFoodSlotMsg(const ui::GuiMessage& message);
     void ChooseFoodMsg(const ui::GuiMessage& message);
     void CancelChooseFoodMsg(const ui::GuiMessage& message);

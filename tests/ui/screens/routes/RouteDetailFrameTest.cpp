@@ -303,3 +303,26 @@ TEST_F(RouteDetailFrameTest, AFoodSlotAboveTheCompanyLevelIsRefusedAndAnOpenSlot
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RouteDetailFrameTest, BrowsingWrapsAroundTheOwnedRoutesAndOneRouteStaysPut) {
+    AddRoute(20003);
+    Send("PrevRouteMsg");
+    EXPECT_EQ(frame->routeType, 20003);  // from the first to the last
+    Send("NextRouteMsg");
+    EXPECT_EQ(frame->routeType, kRoute);
+    Send("NextRouteMsg");
+    EXPECT_EQ(frame->routeType, kRoute2);
+
+    frame->routeType = 77777;  // not owned: the second route
+    Send("NextRouteMsg");
+    EXPECT_EQ(frame->routeType, kRoute2);
+
+    Company().allRoutes.resize(1);
+    frame->routeType = kRoute;
+    Send("NextRouteMsg");
+    EXPECT_EQ(frame->routeType, kRoute);
+}
+
+}  // namespace
