@@ -13,6 +13,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
+#include "model/records/PBFlight.h"
+#include "model/records/PBRoute.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/CommonBehaviours.h"
@@ -56,6 +59,7 @@ protected:
         AddRouteConfig(kRoute2, 2000, 60);
         AddObjectConfig(config::ids::kCheckInDesk);
         AddObjectConfig(config::ids::kBoardingGate);
+        AddLevel(config::ids::kAirplane, 1, 10);  // 10 seats
         BuildConfig();
         Controller().AddObject(config::ids::kCheckInDesk, 1);
         Controller().AddObject(config::ids::kBoardingGate, 1);
@@ -166,9 +170,25 @@ TEST_F(RouteListFrameTest, TappingARowNamesItsRouteForTheDetailScreenAndAnUnknow
 }
 
 TEST_F(RouteListFrameTest, TheAddOnFigureIsTheTicketFigureTimesTheReviewBonus) {
-    const routes::RouteIncomeFigures figures = routes::ComputeRouteIncome(Company());
-    EXPECT_EQ(figures.addon, figures.ticket * Company().GetReviewPriceBonus());
-    EXPECT_NE(frame->RouteCountText().find('1'), std::string::npos);
+    model::PBRoute& route = *Controller().FindRoute(kRoute);
+    auto flight = std::make_unique<model::PBFlight>();
+    flight->bActivated = true;
+    route.flights.push_back(std::move(flight));
+    route.todayPassengerCountLeft = 4;  // fewer to come than the 10 seats
+    struct Case {
+        int32_t good, total, bonus;
+    } cases[] = {{8, 10, 15}, {5, 10, 0}, {8, 9, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.good) + " of " + std::to_string(c.total));
+        route.goodReviewCount = c.good;
+        route.totalReviewCount = c.total;
+        const routes::RouteIncomeFigures figures = routes::ComputeRouteIncome(Company());
+        EXPECT_EQ(figures.ticket, 4 * 60);
+        EXPECT_EQ(figures.addon, figures.ticket * c.bonus);
+        EXPECT_EQ(figures.total, 4 * route.GetTicketPrice());
+    }
+    frame->Refresh(true);
+    EXPECT_EQ(frame->RouteCountText(), services::TextUtil::Format(Text("routes.list.count"), {1}));
 }
 
 }  // namespace
