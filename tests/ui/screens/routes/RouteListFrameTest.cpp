@@ -192,3 +192,24 @@ TEST_F(RouteListFrameTest, TheAddOnFigureIsTheTicketFigureTimesTheReviewBonus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RouteListFrameTest, ThePriceRaiseCountsDownEachFrameAndItsEndClearsTheLabelAndTheMarks) {
+    Company().raisePriceStartTick = Now();
+    frame->Refresh(false);
+    EXPECT_TRUE(frame->PriceMarkShown());
+    frame->Update();
+    const std::string first = frame->PriceRaisedText();
+    EXPECT_EQ(first, services::TextUtil::Format(Text("routes.list.price_raised"), {Controller().RaisePriceSecondsLeft()}));
+    Advance(10);
+    frame->Update();
+    EXPECT_NE(frame->PriceRaisedText(), first);
+
+    Company().raisePriceStartTick = 0;
+    frame->OnRaisePriceCompleted();
+    EXPECT_EQ(frame->PriceRaisedText(), "");
+    EXPECT_FALSE(frame->PriceMarkShown());
+}
+
+}  // namespace
