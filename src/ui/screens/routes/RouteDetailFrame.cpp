@@ -41,6 +41,8 @@ constexpr std::string_view kMoveOffDuty = "routes.detail.move_off_duty";
 constexpr std::string_view kReplacesQueued = "routes.detail.replaces_queued";
 constexpr std::string_view kAssigned = "routes.detail.assigned";
 constexpr std::string_view kHired = "routes.detail.hired";
+constexpr std::string_view kSwapPilot = "routes.detail.swap_pilot";
+constexpr std::string_view kSwapAttendant = "routes.detail.swap_attendant";
 }  // namespace text
 
 using Handler = void (RouteDetailFrame::*)(const ui::GuiMessage&);
@@ -366,6 +368,44 @@ void RouteDetailFrame::AssignChosenCrew() {
         Assign(*controller, *chosen, route, false);
     }
     chosenCrew = 0;
+    Save();
+}
+
+bool RouteDetailFrame::OfferCrewSwap() {
+    model::PBRoute* route = Route();
+    if (!route || (selectedChild != kPilotsChild && selectedChild != kAttendantsChild)) return false;
+    const bool pilots = PilotJob();
+    const int32_t other = 1 - crewSlot;
+    auto pilotOf = [route](int32_t pair) { return pair == 1 ? route->pilot2 : route->pilot; };
+    auto attendantOf = [route](int32_t pair) { return pair == 1 ? route->hostress2 : route->hostress; };
+    model::PBViewEmployee* missingHere = pilots ? pilotOf(crewSlot) : attendantOf(crewSlot);
+    model::PBViewEmployee* candidate = pilots ? pilotOf(other) : attendantOf(other);
+    model::PBViewEmployee* otherJobHere = pilots ? attendantOf(crewSlot) : pilotOf(crewSlot);
+    model::PBViewEmployee* otherJobThere = pilots ? attendantOf(other) : pilotOf(other);
+    if (missingHere || !candidate || !otherJobHere || otherJobThere) return false;
+    swapSlot = crewSlot;
+    swapJob = selectedChild;
+    swapEmployee = candidate->characterId;
+    const std::string message = TextUtil::Format(Text(pilots ? text::kSwapPilot : text::kSwapAttendant),
+                                                 {other + 1, crewSlot + 1});
+    ui::UIUtil::ShowCommonDialog(message, [this] { SwapCrewConfirmed(); });
+    return true;
+}
+
+void RouteDetailFrame::SwapCrewConfirmed() {
+    model::CompanyController* controller = world::Controller();
+    model::PBRoute* route = Route();
+    if (!controller || !route || swapSlot < 0) return;
+    model::PBViewEmployee* employee = controller->FindEmployee(swapEmployee);
+    const int32_t from = 1 - swapSlot;
+    if (employee && swapJob == kPilotsChild && (from == 1 ? route->pilot2 : route->pilot) == employee) {
+        route->RemovePilot(*employee, from);
+        route->SetPilot(*employee, swapSlot);
+    } else if (employee && swapJob == kAttendantsChild && (from == 1 ? route->hostress2 : route->hostress) == employee) {
+        route->RemoveAttendant(*employee, from);
+        route->SetAttendant(*employee, swapSlot);
+    }
+    swapSlot = -1;
     Save();
 }
 

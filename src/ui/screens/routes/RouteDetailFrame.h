@@ -41,6 +41,12 @@ public:
     void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
+    // With the shown slot of the shown job empty while the other crew holds that job's
+    // person and lacks the other job (which this crew holds), asks to move that person
+    // over; true when the question was asked.
+    bool OfferCrewSwap();
+    void SwapCrewConfirmed();
+
     // A pick of the staff list: into the first crew's slot of the shown job.
     void AssignCrewFromList(int32_t characterId);
 
@@ -59,6 +65,10 @@ public:
     int32_t recruitJob = 0;
     int32_t recruitOption = 0;
     int32_t recruitCandidate = 0;
+    // The swap on offer: the target crew (0 or 1), its job's child and the person moved.
+    int32_t swapSlot = -1;
+    int32_t swapJob = 0;
+    int32_t swapEmployee = 0;
     // The adjust panel is open.
     bool adjustPanelOpen = false;
 

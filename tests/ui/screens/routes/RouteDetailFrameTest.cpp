@@ -326,3 +326,32 @@ TEST_F(RouteDetailFrameTest, BrowsingWrapsAroundTheOwnedRoutesAndOneRouteStaysPu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RouteDetailFrameTest, ASecondCrewsLonePilotIsOfferedToTheFirstCrewAndConfirmingMovesIt) {
+    model::PBViewEmployee& attendant = Hire(kAttendant, model::PBViewEmployee::kAttendant);
+    model::PBViewEmployee& pilot = Hire(kPilot2, model::PBViewEmployee::kPilot);
+    Route().currentCrewIdx = 1;
+    Controller().AssignAttendant(attendant, &Route(), 0, false);
+    Route().currentCrewIdx = 0;
+    Controller().AssignPilot(pilot, &Route(), 1, false);
+    ASSERT_EQ(Route().hostress, &attendant);
+    ASSERT_EQ(Route().pilot2, &pilot);
+
+    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    EXPECT_FALSE(frame->OfferCrewSwap());  // crew 1 has its attendant
+    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    ASSERT_TRUE(frame->OfferCrewSwap());
+    ASSERT_NE(Dialog(), nullptr);
+    Dialog()->OnConfirm();
+    EXPECT_EQ(Route().pilot, &pilot);
+    EXPECT_EQ(Route().pilot2, nullptr);
+    EXPECT_EQ(pilot.routeId, kRoute);
+
+    // Both crews short of a different job no more: nothing to offer.
+    UIUtil::ResetDialogs();
+    EXPECT_FALSE(frame->OfferCrewSwap());
+}
+
+}  // namespace
