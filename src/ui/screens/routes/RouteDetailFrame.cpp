@@ -1,10 +1,12 @@
 #include "ui/screens/routes/RouteDetailFrame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
+#include "config/PeopleRecords.h"
 #include "engine/base/Log.h"
 #include "config/WorldRecords.h"
 #include "model/ModelServices.h"
@@ -369,6 +371,33 @@ void RouteDetailFrame::AssignChosenCrew() {
     }
     chosenCrew = 0;
     Save();
+}
+
+std::vector<int32_t> RouteDetailFrame::CrewChoices() const {
+    std::vector<const model::PBViewEmployee*> picked;
+    const model::CompanyController* controller = world::Controller();
+    if (!controller) return {};
+    const int32_t job = PilotJob() ? model::PBViewEmployee::kPilot : model::PBViewEmployee::kAttendant;
+    for (const auto& employee : controller->Company().allEmployees) {
+        if (!employee || employee->characterId <= 0) continue;
+        if (employee->routeId == routeType || employee->type != job) continue;
+        if (controller->HasPendingCrewChange(*employee)) continue;
+        picked.push_back(employee.get());
+    }
+    auto quality = [](const model::PBViewEmployee* e) {
+        const config::PeopleConfig* person = e->GetPeopleConfig();
+        return person ? person->quality : 0;
+    };
+    std::stable_sort(picked.begin(), picked.end(), [&](const auto* a, const auto* b) {
+        const bool freeA = a->routeId <= 0;
+        const bool freeB = b->routeId <= 0;
+        if (freeA != freeB) return freeA;
+        if (quality(a) != quality(b)) return quality(a) > quality(b);
+        return a->level > b->level;
+    });
+    std::vector<int32_t> ids;
+    for (const auto* e : picked) ids.push_back(e->characterId);
+    return ids;
 }
 
 bool RouteDetailFrame::OfferCrewSwap() {

@@ -41,6 +41,11 @@ public:
     void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
+    // The crew choice list of the shown job: employees not on this route and with no
+    // queued crew change, those on no route first, then higher quality, then higher
+    // level. The list ends with the empty choice, which is not in this result.
+    std::vector<int32_t> CrewChoices() const;
+
     // With the shown slot of the shown job empty while the other crew holds that job's
     // person and lacks the other job (which this crew holds), asks to move that person
     // over; true when the question was asked.

@@ -39,6 +39,9 @@ using company_test::kRoute2;
 using routes::RouteDetailFrame;
 using ui::UIUtil;
 
+constexpr int kGoodPilot = 11003;
+constexpr int kFairPilot = 11004;
+
 class TestDetailFrame : public RouteDetailFrame {
 public:
     using RouteDetailFrame::RouteDetailFrame;
@@ -73,6 +76,8 @@ protected:
         AddPerson(kPilot, model::PBViewEmployee::kPilot);
         AddPerson(kPilot2, model::PBViewEmployee::kPilot);
         AddPerson(kAttendant, model::PBViewEmployee::kAttendant);
+        AddPerson(kGoodPilot, model::PBViewEmployee::kPilot).quality = 2;
+        AddPerson(kFairPilot, model::PBViewEmployee::kPilot).quality = 1;
         BuildConfig();
         Controller().AddObject(config::ids::kCheckInDesk, 1);
         Controller().AddObject(config::ids::kBoardingGate, 1);
@@ -352,6 +357,34 @@ TEST_F(RouteDetailFrameTest, ASecondCrewsLonePilotIsOfferedToTheFirstCrewAndConf
     // Both crews short of a different job no more: nothing to offer.
     UIUtil::ResetDialogs();
     EXPECT_FALSE(frame->OfferCrewSwap());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RouteDetailFrameTest, TheCrewChoiceListKeepsOtherPeopleOfTheJobFreeOnesFirstThenByQualityAndLevel) {
+    model::PBViewEmployee& onThisRoute = Hire(kPilot, model::PBViewEmployee::kPilot);
+    model::PBViewEmployee& elsewhere = Hire(kGoodPilot, model::PBViewEmployee::kPilot);
+    model::PBViewEmployee& fairHigh = Hire(kFairPilot, model::PBViewEmployee::kPilot);
+    model::PBViewEmployee& fairLow = Hire(kPilot2, model::PBViewEmployee::kPilot);  // quality 0
+    Hire(kAttendant, model::PBViewEmployee::kAttendant);
+    Route().currentCrewIdx = 1;
+    Controller().FindRoute(kRoute2)->currentCrewIdx = 1;
+    Controller().AssignPilot(onThisRoute, &Route(), 0, false);
+    Controller().AssignPilot(elsewhere, Controller().FindRoute(kRoute2), 0, false);
+    fairHigh.level = 1;
+    fairLow.level = 4;
+
+    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    EXPECT_EQ(frame->CrewChoices(), (std::vector<int32_t>{kFairPilot, kPilot2, kGoodPilot}));
+
+    // A queued change keeps a person out of the list.
+    Company().AddCrewChange(kPilot2, kRoute2, 1);
+    EXPECT_EQ(frame->CrewChoices(), (std::vector<int32_t>{kFairPilot, kGoodPilot}));
+
+    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    EXPECT_EQ(frame->CrewChoices(), (std::vector<int32_t>{kAttendant}));
 }
 
 }  // namespace
