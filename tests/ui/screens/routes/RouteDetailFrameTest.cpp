@@ -388,3 +388,26 @@ TEST_F(RouteDetailFrameTest, TheCrewChoiceListKeepsOtherPeopleOfTheJobFreeOnesFi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RouteDetailFrameTest, ANewPickForAFlyingCrewReplacesTheQueuedOneAndNamesIt) {
+    model::PBViewEmployee& sitting = Hire(kPilot, model::PBViewEmployee::kPilot);
+    const model::PBViewEmployee& first = Hire(kPilot2, model::PBViewEmployee::kPilot);
+    Hire(kFairPilot, model::PBViewEmployee::kPilot);
+    Controller().AssignPilot(sitting, &Route(), 0, false);
+    ASSERT_TRUE(sitting.IsOnActiveCrew());
+    Send("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+
+    Send("ChooseCrewMsg", kPilot2);
+    Send("ConfirmChooseCrewMsg");
+    ASSERT_EQ(Controller().GetPendingPilotChange(Route(), 0), kPilot2);
+
+    Send("ChooseCrewMsg", kFairPilot);
+    Send("ConfirmChooseCrewMsg");
+    EXPECT_EQ(Controller().GetPendingPilotChange(Route(), 0), kFairPilot);
+    EXPECT_EQ(ToastText(), services::TextUtil::Format(Text("routes.detail.replaces_queued"), {first.GetDisplayName()}));
+    EXPECT_EQ(Route().pilot, &sitting);
+}
+
+}  // namespace
