@@ -31,13 +31,17 @@ void WorldProgressBar::SetValue(float value) {
 }
 
 engine::MeshRenderer* WorldTextLabel::Renderer() const {
-    for (auto* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
-        if (r->shape == engine::MeshRenderer::Shape::Billboard) return r;
+    if (engine::MeshRenderer* r = renderer_.Get()) return r;
+    for (auto* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (r->shape != engine::MeshRenderer::Shape::Billboard) continue;
+        renderer_ = r;
+        return r;
+    }
     return nullptr;
 }
 
 void WorldTextLabel::SetText(std::string_view text) {
-    if (auto* r = Renderer()) r->text = std::string(text);
+    if (auto* r = Renderer()) r->text.assign(text);
 }
 
 std::string WorldTextLabel::Text() const {

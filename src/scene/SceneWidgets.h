@@ -47,6 +47,13 @@ public:
     void SetWidth(float width);
     float Width() const;
     engine::MeshRenderer* Renderer() const;
+
+protected:
+    void Awake() override { Renderer(); }
+
+private:
+    // Found once: a label's text changes often (money, bubbles).
+    mutable engine::Ref<engine::MeshRenderer> renderer_;
 };
 
 // Shows a text for a moment while it rises, then hides itself.

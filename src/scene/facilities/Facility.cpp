@@ -19,6 +19,7 @@
 #include "scene/MovingChar.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneNames.h"
+#include "scene/SceneTextCache.h"
 #include "scene/SceneWidgets.h"
 #include "scene/camera/CameraRig.h"
 #include "scene/movement/GridMap.h"
@@ -60,7 +61,16 @@ engine::GameObject* ResolveChild(engine::GameObject& owner, const engine::Json& 
     return child;
 }
 
-std::string Suffixed(std::string_view key, int n) { return std::string(key) + std::to_string(n); }
+// The two lines of each bubble key (the key with the suffix 1 or 2).
+std::string_view BubbleKey(std::string_view key, int n) {
+    static const std::string keys[3][2] = {
+        {std::string(n::kBoardingBubble) + "1", std::string(n::kBoardingBubble) + "2"},
+        {std::string(n::kSecurityBubble) + "1", std::string(n::kSecurityBubble) + "2"},
+        {std::string(n::kCheckInBubble) + "1", std::string(n::kCheckInBubble) + "2"},
+    };
+    const int row = key == n::kBoardingBubble ? 0 : key == n::kSecurityBubble ? 1 : 2;
+    return keys[row][n == 1 ? 0 : 1];
+}
 
 }  // namespace
 
@@ -390,7 +400,7 @@ void Facility::SetServiceState(int32_t newState) {
         key = n::kCheckInBubble;
     }
     if (!key.empty() && services::TextUtil::RollPercent(kBubbleChance))
-        ShowDialog(SceneContext::Text(Suffixed(key, 1 + engine::Random::Shared().Below(2))));
+        ShowDialog(SceneTextCache::Text(BubbleKey(key, 1 + engine::Random::Shared().Below(2))));
     serviceState = newState;
 }
 
@@ -473,7 +483,7 @@ void Facility::ShowGetMoney(int32_t amount) {
         moneyPopup_ = popup;
     }
     engine::GameObject* popup = moneyPopup_.Get();
-    std::string text = services::TextUtil::Format(SceneContext::Text(n::kMoneyFormat), {amount});
+    const std::string& text = SceneTextCache::Money(amount);
     if (auto* p = popup->GetComponent<WorldPopup>()) p->Show(text);
     else if (auto* label = popup->GetComponent<WorldTextLabel>()) label->SetText(text);
 }

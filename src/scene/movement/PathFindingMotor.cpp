@@ -10,10 +10,15 @@
 namespace scene {
 namespace {
 constexpr float kShortestFacing = 0.00001f;
+constexpr size_t kSlideCapacity = 6;
 }
 
 void PathFindingMotor::Awake() {
     PathFollower::Awake();
+    // Room for the facilities' slides (a point or an exit path of a few), so starting
+    // one does not touch the heap.
+    slidePoints_.reserve(kSlideCapacity);
+    slideDistances_.reserve(kSlideCapacity);
     canMove = false;
     if (!charMgr) charMgr = gameObject().GetComponent<MovingChar>();
 }

@@ -37,9 +37,10 @@ constexpr engine::Vec3 kColliderSize{0.5f, 1, 0.5f};
 std::vector<std::string> TemplateNames(std::string_view prefix, int count) {
     std::vector<std::string> names;
     for (int i = 1; i <= count; ++i) {
-        std::string number = std::to_string(i);
-        if (number.size() < 2) number.insert(0, "0");
-        names.push_back(std::string(prefix) + number);
+        std::string name(prefix);
+        if (i < 10) name += '0';
+        name += std::to_string(i);
+        names.push_back(std::move(name));
     }
     return names;
 }
@@ -217,6 +218,7 @@ Passenger* FlightPassengerSpawner::SpawnForFlight(model::PBFlight& flight) {
     record.gender = gender;
     record.preNameIdx = std::max(0, gender == kFemale ? db.RandomFemaleNameIndex() : db.RandomMaleNameIndex());
     passenger->info = PassengerRecords::Add(record);
+    passenger->info->needsDone.reserve(Passenger::kNeedsCapacity);
 
     object->SetName(std::string(pn::kPassengerNamePrefix) + flight.name + std::string(pn::kNameSeparator) +
                     std::to_string(record.id));

@@ -84,6 +84,7 @@ void Passenger::Reset() {
     CancelPending();
     currentNeed = Need::cn_none;
     needsDone.clear();
+    needsDone.reserve(kNeedsCapacity);
     bAlreadyShopped = false;
     bAlreadyConvey = false;
     bAlreadyShowDialog = false;
@@ -129,6 +130,7 @@ void Passenger::RollSuitcase() {
 
 void Passenger::SetNeedData(model::PBPassengerInfo& record) {
     info = &record;
+    record.needsDone.reserve(kNeedsCapacity);
     currentNeed = record.currentNeed;
     needsDone.insert(needsDone.end(), record.needsDone.begin(), record.needsDone.end());
     PassengerRecords::RequestSave();
@@ -500,6 +502,7 @@ void Passenger::CancelPending() {
 
 void Passenger::Update() {
     MovingChar::Update();
+    if (bAnyBubbleVisible_ && bubble) FollowWithBubble();
     if (!caseSliding_ && goalTimer_ <= 0 && wanderTimer_ <= 0) return;
     if (SceneContext::IsPaused()) return;
     const float dt = engine::Time::deltaTime;

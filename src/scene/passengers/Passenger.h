@@ -49,6 +49,8 @@ public:
     static constexpr engine::Vec3 kCaseInHand{0.25f, 0, 0.05f};
     static constexpr engine::Vec3 kCaseOnLeft{-0.4f, 0, 0.05f};
     static constexpr engine::Vec3 kCaseEuler{-90, 0, 0};
+    // Room for a whole chain of finished needs, so finishing one does not touch the heap.
+    static constexpr size_t kNeedsCapacity = 16;
 
     engine::Ref<CharacterAnimSet> anim;
     bool bPlayingSpecialAnim = false;
@@ -56,6 +58,7 @@ public:
     engine::Ref<engine::GameObject> destinationBuilding;
     std::string modelName;
     float timeSinceReady = 0;
+    // The bubble widget while this passenger speaks.
     engine::Ref<engine::GameObject> bubble;
     bool bfirstBubbleChar = false;
     engine::Vec3 wanderDestPos;
@@ -142,8 +145,9 @@ private:
     int32_t FlightStatus() const;
     FacilityCategory ChooseWaitingCategory() const;
     void DecideDialogText(FacilityCategory category, const model::PBContainerObject* container);
-    std::string GetRandomTalk(int32_t kind) const;
+    std::string_view GetRandomTalk(int32_t kind) const;
     void StepTimers(float dt);
+    void FollowWithBubble();
     void StepCaseSlide(float dt);
     void CancelPending();
     void ShopIncome(const model::PBContainerObject* container);
@@ -161,6 +165,9 @@ private:
     float caseElapsed_ = 0;
     float caseDuration_ = 0;
 
+    // The one bubble widget the passengers share (only one is ever shown), made from the
+    // bubble template the first time a passenger speaks.
+    static inline engine::Ref<engine::GameObject> sharedBubble_;
     static inline engine::Ref<engine::GameObject> currentBubble_;
     static inline engine::Ref<Passenger> bubbleOwner_;
     static inline bool bAnyBubbleVisible_ = false;

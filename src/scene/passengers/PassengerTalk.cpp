@@ -10,6 +10,7 @@
 #include "model/records/PBPassengers.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneNames.h"
+#include "scene/SceneTextCache.h"
 #include "scene/SceneWidgets.h"
 #include "scene/passengers/Passenger.h"
 #include "scene/passengers/PassengerNames.h"
@@ -24,11 +25,11 @@ constexpr int32_t kEvenChance = 50;
 }  // namespace
 
 void Passenger::DecideDialogText(FacilityCategory category, const model::PBContainerObject* container) {
-    std::string text;
+    std::string_view text;
     if (!SceneContext::IsGuidePending(kFirstPassengersGuide)) {
         if (bAlreadyShowDialog || !services::TextUtil::RollPercent(kBubbleChance)) return;
         if (category == FacilityCategory::boardingDesk) {
-            text = SceneContext::Text(pn::kBoardingLine);
+            text = SceneTextCache::Text(pn::kBoardingLine);
         } else {
             const bool facilityTalk = container && services::TextUtil::RollPercent(kEvenChance);
             text = GetRandomTalk(facilityTalk ? container->type : kTalkAnywhere);
@@ -42,12 +43,12 @@ void Passenger::DecideDialogText(FacilityCategory category, const model::PBConta
         }
         if (!bfirstBubbleChar) return;
         switch (category) {
-            case FacilityCategory::boardingDesk: text = SceneContext::Text(pn::kTutorialBoardingLine); break;
+            case FacilityCategory::boardingDesk: text = SceneTextCache::Text(pn::kTutorialBoardingLine); break;
             case FacilityCategory::securityDesk:
-                text = SceneContext::Text(config::BalanceTables::editionFlag ? pn::kTutorialSecurityLineVariant
-                                                                             : pn::kTutorialSecurityLine);
+                text = SceneTextCache::Text(config::BalanceTables::editionFlag ? pn::kTutorialSecurityLineVariant
+                                                                               : pn::kTutorialSecurityLine);
                 break;
-            case FacilityCategory::checkInDesk: text = SceneContext::Text(pn::kTutorialCheckInLine); break;
+            case FacilityCategory::checkInDesk: text = SceneTextCache::Text(pn::kTutorialCheckInLine); break;
             default: return;
         }
     }
@@ -56,12 +57,12 @@ void Passenger::DecideDialogText(FacilityCategory category, const model::PBConta
     bAlreadyShowDialog = true;
 }
 
-std::string Passenger::GetRandomTalk(int32_t kind) const {
+std::string_view Passenger::GetRandomTalk(int32_t kind) const {
     const config::ConfigDatabase& db = SceneContext::Config();
     const config::PBScenarioConf* line = db.RandomSmallTalk(kind);
     const config::RouteConfig* route = myFlight ? db.GetRoute(myFlight->routeType) : nullptr;
     if (!line || !route) return {};
-    return line->GetText(route->cityId);
+    return SceneTextCache::Talk(*line, route->cityId);
 }
 
 void Passenger::OnTap() {
@@ -93,6 +94,7 @@ bool Passenger::AnyBubbleVisible() {
 }
 
 void Passenger::ResetShared() {
+    sharedBubble_.Reset();
     currentBubble_.Reset();
     bubbleOwner_.Reset();
     bAnyBubbleVisible_ = false;
@@ -102,20 +104,20 @@ void Passenger::ResetShared() {
 
 void Passenger::ShowDialog(std::string_view text) {
     if (AnyBubbleVisible()) return;
-    if (!bubble) {
-        if (!engine::Templates::Exists(names::kBubbleTemplate)) return;
-        engine::GameObject* made = engine::Templates::Instantiate(names::kBubbleTemplate);
-        if (!made) return;
-        // The bubble rides along with the passenger (and into the pool with it), two
-        // units above it whatever the passenger's scale.
-        const engine::Vec3 scale = transform().LossyScale();
-        made->transform().SetParent(&transform(), false);
-        made->transform().SetLocalPosition({0, scale.y > 0 ? kBubbleHeight / scale.y : kBubbleHeight, 0});
-        if (scale.x > 0 && scale.y > 0 && scale.z > 0)
-            made->transform().SetLocalScale({1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z});
-        bubble = made;
+    if (!sharedBubble_) {
+        static bool templateChecked = false;
+        static bool templateFound = false;
+        if (!templateChecked) {
+            templateFound = engine::Templates::Exists(names::kBubbleTemplate);
+            templateChecked = true;
+        }
+        if (!templateFound) return;
+        sharedBubble_ = engine::Templates::Instantiate(names::kBubbleTemplate);
+        if (!sharedBubble_) return;
     }
-    engine::GameObject* b = bubble.Get();
+    engine::GameObject* b = sharedBubble_.Get();
+    bubble = b;
+    FollowWithBubble();
     b->SetActive(true);
     if (auto* label = b->GetComponent<WorldTextLabel>()) label->SetText(text);
     currentBubble_ = b;
@@ -126,11 +128,19 @@ void Passenger::ShowDialog(std::string_view text) {
 
 void Passenger::HideDialogBubble() {
     engine::GameObject* b = currentBubble_.Get();
+    Passenger* owner = bubbleOwner_.Get();
     bAnyBubbleVisible_ = false;
     timeSinceLastBubble_ = 0;
     currentBubble_.Reset();
     bubbleOwner_.Reset();
+    if (owner) owner->bubble.Reset();
     if (b) b->SetActive(false);
+}
+
+void Passenger::FollowWithBubble() {
+    // The widget stays a scene root (it goes into no pool with its speaker) and is kept
+    // two units above the passenger each frame.
+    if (engine::GameObject* b = bubble.Get()) b->transform().SetPosition(transform().Position() + engine::Vec3{0, kBubbleHeight, 0});
 }
 
 }  // namespace scene

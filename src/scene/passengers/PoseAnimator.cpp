@@ -54,6 +54,8 @@ int32_t PoseAnimator::CurrentStateHash() const {
 void PoseAnimator::Awake() {
     leftLeg_ = gameObject().FindChild(passenger_names::kLeftLeg);
     rightLeg_ = gameObject().FindChild(passenger_names::kRightLeg);
+    if (engine::GameObject* leg = leftLeg_.Get()) leftHip_ = leg->transform().LocalPosition();
+    if (engine::GameObject* leg = rightLeg_.Get()) rightHip_ = leg->transform().LocalPosition();
     standingHeight_ = transform().LocalPosition().y;
 }
 
@@ -69,22 +71,22 @@ void PoseAnimator::ApplyPose(Pose pose) {
     p.y = pose == Pose::Sit ? standingHeight_ - kSitDrop : standingHeight_;
     transform().SetLocalPosition(p);
     phase_ = 0;
-    SwingLegs(0);
-    if (pose != Pose::Sit) return;
+    Stride(0);
+    const float legs = pose == Pose::Sit ? kSitLegDegrees : 0.0f;
     for (auto* leg : {leftLeg_.Get(), rightLeg_.Get()})
-        if (leg) leg->transform().SetLocalEulerAngles({kSitLegDegrees, 0, 0});
+        if (leg) leg->transform().SetLocalEulerAngles({legs, 0, 0});
 }
 
-void PoseAnimator::SwingLegs(float degrees) {
-    if (engine::GameObject* leg = leftLeg_.Get()) leg->transform().SetLocalEulerAngles({degrees, 0, 0});
-    if (engine::GameObject* leg = rightLeg_.Get()) leg->transform().SetLocalEulerAngles({-degrees, 0, 0});
+void PoseAnimator::Stride(float offset) {
+    if (engine::GameObject* leg = leftLeg_.Get()) leg->transform().SetLocalPosition(leftHip_ + engine::Vec3{0, 0, offset});
+    if (engine::GameObject* leg = rightLeg_.Get()) leg->transform().SetLocalPosition(rightHip_ - engine::Vec3{0, 0, offset});
 }
 
 void PoseAnimator::Update() {
     if (pose_ != Pose::Walk || SceneContext::IsPaused()) return;
     phase_ += engine::Time::deltaTime * speed * kStridesPerSecond;
     if (phase_ > 1.0f) phase_ -= std::floor(phase_);
-    SwingLegs(kLegSwingDegrees * std::sin(phase_ * kTwoPi));
+    Stride(kStrideLength * std::sin(phase_ * kTwoPi));
 }
 
 }  // namespace scene

@@ -1,14 +1,16 @@
 #pragma once
 // The animation controller of a character built from boxes: named flags addressed by
 // name hash (walk, sit, suitcase), a playback speed and a current state, and the pose
-// those put the figure in. While walking the legs swing; sitting lowers the body and
-// lifts the legs forward; standing puts both back. Only a walking figure is posed every
-// frame.
+// those put the figure in. While walking the legs stride back and forth; sitting lowers
+// the body and lifts the legs forward; standing puts both back. Only a walking figure is
+// posed every frame, and then only by moving its legs (no turning), which keeps a crowd
+// of thousands cheap.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -31,7 +33,7 @@ public:
     static constexpr std::string_view kSitState = "Base Layer.Sit";
     static constexpr std::string_view kSpecialState = "Base Layer.Special";
     // The pose.
-    static constexpr float kLegSwingDegrees = 28.0f;
+    static constexpr float kStrideLength = 0.12f;
     static constexpr float kStridesPerSecond = 1.6f;
     static constexpr float kSitDrop = 0.08f;
     static constexpr float kSitLegDegrees = -80.0f;
@@ -57,10 +59,11 @@ private:
     };
     Pose WantedPose() const;
     void ApplyPose(Pose pose);
-    void SwingLegs(float degrees);
+    void Stride(float offset);
 
     std::array<Parameter, 4> parameters_{};
     engine::Ref<engine::GameObject> leftLeg_, rightLeg_;
+    engine::Vec3 leftHip_, rightHip_;
     float standingHeight_ = 0;
     float phase_ = 0;
     Pose pose_ = Pose::Idle;

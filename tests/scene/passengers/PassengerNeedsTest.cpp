@@ -251,13 +251,22 @@ TEST_F(NeedsTest, OneBubbleAtATimeForThreeSeconds) {
     second.ShowDialog("Me too");
     EXPECT_EQ(scene::Passenger::BubbleOwner(), &first);
     EXPECT_FALSE(second.bubble);  // dropped, not queued
+    engine::Ref<engine::GameObject> widget = first.bubble;
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->ActiveInHierarchy());
     StepFrames(170);
     EXPECT_TRUE(scene::Passenger::AnyBubbleVisible());
     StepFrames(20);
     EXPECT_FALSE(scene::Passenger::AnyBubbleVisible());
-    EXPECT_FALSE(first.bubble->ActiveSelf());
+    EXPECT_FALSE(widget->ActiveSelf());
+    EXPECT_FALSE(first.bubble);
     second.ShowDialog("Now me");
     EXPECT_EQ(scene::Passenger::BubbleOwner(), &second);
+    EXPECT_EQ(second.bubble, widget);  // the passengers share the one widget
+    // It keeps two units above its speaker as the speaker walks.
+    second.transform().SetPosition({5, 0, 1});
+    StepFrames(1);
+    EXPECT_NEAR(engine::Vec3::Distance(widget->transform().Position(), {5, 2, 1}), 0, 1e-4f);
     // A passenger that leaves takes its bubble down with it.
     second.Hide();
     EXPECT_FALSE(scene::Passenger::AnyBubbleVisible());
