@@ -20,8 +20,9 @@
 // Under callgrind the measured frames of each run are the only instrumented part, each
 // dumped on its own ("crowd-1000", "crowd-5000"):
 //   valgrind --tool=callgrind --instr-atstart=no ./scene_passengers_bench
-// AIRPORT_BENCH_WARMUP and AIRPORT_BENCH_FRAMES change the frame counts (10800 fast frames,
-// then 300 normal ones, and 600 measured); a short warm-up serves for instruction counts.
+// AIRPORT_BENCH_WARMUP and AIRPORT_BENCH_FRAMES change the frame counts (3600 fast frames
+// per 1,000 passengers, then 300 normal ones, and 600 measured); a short warm-up serves
+// for instruction counts.
 // AIRPORT_BENCH_STATES prints the crowd by status and need before the measured frames.
 
 #include <benchmark/benchmark.h>
@@ -317,7 +318,9 @@ std::map<int, RunFigures>& Figures() {
 
 void Crowd(benchmark::State& state) {
     const int crowd = static_cast<int>(state.range(0));
-    const int warmup = EnvInt("AIRPORT_BENCH_WARMUP", 10800);
+    // The crowd moves through the same facilities: five times the passengers take five
+    // times as long to reach the same stage (busy queues everywhere, every facility used).
+    const int warmup = EnvInt("AIRPORT_BENCH_WARMUP", 3600) * crowd / 1000;
     Airport airport(crowd);
     airport.SetSpeed(services::GameClock::kSpeedFast);
     for (int i = 0; i < warmup; ++i) airport.Frame();

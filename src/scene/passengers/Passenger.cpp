@@ -440,8 +440,6 @@ void Passenger::OnCurrentGoalFinished(bool wait) {
     goalTimer_ = wait ? kGoalDelayWaiting : kGoalDelay;
 }
 
-void Passenger::OnMoveByTweenCompleted() { MovingChar::OnMoveByTweenCompleted(); }
-
 void Passenger::RemoveFromExistingPassengers(bool forceLeave) {
     if (info) {
         const uint32_t id = info->id;

@@ -97,7 +97,6 @@ public:
     void OnServiceDone(FacilityCategory category, const model::PBContainerObject* container) override;
     void OnCurrentGoalFinished(bool wait) override;
     void OnJustArrived() override;
-    void OnMoveByTweenCompleted() override;
     void RemoveFromExistingPassengers(bool forceLeave) override;
     void Hide();
     void OnToiletGo2SitCompleted() override;

@@ -57,6 +57,8 @@ void PoseAnimator::Awake() {
     if (engine::GameObject* leg = leftLeg_.Get()) leftHip_ = leg->transform().LocalPosition();
     if (engine::GameObject* leg = rightLeg_.Get()) rightHip_ = leg->transform().LocalPosition();
     standingHeight_ = transform().LocalPosition().y;
+    static int64_t made = 0;
+    strideGroup_ = made++ & 1;
 }
 
 PoseAnimator::Pose PoseAnimator::WantedPose() const {
@@ -86,6 +88,9 @@ void PoseAnimator::Update() {
     if (pose_ != Pose::Walk || SceneContext::IsPaused()) return;
     phase_ += engine::Time::deltaTime * speed * kStridesPerSecond;
     if (phase_ > 1.0f) phase_ -= std::floor(phase_);
+    // Half the crowd strides on even frames, half on odd ones: at 30 poses a second a
+    // stride still reads as walking, and a crowd of thousands costs half as much.
+    if (((engine::Time::frameCount + strideGroup_) & 1) != 0) return;
     Stride(kStrideLength * std::sin(phase_ * kTwoPi));
 }
 

@@ -3,8 +3,8 @@
 // name hash (walk, sit, suitcase), a playback speed and a current state, and the pose
 // those put the figure in. While walking the legs stride back and forth; sitting lowers
 // the body and lifts the legs forward; standing puts both back. Only a walking figure is
-// posed every frame, and then only by moving its legs (no turning), which keeps a crowd
-// of thousands cheap.
+// posed, every other frame and then only by moving its legs (no turning), which keeps a
+// crowd of thousands cheap.
 
 #include <array>
 #include <cstdint>
@@ -66,6 +66,7 @@ private:
     engine::Vec3 leftHip_, rightHip_;
     float standingHeight_ = 0;
     float phase_ = 0;
+    int64_t strideGroup_ = 0;
     Pose pose_ = Pose::Idle;
 };
 
