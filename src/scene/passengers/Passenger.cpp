@@ -228,8 +228,8 @@ void Passenger::FindDestByNeed(bool needChanged) {
     Facility* facility = manager->FindQueueFacility(category, *this, queueIndex);
     if (!facility || queueIndex < 0) {
         if (category == FacilityCategory::boardingDesk && FlightStatus() == model::FlightStatus::TakeOff) {
-            // The flight has gone. The Part stops after the new need; the passenger would
-            // then stand still for good, so it also sets out for it.
+            // The flight has gone: the passenger takes its new need and sets out for it
+            // (stopping at the new need would leave it standing here for good).
             if (DecideNeed() == 1) FindDestByNeed(true);
             return;
         }
