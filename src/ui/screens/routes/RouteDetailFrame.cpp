@@ -21,6 +21,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
+#include "ui/screens/routes/RouteFrameText.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 #include "ui/screens/routes/RouteListFrame.h"
 #include "ui/screens/routes/RoutesWorld.h"
@@ -53,13 +54,6 @@ struct Entry {
     Handler handler;
 };
 
-int32_t NumberOf(const ui::GuiMessage& message) {
-    if (const ui::GuiDataMessage* data = message.AsData()) return data->intValue;
-    if (const ui::ValueMessage* value = message.AsValue()) return value->value;
-    return 0;
-}
-
-std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 constexpr std::string_view kBadFoodSlotLog = "Route detail: food slot {0} is not a slot of route {1}";
 void Save() { model::ModelServices::Saves().SaveUser(); }
 }  // namespace

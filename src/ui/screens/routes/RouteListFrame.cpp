@@ -11,6 +11,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
+#include "ui/screens/routes/RouteFrameText.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 #include "ui/screens/routes/RoutesWorld.h"
 
@@ -44,13 +45,6 @@ struct Entry {
     Handler handler;
 };
 
-int32_t NumberOf(const ui::GuiMessage& message) {
-    if (const ui::GuiDataMessage* data = message.AsData()) return data->intValue;
-    if (const ui::ValueMessage* value = message.AsValue()) return value->value;
-    return 0;
-}
-
-std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 }  // namespace
 
 RouteListFrame* RouteListFrame::Instance() { return gInstance; }
