@@ -7,6 +7,8 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/GuideManager.h"
+#include "model/company/CompanyController.h"
+#include "model/company/ControllerRegistry.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -41,6 +43,13 @@ void GameUiHost::ReportGuideClick(std::string_view objectName) {
 
 void GameUiHost::PlaySound(std::string_view name) {
     if (GameServices::Instance()) GameServices::Sound().PlaySound(name, false, 1.0f, false);
+}
+
+model::CompanyController* GameUiHost::Company() {
+    GameWorld* world = GameServices::World();
+    if (!world) return nullptr;
+    return dynamic_cast<model::CompanyController*>(
+        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
 }
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }

@@ -41,6 +41,14 @@ UiHost& UiServices::Host() { return *gHost; }
 
 void UiServices::SetHost(UiHost* host) { gHost = host ? host : &gDefaultHost; }
 
+namespace {
+model::CompanyController* gCompanyOverride = nullptr;
+}
+
+model::CompanyController* UiServices::Company() { return gCompanyOverride ? gCompanyOverride : gHost->Company(); }
+
+void UiServices::SetCompany(model::CompanyController* controller) { gCompanyOverride = controller; }
+
 engine::GameObject* UiServices::FindUiRoot() { return engine::GameObject::Find(kUiRootName, true); }
 
 }  // namespace ui

@@ -18,6 +18,9 @@ namespace engine {
 class Atlas;
 class GameObject;
 }  // namespace engine
+namespace model {
+class CompanyController;
+}
 
 namespace ui {
 
@@ -61,6 +64,9 @@ public:
     virtual GuiManager* Gui();
     // The current game state when it is the gameplay state, else null.
     virtual GameplayPause* Gameplay() { return nullptr; }
+    // The running company controller, or null without a game (list items read the
+    // company through it).
+    virtual model::CompanyController* Company() { return nullptr; }
 
     // The tutorial guide: a step runs (default: the frame manager's guide hook), and the
     // click on an object of this name.
@@ -98,6 +104,10 @@ public:
     // The registered host, or the default one. Not owned; null restores the default.
     static UiHost& Host();
     static void SetHost(UiHost* host);
+    // The host's company controller; a test may set one that wins over the host's
+    // (null goes back to the host's).
+    static model::CompanyController* Company();
+    static void SetCompany(model::CompanyController* controller);
 
     // The UI root object of the scene, found by its fixed name; null when there is none.
     static engine::GameObject* FindUiRoot();
