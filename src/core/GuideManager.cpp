@@ -8,10 +8,13 @@
 #include "config/ConfigDatabase.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "core/QueuedDialogs.h"
 #include "core/StateMachine.h"
 #include "engine/base/Log.h"
+#include "engine/input/UiEventSystem.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Panel.h"
 #include "model/ModelServices.h"
 #include "model/records/PBViewUser.h"
@@ -28,6 +31,9 @@ namespace {
 
 constexpr std::string_view kGuideStarted = "Guide {0} started ({1} steps)";
 constexpr std::string_view kGuideQueued = "Guide {0} waits behind guide {1}";
+constexpr std::string_view kUnattendedPassed = "Unattended run: guide {0} step {1} passed (nothing to tap)";
+constexpr std::string_view kUnattendedTap = "Unattended run: guide {0} step {1} taps \"{2}\"";
+constexpr std::string_view kUnattendedMissing = "Unattended run: guide {0} step {1} passed, \"{2}\" never answered";
 constexpr std::string_view kStepStarted = "Guide {0}: step {1} of {2} started (kind {3}, state {4}, target \"{5}\")";
 constexpr std::string_view kGuideFinished = "Guide {0} finished";
 constexpr std::string_view kUnknownGuide = "Guides: guide {0} is not registered";
@@ -179,6 +185,8 @@ void GuideManager::StartStep(int32_t index) {
     }
     currentStepIndex_ = index;
     currentStep_ = &(*currentSteps_)[static_cast<size_t>(index)];
+    unattendedWait_ = 0;
+    unattendedTries_ = 0;
     engine::Log::Info(services::TextUtil::Format(
         kStepStarted, {currentGuideId_, index + 1, currentSteps_->size(), currentStep_->passType,
                        currentStep_->gameStateId, currentStep_->nameTarget1}));
@@ -214,6 +222,38 @@ void GuideManager::Tick() {
 void GuideManager::StepTick(GuideStep& step) {
     if (step.gameStateId != CurrentStateId()) return;
     if (!IsFrameOpen(kHintFrameId) || !step.hintShown) ShowStepHint(step);
+    if (QueuedDialogs::Unattended()) FollowUnattended(step);
+}
+
+// With no player to tap, the run does what each step asks: it clicks the step's target
+// as a tap would (the screen then reports the click and the guide moves on), passes a
+// step that only shows its scenario, and passes a step whose target never appears
+// rather than wait for ever with the clock stopped.
+void GuideManager::FollowUnattended(GuideStep& step) {
+    unattendedWait_ += engine::Time::unscaledDeltaTime;
+    if (unattendedWait_ < kUnattendedStepSeconds) return;
+    unattendedWait_ = 0;
+    const bool tapStep = step.passType != GuideKinds::kFixedAnchor && step.passType != GuideKinds::kBlockAll &&
+                         step.passType != GuideKinds::kWatchOnly && !step.nameTarget1.empty();
+    if (!tapStep) {
+        engine::Log::Info(services::TextUtil::Format(kUnattendedPassed, {currentGuideId_, currentStepIndex_ + 1}));
+        AdvanceGuide();
+        return;
+    }
+    engine::Transform* target = step.FindTarget();
+    if (target && target->gameObject().ActiveInHierarchy()) {
+        engine::Log::Info(services::TextUtil::Format(kUnattendedTap, {currentGuideId_, currentStepIndex_ + 1, step.nameTarget1}));
+        engine::UiEventSystem::Click(&target->gameObject());
+        // The click moved the guide on (or the screen will report it); nothing more here.
+        if (currentStep_ != &step) {
+            unattendedTries_ = 0;
+            return;
+        }
+    }
+    if (++unattendedTries_ < kUnattendedMaxTries) return;
+    unattendedTries_ = 0;
+    engine::Log::Warning(services::TextUtil::Format(kUnattendedMissing, {currentGuideId_, currentStepIndex_ + 1, step.nameTarget1}));
+    AdvanceGuide();
 }
 
 void GuideManager::ShowStepHint(GuideStep& step) {

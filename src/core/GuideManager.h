@@ -47,6 +47,11 @@ public:
     // A collider under a panel deeper than this is left alone by the input restriction
     // (dialogs and overlays above the screens).
     static constexpr int kTopPanelDepth = 99;
+    // An unattended run does a step this many real seconds after it starts (so the
+    // screen it points at has opened), tries again each such interval, and passes a step
+    // whose target never shows after this many tries.
+    static constexpr float kUnattendedStepSeconds = 0.5f;
+    static constexpr int32_t kUnattendedMaxTries = 10;
 
     GuideManager();
     ~GuideManager();
@@ -122,8 +127,13 @@ private:
     void SetSceneInput(bool enabled);
     void SetClockPaused(bool paused);
     void SaveGame();
+    // An unattended run (no player) does each step itself; see StepTick.
+    void FollowUnattended(GuideStep& step);
 
     int32_t currentStepIndex_ = -1;
+    // Real seconds the unattended run has waited on the current step, and its tries.
+    float unattendedWait_ = 0;
+    int32_t unattendedTries_ = 0;
     int32_t currentGuideId_ = 0;
     bool guideFinished_ = false;
     int32_t queuedGuideId_ = 0;

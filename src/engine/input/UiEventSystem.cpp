@@ -276,4 +276,6 @@ InputScheme UiEventSystem::CurrentScheme() { return gState.scheme; }
 GameObject* UiEventSystem::SelectedObject() { return gState.selected.Get(); }
 void UiEventSystem::SetSelected(GameObject* object) { Select(object); }
 
+void UiEventSystem::Click(GameObject* object) { Notify(object, kOnClick); }
+
 }  // namespace engine

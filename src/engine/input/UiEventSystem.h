@@ -88,6 +88,9 @@ public:
 
     // The UI object under a screen point that takes input (the hit test the events use).
     static GameObject* Raycast(Vec2 screenPixels);
+    // Delivers a click to an active object as a press and release on it would (its
+    // click handlers and the click listeners), without a pointer.
+    static void Click(GameObject* object);
 
 private:
     friend class UiInputReceiver;

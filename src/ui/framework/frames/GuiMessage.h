@@ -101,4 +101,12 @@ public:
     const ValueMessage* AsValue() const override { return this; }
 };
 
+// The number a message carries: the int of a data message or of a value message; 0 for
+// any other message.
+inline int32_t NumberOf(const GuiMessage& message) {
+    if (const GuiDataMessage* data = message.AsData()) return data->intValue;
+    if (const ValueMessage* value = message.AsValue()) return value->value;
+    return 0;
+}
+
 }  // namespace ui

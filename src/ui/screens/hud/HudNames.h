@@ -34,6 +34,8 @@ inline constexpr std::string_view kNextTutorialPage = "NextTutorialPageMsg";
 inline constexpr std::string_view kPrevTutorialPage = "PrevTutorialPageMsg";
 inline constexpr std::string_view kBtnHongbao = "BtnHongbaoMsg";
 inline constexpr std::string_view kHideTicket = "HideTicket";
+// A tapped passenger past check-in (the int: its passenger record id).
+inline constexpr std::string_view kShowPassengerTicket = "ShowPassengerTicketMsg";
 inline constexpr std::string_view kFollowTicketPassenger = "FollowTicketPassengerMsg";
 inline constexpr std::string_view kBtnCode = "BtnCodeMsg";
 inline constexpr std::string_view kHoldAcceleration = "HoldAcceleration";

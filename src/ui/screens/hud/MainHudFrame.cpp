@@ -37,12 +37,7 @@ MainHudFrame* gInstance = nullptr;
 using ui::FrameIdTable;
 using services::TextUtil;
 
-// The number a button's message carries (0 for a message without one).
-int32_t NumberOf(const ui::GuiMessage& message) {
-    if (const ui::GuiDataMessage* data = message.AsData()) return data->intValue;
-    if (const ui::ValueMessage* value = message.AsValue()) return value->value;
-    return 0;
-}
+using ui::NumberOf;
 }  // namespace
 
 MainHudFrame* MainHudFrame::Instance() { return gInstance; }
@@ -87,6 +82,7 @@ const std::vector<MainHudFrame::Entry>& MainHudFrame::MessageTable() {
         {msg::kPrevTutorialPage, &MainHudFrame::PrevTutorialPageMsg},
         {msg::kBtnHongbao, &MainHudFrame::BtnHongbaoMsg},
         {msg::kHideTicket, &MainHudFrame::HideTicket},
+        {msg::kShowPassengerTicket, &MainHudFrame::ShowPassengerTicketMsg},
         {msg::kFollowTicketPassenger, &MainHudFrame::FollowTicketPassengerMsg},
         {msg::kBtnCode, &MainHudFrame::BtnCodeMsg},
         {msg::kHoldAcceleration, &MainHudFrame::HoldAcceleration},
@@ -404,6 +400,16 @@ void MainHudFrame::NextTutorialPageMsg(const ui::GuiMessage&) { ToView(view::kSw
 void MainHudFrame::PrevTutorialPageMsg(const ui::GuiMessage&) { ToView(view::kSwitchTutorialPage, -1); }
 void MainHudFrame::BtnHongbaoMsg(const ui::GuiMessage&) { ToView(view::kShowHongbao); }
 void MainHudFrame::HideTicket(const ui::GuiMessage&) { ToView(view::kHideTicket); }
+
+void MainHudFrame::ShowPassengerTicketMsg(const ui::GuiMessage& message) {
+    if (!isActive) return;
+    const int32_t id = NumberOf(message);
+    model::CompanyController* controller = world::Controller();
+    if (!controller || id <= 0) return;
+    const auto& all = controller->Passengers().allInfo;
+    // A passenger who left between the tap and this message has no ticket to show.
+    if (auto it = all.find(static_cast<uint32_t>(id)); it != all.end()) ShowTicket(it->second);
+}
 void MainHudFrame::ClosePowerPanelMsg(const ui::GuiMessage&) { ToView(view::kHideAd2RecoverAccelerationPower); }
 void MainHudFrame::ShowBoxes(const ui::GuiMessage&) { ToView(view::kShowBoxes); }
 void MainHudFrame::GuideHintMsg(const ui::GuiMessage&) { ToView(view::kGuideHint); }

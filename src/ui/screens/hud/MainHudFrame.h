@@ -119,6 +119,7 @@ protected:
     void PrevTutorialPageMsg(const ui::GuiMessage& message);
     void BtnHongbaoMsg(const ui::GuiMessage& message);
     void HideTicket(const ui::GuiMessage& message);
+    void ShowPassengerTicketMsg(const ui::GuiMessage& message);
     void FollowTicketPassengerMsg(const ui::GuiMessage& message);
     void BtnCodeMsg(const ui::GuiMessage& message);
     void HoldAcceleration(const ui::GuiMessage& message);

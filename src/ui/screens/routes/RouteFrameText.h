@@ -10,12 +10,7 @@
 
 namespace routes {
 
-// The int of a data message or a value message; 0 for any other message.
-inline int32_t NumberOf(const ui::GuiMessage& message) {
-    if (const ui::GuiDataMessage* data = message.AsData()) return data->intValue;
-    if (const ui::ValueMessage* value = message.AsValue()) return value->value;
-    return 0;
-}
+using ui::NumberOf;
 
 inline std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 

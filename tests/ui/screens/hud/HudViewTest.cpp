@@ -238,5 +238,20 @@ TEST_F(HudViewTest, TheTicketLeavesOutANameWhoseSavedIndexesAreOutOfRange) {
     EXPECT_FALSE(Shown(view.ticketGroup));
 }
 
+TEST_F(HudViewTest, ATappedPassengersTicketOpensByItsRecordIdAndAGoneOneOpensNothing) {
+    Open();
+    model::PBPassengerInfo& passenger = Controller().Passengers().allInfo[78];
+    passenger.id = 78;
+    MainUIFrameWrapper& view = *View();
+    // The scene posts the passenger's record id as a value message.
+    ui::GuiManager::Post(std::make_unique<ui::ValueMessage>(hud::msg::kShowPassengerTicket, 79));
+    StepFrames(2);
+    EXPECT_FALSE(Shown(view.ticketGroup));
+    ui::GuiManager::Post(std::make_unique<ui::ValueMessage>(hud::msg::kShowPassengerTicket, 78));
+    StepFrames(2);
+    EXPECT_TRUE(Shown(view.ticketGroup));
+    EXPECT_EQ(Hud().TicketPassenger(), &passenger);
+}
+
 }  // namespace
 }  // namespace hud_testing
