@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GuideClickReporter.h"
+#include "core/QueuedDialogs.h"
 #include "core/guides/GuideFixture.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/ui/Panel.h"
@@ -237,6 +238,44 @@ TEST_F(GuideInputTest, TheClickReporterTriesItsOwnNameThenTheParentPath) {
     EXPECT_EQ(Guides().CurrentStepIndex(), 1);
     shop->SendMessage(engine::ui_events::kOnClick);
     EXPECT_EQ(Guides().CurrentStepIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// With no player (a headless run), the guide does each step itself: a step with nothing
+// to tap passes, a target is tapped as a player would (its reporter moves the guide on),
+// and a target that never shows is given up on instead of leaving the clock stopped.
+TEST_F(GuideInputTest, AnUnattendedRunTapsEachTargetAndPassesStepsItCannotDo) {
+    go_->AddComponent<core::GuideClickReporter>();
+    int clicks = 0;
+    struct Counter : engine::Behaviour {
+        int* count = nullptr;
+        void OnClick() { ++*count; }
+        bool HandleMessage(std::string_view name, const engine::MessageArg&) override {
+            if (name != engine::ui_events::kOnClick) return false;
+            OnClick();
+            return true;
+        }
+    };
+    go_->AddComponent<Counter>()->count = &clicks;
+    AddGuide(1700, {Row(GuideKinds::kFixedAnchor, ""), Row(GuideKinds::kTargetOnly, "BtnGo"),
+                    Row(GuideKinds::kTargetOnly, "Missing"), Row(GuideKinds::kTargetOnly, "Afterwards")});
+    core::QueuedDialogs::SetUnattended(true);
+    Guides().StartGuide(1700);
+    EXPECT_TRUE(ClockPaused());
+
+    Frames(31);  // just over half a second: the first step passes
+    EXPECT_EQ(Guides().CurrentStepIndex(), 1);
+    Frames(31);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Guides().CurrentStepIndex(), 2);
+    Frames(31 * (GuideManager::kUnattendedMaxTries - 1));
+    EXPECT_EQ(Guides().CurrentStepIndex(), 2) << "still trying";
+    Frames(31);
+    EXPECT_EQ(Guides().CurrentStepIndex(), 3);
+    core::QueuedDialogs::SetUnattended(false);
 }
 
 }  // namespace
