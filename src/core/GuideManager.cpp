@@ -34,6 +34,7 @@ constexpr std::string_view kGuideQueued = "Guide {0} waits behind guide {1}";
 constexpr std::string_view kUnattendedPassed = "Unattended run: guide {0} step {1} passed (nothing to tap)";
 constexpr std::string_view kUnattendedTap = "Unattended run: guide {0} step {1} taps \"{2}\"";
 constexpr std::string_view kUnattendedMissing = "Unattended run: guide {0} step {1} passed, \"{2}\" never answered";
+constexpr std::string_view kScenarioSkipped = "Guide {0} step {1}: scenario {2} has no dialogue to play it, passed";
 constexpr std::string_view kStepStarted = "Guide {0}: step {1} of {2} started (kind {3}, state {4}, target \"{5}\")";
 constexpr std::string_view kGuideFinished = "Guide {0} finished";
 constexpr std::string_view kUnknownGuide = "Guides: guide {0} is not registered";
@@ -202,6 +203,11 @@ void GuideManager::BeginStep(GuideStep& step) {
             // follows belongs to a step that is over.
             if (currentStep_ != &step) return;
         }
+    }
+    if (step.passType == GuideKinds::kFixedAnchor && !peers_->CanPlayScenarios()) {
+        engine::Log::Info(services::TextUtil::Format(kScenarioSkipped, {currentGuideId_, currentStepIndex_ + 1, step.scenarioId}));
+        AdvanceGuide();
+        return;
     }
     SetClockPaused(true);
     step.hintShown = false;

@@ -40,6 +40,9 @@ struct RecordingPeers : core::GuidePeers {
     int hintsHidden = 0;
     int buyButtonRefreshes = 0;
     std::vector<std::pair<int32_t, int32_t>> earnings;
+    // The screens these peers stand for can play a talking step's scenario.
+    bool playsScenarios = true;
+    bool CanPlayScenarios() const override { return playsScenarios; }
     int32_t MainHudTab() const override { return hudTab; }
     void ShowHint(engine::Transform& target, const core::GuideStep& step) override {
         ++hintsShown;

@@ -278,4 +278,17 @@ TEST_F(GuideInputTest, AnUnattendedRunTapsEachTargetAndPassesStepsItCannotDo) {
     core::QueuedDialogs::SetUnattended(false);
 }
 
+// Without a dialogue that can play a talking step's scenario, that step passes at once,
+// so a new game's clock does not stay stopped on a welcome that never shows.
+TEST_F(GuideInputTest, ATalkingStepPassesAtOnceWhenNoDialogueCanPlayIt) {
+    peers_.playsScenarios = false;
+    AddGuide(1800, {Row(GuideKinds::kFixedAnchor, ""), Row(GuideKinds::kTargetOnly, "BtnGo")});
+    Guides().StartGuide(1800);
+    EXPECT_EQ(Guides().CurrentStepIndex(), 1);
+    EXPECT_TRUE(ClockPaused()) << "the tap step stops the clock as before";
+    Guides().ReportGuideClick("BtnGo");
+    EXPECT_FALSE(Guides().IsGuiding());
+    EXPECT_FALSE(ClockPaused());
+}
+
 }  // namespace
