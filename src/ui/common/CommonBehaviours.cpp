@@ -8,8 +8,16 @@
 #include "ui/common/dialogs/ConfirmDialog.h"
 #include "ui/common/dialogs/Toasts.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/CrewRouteItem.h"
+#include "ui/common/items/EmployeeListItem.h"
+#include "ui/common/items/FlightBoardRow.h"
+#include "ui/common/items/FlightControlItem.h"
+#include "ui/common/items/FlightInfoItem.h"
 #include "ui/common/items/PriceInfo.h"
+#include "ui/common/items/RecruitAvatarItem.h"
+#include "ui/common/items/RecruitOptions.h"
 #include "ui/common/items/RedDotBadge.h"
+#include "ui/common/items/SkillItem.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
@@ -44,6 +52,14 @@ void RegisterCommonUiBehaviours() {
     Add<TextMessageButton>();
     Add<EmptyMarkerA>();
     Add<EmptyMarkerB>();
+    Add<EmployeeListItem>();
+    Add<CrewRouteItem>();
+    Add<SkillItem>();
+    Add<recruitOptions>();
+    Add<RecruitAvatarItem>();
+    Add<FlightControlItem>();
+    Add<FlightInfoItem>();
+    Add<FlightBoardRow>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<NumberRollLabel>();

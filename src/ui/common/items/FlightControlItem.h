@@ -59,8 +59,8 @@ public:
     int32_t RequiredLevel() const;
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    // Fields: "flightIdx", "widgets" (field -> child path). A tap on sp_btn's object
-    // runs ClickOnEnableBtn.
+    // Fields: "flightIdx", "widgets" (field -> child path). The template's button calls
+    // ClickOnEnableBtn by name.
     void Configure(const engine::Json& fields) override;
 
 protected:

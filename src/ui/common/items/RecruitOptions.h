@@ -41,7 +41,8 @@ public:
     void HideHint();
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    // Fields: "recruitType", "widgets" (field -> child path; "lb_localizations" a list).
+    // Fields: "recruitType", "widgets" (field -> child path; "lb_localizations" a list of
+    // paths). The template's info mark calls ShowHint by name.
     void Configure(const engine::Json& fields) override;
 
 protected:

@@ -30,7 +30,8 @@ public:
 
     // Shows the skill of this type and level; an unknown skill changes nothing.
     void Initialize(int32_t skillType, int32_t skillLevel);
-    // Toggles the hint; showing it replays its tween from the start.
+    // Toggles the hint (also a tap on the item); showing it replays its tween from the
+    // start.
     void ShowHint();
     void HideHint();
 

@@ -5,7 +5,7 @@
 #include "model/company/CompanyFixture.h"
 #include "model/records/PBViewEmployee.h"
 #include "model/records/PBViewUser.h"
-#include "ui/screens/routes/RecruitAvatarItem.h"
+#include "ui/common/items/RecruitAvatarItem.h"
 
 namespace {
 

@@ -1,0 +1,196 @@
+#include "ui/common/items/EmployeeListItem.h"
+
+#include <utility>
+
+#include "config/PeopleRecords.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiEvents.h"
+#include "model/company/CompanyController.h"
+#include "model/records/PBRoute.h"
+#include "model/records/PBViewEmployee.h"
+#include "services/localization/Localization.h"
+#include "ui/common/UiHost.h"
+#include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/ObjectPath.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::string_view kEmptySlotKey = "item.employee.empty_slot";
+constexpr std::string_view kUnknownNameKey = "item.employee.unknown_name";
+constexpr std::string_view kIdleKey = "item.employee.idle";
+constexpr std::string_view kStarsField = "sp_stars";
+constexpr engine::Color kSilhouetteColor{0, 0, 0, 1};
+constexpr engine::Color kPortraitColor{1, 1, 1, 1};
+
+constexpr EmployeeListItem::FaceVariant kCheerful{"_a", "_a"};
+constexpr EmployeeListItem::FaceVariant kWeary{"_b", "_b"};
+constexpr EmployeeListItem::FaceVariant kTired{"_c", "_c"};
+
+std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
+
+// A character's figure of the built-in character atlas, for avatars without art of
+// their own.
+std::string_view JobFigure(const config::PeopleConfig& person) {
+    return person.type == model::PBViewEmployee::kPilot ? engine::art::kPilot : engine::art::kAttendant;
+}
+
+// Keeps the sprite drawable: a sprite name the sprite's atlas lacks falls back to the
+// character's figure.
+void EnsureDrawable(engine::Sprite& sprite, const config::PeopleConfig& person) {
+    const engine::Atlas* atlas = sprite.GetAtlas();
+    if (atlas && atlas->FindSprite(sprite.SpriteName())) return;
+    sprite.Set(engine::art::kCharacterAtlas, std::string(JobFigure(person)));
+}
+
+engine::Task LoadAvatarAtlas(engine::Ref<engine::Sprite> icon, std::string atlasName, config::PeopleConfig person) {
+    const engine::Atlas* atlas = co_await UiServices::Host().LoadAtlas(atlasName);
+    engine::Sprite* sprite = icon.Get();
+    if (!sprite) co_return;
+    if (atlas) sprite->SetAtlasName(atlas->Name());
+    EnsureDrawable(*sprite, person);
+}
+
+}  // namespace
+
+EmployeeListItem::FaceVariant EmployeeListItem::FaceOf(int32_t curMood) {
+    if (curMood > 7) return kCheerful;
+    if (curMood > 1) return kWeary;
+    return kTired;
+}
+
+// ---- set-up ------------------------------------------------------------------------------
+
+void EmployeeListItem::Configure(const engine::Json& fields) {
+    widgetPaths_ = item_widgets::ReadPaths(fields);
+    msgName = engine::json::GetString(fields, "msgName", msgName);
+}
+
+void EmployeeListItem::Awake() { ResolveWidgets(); }
+
+void EmployeeListItem::ResolveWidgets() {
+    using namespace item_widgets;
+    engine::GameObject& self = gameObject();
+    auto keep = [&](auto& member, auto found) {
+        if (found) member = found;
+    };
+    keep(lb_level, Find<engine::Label>(self, widgetPaths_, "lb_level"));
+    keep(lb_name, Find<engine::Label>(self, widgetPaths_, "lb_name"));
+    keep(sp_icon, Find<engine::Sprite>(self, widgetPaths_, "sp_icon"));
+    keep(sp_bg, Find<engine::Sprite>(self, widgetPaths_, "sp_bg"));
+    keep(sp_mood, Find<engine::Sprite>(self, widgetPaths_, "sp_mood"));
+    const engine::Json& stars = engine::json::Member(widgetPaths_, kStarsField);
+    if (!stars.is_array()) return;
+    for (size_t i = 0; i < sp_stars.size() && i < stars.size(); ++i) {
+        if (!stars[i].is_string()) continue;
+        engine::GameObject* star = ObjectPath::Resolve(self, stars[i].get<std::string>());
+        if (engine::Sprite* sprite = star ? star->GetComponent<engine::Sprite>() : nullptr) sp_stars[i] = sprite;
+    }
+}
+
+// ---- showing -----------------------------------------------------------------------------
+
+void EmployeeListItem::Initialize(const model::PBViewEmployee* shown) {
+    using namespace item_widgets;
+    employee = shown;
+    if (!shown) {
+        locked = false;
+        SetText(lb_name, Text(kEmptySlotKey));
+        return;
+    }
+    SetText(lb_name, shown->GetDisplayName());
+    const config::PeopleConfig* person = shown->GetPeopleConfig();
+    if (!person) return;  // every employee has a character record; nothing more to show without one
+    FaceVariant face = kCheerful;
+    const model::CompanyController* company = UiServices::Company();
+    if (company && company->IsCharacterEmployed(shown->characterId)) face = FaceOf(shown->curMood);
+    ShowAvatar(*person, face);
+    Enable(sp_mood, true);
+    RefreshMood();
+    RefreshStars();
+    SetColor(sp_bg, person->GetQualityColor());
+    locked = false;
+}
+
+void EmployeeListItem::ShowAvatar(const config::PeopleConfig& person, FaceVariant face) {
+    engine::Sprite* icon = sp_icon.Get();
+    if (!icon) return;
+    icon->SetEnabled(true);
+    icon->SetColor(kPortraitColor);
+    icon->SetSpriteName(person.GetAvatarName() + std::string(face.spriteSuffix));
+    StartTask(LoadAvatarAtlas(sp_icon, std::string(kAvatarAtlasPrefix) + std::string(face.atlasSuffix), person));
+}
+
+void EmployeeListItem::Initialize(const config::PeopleConfig& person) {
+    using namespace item_widgets;
+    employee = nullptr;
+    SetText(lb_name, Text(kUnknownNameKey));
+    if (engine::Sprite* icon = sp_icon.Get()) {
+        icon->SetSpriteName(person.GetAvatarName());
+        EnsureDrawable(*icon, person);
+        icon->SetColor(kSilhouetteColor);
+    }
+    Enable(sp_mood, false);
+    RefreshStars();
+    SetColor(sp_bg, person.GetQualityColor());
+    locked = true;
+}
+
+void EmployeeListItem::RefreshStars() {
+    for (size_t i = 0; i < sp_stars.size(); ++i)
+        item_widgets::Enable(sp_stars[i], employee && static_cast<int32_t>(i) < employee->level);
+}
+
+void EmployeeListItem::RefreshMood() {
+    if (!employee) return;
+    item_widgets::SetSprite(sp_mood, std::string(kMoodIconPrefix) + std::to_string(employee->GetMoodLevel()));
+}
+
+void EmployeeListItem::ShowJob() {
+    if (!employee) return;
+    if (employee->routeId < 1) {
+        item_widgets::SetText(lb_name, Text(kIdleKey));
+        return;
+    }
+    const model::CompanyController* company = UiServices::Company();
+    const model::PBRoute* route = company ? company->FindRoute(employee->routeId) : nullptr;
+    item_widgets::SetText(lb_name, route ? route->GetDisplayName() : std::string());
+}
+
+// ---- tap ---------------------------------------------------------------------------------
+
+void EmployeeListItem::OnClick() {
+    if (locked) return;
+    if (engine::GameObject* parent = gameObject().Parent()) {
+        for (engine::Transform* child : parent->transform().Children())
+            for (EmployeeListItem* item : child->gameObject().GetComponents<EmployeeListItem>()) item->ShowUnselected();
+    } else {
+        ShowUnselected();
+    }
+    ShowSelected();
+    ClickMessages::PostInt(msgName, employee ? employee->characterId : kNoEmployee);
+    UiHost& host = UiServices::Host();
+    if (host.IsGuideActive()) host.ReportGuideClick(gameObject().Name());
+}
+
+bool EmployeeListItem::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    if (name == engine::ui_events::kOnClick) {
+        OnClick();
+        return true;
+    }
+    static const engine::MessageTable<EmployeeListItem> table{
+        {"RefreshStars", &EmployeeListItem::RefreshStars},
+        {"RefreshMood", &EmployeeListItem::RefreshMood},
+        {"ShowJob", &EmployeeListItem::ShowJob},
+    };
+    return table.Dispatch(*this, name, arg) || Behaviour::HandleMessage(name, arg);
+}
+
+}  // namespace ui

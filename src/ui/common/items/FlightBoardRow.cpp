@@ -1,0 +1,64 @@
+#include "ui/common/items/FlightBoardRow.h"
+
+#include <string>
+
+#include "config/ConfigDatabase.h"
+#include "config/WorldRecords.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "model/records/PBFlight.h"
+#include "services/localization/Localization.h"
+#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/UiFormat.h"
+
+namespace ui {
+
+namespace {
+constexpr std::string_view kTakeOffCaptionKey = "item.flight_board.takeoff";
+constexpr std::string_view kPassengersCaptionKey = "item.flight_board.passengers";
+
+std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
+}  // namespace
+
+bool FlightBoardRow::ShowsPassengers(int32_t status) {
+    return status >= model::FlightStatus::TakeOff && status <= model::FlightStatus::Landed;
+}
+
+void FlightBoardRow::Configure(const engine::Json& fields) { widgetPaths_ = item_widgets::ReadPaths(fields); }
+
+void FlightBoardRow::Awake() {
+    using namespace item_widgets;
+    engine::GameObject& self = gameObject();
+    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_code")) lb_code = w;
+    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_routeName")) lb_routeName = w;
+    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_takeoffTime")) lb_takeoffTime = w;
+    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_status")) lb_status = w;
+    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_passengers")) lb_passengers = w;
+    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
+}
+
+void FlightBoardRow::Init(const model::PBFlight* shown, int32_t rowIndex) {
+    flight = shown;
+    routeConfig = shown ? config::ConfigDatabase::Shared().GetRoute(shown->routeType) : nullptr;
+    item_widgets::SetColor(sp_bg, rowIndex % 2 != 0 ? kOddRowColor : kEvenRowColor);
+    Refresh();
+}
+
+void FlightBoardRow::Refresh() {
+    if (!flight) return;
+    using item_widgets::SetText;
+    SetText(lb_code, flight->name);
+    SetText(lb_routeName, routeConfig ? routeConfig->GetName() : std::string());
+    SetText(lb_takeoffTime, Text(kTakeOffCaptionKey) + UiFormat::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
+    SetText(lb_status, model::PBFlight::GetStatusText(flight->status));
+    SetText(lb_passengers,
+            ShowsPassengers(flight->status) ? Text(kPassengersCaptionKey) + std::to_string(flight->passengerOnBoard) : std::string());
+}
+
+bool FlightBoardRow::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    static const engine::MessageTable<FlightBoardRow> table{{"Refresh", &FlightBoardRow::Refresh}};
+    return table.Dispatch(*this, name, arg) || Behaviour::HandleMessage(name, arg);
+}
+
+}  // namespace ui

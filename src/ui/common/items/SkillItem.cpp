@@ -1,0 +1,65 @@
+#include "ui/common/items/SkillItem.h"
+
+#include <string>
+
+#include "config/ConfigDatabase.h"
+#include "config/PeopleRecords.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiEvents.h"
+#include "ui/common/items/ItemWidgets.h"
+
+namespace ui {
+
+void SkillItem::Configure(const engine::Json& fields) { widgetPaths_ = item_widgets::ReadPaths(fields); }
+
+void SkillItem::Awake() {
+    using namespace item_widgets;
+    engine::GameObject& self = gameObject();
+    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
+    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_icon")) sp_icon = w;
+    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_name")) lb_name = w;
+    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_hint")) lb_hint = w;
+    if (auto w = FindObject(self, widgetPaths_, "hintGroup")) hintGroup = w;
+    if (auto w = Find<engine::Tweener>(self, widgetPaths_, "ts_hint")) ts_hint = w;
+}
+
+void SkillItem::Initialize(int32_t skillType, int32_t skillLevel) {
+    const config::SkillConfig* skill = config::ConfigDatabase::Shared().GetSkill(skillType, skillLevel);
+    if (!skill) return;
+    item_widgets::SetText(lb_name, skill->GetName());
+    item_widgets::SetText(lb_hint, std::string(kHintTextColorTag) + skill->GetDescription());
+    item_widgets::SetSprite(sp_icon, skill->GetIconName());
+}
+
+void SkillItem::ShowHint() {
+    engine::GameObject* hint = hintGroup.Get();
+    if (!hint) return;
+    if (hint->ActiveSelf()) {
+        hint->SetActive(false);
+        return;
+    }
+    hint->SetActive(true);
+    if (engine::Tweener* tween = ts_hint.Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+void SkillItem::HideHint() { item_widgets::Show(hintGroup, false); }
+
+bool SkillItem::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    if (name == engine::ui_events::kOnClick) {
+        ShowHint();
+        return true;
+    }
+    static const engine::MessageTable<SkillItem> table{
+        {"ShowHint", &SkillItem::ShowHint},
+        {"HideHint", &SkillItem::HideHint},
+    };
+    return table.Dispatch(*this, name, arg) || Behaviour::HandleMessage(name, arg);
+}
+
+}  // namespace ui
