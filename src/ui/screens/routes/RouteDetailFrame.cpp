@@ -1,3 +1,7 @@
+// The route detail frame: its message table, opening and closing with the route's
+// subscriptions, flights, food slots, browsing and crews. Upgrades, recruiting, the
+// screens it opens and the explanations are in RouteDetailPanels.cpp.
+
 #include "ui/screens/routes/RouteDetailFrame.h"
 
 #include <algorithm>
@@ -7,46 +11,36 @@
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "config/PeopleRecords.h"
-#include "engine/base/Log.h"
 #include "config/WorldRecords.h"
-#include "model/ModelServices.h"
+#include "engine/base/Log.h"
 #include "model/company/CompanyController.h"
 #include "model/company/CompanyServices.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
 #include "model/records/PBViewEmployee.h"
-#include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
+#include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
-#include "ui/screens/routes/RouteFrameText.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/routes/RouteDetailCalls.h"
+#include "ui/screens/routes/RouteDetailText.h"
+#include "ui/screens/routes/RouteFrameText.h"
 #include "ui/screens/routes/RouteListFrame.h"
 #include "ui/screens/routes/RoutesWorld.h"
 
 namespace routes {
 
 using services::TextUtil;
+namespace text = detail_text;
+namespace view = detail_view;
+using detail_text::Save;
 
 namespace {
 RouteDetailFrame* gInstance = nullptr;
-
-namespace text {
-constexpr std::string_view kLevelNeeded = "routes.detail.level_needed";
-constexpr std::string_view kFirstFlight = "routes.detail.first_flight";
-constexpr std::string_view kMoreFlights = "routes.detail.more_flights";
-constexpr std::string_view kPickSomeone = "routes.detail.pick_someone";
-constexpr std::string_view kTakeOffConfirm = "routes.detail.take_off_confirm";
-constexpr std::string_view kMoveOnDuty = "routes.detail.move_on_duty";
-constexpr std::string_view kMoveOffDuty = "routes.detail.move_off_duty";
-constexpr std::string_view kReplacesQueued = "routes.detail.replaces_queued";
-constexpr std::string_view kAssigned = "routes.detail.assigned";
-constexpr std::string_view kHired = "routes.detail.hired";
-constexpr std::string_view kSwapPilot = "routes.detail.swap_pilot";
-constexpr std::string_view kSwapAttendant = "routes.detail.swap_attendant";
-}  // namespace text
 
 using Handler = void (RouteDetailFrame::*)(const ui::GuiMessage&);
 struct Entry {
@@ -55,36 +49,54 @@ struct Entry {
 };
 
 constexpr std::string_view kBadFoodSlotLog = "Route detail: food slot {0} is not a slot of route {1}";
-void Save() { model::ModelServices::Saves().SaveUser(); }
 }  // namespace
 
-#define ROUTE_DETAIL_TABLE                                                       \
-    static const Entry table[] = {                                               \
-        {"CloseMsg", &RouteDetailFrame::CloseMsg},                               \
-        {"AddNewFlightMsg", &RouteDetailFrame::AddNewFlightMsg},                 \
-        {"SelectConfigChildMsg", &RouteDetailFrame::SelectConfigChildMsg},       \
-        {"AdjustFlightsMsg", &RouteDetailFrame::AdjustFlightsMsg},               \
-        {"CloseAdjustFlightsMsg", &RouteDetailFrame::CloseAdjustFlightsMsg},     \
-        {"ConfirmAdjustFlightsMsg", &RouteDetailFrame::ConfirmAdjustFlightsMsg}, \
-        {"EnableFlightMsg", &RouteDetailFrame::EnableFlightMsg},                 \
-        {"SwitchCrewTabMsg", &RouteDetailFrame::SwitchCrewTabMsg},               \
-        {"CancelChooseCrewMsg", &RouteDetailFrame::CancelChooseCrewMsg},         \
-        {"ConfirmChooseCrewMsg", &RouteDetailFrame::ConfirmChooseCrewMsg},       \
-        {"ChooseCrewMsg", &RouteDetailFrame::ChooseCrewMsg},                     \
-        {"HireStaffMsg", &RouteDetailFrame::HireStaffMsg},                       \
-        {"PrevRouteMsg", &RouteDetailFrame::PrevRouteMsg},                       \
-        {"NextRouteMsg", &RouteDetailFrame::NextRouteMsg},                       \
-        {"ClickFoodSlotMsg", &RouteDetailFrame::ClickFoodSlotMsg},               \
-        {"ChooseFoodMsg", &RouteDetailFrame::ChooseFoodMsg},                     \
-        {"CancelChooseFoodMsg", &RouteDetailFrame::CancelChooseFoodMsg},         \
-        {"ConfirmChooseFoodMsg", &RouteDetailFrame::ConfirmChooseFoodMsg},       \
-        {"CloseRecruitMsg", &RouteDetailFrame::CloseRecruitMsg},                 \
+// One handler per message, registered and removed in this order.
+#define ROUTE_DETAIL_TABLE                                                               \
+    static const Entry table[] = {                                                       \
+        {"CloseMsg", &RouteDetailFrame::CloseMsg},                                       \
+        {"AddNewFlightMsg", &RouteDetailFrame::AddNewFlightMsg},                         \
+        {"ClickFlightMsg", &RouteDetailFrame::ClickFlightMsg},                           \
+        {"CheckCityDetailMsg", &RouteDetailFrame::CheckCityDetailMsg},                   \
+        {"SelectConfigChildMsg", &RouteDetailFrame::SelectConfigChildMsg},               \
+        {"UpgradeConfigChildObjMsg", &RouteDetailFrame::UpgradeConfigChildObjMsg},       \
+        {"UpgradeConfigChildObjFreeMsg", &RouteDetailFrame::UpgradeConfigChildObjFreeMsg}, \
+        {"ClickFoodSlotMsg", &RouteDetailFrame::ClickFoodSlotMsg},                       \
+        {"PrevRouteMsg", &RouteDetailFrame::PrevRouteMsg},                               \
+        {"NextRouteMsg", &RouteDetailFrame::NextRouteMsg},                               \
+        {"CancelChooseFoodMsg", &RouteDetailFrame::CancelChooseFoodMsg},                 \
+        {"ConfirmChooseFoodMsg", &RouteDetailFrame::ConfirmChooseFoodMsg},               \
+        {"ChooseFoodMsg", &RouteDetailFrame::ChooseFoodMsg},                             \
+        {"CloseRecruitMsg", &RouteDetailFrame::CloseRecruitMsg},                         \
+        {"HireStaffMsg", &RouteDetailFrame::HireStaffMsg},                               \
+        {"TrainStaffMsg", &RouteDetailFrame::TrainStaffMsg},                             \
+        {"AdjustFlightsMsg", &RouteDetailFrame::AdjustFlightsMsg},                       \
+        {"CloseAdjustFlightsMsg", &RouteDetailFrame::CloseAdjustFlightsMsg},             \
+        {"ConfirmAdjustFlightsMsg", &RouteDetailFrame::ConfirmAdjustFlightsMsg},         \
+        {"EnableFlightMsg", &RouteDetailFrame::EnableFlightMsg},                         \
+        {"DetailStaffMsg", &RouteDetailFrame::DetailStaffMsg},                           \
+        {"ClickItemObjMsg", &RouteDetailFrame::ClickItemObjMsg},                         \
+        {"ClickNextItemObjMsg", &RouteDetailFrame::ClickNextItemObjMsg},                 \
+        {"CloseItemObjMsg", &RouteDetailFrame::CloseItemObjMsg},                         \
+        {"ClickMainParameterMsg", &RouteDetailFrame::ClickMainParameterMsg},             \
+        {"ClickRouteDetailInfoMsg", &RouteDetailFrame::ClickRouteDetailInfoMsg},         \
+        {"SwitchCrewTabMsg", &RouteDetailFrame::SwitchCrewTabMsg},                       \
+        {"TryRecruitStaffMsg", &RouteDetailFrame::TryRecruitStaffMsg},                   \
+        {"TryRecruitMsg", &RouteDetailFrame::TryRecruitMsg},                             \
+        {"CancelChooseCrewMsg", &RouteDetailFrame::CancelChooseCrewMsg},                 \
+        {"ConfirmChooseCrewMsg", &RouteDetailFrame::ConfirmChooseCrewMsg},               \
+        {"ChooseCrewMsg", &RouteDetailFrame::ChooseCrewMsg},                             \
+        {"TryAssiginStaffMsg", &RouteDetailFrame::TryAssiginStaffMsg},                   \
+        {"ClickEffectExplainMsg", &RouteDetailFrame::ClickEffectExplainMsg},             \
+        {"ClickWeatherMsg", &RouteDetailFrame::ClickWeatherMsg},                         \
+        {"ClickLocationMsg", &RouteDetailFrame::ClickLocationMsg},                       \
     }
 
 RouteDetailFrame* RouteDetailFrame::Instance() { return gInstance; }
 
 RouteDetailFrame::RouteDetailFrame(int32_t id) : UiFrame(id) {
     resBarMode = ui::ResBarMode::eNotNeed;
+    displayMode = ui::FrameDisplayMode::window;
     if (!gInstance) gInstance = this;
 }
 
@@ -114,8 +126,16 @@ model::PBRoute* RouteDetailFrame::Route() const {
     return controller ? controller->FindRoute(routeType) : nullptr;
 }
 
+void RouteDetailFrame::ToView(std::string_view call, const engine::MessageArg& arg) {
+    if (isActive) SendToRoot(call, arg);
+}
+
+// ---- opening and closing ------------------------------------------------------------------
+
 void RouteDetailFrame::Active() {
     UiFrame::Active();
+    // Views are made at once from their template: the root is here when it can be.
+    if (Root()) OnLoaded();
     // The route list names the route it opened.
     if (RouteListFrame::detailRouteType > 0) {
         routeType = RouteListFrame::detailRouteType;
@@ -123,15 +143,94 @@ void RouteDetailFrame::Active() {
     }
     crewSlot = 0;
     if (selectedChild == 0) selectedChild = kAirplaneChild;
+    ToView(view::kInit);
+    chosenFood = 0;
+    WatchRoute();
+    OfferRepairSpeedUp();
 }
 
 void RouteDetailFrame::DeActive() {
     UiFrame::DeActive();
     selectedChild = 0;
+    UnwatchRoute();
+    // Closed with the food list open: its subscription goes too.
+    UnwatchFoodStorage();
+}
+
+void RouteDetailFrame::OnActivated() {
+    UiFrame::OnActivated();
+    if (RootPanelDepth() == InitialRootDepth()) RaiseOverCityBoard();
+}
+
+void RouteDetailFrame::OnLoaded() { RaiseOverCityBoard(); }
+
+void RouteDetailFrame::RaiseOverCityBoard() {
+    ui::GuiManager* gui = Manager();
+    if (!gui || !gui->IsFrameOpen(ui::FrameIdTable::CityBoard)) return;
+    RaisePanelDepths(kOverCityBoardDepth);
+    if (ui::UiFrame* board = gui->GetFrame(ui::FrameIdTable::CityBoard)) board->RestorePanelDepths();
+}
+
+void RouteDetailFrame::OfferRepairSpeedUp() {
+    model::CompanyController* controller = world::Controller();
+    if (!controller) return;
+    const int32_t inRepair = controller->Company().routeInRepair;
+    if (inRepair >= 1 && inRepair == routeType) controller->ShowSpeedUpDialog(model::CompanyController::kSpeedUpRepair);
+}
+
+// ---- subscriptions ------------------------------------------------------------------------
+
+void RouteDetailFrame::WatchRoute() {
+    model::CompanyController* controller = world::Controller();
+    if (!controller) return;
+    // Never twice: a second activation replaces the first subscriptions.
+    UnwatchRoute();
+    if (model::PBRoute* route = Route()) {
+        for (const auto& flight : route->flights)
+            if (flight && flight->bActivated) flight->OnStatusChange.Add(this, [this] { OnFlightStatusChanged(); });
+        watchedRouteType_ = routeType;
+    }
+    controller->Company().OnCashChange.Add(this, [this] { OnCashChange(); });
+}
+
+void RouteDetailFrame::UnwatchRoute() {
+    if (model::CompanyController* controller = world::Controller()) {
+        if (model::PBRoute* watched = watchedRouteType_ > 0 ? controller->FindRoute(watchedRouteType_) : nullptr)
+            for (const auto& flight : watched->flights)
+                if (flight) flight->OnStatusChange.RemoveAll(this);
+        controller->Company().OnCashChange.RemoveAll(this);
+    }
+    watchedRouteType_ = 0;
     if (RouteListFrame* list = RouteListFrame::Instance(); list && list->IsActive()) list->RefreshOneRoute(routeType);
 }
 
-// ---- messages ---------------------------------------------------------------------------
+void RouteDetailFrame::WatchFoodStorage() {
+    model::CompanyController* controller = world::Controller();
+    if (!controller || foodWatched_) return;
+    controller->Company().OnFoodStorageChange.Add(this, [this](int32_t) { OnFoodStorageChanged(); });
+    foodWatched_ = true;
+}
+
+void RouteDetailFrame::UnwatchFoodStorage() {
+    if (model::CompanyController* controller = world::Controller())
+        controller->Company().OnFoodStorageChange.RemoveAll(this);
+    foodWatched_ = false;
+}
+
+void RouteDetailFrame::OnCashChange() { ToView(view::kOnCashChange); }
+
+void RouteDetailFrame::OnFlightStatusChanged() { ToView(view::kRefreshFlight); }
+
+void RouteDetailFrame::OnFoodStorageChanged() { ToView(view::kRefreshFoodStorage); }
+
+void RouteDetailFrame::RefreshSelectedCrew() { ToView(view::kRefreshSelectedCrew); }
+
+void RouteDetailFrame::RefreshSelectedFood() {
+    ToView(view::kRefreshSelectedFood);
+    ToView(view::kRefreshTicketPrice);
+}
+
+// ---- flights ------------------------------------------------------------------------------
 
 void RouteDetailFrame::CloseMsg(const ui::GuiMessage&) {
     if (!isActive) return;
@@ -158,17 +257,14 @@ void RouteDetailFrame::AddNewFlightMsg(const ui::GuiMessage&) {
     if (!flight) return;
     controller->SpendCash(price, config::CoinSpendReason::AddFlight, false);
     controller->AddFlight(*route, std::move(flight));
+    ToView(view::kInit);
     if (controller->GetCompanyLevel() > 1) {
         const bool first = route->flights.size() == 1;
         model::CompanyServices::Ui().ShowNpcDialog(Text(first ? text::kFirstFlight : text::kMoreFlights), {});
     }
 }
 
-void RouteDetailFrame::SelectConfigChildMsg(const ui::GuiMessage& message) {
-    if (!isActive) return;
-    const int32_t child = NumberOf(message);
-    if (child >= kAirplaneChild && child <= kEntertainmentChild) selectedChild = child;
-}
+void RouteDetailFrame::ClickFlightMsg(const ui::GuiMessage&) {}
 
 void RouteDetailFrame::AdjustFlightsMsg(const ui::GuiMessage&) {
     if (!isActive) return;
@@ -176,13 +272,18 @@ void RouteDetailFrame::AdjustFlightsMsg(const ui::GuiMessage&) {
     if (!route) return;
     pendingFlightFlags.clear();
     for (const auto& flight : route->flights) pendingFlightFlags.push_back(flight && flight->bActivated);
+    // The view's call toggles the panel: only a closed panel is opened.
+    if (adjustPanelOpen) return;
     adjustPanelOpen = true;
+    ToView(view::kShowAdjustsFlight);
 }
 
 void RouteDetailFrame::CloseAdjustFlightsMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    adjustPanelOpen = false;
     pendingFlightFlags.clear();
+    if (!adjustPanelOpen) return;
+    adjustPanelOpen = false;
+    ToView(view::kShowAdjustsFlight);
 }
 
 void RouteDetailFrame::ConfirmAdjustFlightsMsg(const ui::GuiMessage&) {
@@ -196,8 +297,14 @@ void RouteDetailFrame::ConfirmAdjustFlightsMsg(const ui::GuiMessage&) {
         flight->bActivated = pendingFlightFlags[i];
         changed = true;
     }
-    adjustPanelOpen = false;
-    if (changed) Save();
+    if (adjustPanelOpen) {
+        adjustPanelOpen = false;
+        ToView(view::kShowAdjustsFlight);
+    }
+    ToView(view::kRefreshNoCrewWarning);
+    if (!changed) return;
+    ToView(view::kRefreshFlight);
+    Save();
 }
 
 void RouteDetailFrame::EnableFlightMsg(const ui::GuiMessage& message) {
@@ -205,17 +312,18 @@ void RouteDetailFrame::EnableFlightMsg(const ui::GuiMessage& message) {
     const int32_t index = NumberOf(message);
     if (index < 0 || static_cast<size_t>(index) >= pendingFlightFlags.size()) return;
     pendingFlightFlags[static_cast<size_t>(index)] = !pendingFlightFlags[static_cast<size_t>(index)];
+    ToView(view::kRefreshAdjustFlightStrings);
 }
 
-void RouteDetailFrame::SwitchCrewTabMsg(const ui::GuiMessage& message) {
+void RouteDetailFrame::SelectConfigChildMsg(const ui::GuiMessage& message) {
     if (!isActive) return;
-    const int32_t slot = NumberOf(message);
-    if (slot == 0 || slot == 1) crewSlot = slot;
+    const int32_t child = NumberOf(message);
+    if (child < kAirplaneChild || child > kEntertainmentChild) return;
+    selectedChild = child;
+    ToView(view::kSelectChild, child);
 }
 
-void RouteDetailFrame::ChooseCrewMsg(const ui::GuiMessage& message) {
-    if (isActive) chosenCrew = NumberOf(message);
-}
+// ---- food ---------------------------------------------------------------------------------
 
 void RouteDetailFrame::ClickFoodSlotMsg(const ui::GuiMessage& message) {
     if (!isActive) return;
@@ -234,6 +342,8 @@ void RouteDetailFrame::ClickFoodSlotMsg(const ui::GuiMessage& message) {
     }
     foodSlot = slot;
     chosenFood = route->foodIds[static_cast<size_t>(slot - 1)];
+    WatchFoodStorage();
+    ToView(view::kShowFoodStorage2Choose);
 }
 
 void RouteDetailFrame::ChooseFoodMsg(const ui::GuiMessage& message) {
@@ -241,7 +351,10 @@ void RouteDetailFrame::ChooseFoodMsg(const ui::GuiMessage& message) {
 }
 
 void RouteDetailFrame::CancelChooseFoodMsg(const ui::GuiMessage&) {
-    if (isActive) chosenFood = 0;
+    if (!isActive) return;
+    chosenFood = 0;
+    UnwatchFoodStorage();
+    ToView(view::kHideFoodStorage2Choose);
 }
 
 void RouteDetailFrame::ConfirmChooseFoodMsg(const ui::GuiMessage&) {
@@ -249,15 +362,70 @@ void RouteDetailFrame::ConfirmChooseFoodMsg(const ui::GuiMessage&) {
     model::PBRoute* route = Route();
     if (!route) return;
     // Only the food id is recorded: nothing leaves the storage here; 0 empties the slot.
-    if (foodSlot < 1 || static_cast<size_t>(foodSlot) > route->foodIds.size())
+    if (foodSlot < 1 || static_cast<size_t>(foodSlot) > route->foodIds.size()) {
         engine::Log::Error(TextUtil::Format(kBadFoodSlotLog, {foodSlot, routeType}));
-    else
+    } else {
         route->SetFoodId(foodSlot - 1, chosenFood);
+        // Like every other change of the route, a loaded food is kept.
+        Save();
+    }
     chosenFood = 0;
+    ui::UiServices::Host().PlaySound(text::kConfirmSound);
+    UnwatchFoodStorage();
+    ToView(view::kHideFoodStorage2Choose);
+    ToView(view::kRefreshSelectedFood);
+    ToView(view::kRefreshTicketPrice);
+}
+
+// ---- browsing -----------------------------------------------------------------------------
+
+void RouteDetailFrame::PrevRouteMsg(const ui::GuiMessage&) {
+    if (isActive) BrowseRoute(-1);
+}
+
+void RouteDetailFrame::NextRouteMsg(const ui::GuiMessage&) {
+    if (isActive) BrowseRoute(1);
+}
+
+void RouteDetailFrame::BrowseRoute(int step) {
+    model::CompanyController* controller = world::Controller();
+    if (!controller) return;
+    const auto& routes = controller->Company().allRoutes;
+    const int count = static_cast<int>(routes.size());
+    if (count == 0) return;
+    int index = -1;
+    for (int i = 0; i < count; ++i)
+        if (routes[static_cast<size_t>(i)] && routes[static_cast<size_t>(i)]->type == routeType) index = i;
+    // A route not in the list: the second one (or the only one).
+    const int next = index < 0 ? (count > 1 ? 1 : 0) : ((index + step) % count + count) % count;
+    const model::PBRoute* target = routes[static_cast<size_t>(next)].get();
+    if (!target || target->type == routeType) return;
+    UnwatchRoute();
+    routeType = target->type;
+    WatchRoute();
+    ToView(view::kInit);
+}
+
+// ---- crew ---------------------------------------------------------------------------------
+
+void RouteDetailFrame::SwitchCrewTabMsg(const ui::GuiMessage& message) {
+    if (!isActive) return;
+    const int32_t slot = NumberOf(message);
+    if (slot != 0 && slot != 1) return;
+    crewSlot = slot;
+    ToView(view::kSwitchCrewTab);
+}
+
+void RouteDetailFrame::TryAssiginStaffMsg(const ui::GuiMessage&) { ToView(view::kShowCrew2Choose); }
+
+void RouteDetailFrame::ChooseCrewMsg(const ui::GuiMessage& message) {
+    if (isActive) chosenCrew = NumberOf(message);
 }
 
 void RouteDetailFrame::CancelChooseCrewMsg(const ui::GuiMessage&) {
-    if (isActive) chosenCrew = 0;
+    if (!isActive) return;
+    chosenCrew = 0;
+    ToView(view::kHideCrew2Choose);
 }
 
 void RouteDetailFrame::ConfirmChooseCrewMsg(const ui::GuiMessage&) {
@@ -283,88 +451,44 @@ void RouteDetailFrame::ConfirmChooseCrewMsg(const ui::GuiMessage&) {
     ui::UIUtil::ShowCommonDialog(message, [this] { AssignChosenCrew(); });
 }
 
-void RouteDetailFrame::PrevRouteMsg(const ui::GuiMessage&) {
-    if (isActive) BrowseRoute(-1);
-}
-
-void RouteDetailFrame::NextRouteMsg(const ui::GuiMessage&) {
-    if (isActive) BrowseRoute(1);
-}
-
-void RouteDetailFrame::BrowseRoute(int step) {
-    model::CompanyController* controller = world::Controller();
-    if (!controller) return;
-    const auto& routes = controller->Company().allRoutes;
-    const int count = static_cast<int>(routes.size());
-    if (count == 0) return;
-    int index = -1;
-    for (int i = 0; i < count; ++i)
-        if (routes[static_cast<size_t>(i)] && routes[static_cast<size_t>(i)]->type == routeType) index = i;
-    // A route not in the list: the second one (or the only one).
-    const int next = index < 0 ? (count > 1 ? 1 : 0) : ((index + step) % count + count) % count;
-    const model::PBRoute* target = routes[static_cast<size_t>(next)].get();
-    if (!target || target->type == routeType) return;
-    routeType = target->type;
-}
-
-void RouteDetailFrame::CloseRecruitMsg(const ui::GuiMessage&) {
-    if (isActive) recruitCandidate = 0;
-}
-
-void RouteDetailFrame::HireStaffMsg(const ui::GuiMessage&) {
-    if (!isActive || recruitCandidate <= 0) return;
-    model::CompanyController* controller = world::Controller();
-    model::PBRoute* route = Route();
-    if (!controller || !route) return;
-    const int32_t candidate = recruitCandidate;
-    recruitCandidate = 0;
-    // Hired meanwhile (or a draw of someone employed): compensated, never hired twice.
-    if (controller->IsCharacterEmployed(candidate)) {
-        controller->CompensateDuplicateHire(recruitOption, recruitJob);
-        return;
-    }
-    if (!controller->HireEmployee(candidate)) return;
-    model::PBViewEmployee* employee = controller->FindEmployee(candidate);
-    if (!employee) return;
-    if (recruitJob == 1) controller->AssignAttendant(*employee, route, crewSlot, false);
-    else controller->AssignPilot(*employee, route, crewSlot, false);
-    Save();
-    ui::UIUtil::ShowToast(Text(text::kHired));
-}
-
-// ---- crew -------------------------------------------------------------------------------
-
-model::PBViewEmployee* RouteDetailFrame::SlotOccupant(const model::PBRoute& route) const {
-    if (PilotJob()) return crewSlot == 1 ? route.pilot2 : route.pilot;
+model::PBViewEmployee* RouteDetailFrame::SlotOccupant(const model::PBRoute& route, bool pilots) const {
+    if (pilots) return crewSlot == 1 ? route.pilot2 : route.pilot;
     return crewSlot == 1 ? route.hostress2 : route.hostress;
 }
 
 void RouteDetailFrame::Assign(model::CompanyController& controller, model::PBViewEmployee& employee,
-                              model::PBRoute* route, bool queued) const {
-    if (PilotJob()) controller.AssignPilot(employee, route, crewSlot, queued);
+                              model::PBRoute* route, bool queued, bool pilots) const {
+    if (pilots) controller.AssignPilot(employee, route, crewSlot, queued);
     else controller.AssignAttendant(employee, route, crewSlot, queued);
 }
 
-void RouteDetailFrame::AssignChosenCrew() {
+void RouteDetailFrame::PutIntoSlot(bool pilots, int32_t characterId) {
     model::CompanyController* controller = world::Controller();
     model::PBRoute* route = Route();
     if (!controller || !route) return;
-    model::PBViewEmployee* chosen = chosenCrew > 0 ? controller->FindEmployee(chosenCrew) : nullptr;
-    if (model::PBViewEmployee* occupant = SlotOccupant(*route)) {
+    model::PBViewEmployee* chosen = characterId > 0 ? controller->FindEmployee(characterId) : nullptr;
+    if (model::PBViewEmployee* occupant = SlotOccupant(*route, pilots)) {
         const bool queued = occupant->IsOnActiveCrew();
-        const int32_t replaced = PilotJob() ? controller->GetPendingPilotChange(*route, crewSlot)
-                                            : controller->GetPendingAttendantChange(*route, crewSlot);
-        Assign(*controller, *occupant, nullptr, queued);
+        const int32_t replaced = pilots ? controller->GetPendingPilotChange(*route, crewSlot)
+                                        : controller->GetPendingAttendantChange(*route, crewSlot);
+        Assign(*controller, *occupant, nullptr, queued, pilots);
         if (chosen && replaced > 0 && replaced != chosen->characterId) {
             if (const model::PBViewEmployee* other = controller->FindEmployee(replaced))
                 ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kReplacesQueued), {other->GetDisplayName()}));
         }
-        if (chosen) Assign(*controller, *chosen, route, queued);
+        if (chosen) Assign(*controller, *chosen, route, queued, pilots);
     } else if (chosen) {
-        Assign(*controller, *chosen, route, false);
+        Assign(*controller, *chosen, route, false, pilots);
     }
+}
+
+void RouteDetailFrame::AssignChosenCrew() {
+    PutIntoSlot(PilotJob(), chosenCrew);
+    ui::UiServices::Host().PlaySound(text::kConfirmSound);
     chosenCrew = 0;
     Save();
+    ToView(view::kHideCrew2Choose);
+    ToView(view::kRefreshSelectedCrew);
 }
 
 std::vector<int32_t> RouteDetailFrame::CrewChoices() const {
@@ -430,6 +554,7 @@ void RouteDetailFrame::SwapCrewConfirmed() {
     }
     swapSlot = -1;
     Save();
+    RefreshSelectedCrew();
 }
 
 void RouteDetailFrame::AssignCrewFromList(int32_t characterId) {
@@ -441,6 +566,8 @@ void RouteDetailFrame::AssignCrewFromList(int32_t characterId) {
     crewSlot = 0;
     chosenCrew = characterId;
     AssignChosenCrew();
+    ToView(view::kSelectChild, selectedChild);
+    ToView(view::kRefreshTicketPrice);
     ui::UIUtil::ShowToast(Text(text::kAssigned));
 }
 

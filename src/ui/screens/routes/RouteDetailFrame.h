@@ -1,9 +1,10 @@
 #pragma once
 // The route detail (frame 25): one owned route, run from here. The player adds flights
-// and switches them on and off, picks the child shown (airplane, seats, pilots,
-// attendants, food, entertainment) and fills the two crews. Crew picks always go through
-// the one assign path: the slot's occupant is taken off first, and a flying crew's change
-// is queued for later.
+// and switches them on and off, upgrades the route's children (with cash, or once a day
+// for an advert), fills the two crews, recruits into them, loads food and reads the
+// explanations. Crew picks always go through the one assign path: the slot's occupant is
+// taken off first, and a flying crew's change is queued for later. The frame drives its
+// view only by calls by name on its root (RouteDetailCalls.h).
 
 #include <cstdint>
 #include <string_view>
@@ -30,16 +31,51 @@ public:
     static constexpr int32_t kMaxFlights = 5;
     // The crew choice list's empty entry.
     static constexpr int32_t kEmptyChoice = -1;
+    // Above this many owned routes the recruit button opens the option panel.
+    static constexpr size_t kRecruitOptionRoutes = 3;
+    // How far the frame's panels go up when it opens over the city board.
+    static constexpr int kOverCityBoardDepth = 10;
+    // The story dialogue that explains the route screen.
+    static constexpr int32_t kRouteInfoScenario = 1102;
 
     static RouteDetailFrame* Instance();
+
+    // What the city board and the staff detail are to show when this frame opens them:
+    // those screens take these when they open.
+    static inline int32_t cityBoardCityId = 0;
+    static inline int32_t cityBoardRouteType = 0;
+    static inline int32_t staffDetailCharacterId = 0;
 
     explicit RouteDetailFrame(int32_t frameId);
     ~RouteDetailFrame() override;
 
     void Active() override;
     void DeActive() override;
+    // Raises the frame over the city board when that is open and this frame still sits
+    // at its template's depth.
+    void OnActivated() override;
+    // The root has been made: raised over the city board when that is open.
+    void OnLoaded();
     void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
+
+    // ---- operations other screens call (nothing while the frame is closed) ----
+    // The staff detail closed: the crew page is drawn again.
+    void RefreshSelectedCrew();
+    // The kitchen changed foods: the food slots and the price lines are drawn again.
+    void RefreshSelectedFood();
+    // The reward of the free-upgrade advert.
+    void FreeUpgradeAdDone();
+
+    // ---- events while the frame is open ----
+    void OnCashChange();
+    void OnFlightStatusChanged();
+    void OnFoodStorageChanged();
+
+    // The risk a weather code adds to a flight: 0 below code 11, else (code mod 10) x 3.
+    static int32_t WeatherRisk(int32_t weatherCode);
+    // The risk of the route's airplane level.
+    static int32_t AirplaneRisk(const model::PBRoute& route);
 
     // The crew choice list of the shown job: employees not on this route and with no
     // queued crew change, those on no route first, then higher quality, then higher
@@ -78,11 +114,39 @@ public:
     bool adjustPanelOpen = false;
 
     model::PBRoute* Route() const;
+    // The subscriptions of the shown route (its enabled flights' status and the
+    // company's cash), and of the food storage while the food choice list is open.
+    void WatchRoute();
+    void UnwatchRoute();
+    void WatchFoodStorage();
+    void UnwatchFoodStorage();
+    // The repair speed-up dialog when this route's airplane is the one in repair.
+    void OfferRepairSpeedUp();
+    // Starts a recruit draw of the shown job with `recruitOption`; the view then shows
+    // the progress and the candidate.
+    void StartRouteRecruit();
 
 private:
     void CloseMsg(const ui::GuiMessage& message);
     void AddNewFlightMsg(const ui::GuiMessage& message);
+    void ClickFlightMsg(const ui::GuiMessage& message);
+    void CheckCityDetailMsg(const ui::GuiMessage& message);
     void SelectConfigChildMsg(const ui::GuiMessage& message);
+    void UpgradeConfigChildObjMsg(const ui::GuiMessage& message);
+    void UpgradeConfigChildObjFreeMsg(const ui::GuiMessage& message);
+    void TrainStaffMsg(const ui::GuiMessage& message);
+    void DetailStaffMsg(const ui::GuiMessage& message);
+    void ClickItemObjMsg(const ui::GuiMessage& message);
+    void ClickNextItemObjMsg(const ui::GuiMessage& message);
+    void CloseItemObjMsg(const ui::GuiMessage& message);
+    void ClickMainParameterMsg(const ui::GuiMessage& message);
+    void ClickRouteDetailInfoMsg(const ui::GuiMessage& message);
+    void TryRecruitStaffMsg(const ui::GuiMessage& message);
+    void TryRecruitMsg(const ui::GuiMessage& message);
+    void TryAssiginStaffMsg(const ui::GuiMessage& message);
+    void ClickEffectExplainMsg(const ui::GuiMessage& message);
+    void ClickWeatherMsg(const ui::GuiMessage& message);
+    void ClickLocationMsg(const ui::GuiMessage& message);
     void AdjustFlightsMsg(const ui::GuiMessage& message);
     void CloseAdjustFlightsMsg(const ui::GuiMessage& message);
     void ConfirmAdjustFlightsMsg(const ui::GuiMessage& message);
@@ -104,10 +168,27 @@ private:
 
     // Fills slot `crewSlot` of the shown job with `chosenCrew` (or empties it).
     void AssignChosenCrew();
+    // Puts the employee (none: nobody) into slot `crewSlot` of the job: an occupant is
+    // taken off first, and when the occupant is flying both changes are queued.
+    void PutIntoSlot(bool pilots, int32_t characterId);
     bool PilotJob() const { return selectedChild == kPilotsChild; }
-    model::PBViewEmployee* SlotOccupant(const model::PBRoute& route) const;
+    model::PBViewEmployee* SlotOccupant(const model::PBRoute& route, bool pilots) const;
     void Assign(model::CompanyController& controller, model::PBViewEmployee& employee, model::PBRoute* route,
-                bool queued) const;
+                bool queued, bool pilots) const;
+    // A call on the view while the frame is open. A closed frame draws nothing: a call
+    // by name would make and show its view (dialog answers and other screens may come
+    // after it closed).
+    void ToView(std::string_view call, const engine::MessageArg& arg = {});
+    // The upgrade of the selected child went through: toast, view, save.
+    void AfterChildUpgraded();
+    // Draws this frame over the city board when that is open.
+    void RaiseOverCityBoard();
+    void GreetNewEmployee(const model::PBViewEmployee& employee) const;
+
+    // The route whose flights are watched (0 none). Subscriptions are removed from the
+    // records the controller holds now: records replaced meanwhile took theirs along.
+    int32_t watchedRouteType_ = 0;
+    bool foodWatched_ = false;
 };
 
 }  // namespace routes

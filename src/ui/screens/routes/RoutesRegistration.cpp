@@ -1,15 +1,25 @@
 #include "ui/screens/routes/RoutesRegistration.h"
 
+#include "net/platform/AdManager.h"
+#include "engine/scene/Templates.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/routes/RouteDetailFrame.h"
+#include "ui/screens/routes/RouteDetailView.h"
 #include "ui/screens/routes/RouteListFrame.h"
+#include "ui/screens/routes/RouteListView.h"
 
 namespace routes {
 
 void RegisterRouteScreens() {
     ui::UiBuilder::SetFrameClass<RouteListFrame>(ui::FrameIdTable::RouteList);
+    engine::BehaviourRegistry::Register<RouteListView>(RouteListView::kTypeName);
     ui::UiBuilder::SetFrameClass<RouteDetailFrame>(ui::FrameIdTable::RouteDetail);
+    engine::BehaviourRegistry::Register<RouteDetailView>(RouteDetailView::kTypeName);
+    // The free-upgrade advert pays out only while the route detail is open.
+    net::AdManager::SetRewardStep(net::AdPlacements::kRouteDetail, [] {
+        if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->FreeUpgradeAdDone();
+    });
 }
 
 }  // namespace routes
