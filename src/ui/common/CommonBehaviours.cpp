@@ -17,6 +17,7 @@
 #include "ui/common/items/RecruitAvatarItem.h"
 #include "ui/common/items/RecruitOptions.h"
 #include "ui/common/items/RedDotBadge.h"
+#include "ui/common/items/RouteListItem.h"
 #include "ui/common/items/SkillItem.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
@@ -43,6 +44,7 @@ void RegisterCommonUiBehaviours() {
     Add<ClickToClose>();
     Add<PriceInfo>();
     Add<RedDotBadge>();
+    Add<RouteListItem>();
     Add<RedDotClearButton>();
     Add<ClickMessageLabel>();
     Add<ClickMessageGoItem>();
