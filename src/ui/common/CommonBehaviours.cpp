@@ -8,8 +8,10 @@
 #include "ui/common/dialogs/ConfirmDialog.h"
 #include "ui/common/dialogs/Toasts.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/CrewRouteItem.h"
 #include "ui/common/items/EmployeeListItem.h"
+#include "ui/common/items/FoodItems.h"
 #include "ui/common/items/FlightBoardRow.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
@@ -19,6 +21,7 @@
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/items/RouteListItem.h"
 #include "ui/common/items/SkillItem.h"
+#include "ui/common/items/StaffCard.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
@@ -62,6 +65,10 @@ void RegisterCommonUiBehaviours() {
     Add<FlightControlItem>();
     Add<FlightInfoItem>();
     Add<FlightBoardRow>();
+    Add<FoodStorageItem>();
+    Add<FoodSlotItem>();
+    Add<ConfigChildItem>();
+    Add<StaffCard>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<NumberRollLabel>();
