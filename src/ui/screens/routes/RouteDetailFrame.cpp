@@ -142,6 +142,8 @@ void RouteDetailFrame::Active() {
         RouteListFrame::detailRouteType = 0;
     }
     crewSlot = 0;
+    // A fresh view starts with its adjustment panel closed.
+    adjustPanelOpen = false;
     if (selectedChild == 0) selectedChild = kAirplaneChild;
     ToView(view::kInit);
     chosenFood = 0;
@@ -184,7 +186,7 @@ void RouteDetailFrame::WatchRoute() {
     model::CompanyController* controller = world::Controller();
     if (!controller) return;
     // Never twice: a second activation replaces the first subscriptions.
-    UnwatchRoute();
+    DropRouteSubscriptions();
     if (model::PBRoute* route = Route()) {
         for (const auto& flight : route->flights)
             if (flight && flight->bActivated) flight->OnStatusChange.Add(this, [this] { OnFlightStatusChanged(); });
@@ -194,6 +196,11 @@ void RouteDetailFrame::WatchRoute() {
 }
 
 void RouteDetailFrame::UnwatchRoute() {
+    DropRouteSubscriptions();
+    if (RouteListFrame* list = RouteListFrame::Instance(); list && list->IsActive()) list->RefreshOneRoute(routeType);
+}
+
+void RouteDetailFrame::DropRouteSubscriptions() {
     if (model::CompanyController* controller = world::Controller()) {
         if (model::PBRoute* watched = watchedRouteType_ > 0 ? controller->FindRoute(watchedRouteType_) : nullptr)
             for (const auto& flight : watched->flights)
@@ -201,7 +208,6 @@ void RouteDetailFrame::UnwatchRoute() {
         controller->Company().OnCashChange.RemoveAll(this);
     }
     watchedRouteType_ = 0;
-    if (RouteListFrame* list = RouteListFrame::Instance(); list && list->IsActive()) list->RefreshOneRoute(routeType);
 }
 
 void RouteDetailFrame::WatchFoodStorage() {

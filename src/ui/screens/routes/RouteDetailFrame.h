@@ -6,6 +6,7 @@
 // taken off first, and a flying crew's change is queued for later. The frame drives its
 // view only by calls by name on its root (RouteDetailCalls.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -183,6 +184,8 @@ private:
     void AfterChildUpgraded();
     // Draws this frame over the city board when that is open.
     void RaiseOverCityBoard();
+    // Removes the route's subscriptions (the list is not told).
+    void DropRouteSubscriptions();
     void GreetNewEmployee(const model::PBViewEmployee& employee) const;
 
     // The route whose flights are watched (0 none). Subscriptions are removed from the

@@ -180,10 +180,15 @@ TEST_F(RouteDetailMessagesTest, OpeningAsksTheViewForInitAndKeepsTheChildTheOpen
     Open();
     EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAttendantsChild);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"Init"});
+    Send("AdjustFlightsMsg");  // closed with the flight panel open
     Close();
     EXPECT_EQ(frame->selectedChild, 0);
     Open();
     EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAirplaneChild);
+    // The new view's panel is closed: asking for it opens it.
+    TakeCalls();
+    Send("AdjustFlightsMsg");
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"ShowAdjustsFlight"});
 }
 
 TEST_F(RouteDetailMessagesTest, TheRepairSpeedUpIsOfferedOnlyForTheRouteInRepair) {
