@@ -23,7 +23,8 @@ Behaviour::~Behaviour() {
     std::vector<Task> ending;
     ending.swap(tasks_);
     ending.clear();
-    if (sceneIndex_ != kNotRegistered && !scene_detail::SceneShutDown()) Scene::Current().Unregister(this);
+    if (listSlots_[static_cast<size_t>(SceneList::All)] != kNoSlot && !scene_detail::SceneShutDown())
+        Scene::Current().Unregister(this);
 }
 
 Transform& Behaviour::transform() const { return owner_->transform(); }
@@ -35,6 +36,12 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 bool Behaviour::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy(); }
+
+void Behaviour::Update() { unusedHooks_ |= kNoUpdate; }
+
+void Behaviour::LateUpdate() { unusedHooks_ |= kNoLateUpdate; }
+
+void Behaviour::FixedUpdate() { unusedHooks_ |= kNoFixedUpdate; }
 
 bool Behaviour::HandleMessage(std::string_view name, const MessageArg& arg) {
     (void)name;

@@ -3,7 +3,8 @@
 //   Awake      once, when the object is first active in the hierarchy (or at once on add)
 //   OnEnable   each time it becomes enabled and active in the hierarchy
 //   Start      once, before its first Update
-//   Update / LateUpdate / FixedUpdate (0.02 s) while enabled and active in the hierarchy
+//   Update / LateUpdate / FixedUpdate (0.02 s) while enabled and active in the hierarchy;
+//              the frame loop walks only the behaviours whose class overrides the hook
 //   OnDisable  each time it stops being enabled and active
 //   OnDestroy  once, when it or its object is destroyed (end of frame, or at once)
 // plus application focus, pause and quit. Calls by name arrive at HandleMessage.
@@ -18,6 +19,7 @@
 #include "engine/scene/MessageArg.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
+#include "engine/scene/TickList.h"
 
 namespace engine {
 
@@ -70,9 +72,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
@@ -82,7 +81,16 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
-    static constexpr size_t kNotRegistered = static_cast<size_t>(-1);
+    friend class TickList;
+
+    // The per-frame hooks. Overrides may be public or protected; these base versions
+    // only record that the class has no such hook, and the scene then stops calling it
+    // (the first call after Start is the only one). They are private so that no
+    // override calls them.
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+    enum UnusedHook : uint8_t { kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4 };
 
     // Brings OnEnable/OnDisable (and the first Awake) in line with the current state.
     void RefreshActivation();
@@ -91,10 +99,8 @@ private:
     void Call(void (Behaviour::*callback)(), const char* phase);
     void LogFailure(const char* phase, const char* what) const noexcept;
 
+    // What the frame passes read comes first, next to the vtable pointer.
     GameObject* owner_ = nullptr;
-    AliveToken alive_ = MakeAliveToken();
-    size_t sceneIndex_ = kNotRegistered;  // slot in the scene's tick list
-    std::vector<Task> tasks_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool awakeQueued_ = false;  // waiting for the scene's batch to close
@@ -102,6 +108,10 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
     bool destroyed_ = false;  // taken out of the scene (OnDestroy ran if it had woken)
+    uint8_t unusedHooks_ = 0;  // UnusedHook bits, set by the base hooks
+    uint32_t listSlots_[kSceneListCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // slots in the scene's lists
+    AliveToken alive_ = MakeAliveToken();
+    std::vector<Task> tasks_;
 };
 
 }  // namespace engine

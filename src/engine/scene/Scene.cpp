@@ -70,21 +70,17 @@ size_t Scene::ObjectCount() const {
 }
 
 void Scene::Register(Behaviour* behaviour) {
-    behaviour->sceneIndex_ = behaviours_.size();
-    behaviours_.push_back(behaviour);
+    // Every pass takes it until its first call shows that its class lacks the hook.
+    for (TickList& list : lists_) list.Add(behaviour);
     pendingStart_.push_back(behaviour);
     ++liveBehaviours_;
 }
 
 void Scene::Unregister(Behaviour* behaviour) {
-    if (behaviour->sceneIndex_ == Behaviour::kNotRegistered) return;
-    if (behaviour->sceneIndex_ < behaviours_.size() && behaviours_[behaviour->sceneIndex_] == behaviour) {
-        behaviours_[behaviour->sceneIndex_] = nullptr;
-        hasNullSlots_ = true;
-    }
-    behaviour->sceneIndex_ = Behaviour::kNotRegistered;
+    if (behaviour->listSlots_[static_cast<size_t>(SceneList::All)] == kNoSlot) return;
+    // Slots are emptied rather than erased: the lists may be walked right now.
+    for (TickList& list : lists_) list.Remove(behaviour);
     if (liveBehaviours_ > 0) --liveBehaviours_;
-    // Slots are nulled rather than erased: the lists may be walked right now.
     if (!behaviour->started_) {
         auto it = std::find(pendingStart_.begin(), pendingStart_.end(), behaviour);
         if (it != pendingStart_.end()) {
@@ -134,12 +130,21 @@ void Scene::EndBatch() {
 
 // ---- frame phases ----------------------------------------------------------------
 
-void Scene::RunFixedUpdate() {
-    const size_t n = behaviours_.size();
+void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase) {
+    TickList& list = ListOf(pass);
+    // Behaviours added during the pass are appended and wait for the next one.
+    const size_t n = list.Size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabledCalled_ && !b->destroying_) b->Call(&Behaviour::FixedUpdate, "FixedUpdate");
+        Behaviour* b = list.At(i);
+        if (!b || !b->started_ || !b->enabledCalled_ || b->destroying_) continue;
+        b->Call(hook, phase);
+        // Its memory outlives the call even when the call destroyed it (end of frame).
+        if (b->unusedHooks_ & unusedBit) list.Remove(b);
     }
+}
+
+void Scene::RunFixedUpdate() {
+    RunPass(SceneList::FixedUpdate, &Behaviour::FixedUpdate, Behaviour::kNoFixedUpdate, "FixedUpdate");
 }
 
 void Scene::RunStartsAndUpdate() {
@@ -159,25 +164,18 @@ void Scene::RunStartsAndUpdate() {
         hasNullStarts_ = false;
     }
 
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabledCalled_ && !b->destroying_) b->Call(&Behaviour::Update, "Update");
-    }
+    RunPass(SceneList::Update, &Behaviour::Update, Behaviour::kNoUpdate, "Update");
 }
 
 void Scene::RunLateUpdate() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enabledCalled_ && !b->destroying_) b->Call(&Behaviour::LateUpdate, "LateUpdate");
-    }
+    RunPass(SceneList::LateUpdate, &Behaviour::LateUpdate, Behaviour::kNoLateUpdate, "LateUpdate");
 }
 
 void Scene::BroadcastFocus(bool focused) {
-    const size_t n = behaviours_.size();
+    const TickList& all = ListOf(SceneList::All);
+    const size_t n = all.Size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = all.At(i);
         if (!b || !b->enabledCalled_) continue;
         try {
             b->OnApplicationFocus(focused);
@@ -190,9 +188,10 @@ void Scene::BroadcastFocus(bool focused) {
 }
 
 void Scene::BroadcastPause(bool paused) {
-    const size_t n = behaviours_.size();
+    const TickList& all = ListOf(SceneList::All);
+    const size_t n = all.Size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = all.At(i);
         if (!b || !b->enabledCalled_) continue;
         try {
             b->OnApplicationPause(paused);
@@ -205,9 +204,10 @@ void Scene::BroadcastPause(bool paused) {
 }
 
 void Scene::BroadcastQuit() {
-    const size_t n = behaviours_.size();
+    const TickList& all = ListOf(SceneList::All);
+    const size_t n = all.Size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = all.At(i);
         if (b && b->awoken_ && !b->destroyed_) b->Call(&Behaviour::OnApplicationQuit, "OnApplicationQuit");
     }
 }
@@ -383,14 +383,11 @@ void Scene::FreeDestroyed() {
         freeingTasks_.swap(retiredTasks_);
         freeingTasks_.clear();
     }
-    CompactTickList();
+    CompactTickLists(false);
 }
 
-void Scene::CompactTickList() {
-    if (!hasNullSlots_) return;
-    std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->sceneIndex_ = i;
-    hasNullSlots_ = false;
+void Scene::CompactTickLists(bool force) {
+    for (TickList& list : lists_) list.Compact(force);
 }
 
 void Scene::ClearForLevelLoad() {
@@ -429,7 +426,7 @@ void Scene::Clear() {
     pendingAwake_.clear();
     FreeDestroyed();
     // Everything registered has been freed (and unregistered itself) by now.
-    behaviours_.clear();
+    for (TickList& list : lists_) list.Clear();
     pendingStart_.clear();
     hasNullStarts_ = false;
     liveBehaviours_ = 0;

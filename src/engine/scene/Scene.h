@@ -8,6 +8,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
+#include "engine/scene/TickList.h"
 
 namespace engine {
 
@@ -44,6 +45,9 @@ public:
 
     size_t ObjectCount() const;
     size_t BehaviourCount() const { return liveBehaviours_; }
+    // Behaviours a pass still walks (Update, LateUpdate or FixedUpdate): those whose
+    // class overrides the hook, and those not yet called once.
+    size_t TickedCount(SceneList pass) const { return ListOf(pass).LiveCount(); }
 
 private:
     friend class GameObject;
@@ -61,6 +65,11 @@ private:
     };
 
     Scene() = default;
+    TickList& ListOf(SceneList which) { return lists_[static_cast<size_t>(which)]; }
+    const TickList& ListOf(SceneList which) const { return lists_[static_cast<size_t>(which)]; }
+    // Calls `hook` on each started, enabled and active behaviour of the pass's list; one
+    // whose class turns out not to override it leaves the list.
+    void RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase);
     void AddRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
     void Register(Behaviour* behaviour);
@@ -81,10 +90,13 @@ private:
     // Keeps the frames of tasks stopped from inside a running task until the frame ends.
     void RetireTasks(std::vector<Task>& tasks);
     void FreeDestroyed();
-    void CompactTickList();
+    void CompactTickLists(bool force);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Behaviour*> behaviours_;  // null slots are compacted at the end of the frame
+    // Every registered behaviour in registration order (broadcasts), then the behaviours
+    // of each frame pass in the same order. Holes are compacted at the end of a frame.
+    TickList lists_[kSceneListCount] = {TickList(SceneList::All), TickList(SceneList::Update),
+                                        TickList(SceneList::LateUpdate), TickList(SceneList::FixedUpdate)};
     size_t liveBehaviours_ = 0;
     std::vector<Behaviour*> pendingStart_;  // null slots are dropped after each start pass
     std::vector<Behaviour*> pendingAwake_;  // null slots are skipped
@@ -100,7 +112,6 @@ private:
     std::vector<Ref<GameObject>> scratchRoots_;
     int batchDepth_ = 0;
     bool tearingDown_ = false;
-    bool hasNullSlots_ = false;
     bool hasNullStarts_ = false;
 };
 

@@ -190,6 +190,20 @@ TEST_F(FoodTilesTest, ATileWithoutAnEffectLabelFillsEverythingElse) {
     EXPECT_EQ(tile->sp_icon->Width(), 80);
 }
 
+TEST_F(FoodTilesTest, AnEmptyTileWhoseCountSitsOnTheTileItselfStaysShown) {
+    engine::Json description = *engine::Templates::Find(kStorageTemplate);
+    description["children"].push_back({{"name", "Count"}, {"behaviours", {{{"type", "Label"}}}}});
+    for (engine::Json& behaviour : description["behaviours"])
+        if (behaviour["type"] == FoodStorageItem::kTypeName) behaviour["fields"]["widgets"]["lb_count"] = "Count";
+    engine::Templates::Register("storage_flat_count", description);
+    FoodStorageItem* tile = Make<FoodStorageItem>("storage_flat_count");
+    tile->Initialize(0, 0, true);
+    EXPECT_TRUE(tile->gameObject().ActiveSelf());
+    EXPECT_FALSE(tile->lb_count->Enabled());
+    tile->Initialize(kFood, 4, true);
+    EXPECT_TRUE(tile->lb_count->Enabled());
+}
+
 TEST_F(FoodTilesTest, ATapSelectsTheTileAmongItsSiblingsAndPostsItsFood) {
     Listen({"ClickStorageItemMsg", "ChooseFoodMsg"});
     engine::GameObject* grid = engine::GameObject::Create("Grid", uiRoot);

@@ -143,7 +143,14 @@ void FoodStorageItem::RefreshCount() {
 void FoodStorageItem::ShowCountGroup(bool shown) {
     engine::Label* count = lb_count.Get();
     if (!count) return;
-    if (engine::GameObject* group = count->gameObject().Parent()) group->SetActive(shown);
+    engine::GameObject* group = count->gameObject().Parent();
+    // A count placed straight on the tile has no group of its own: hiding its parent would
+    // hide the whole tile, so the label alone goes.
+    if (!group || group == &gameObject()) {
+        count->SetEnabled(shown);
+        return;
+    }
+    group->SetActive(shown);
 }
 
 void FoodStorageItem::FetchFoodIcon() { StartTask(FitWhenReady(food->id, shown_)); }
