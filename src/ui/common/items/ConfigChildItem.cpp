@@ -16,7 +16,6 @@
 #include "engine/ui/UiEvents.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
-#include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/ItemWidgets.h"
 
