@@ -379,7 +379,8 @@ TEST_F(ListItemsTest, ARecruitAvatarShowsItsPriceHiresOnATapAndThenShowsTheHired
     auto* item = Make<ui::RecruitAvatarItem>("item_recruit_avatar");
     item->peopleId = kAttendant;
     item->Init(&shop);
-    EXPECT_EQ(item->sp_avatar->SpriteName(), config::ConfigDatabase::Shared().GetPerson(kAttendant)->GetAvatarName());
+    EXPECT_EQ(item->sp_avatar->SpriteName(), engine::art::kAttendant);  // no portrait art: the job figure
+    EXPECT_EQ(item->sp_bg->GetColor(), config::BalanceTables::GetQualityColor(0));
     EXPECT_EQ(item->lb_cost->Text(), "150");
     EXPECT_FALSE(item->lb_already->ActiveSelf());
     EXPECT_EQ(item->clickAvatarMsgItem->msgData, kAttendant);

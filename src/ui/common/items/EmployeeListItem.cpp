@@ -42,20 +42,12 @@ std::string_view JobFigure(const config::PeopleConfig& person) {
     return person.type == model::PBViewEmployee::kPilot ? engine::art::kPilot : engine::art::kAttendant;
 }
 
-// Keeps the sprite drawable: a sprite name the sprite's atlas lacks falls back to the
-// character's figure.
-void EnsureDrawable(engine::Sprite& sprite, const config::PeopleConfig& person) {
-    const engine::Atlas* atlas = sprite.GetAtlas();
-    if (atlas && atlas->FindSprite(sprite.SpriteName())) return;
-    sprite.Set(engine::art::kCharacterAtlas, std::string(JobFigure(person)));
-}
-
 engine::Task LoadAvatarAtlas(engine::Ref<engine::Sprite> icon, std::string atlasName, config::PeopleConfig person) {
     const engine::Atlas* atlas = co_await UiServices::Host().LoadAtlas(atlasName);
     engine::Sprite* sprite = icon.Get();
     if (!sprite) co_return;
     if (atlas) sprite->SetAtlasName(atlas->Name());
-    EnsureDrawable(*sprite, person);
+    EmployeeListItem::KeepAvatarDrawable(*sprite, person);
 }
 
 }  // namespace
@@ -64,6 +56,12 @@ EmployeeListItem::FaceVariant EmployeeListItem::FaceOf(int32_t curMood) {
     if (curMood > 7) return kCheerful;
     if (curMood > 1) return kWeary;
     return kTired;
+}
+
+void EmployeeListItem::KeepAvatarDrawable(engine::Sprite& sprite, const config::PeopleConfig& person) {
+    const engine::Atlas* atlas = sprite.GetAtlas();
+    if (atlas && atlas->FindSprite(sprite.SpriteName())) return;
+    sprite.Set(engine::art::kCharacterAtlas, std::string(JobFigure(person)));
 }
 
 // ---- set-up ------------------------------------------------------------------------------
@@ -125,6 +123,7 @@ void EmployeeListItem::ShowAvatar(const config::PeopleConfig& person, FaceVarian
     icon->SetEnabled(true);
     icon->SetColor(kPortraitColor);
     icon->SetSpriteName(person.GetAvatarName() + std::string(face.spriteSuffix));
+    StopAllTasks();  // an atlas still on its way for an earlier face is not wanted any more
     StartTask(LoadAvatarAtlas(sp_icon, std::string(kAvatarAtlasPrefix) + std::string(face.atlasSuffix), person));
 }
 
@@ -134,7 +133,7 @@ void EmployeeListItem::Initialize(const config::PeopleConfig& person) {
     SetText(lb_name, Text(kUnknownNameKey));
     if (engine::Sprite* icon = sp_icon.Get()) {
         icon->SetSpriteName(person.GetAvatarName());
-        EnsureDrawable(*icon, person);
+        KeepAvatarDrawable(*icon, person);
         icon->SetColor(kSilhouetteColor);
     }
     Enable(sp_mood, false);

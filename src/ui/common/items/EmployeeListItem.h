@@ -44,6 +44,9 @@ public:
     static FaceVariant FaceOf(int32_t curMood);
     static constexpr std::string_view kAvatarAtlasPrefix = "avatars";
     static constexpr std::string_view kMoodIconPrefix = "mood_";
+    // An avatar sprite its atlas has no art for shows the character's job figure of the
+    // built-in character atlas instead, so the item never shows an empty portrait.
+    static void KeepAvatarDrawable(engine::Sprite& sprite, const config::PeopleConfig& person);
 
     // ---- widgets (template field "widgets": field name -> child path; the stars are
     // "sp_stars": [paths]) ----

@@ -14,6 +14,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/EmployeeListItem.h"
 #include "ui/common/items/ItemWidgets.h"
 
 namespace ui {
@@ -43,6 +44,7 @@ void RecruitAvatarItem::Init(RecruitShop* owner) {
         avatar->SetEnabled(true);
         if (const config::PeopleConfig* person = config::ConfigDatabase::Shared().GetPerson(peopleId)) {
             avatar->SetSpriteName(person->GetAvatarName());
+            EmployeeListItem::KeepAvatarDrawable(*avatar, *person);
             item_widgets::SetColor(sp_bg, person->GetQualityColor());
         }
         const model::CompanyController* company = UiServices::Company();
