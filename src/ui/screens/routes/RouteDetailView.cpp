@@ -1,0 +1,1128 @@
+#include "ui/screens/routes/RouteDetailView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/AttributeText.h"
+#include "config/BalanceTables.h"
+#include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
+#include "config/PeopleRecords.h"
+#include "config/WorldRecords.h"
+#include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "model/company/CompanyController.h"
+#include "model/records/PBFlight.h"
+#include "model/records/PBRoute.h"
+#include "model/records/PBViewCompany.h"
+#include "model/records/PBViewEmployee.h"
+#include "model/records/PBViewUser.h"
+#include "services/util/TextUtil.h"
+#include "ui/common/items/ConfigChildItem.h"
+#include "ui/common/items/CrewRouteItem.h"
+#include "ui/common/items/FlightControlItem.h"
+#include "ui/common/items/FlightInfoItem.h"
+#include "ui/common/items/FoodItems.h"
+#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/items/PriceInfo.h"
+#include "ui/common/items/StaffCard.h"
+#include "ui/common/util/ObjectPath.h"
+#include "ui/common/util/UiFormat.h"
+#include "ui/framework/widgets/UIGrid.h"
+#include "ui/screens/routes/RouteDetailFrame.h"
+#include "ui/screens/routes/RouteFrameText.h"
+#include "ui/screens/routes/RoutesWorld.h"
+
+namespace routes {
+
+using services::TextUtil;
+using Object = RouteDetailView::Object;
+
+namespace {
+
+namespace text {
+constexpr std::string_view kLevel = "route_detail.level";
+constexpr std::string_view kTakeOffs = "route_detail.take_offs";
+constexpr std::string_view kTotalPassengers = "route_detail.total_passengers";
+constexpr std::string_view kFlightCount = "route_detail.flight_count";
+constexpr std::string_view kPassengersPerDay = "route_detail.passengers_per_day";
+constexpr std::string_view kFlightCapacity = "route_detail.flight_capacity";
+constexpr std::string_view kTicketPrice = "route_detail.ticket_price";
+constexpr std::string_view kDemand = "route_detail.demand";
+constexpr std::string_view kPerDay = "route_detail.per_day";
+constexpr std::string_view kSatisfaction = "route_detail.satisfaction";
+constexpr std::string_view kSafety = "route_detail.safety";
+constexpr std::string_view kCheckInDesk = "route_detail.check_in_desk";
+constexpr std::string_view kBoardingGate = "route_detail.boarding_gate";
+constexpr std::string_view kFacilityNeeded = "route_detail.facility_needed";
+constexpr std::string_view kNoPilot = "route_detail.warning.no_pilot";
+constexpr std::string_view kNoAttendant = "route_detail.warning.no_attendant";
+constexpr std::string_view kUnsafe = "route_detail.warning.unsafe";
+constexpr std::string_view kNoFlight = "route_detail.warning.no_flight";
+constexpr std::string_view kAdjustPassengers = "route_detail.adjust.passengers";
+constexpr std::string_view kAdjustCapacity = "route_detail.adjust.capacity";
+constexpr std::string_view kChildTitle = "route_detail.child_title";
+constexpr std::string_view kLevelLine = "route_detail.level_line";
+constexpr std::string_view kNoLevel = "route_detail.no_level";
+constexpr std::string_view kCrewName = "route_detail.crew.name";
+constexpr std::string_view kCrewSalary = "route_detail.crew.salary";
+constexpr std::string_view kCrewStrength = "route_detail.crew.strength";
+constexpr std::string_view kCrewCharm = "route_detail.crew.charm";
+constexpr std::string_view kNoCrew = "route_detail.crew.none";
+constexpr std::string_view kCrewComing = "route_detail.crew.coming";
+constexpr std::string_view kMovingTo = "route_detail.crew.moving_to";
+constexpr std::string_view kReplacedBy = "route_detail.crew.replaced_by";
+constexpr std::string_view kLeaving = "route_detail.crew.leaving";
+constexpr std::string_view kFoodEffect = "route_detail.food.effect";
+constexpr std::string_view kItemEffectPrefix = "route_detail.item.effect";
+constexpr std::string_view kExplainPrefix = "route_detail.explain.";
+}  // namespace text
+
+// Colour tags of the numbers: values, a safe rating and a rating that keeps the
+// flights on the ground.
+constexpr std::string_view kValueColor = "[2f7a34]";
+constexpr std::string_view kGoodColor = "[2f7a34]";
+constexpr std::string_view kWarningColor = "[d23c2c]";
+constexpr std::string_view kColorEnd = "[-]";
+// The attribute lines mark their values with these; labels show colour tags.
+constexpr std::string_view kAttributeValueMark = "[b]";
+constexpr std::string_view kAttributeValueEnd = "[/b]";
+
+constexpr std::string_view kHideExplain = "HideExplain";
+constexpr std::string_view kLocationSpritePrefix = "location_";
+constexpr engine::Color kUpgradeActive{0.99f, 0.6f, 0.2f, 1};
+constexpr engine::Color kUpgradeGrey{0.62f, 0.64f, 0.68f, 1};
+
+template <typename T>
+T* Part(const Object& object) {
+    engine::GameObject* o = object.Get();
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+void Show(const Object& object, bool on) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(on);
+}
+
+bool Shown(const Object& object) {
+    engine::GameObject* o = object.Get();
+    return o && o->ActiveSelf();
+}
+
+void SetText(const Object& object, std::string value) {
+    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(value));
+}
+
+std::string Format(std::string_view key, std::initializer_list<services::FormatArg> args) {
+    return TextUtil::Format(Text(key), args);
+}
+
+// A number behind the value colour.
+std::string Value(int32_t number) {
+    return std::string(kValueColor) + std::to_string(number) + std::string(kColorEnd);
+}
+
+// An attribute line with its value marks turned into the value colour.
+std::string ColoredAttributeLine(std::string line) {
+    auto replace = [&line](std::string_view from, std::string_view to) {
+        for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+            line.replace(at, from.size(), to);
+    };
+    replace(kAttributeValueMark, kValueColor);
+    replace(kAttributeValueEnd, kColorEnd);
+    return line;
+}
+
+// The named sprite when its atlas has it, else the program's own stand-in.
+void SetSprite(const Object& object, std::string_view atlas, std::string_view sprite, const char* fallbackAtlas,
+               const char* fallbackSprite) {
+    auto* widget = Part<engine::Sprite>(object);
+    if (!widget) return;
+    if (!atlas.empty() && !sprite.empty() && engine::Atlases::FindSprite(atlas, sprite))
+        widget->Set(std::string(atlas), std::string(sprite));
+    else
+        widget->Set(fallbackAtlas, fallbackSprite);
+}
+
+template <typename T>
+void Restart(const Object& object) {
+    if (auto* tween = Part<T>(object)) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+void SetPrice(const Object& object, int32_t amount) {
+    auto* price = Part<ui::PriceInfo>(object);
+    if (!price) return;
+    // A price hidden before shows again.
+    if (engine::Sprite* icon = price->sp_icon.Get()) icon->SetEnabled(true);
+    if (engine::Label* count = price->lb_count.Get()) count->SetEnabled(true);
+    price->SetPrice(amount, ui::PriceInfo::kCoins, true);
+}
+
+void RefreshAffordable(const Object& object) {
+    if (auto* price = Part<ui::PriceInfo>(object)) price->RefreshAffordable();
+}
+
+// The stand-in picture of a child's levels.
+std::pair<const char*, const char*> ChildPicture(int32_t childId) {
+    using namespace engine::art;
+    switch (childId) {
+        case RouteDetailFrame::kAirplaneChild: return {kFacilityAtlas, kAirplane};
+        case RouteDetailFrame::kSeatsChild: return {kIconAtlas, kHeart};
+        case RouteDetailFrame::kPilotsChild: return {kCharacterAtlas, kPilot};
+        case RouteDetailFrame::kAttendantsChild: return {kCharacterAtlas, kAttendant};
+        case RouteDetailFrame::kFoodChild: return {kIconAtlas, kFood};
+        default: return {kIconAtlas, kStar};
+    }
+}
+
+void SetLevelPicture(const Object& object, int32_t childId, const config::ObjectLevelConfig* level) {
+    const auto [atlas, sprite] = ChildPicture(childId);
+    if (!level) {
+        SetSprite(object, {}, {}, engine::art::kIconAtlas, engine::art::kLock);
+        return;
+    }
+    SetSprite(object, level->GetAtlasName(), level->GetIconName(), atlas, sprite);
+}
+
+std::string ObjectName(int32_t objectId) {
+    const config::ObjectConfig* object = config::ConfigDatabase::Shared().GetObject(objectId);
+    return object ? object->GetName() : std::string();
+}
+
+std::string LevelName(int32_t objectId, int32_t level) {
+    const config::ObjectLevelConfig* row = config::ConfigDatabase::Shared().GetObjectLevel(objectId, level);
+    return row ? row->GetName() : std::string();
+}
+
+model::PBViewEmployee* CrewMember(const model::PBRoute& route, int32_t slot, bool pilot) {
+    if (pilot) return slot == 1 ? route.pilot2 : route.pilot;
+    return slot == 1 ? route.hostress2 : route.hostress;
+}
+
+// The templates' widget names and the fields they fill.
+using Member = Object RouteDetailView::*;
+const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
+    using V = RouteDetailView;
+    static const std::vector<std::pair<std::string_view, Member>> fields{
+        {"lb_name", &V::lb_name}, {"lb_level", &V::lb_level}, {"sp_levelExp", &V::sp_levelExp},
+        {"lb_boardingGate", &V::lb_boardingGate}, {"lb_checkInDesk", &V::lb_checkInDesk},
+        {"sp_weather", &V::sp_weather}, {"lb_weather", &V::lb_weather}, {"sp_location", &V::sp_location},
+        {"lb_distance", &V::lb_distance}, {"lb_flightCount", &V::lb_flightCount},
+        {"lb_takeOffCount", &V::lb_takeOffCount}, {"lb_totalPassengerCount", &V::lb_totalPassengerCount},
+        {"newFlightPrice", &V::newFlightPrice}, {"lb_desc", &V::lb_desc}, {"lb_hot", &V::lb_hot},
+        {"lb_passengerPerDay", &V::lb_passengerPerDay}, {"lb_flightCapacity", &V::lb_flightCapacity},
+        {"lb_notEnoughFlight", &V::lb_notEnoughFlight}, {"newFlightBtn", &V::newFlightBtn},
+        {"flightGrid", &V::flightGrid}, {"lb_ticketPrice", &V::lb_ticketPrice},
+        {"lb_incomePerHour", &V::lb_incomePerHour}, {"lb_safety", &V::lb_safety},
+        {"lb_satisfication", &V::lb_satisfication}, {"lb_confightAvgLeve", &V::lb_confightAvgLeve},
+        {"lb_selected_childName", &V::lb_selected_childName},
+        {"lb_selected_currentLevelName", &V::lb_selected_currentLevelName},
+        {"lb_selected_nextLevelName", &V::lb_selected_nextLevelName}, {"oneEffectGroup", &V::oneEffectGroup},
+        {"lb_selected_upgrade_effect", &V::lb_selected_upgrade_effect}, {"twoEffectGroup", &V::twoEffectGroup},
+        {"threeEffectGroup", &V::threeEffectGroup}, {"lb_selected_upgrade_effect1", &V::lb_selected_upgrade_effect1},
+        {"lb_selected_upgrade_effect2", &V::lb_selected_upgrade_effect2},
+        {"lb_selected_upgrade_effect1_3effects", &V::lb_selected_upgrade_effect1_3effects},
+        {"lb_selected_upgrade_effect2_3effects", &V::lb_selected_upgrade_effect2_3effects},
+        {"lb_selected_upgrade_effect3", &V::lb_selected_upgrade_effect3},
+        {"lb_selected_upgrade_effect4", &V::lb_selected_upgrade_effect4}, {"childUpgradePrice", &V::childUpgradePrice},
+        {"chiildUpgradeBtn", &V::chiildUpgradeBtn}, {"childUpradeFreeBtn", &V::childUpradeFreeBtn},
+        {"tp_current_detail", &V::tp_current_detail}, {"tp_next_detail", &V::tp_next_detail},
+        {"ta_current_detail", &V::ta_current_detail}, {"ta_next_detail", &V::ta_next_detail},
+        {"lb_warning_noCrew", &V::lb_warning_noCrew}, {"sp_detail", &V::sp_detail},
+        {"sp_nextlv_detail", &V::sp_nextlv_detail}, {"sp_arrow2Right", &V::sp_arrow2Right},
+        {"sp_max_level_detai", &V::sp_max_level_detai}, {"lb_max_level_detail", &V::lb_max_level_detail},
+        {"effectExplainGo", &V::effectExplainGo}, {"sp_crewBg", &V::sp_crewBg}, {"recruitPrice", &V::recruitPrice},
+        {"recruitGroup", &V::recruitGroup}, {"recruitInProgressGroup", &V::recruitInProgressGroup},
+        {"ts_recruitInProgress", &V::ts_recruitInProgress}, {"recruitResultGroup", &V::recruitResultGroup},
+        {"pb_recruiting", &V::pb_recruiting}, {"lb_cancelRecruiting", &V::lb_cancelRecruiting},
+        {"recruitOptionsGroup", &V::recruitOptionsGroup}, {"recruitResultGroupGo", &V::recruitResultGroupGo},
+        {"recruitResult", &V::recruitResult}, {"crew2ChooseGroup", &V::crew2ChooseGroup},
+        {"crew2ChooseGrid", &V::crew2ChooseGrid}, {"lb_noCrew2ChooseWarning", &V::lb_noCrew2ChooseWarning},
+        {"foodInfoGroup", &V::foodInfoGroup}, {"lb_foodEffect", &V::lb_foodEffect},
+        {"foodStorage2ChooseGroup", &V::foodStorage2ChooseGroup}, {"foodStorage2ChooseGrid", &V::foodStorage2ChooseGrid},
+        {"lb_noFoodWarning", &V::lb_noFoodWarning}, {"adjustFlightsGroup", &V::adjustFlightsGroup},
+        {"lb_totalPassengerPerDay_flightAdjust", &V::lb_totalPassengerPerDay_flightAdjust},
+        {"lb_totalCapacity_flightAdjust", &V::lb_totalCapacity_flightAdjust}, {"itemDetailGroup", &V::itemDetailGroup},
+        {"sp_itemDetail", &V::sp_itemDetail}, {"lb_itemDetailName", &V::lb_itemDetailName},
+        {"lb_itemDetailDesc", &V::lb_itemDetailDesc}, {"lb_itemDetailEffect", &V::lb_itemDetailEffect},
+        {"lb_itemDetailCaption", &V::lb_itemDetailCaption}, {"ts_itemDetail", &V::ts_itemDetail},
+        {"ts_itemDetailCaption", &V::ts_itemDetailCaption}, {"ps_itemDetail", &V::ps_itemDetail},
+        {"explainGroup", &V::explainGroup}, {"lb_explain", &V::lb_explain}, {"ts_explain", &V::ts_explain},
+    };
+    return fields;
+}
+
+using CardMember = Object RouteDetailView::CrewCard::*;
+const std::vector<std::pair<std::string_view, CardMember>>& CardFields() {
+    using C = RouteDetailView::CrewCard;
+    static const std::vector<std::pair<std::string_view, CardMember>> fields{
+        {"crewInfoGroup", &C::crewInfoGroup}, {"validCrewDetail", &C::validCrewDetail}, {"onDuty", &C::onDuty},
+        {"sp_crewMood", &C::sp_crewMood}, {"ta_crewInfo", &C::ta_crewInfo}, {"tp_crewInfo", &C::tp_crewInfo},
+        {"invalidCrewDetail", &C::invalidCrewDetail}, {"invalidCrew1Tex", &C::invalidCrew1Tex},
+        {"invalidCrew2Tex", &C::invalidCrew2Tex}, {"lb_warning_noCrewInDetail", &C::lb_warning_noCrewInDetail},
+        {"lb_changeJob", &C::lb_changeJob}, {"ts_crewPhoto", &C::ts_crewPhoto}, {"sp_crewPhoto", &C::sp_crewPhoto},
+        {"lb_crewEffect", &C::lb_crewEffect},
+    };
+    return fields;
+}
+
+std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
+    std::vector<std::string> paths;
+    const engine::Json& list = engine::json::Member(fields, key);
+    if (!list.is_array()) return paths;
+    for (const engine::Json& item : list)
+        if (item.is_string()) paths.push_back(item.get<std::string>());
+    return paths;
+}
+
+}  // namespace
+
+// ---- set-up ------------------------------------------------------------------------------
+
+void RouteDetailView::Configure(const engine::Json& fields) {
+    widgetPaths_ = ui::item_widgets::ReadPaths(fields);
+    labelPaths_ = ReadPaths(fields, "localizedLabels");
+    // A list item is a template's name or a template written out in place.
+    auto prefab = [&fields](std::string_view key, engine::Json& into) {
+        const engine::Json& value = engine::json::Member(fields, key);
+        if (value.is_string() || value.is_object()) into = value;
+    };
+    prefab("flightPrefab", flightPrefab);
+    prefab("crew2ChooseItemPrefab", crew2ChooseItemPrefab);
+    prefab("foodStoragePrefab", foodStoragePrefab);
+}
+
+Object RouteDetailView::ResolveWidget(std::string_view field) const {
+    return ui::item_widgets::FindObject(gameObject(), widgetPaths_, field);
+}
+
+void RouteDetailView::ResolveWidgets() {
+    engine::GameObject& self = gameObject();
+    for (const auto& [name, member] : WidgetFields()) this->*member = ResolveWidget(name);
+    auto list = [&](std::string_view name, auto& into) {
+        const std::vector<std::string> paths = ReadPaths(widgetPaths_, name);
+        for (size_t i = 0; i < into.size() && i < paths.size(); ++i) into[i] = Object(ui::ObjectPath::Resolve(self, paths[i]));
+    };
+    list("configItems", configItems);
+    list("detailGroup", detailGroup);
+    list("sp_crewTabs", sp_crewTabs);
+    list("foodSlotItems", foodSlotItems);
+    list("flightItems", flightItems);
+    for (size_t card = 0; card < crewCards.size(); ++card) {
+        const std::string suffix = card == 0 ? "" : "2";
+        for (const auto& [name, member] : CardFields()) crewCards[card].*member = ResolveWidget(std::string(name) + suffix);
+        list("lb_crewInfo" + suffix, crewCards[card].lb_crewInfo);
+        list("sp_staff_stars" + suffix, crewCards[card].stars);
+    }
+    for (const std::string& path : labelPaths_)
+        if (engine::GameObject* object = ui::ObjectPath::Resolve(self, path)) lb_localizations.emplace_back(object);
+}
+
+void RouteDetailView::Awake() { ResolveWidgets(); }
+
+void RouteDetailView::Start() { InitLocalizationLabels(); }
+
+void RouteDetailView::InitLocalizationLabels() {
+    // Once per view: the labels hold their keys only until then.
+    if (localized_) return;
+    localized_ = true;
+    for (const Object& ref : lb_localizations)
+        if (auto* label = Part<engine::Label>(ref)) label->SetText(Text(label->Text()));
+}
+
+bool RouteDetailView::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    using V = RouteDetailView;
+    static const engine::MessageTable<V> table{
+        {"Init", &V::Init},
+        {"RefreshFlight", &V::RefreshFlight},
+        {"ShowAdjustsFlight", &V::ShowAdjustsFlight},
+        {"RefreshAdjustFlightStrings", &V::RefreshAdjustFlightStrings},
+        {"SelectChild", &V::SelectChild},
+        {"OnChildUpgraded", &V::OnChildUpgraded},
+        {"ShowItemDetail", &V::ShowItemDetail},
+        {"HideItemDetail", &V::HideItemDetail},
+        {"RefreshTicketPrice", &V::RefreshTicketPrice},
+        {"RefreshNoCrewWarning", &V::RefreshNoCrewWarning},
+        {"SwitchCrewTab", &V::SwitchCrewTab},
+        {"RefreshSelectedCrew", &V::RefreshSelectedCrew},
+        {"ShowCrew2Choose", &V::ShowCrew2Choose},
+        {"HideCrew2Choose", &V::HideCrew2Choose},
+        {"ShowFoodStorage2Choose", &V::ShowFoodStorage2Choose},
+        {"HideFoodStorage2Choose", &V::HideFoodStorage2Choose},
+        {"RefreshFoodStorage", &V::RefreshFoodStorage},
+        {"RefreshSelectedFood", &V::RefreshSelectedFood},
+        {"ShowRecruitOption", &V::ShowRecruitOption},
+        {"ShowRecruitProgress", &V::ShowRecruitProgress},
+        {"CloseRecruit", &V::CloseRecruit},
+        {"RefreshRecruitPrice", &V::RefreshRecruitPrice},
+        {"HideFreeUpgradeBtn", &V::HideFreeUpgradeBtn},
+        {"OnCashChange", &V::OnCashChange},
+        {"ShowExplain", &V::ShowExplain},
+        {std::string(kHideExplain), &V::HideExplain},
+    };
+    if (name == "RefreshJobChange") {
+        const model::PBViewEmployee* employee = nullptr;
+        if (auto* const* shown = arg.Get<model::PBViewEmployee*>()) employee = *shown;
+        else if (auto* const* constShown = arg.Get<const model::PBViewEmployee*>()) employee = *constShown;
+        RefreshJobChange(employee);
+        return true;
+    }
+    return table.Dispatch(*this, name, arg) || Behaviour::HandleMessage(name, arg);
+}
+
+RouteDetailFrame* RouteDetailView::Frame() const { return RouteDetailFrame::Instance(); }
+
+model::PBRoute* RouteDetailView::Route() const {
+    RouteDetailFrame* frame = Frame();
+    return frame ? frame->Route() : nullptr;
+}
+
+model::CompanyController* RouteDetailView::Company() const { return world::Controller(); }
+
+// ---- Init --------------------------------------------------------------------------------
+
+void RouteDetailView::Init() {
+    InitLocalizationLabels();
+    model::PBRoute* route = Route();
+    RouteDetailFrame* frame = Frame();
+    const config::RouteConfig* config = route ? route->GetRouteConfig() : nullptr;
+    if (!config || !frame) return;
+    routeConfig = config;
+    SetText(lb_name, route->GetDisplayName());
+    SetText(lb_boardingGate, {});
+    const config::CityConfig* city = route->GetDestinationCity();
+    // The city's id stands for its location picture's number.
+    const std::string location = std::string(kLocationSpritePrefix) + std::to_string(config->cityId);
+    SetSprite(sp_location, engine::art::kIconAtlas, location, engine::art::kIconAtlas, engine::art::kPlane);
+    if (city) SetText(lb_desc, city->GetDescription());
+
+    RefreshRouteTotals();
+    RefreshFlightCount();
+    BuildFlightList();
+    InitChildButtons(*route);
+
+    const bool noPilot = !route->pilot && !route->pilot2;
+    const bool noAttendant = !route->hostress && !route->hostress2;
+    if (noPilot || noAttendant) {
+        RefreshRecruitPrice();
+        const int32_t child = noPilot ? RouteDetailFrame::kPilotsChild : RouteDetailFrame::kAttendantsChild;
+        SelectChild(child);
+        HighlightChild(child);
+    } else {
+        const int32_t child = frame->selectedChild;
+        SelectChild(child);
+        HighlightChild(child);
+    }
+    RefreshFacilities(*route);
+    RefreshNoCrewWarning();
+    RefreshWeather();
+}
+
+void RouteDetailView::InitChildButtons(const model::PBRoute& route) {
+    for (int i = 0; i < kChildCount; ++i) {
+        const int32_t child = RouteDetailFrame::kAirplaneChild + i;
+        const bool showLevel = child == RouteDetailFrame::kAirplaneChild || child == RouteDetailFrame::kSeatsChild ||
+                               child == RouteDetailFrame::kEntertainmentChild;
+        engine::GameObject* button = configItems[static_cast<size_t>(i)].Get();
+        if (!button) continue;
+        auto* item = button->GetComponent<ui::ConfigChildItem>();
+        if (!item) continue;
+        item->Initialize(child, ButtonLevel(route, child), i, showLevel);
+        item->Refresh();
+        if (engine::TweenScale* tween = item->ts_show.Get()) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+    }
+}
+
+void RouteDetailView::RefreshFacilities(const model::PBRoute& route) {
+    model::CompanyController* controller = Company();
+    if (!controller || !routeConfig) return;
+    // The route's gate number is the level of the check-in desk and gate it uses.
+    const int32_t level = routeConfig->gateNumber;
+    const int32_t deskHighest = controller->GetHighestObjectLevel(config::ids::kCheckInDesk);
+    if (controller->FindObject(config::ids::kCheckInDesk, level)) {
+        const std::string name = LevelName(config::ids::kCheckInDesk, level);
+        SetText(lb_checkInDesk, deskHighest < level ? Format(text::kFacilityNeeded, {name}) : Format(text::kCheckInDesk, {name}));
+    } else {
+        const std::string name = LevelName(config::ids::kCheckInDesk, deskHighest + 1);
+        SetText(lb_checkInDesk, name.empty() ? std::string() : Format(text::kCheckInDesk, {name}));
+    }
+    const config::ObjectLevelConfig* gate = config::ConfigDatabase::Shared().GetObjectLevel(config::ids::kBoardingGate, level);
+    if (!gate) return;
+    const bool placed = controller->FindObject(config::ids::kBoardingGate, level) != nullptr;
+    SetText(lb_boardingGate, placed ? Format(text::kBoardingGate, {gate->GetName()}) : Format(text::kFacilityNeeded, {gate->GetName()}));
+    (void)route;
+}
+
+// ---- route figures -----------------------------------------------------------------------
+
+void RouteDetailView::RefreshRouteTotals() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    SetText(lb_takeOffCount, Format(text::kTakeOffs, {Value(route->GetTotalTakeOffs())}));
+    SetText(lb_totalPassengerCount, Format(text::kTotalPassengers, {Value(route->GetTotalPassengers())}));
+    SetText(lb_level, Format(text::kLevel, {route->level}));
+    constexpr float kLevelBarFill = 0.3f;
+    if (auto* bar = Part<engine::Sprite>(sp_levelExp)) bar->SetFillAmount(kLevelBarFill);
+}
+
+void RouteDetailView::RefreshFlightCount() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    SetText(lb_flightCount, Format(text::kFlightCount, {Value(route->GetActiveFlightCount()), RouteDetailFrame::kMaxFlights}));
+    const int count = static_cast<int>(route->flights.size());
+    if (count >= RouteDetailFrame::kMaxFlights) {
+        Show(newFlightBtn, false);
+    } else {
+        Show(newFlightBtn, true);
+        if (routeConfig) SetPrice(newFlightPrice, routeConfig->GetFlightPrice(count));
+    }
+    RefreshPassengerFigures();
+    RefreshTicketPrice();
+}
+
+void RouteDetailView::RefreshPassengerFigures() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    SetText(lb_passengerPerDay, Format(text::kPassengersPerDay, {Value(route->todayPassengerCountLeft + route->GetSoldSeats()),
+                                                                 Value(route->GetPassengersOnBoard())}));
+    SetText(lb_flightCapacity, Format(text::kFlightCapacity, {Value(route->GetDailyCapacity()), route->GetActiveFlightCount()}));
+    Show(lb_notEnoughFlight, route->GetDailyCapacity() < route->GetDailyPassengerDemand());
+}
+
+void RouteDetailView::RefreshTicketPrice() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    SetText(lb_ticketPrice, Format(text::kTicketPrice, {Value(route->GetTicketPrice())}));
+    SetText(lb_incomePerHour, Format(text::kDemand, {Value(route->GetDailyPassengerDemand()), Text(text::kPerDay)}));
+    SetText(lb_satisfication, Format(text::kSatisfaction, {Value(route->GetServiceScore())}));
+    const std::string safety = std::string(route->IsSafe() ? kGoodColor : kWarningColor) +
+                               std::to_string(route->GetSafetyRating()) + std::string(kColorEnd);
+    SetText(lb_safety, Format(text::kSafety, {safety}));
+}
+
+void RouteDetailView::RefreshWeather() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    SetSprite(sp_weather, engine::art::kIconAtlas, config::WeatherTable::GetWeatherIcon(route->cityWeather),
+              engine::art::kIconAtlas, engine::art::kInfo);
+    SetText(lb_weather, config::WeatherTable::GetWeatherName(route->cityWeather));
+}
+
+void RouteDetailView::RefreshNoCrewWarning() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    std::string_view key;
+    if (!route->GetPilot()) key = text::kNoPilot;
+    else if (!route->GetAttendant()) key = text::kNoAttendant;
+    else if (route->GetActiveFlightCount() > 0) key = route->IsSafe() ? std::string_view() : text::kUnsafe;
+    else key = text::kNoFlight;
+    Show(lb_warning_noCrew, !key.empty());
+    if (!key.empty()) SetText(lb_warning_noCrew, Text(key));
+}
+
+// ---- flights -----------------------------------------------------------------------------
+
+void RouteDetailView::BuildFlightList() {
+    const model::PBRoute* route = Route();
+    Show(flightGrid, false);
+    ClearList(allFlgihtItems, flightGrid);
+    if (route) {
+        for (const auto& flight : route->flights) {
+            if (!flight || !flight->bActivated) continue;
+            Object row = AddListItem(flightPrefab, flightGrid);
+            engine::GameObject* object = row.Get();
+            if (!object) continue;
+            if (auto* item = object->GetComponent<ui::FlightInfoItem>()) item->Init(flight.get());
+            if (auto* alpha = object->GetComponent<engine::TweenAlpha>()) {
+                alpha->from = 0;
+                alpha->to = 1;
+                alpha->duration = kFlightFadeSeconds;
+                alpha->delay = static_cast<float>(flight->flightIdx) * kFlightFadeStep;
+                alpha->ResetToBeginning();
+                alpha->PlayForward();
+            }
+            allFlgihtItems.push_back(row);
+        }
+    }
+    Show(flightGrid, true);
+    PlaceGrid(flightGrid);
+}
+
+void RouteDetailView::RefreshFlight() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    size_t row = 0;
+    for (const auto& flight : route->flights) {
+        if (!flight || !flight->bActivated) continue;
+        if (row < allFlgihtItems.size())
+            if (auto* item = Part<ui::FlightInfoItem>(allFlgihtItems[row])) item->Refresh();
+        ++row;
+    }
+    RefreshRouteTotals();
+    RefreshPassengerFigures();
+    RefreshTicketPrice();
+    RefreshWeather();
+}
+
+void RouteDetailView::ShowAdjustsFlight() {
+    const bool open = !Shown(adjustFlightsGroup);
+    Show(adjustFlightsGroup, open);
+    if (!open) {
+        BuildFlightList();
+        return;
+    }
+    const model::PBRoute* route = Route();
+    for (size_t i = 0; i < flightItems.size(); ++i) {
+        engine::GameObject* row = flightItems[i].Get();
+        if (!row) continue;
+        const model::PBFlight* flight = route && i < route->flights.size() ? route->flights[i].get() : nullptr;
+        row->SetActive(flight != nullptr);
+        if (auto* item = row->GetComponent<ui::FlightControlItem>(); item && flight) item->Initialize(flight);
+    }
+    RefreshAdjustFlightStrings();
+}
+
+void RouteDetailView::RefreshAdjustFlightStrings() {
+    const model::PBRoute* route = Route();
+    const RouteDetailFrame* frame = Frame();
+    if (!route || !frame) return;
+    SetText(lb_totalPassengerPerDay_flightAdjust,
+            Format(text::kAdjustPassengers, {Value(route->todayPassengerCountLeft + route->GetSoldSeats())}));
+    const auto k = static_cast<int32_t>(std::count(frame->pendingFlightFlags.begin(), frame->pendingFlightFlags.end(), true));
+    SetText(lb_totalCapacity_flightAdjust,
+            Format(text::kAdjustCapacity, {Value(k * route->GetSeatCapacity()), k, Value(k * route->GetFuelUnits())}));
+}
+
+// ---- children ----------------------------------------------------------------------------
+
+int32_t RouteDetailView::ButtonLevel(const model::PBRoute& route, int32_t childId) {
+    switch (childId) {
+        case RouteDetailFrame::kAirplaneChild: return route.airplaneLevel;
+        case RouteDetailFrame::kSeatsChild: return route.seatLeve;
+        case RouteDetailFrame::kEntertainmentChild: return route.entertainmentLevel;
+        default: return 1;
+    }
+}
+
+int32_t RouteDetailView::DisplayKind(int32_t childId, const config::ObjectLevelConfig* level) {
+    switch (childId) {
+        case RouteDetailFrame::kPilotsChild: return kKindPilots;
+        case RouteDetailFrame::kAttendantsChild: return kKindAttendants;
+        case RouteDetailFrame::kFoodChild: return kKindFood;
+        default: return level && level->displayKind > kKindPlain ? level->displayKind : kKindPlain;
+    }
+}
+
+engine::GameObject* RouteDetailView::ChildButton(int32_t childId) const {
+    const int index = childId - RouteDetailFrame::kAirplaneChild;
+    if (index < 0 || index >= kChildCount) return nullptr;
+    return configItems[static_cast<size_t>(index)].Get();
+}
+
+int32_t RouteDetailView::ChildItemLevel(int32_t childId, const model::PBRoute& route) const {
+    engine::GameObject* button = ChildButton(childId);
+    if (auto* item = button ? button->GetComponent<ui::ConfigChildItem>() : nullptr; item && item->childId == childId)
+        return item->level;
+    return ButtonLevel(route, childId);
+}
+
+void RouteDetailView::HighlightChild(int32_t childId) {
+    for (int i = 0; i < kChildCount; ++i) {
+        auto* item = Part<ui::ConfigChildItem>(configItems[static_cast<size_t>(i)]);
+        if (!item) continue;
+        if (RouteDetailFrame::kAirplaneChild + i == childId) item->Highlight();
+        else item->Unhighlight();
+    }
+}
+
+std::array<Object*, 4> RouteDetailView::LinesFor(const config::ObjectLevelConfig& level) {
+    if (level.attr2Kind <= 0) return {&lb_selected_upgrade_effect, nullptr, nullptr, nullptr};
+    if (level.attr3Kind <= 0) return {&lb_selected_upgrade_effect1, &lb_selected_upgrade_effect2, nullptr, nullptr};
+    return {&lb_selected_upgrade_effect1_3effects, &lb_selected_upgrade_effect2_3effects, &lb_selected_upgrade_effect3,
+            &lb_selected_upgrade_effect4};
+}
+
+void RouteDetailView::ShowDetailPage(int32_t page) {
+    for (size_t i = 0; i < detailGroup.size(); ++i) Show(detailGroup[i], static_cast<int32_t>(i) == page);
+}
+
+void RouteDetailView::ShowEffectGroups(const config::ObjectLevelConfig& level) {
+    const bool second = level.attr2Kind > 0;
+    const bool third = level.attr3Kind > 0;
+    Show(oneEffectGroup, !second);
+    Show(twoEffectGroup, second && !third);
+    Show(threeEffectGroup, second && third);
+}
+
+void RouteDetailView::SetTitle(std::string name) { SetText(lb_selected_childName, Format(text::kChildTitle, {name})); }
+
+void RouteDetailView::SelectChild(int32_t childId) {
+    Show(effectExplainGo, childId == RouteDetailFrame::kPilotsChild);
+    RouteDetailFrame* frame = Frame();
+    const model::PBRoute* route = Route();
+    if (!ChildButton(childId) || !frame || !route) return;
+    frame->selectedChild = childId;
+    const int32_t level = ChildItemLevel(childId, *route);
+    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+    const config::ObjectLevelConfig* current = db.GetObjectLevel(childId, level);
+    const config::ObjectLevelConfig* next = db.GetObjectLevel(childId, level + 1);
+    const int32_t kind = DisplayKind(childId, current ? current : next);
+
+    if (current && !next) {
+        ShowEffectGroups(*current);
+        if (auto* price = Part<ui::PriceInfo>(childUpgradePrice)) price->HidePrice();
+        if (kind == kKindPilots || kind == kKindAttendants) {
+            ShowDetailPage(kDetailPageCrew);
+            SwitchCrewTab();
+            SetTitle(current->GetName());
+        } else if (kind == kKindFood) {
+            ShowDetailPage(kDetailPageFood);
+            SetTitle(current->GetName());
+            RefreshSelectedFood();
+        } else if (kind <= kKindPlain) {
+            ShowDetailPage(kDetailPageUpgrade);
+            SetTitle(ObjectName(childId));
+            ShowMaxLevel(childId, level, *current);
+        }
+        return;
+    }
+    if (current && next) {
+        ShowUpgradeStep(childId, level, current, *next);
+        return;
+    }
+    // No level yet: only the entertainment is offered from nothing.
+    if (childId == RouteDetailFrame::kEntertainmentChild && next) {
+        ShowUpgradeStep(childId, level, nullptr, *next);
+        return;
+    }
+    if (auto* price = Part<ui::PriceInfo>(childUpgradePrice)) price->HidePrice();
+}
+
+void RouteDetailView::ShowMaxLevel(int32_t childId, int32_t level, const config::ObjectLevelConfig& current) {
+    const std::array<Object*, 4> lines = LinesFor(current);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i]) SetText(*lines[i], ColoredAttributeLine(config::AttributeText::GetAttributeLine(&current, nullptr, std::nullopt, static_cast<int>(i) + 1)));
+    Show(sp_max_level_detai, true);
+    SetLevelPicture(sp_max_level_detai, childId, &current);
+    Show(sp_detail, false);
+    Show(sp_nextlv_detail, false);
+    Show(sp_arrow2Right, false);
+    SetText(lb_selected_currentLevelName, {});
+    SetText(lb_selected_nextLevelName, {});
+    SetText(lb_max_level_detail, Format(text::kLevelLine, {level, current.GetName()}));
+}
+
+void RouteDetailView::ShowUpgradeStep(int32_t childId, int32_t level, const config::ObjectLevelConfig* current,
+                                      const config::ObjectLevelConfig& next) {
+    ShowDetailPage(kDetailPageUpgrade);
+    SetPrice(childUpgradePrice, next.upgradeCost);
+    RefreshUpgradeButton();
+    ShowEffectGroups(next);
+    const std::array<Object*, 4> lines = LinesFor(next);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]) continue;
+        const std::string line = config::AttributeText::GetAttributeLine(current, &next, std::nullopt, static_cast<int>(i) + 1);
+        SetText(*lines[i], ColoredAttributeLine(line));
+        Show(*lines[i], !line.empty());
+    }
+    Show(sp_max_level_detai, false);
+    Show(sp_detail, true);
+    Show(sp_nextlv_detail, true);
+    Show(sp_arrow2Right, true);
+    SetLevelPicture(sp_detail, childId, current);
+    SetLevelPicture(sp_nextlv_detail, childId, &next);
+    Restart<engine::TweenPosition>(tp_current_detail);
+    Restart<engine::TweenPosition>(tp_next_detail);
+    Restart<engine::TweenAlpha>(ta_current_detail);
+    Restart<engine::TweenAlpha>(ta_next_detail);
+    SetTitle(ObjectName(childId));
+    SetText(lb_selected_currentLevelName, current ? Format(text::kLevelLine, {level, current->GetName()}) : Text(text::kNoLevel));
+    SetText(lb_selected_nextLevelName, Format(text::kLevelLine, {level + 1, next.GetName()}));
+    SetText(lb_max_level_detail, {});
+}
+
+void RouteDetailView::OnChildUpgraded(int32_t childId) {
+    engine::GameObject* button = ChildButton(childId);
+    const model::PBRoute* route = Route();
+    if (auto* item = button ? button->GetComponent<ui::ConfigChildItem>() : nullptr; item && route) {
+        item->level = ButtonLevel(*route, childId);
+        item->Refresh();
+    }
+    SelectChild(childId);
+    RefreshTicketPrice();
+    RefreshPassengerFigures();
+    ShowItemDetail(false);
+}
+
+void RouteDetailView::RefreshUpgradeButton() {
+    Show(childUpradeFreeBtn, false);
+    model::CompanyController* controller = Company();
+    const model::PBRoute* route = Route();
+    const RouteDetailFrame* frame = Frame();
+    if (!controller || !route || !frame) return;
+    const bool can = controller->CanUpgradeRouteItem(*route, frame->selectedChild);
+    if (auto* button = Part<engine::Sprite>(chiildUpgradeBtn)) button->SetColor(can ? kUpgradeActive : kUpgradeGrey);
+    if (!can || !config::BalanceTables::editionFlag) return;
+    auto* price = Part<ui::PriceInfo>(childUpgradePrice);
+    constexpr int32_t kFreeUpgradeFromLevel = 2;
+    const bool affordable = !price || price->RefreshAffordable();
+    if (!affordable && controller->User().freeUpgradeUsedToday == 0 && controller->GetCompanyLevel() > kFreeUpgradeFromLevel)
+        Show(childUpradeFreeBtn, true);
+}
+
+void RouteDetailView::ShowItemDetail(bool nextLevel) {
+    const model::PBRoute* route = Route();
+    const RouteDetailFrame* frame = Frame();
+    if (!route || !frame) return;
+    const int32_t child = frame->selectedChild;
+    const int32_t level = child == RouteDetailFrame::kFoodChild ? route->GetRandomFoodId()
+                                                                 : model::CompanyController::GetRouteItemLevel(*route, child);
+    const config::ObjectLevelConfig* config = config::ConfigDatabase::Shared().GetObjectLevel(child, nextLevel ? level + 1 : level);
+    if (!config) return;
+    Show(itemDetailGroup, true);
+    Restart<engine::TweenScale>(ts_itemDetail);
+    Restart<engine::TweenScale>(ts_itemDetailCaption);
+    Show(ps_itemDetail, true);
+    SetLevelPicture(sp_itemDetail, child, config);
+    SetText(lb_itemDetailName, config->GetName());
+    SetText(lb_itemDetailDesc, config->GetDescription());
+    SetText(lb_itemDetailCaption, ObjectName(child));
+    const std::string prefix = Text(text::kItemEffectPrefix);
+    auto effect = [config](int slot) {
+        return ColoredAttributeLine(config::AttributeText::GetAttributeLine(config, nullptr, std::nullopt, slot));
+    };
+    std::string lines = prefix + effect(1);
+    if (config->attr2Kind > 0) {
+        lines += "\n" + prefix + effect(2);
+        if (config->attr3Kind > 0) lines += "\n" + prefix + effect(3);
+    }
+    SetText(lb_itemDetailEffect, std::move(lines));
+}
+
+void RouteDetailView::HideItemDetail() { Show(itemDetailGroup, false); }
+void RouteDetailView::HideFreeUpgradeBtn() { Show(childUpradeFreeBtn, false); }
+
+void RouteDetailView::OnCashChange() {
+    RefreshAffordable(newFlightPrice);
+    RefreshAffordable(childUpgradePrice);
+}
+
+// ---- crew page ---------------------------------------------------------------------------
+
+void RouteDetailView::SwitchCrewTab() {
+    const RouteDetailFrame* frame = Frame();
+    model::CompanyController* controller = Company();
+    if (!frame || !controller) return;
+    constexpr int32_t kTabsFromLevel = 3;
+    const bool tabs = controller->GetCompanyLevel() > kTabsFromLevel;
+    for (size_t i = 0; i < sp_crewTabs.size(); ++i) {
+        Show(sp_crewTabs[i], tabs);
+        const bool selected = static_cast<int32_t>(i) == frame->crewSlot;
+        if (auto* tab = Part<engine::Sprite>(sp_crewTabs[i]))
+            tab->SetColor(selected ? config::BalanceTables::CrewTabColorA : config::BalanceTables::CrewTabColorB);
+    }
+    Show(crewCards[0].crewInfoGroup, frame->crewSlot == 0);
+    Show(crewCards[1].crewInfoGroup, frame->crewSlot == 1);
+    RefreshSelectedCrew();
+}
+
+void RouteDetailView::RefreshSelectedCrew() {
+    const model::PBRoute* route = Route();
+    const RouteDetailFrame* frame = Frame();
+    if (!route || !frame) return;
+    Show(crewCards[0].onDuty, route->currentCrewIdx == 0);
+    Show(crewCards[1].onDuty, route->currentCrewIdx != 0);
+    const int32_t slot = frame->crewSlot == 1 ? 1 : 0;
+    const bool pilots = frame->selectedChild == RouteDetailFrame::kPilotsChild;
+    RefreshCrewCard(crewCards[static_cast<size_t>(slot)], *route, slot, pilots);
+}
+
+void RouteDetailView::RefreshCrewCard(CrewCard& card, const model::PBRoute& route, int32_t slot, bool pilots) {
+    const model::PBViewEmployee* employee = CrewMember(route, slot, pilots);
+    if (!employee) {
+        ShowEmptyCrewCard(card, route, slot, pilots);
+        return;
+    }
+    Show(card.validCrewDetail, true);
+    Show(card.invalidCrewDetail, false);
+    const config::PeopleConfig* person = employee->GetPeopleConfig();
+    SetText(card.lb_crewInfo[0], Format(text::kCrewName, {employee->GetDisplayName()}));
+    SetText(card.lb_crewInfo[1], employee->GetPowerText());
+    SetText(card.lb_crewInfo[2], Format(text::kCrewSalary, {Value(employee->GetSalary()), Text(text::kPerDay)}));
+    SetText(card.lb_crewInfo[3], person ? person->GetQualityName() : std::string());
+    SetSprite(card.sp_crewPhoto, {}, {}, engine::art::kCharacterAtlas, pilots ? engine::art::kPilot : engine::art::kAttendant);
+    const int32_t bonus = pilots ? employee->GetFlyingPower() : employee->GetServicePower();
+    SetText(card.lb_crewEffect, Format(pilots ? text::kCrewStrength : text::kCrewCharm, {Value(bonus)}));
+    for (size_t i = 0; i < card.stars.size(); ++i) Show(card.stars[i], static_cast<int32_t>(i) < employee->level);
+    const int32_t mood = employee->GetMoodLevel();
+    SetSprite(card.sp_crewMood, engine::art::kIconAtlas, ui::UiFormat::GetMoodIconName(mood), engine::art::kIconAtlas,
+              engine::art::kHeart);
+    if (auto* moodSprite = Part<engine::Sprite>(card.sp_crewMood)) moodSprite->SetColor(ui::UiFormat::GetMoodColor(mood));
+    RefreshJobChange(employee);
+    Restart<engine::TweenScale>(card.ts_crewPhoto);
+    Restart<engine::TweenAlpha>(card.ta_crewInfo);
+    Restart<engine::TweenPosition>(card.tp_crewInfo);
+    RefreshNoCrewWarning();
+}
+
+void RouteDetailView::ShowEmptyCrewCard(CrewCard& card, const model::PBRoute& route, int32_t slot, bool pilots) {
+    Show(card.validCrewDetail, false);
+    Show(card.invalidCrewDetail, true);
+    Show(card.invalidCrew1Tex, pilots);
+    Show(card.invalidCrew2Tex, !pilots);
+    Show(card.lb_changeJob, false);
+    SetText(card.lb_crewEffect, {});
+    model::CompanyController* controller = Company();
+    const int32_t coming = !controller ? 0
+                           : pilots    ? controller->GetPendingPilotChange(route, slot)
+                                       : controller->GetPendingAttendantChange(route, slot);
+    const model::PBViewEmployee* comer = coming > 0 && controller ? controller->FindEmployee(coming) : nullptr;
+    if (comer) {
+        SetText(card.lb_warning_noCrewInDetail, Format(text::kCrewComing, {comer->GetDisplayName()}));
+        return;
+    }
+    SetText(card.lb_warning_noCrewInDetail, Text(text::kNoCrew));
+    // The other crew may hold the missing person while lacking this crew's other job.
+    if (RouteDetailFrame* frame = Frame()) frame->OfferCrewSwap();
+}
+
+void RouteDetailView::RefreshJobChange(const model::PBViewEmployee* employee) {
+    const RouteDetailFrame* frame = Frame();
+    model::CompanyController* controller = Company();
+    const model::PBRoute* route = Route();
+    if (!frame || !controller || !route) return;
+    CrewCard& card = crewCards[frame->crewSlot == 1 ? 1 : 0];
+    Show(card.lb_changeJob, false);
+    if (!employee) return;
+    const model::PBViewCompany& company = controller->Company();
+    const int32_t target = company.GetCrewChangeRoute(*employee);
+    if (target >= 1) {
+        const model::PBRoute* other = controller->FindRoute(target);
+        const config::RouteConfig* otherConfig = config::ConfigDatabase::Shared().GetRoute(target);
+        const std::string name = other ? other->GetDisplayName() : otherConfig ? otherConfig->GetName() : std::string();
+        SetText(card.lb_changeJob, Format(text::kMovingTo, {name}));
+        Show(card.lb_changeJob, true);
+        return;
+    }
+    const int32_t into = controller->GetPendingCrewChangeCharacter(*route, frame->crewSlot);
+    const model::PBViewEmployee* incoming = into > 0 ? controller->FindEmployee(into) : nullptr;
+    if (incoming && incoming != employee) {
+        if (incoming->type != employee->type) return;
+        SetText(card.lb_changeJob, Format(text::kReplacedBy, {incoming->GetDisplayName()}));
+        Show(card.lb_changeJob, true);
+        return;
+    }
+    if (into <= 0 && company.GetCrewChange(*employee)) {
+        SetText(card.lb_changeJob, Format(text::kLeaving, {route->GetDisplayName()}));
+        Show(card.lb_changeJob, true);
+    }
+}
+
+std::vector<int32_t> RouteDetailView::CrewChoiceIds() const {
+    const RouteDetailFrame* frame = Frame();
+    std::vector<int32_t> ids = frame ? frame->CrewChoices() : std::vector<int32_t>{};
+    ids.push_back(RouteDetailFrame::kEmptyChoice);
+    return ids;
+}
+
+void RouteDetailView::ShowCrew2Choose() {
+    const RouteDetailFrame* frame = Frame();
+    model::CompanyController* controller = Company();
+    if (!frame || !controller) return;
+    Show(crew2ChooseGroup, true);
+    ClearList(crewChoiceItems, crew2ChooseGrid);
+    const std::vector<int32_t> ids = CrewChoiceIds();
+    for (int32_t id : ids) {
+        Object item = AddListItem(crew2ChooseItemPrefab, crew2ChooseGrid);
+        engine::GameObject* object = item.Get();
+        if (!object) continue;
+        const model::PBViewEmployee* employee = id > 0 ? controller->FindEmployee(id) : nullptr;
+        if (auto* choice = object->GetComponent<ui::CrewRouteItem>()) {
+            choice->Initialize(employee);
+            if (id == frame->chosenCrew) choice->ShowSelected();
+        }
+        crewChoiceItems.push_back(item);
+    }
+    Show(lb_noCrew2ChooseWarning, ids.size() <= 1);
+    PlaceGrid(crew2ChooseGrid);
+}
+
+void RouteDetailView::HideCrew2Choose() { Show(crew2ChooseGroup, false); }
+
+// ---- food page ---------------------------------------------------------------------------
+
+void RouteDetailView::RefreshSelectedFood() {
+    const model::PBRoute* route = Route();
+    if (!route) return;
+    for (size_t i = 0; i < foodSlotItems.size() && i < route->foodIds.size(); ++i)
+        if (auto* slot = Part<ui::FoodSlotItem>(foodSlotItems[i])) slot->Init(route->foodIds[i]);
+    SetText(lb_foodEffect, Format(text::kFoodEffect, {Value(route->GetFoodEffectTotal())}));
+}
+
+std::vector<int32_t> RouteDetailView::FoodChoiceIds() const {
+    std::vector<int32_t> ids;
+    const RouteDetailFrame* frame = Frame();
+    const model::CompanyController* controller = Company();
+    if (frame && controller) {
+        const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+        for (const model::FoodStorageSlot& slot : controller->Company().foodStorage) {
+            if (slot.foodId <= 0) continue;
+            const config::FoodConfig* food = db.GetFood(slot.foodId);
+            if (food && food->category == frame->foodSlot) ids.push_back(slot.foodId);
+        }
+    }
+    ids.push_back(0);
+    return ids;
+}
+
+void RouteDetailView::ShowFoodStorage2Choose() {
+    const RouteDetailFrame* frame = Frame();
+    const model::CompanyController* controller = Company();
+    if (!frame || !controller) return;
+    Show(foodStorage2ChooseGroup, true);
+    ClearList(foodChoiceItems, foodStorage2ChooseGrid);
+    const std::vector<int32_t> ids = FoodChoiceIds();
+    for (int32_t id : ids) {
+        Object item = AddListItem(foodStoragePrefab, foodStorage2ChooseGrid);
+        engine::GameObject* object = item.Get();
+        if (!object) continue;
+        const int32_t count = id > 0 ? controller->Company().GetFoodStock(id) : 0;
+        if (auto* choice = object->GetComponent<ui::FoodStorageItem>()) {
+            choice->Initialize(id, count, true);
+            if (id == frame->chosenFood) choice->ShowSelected();
+        }
+        foodChoiceItems.push_back(item);
+    }
+    Show(lb_noFoodWarning, ids.size() <= 1);
+    PlaceGrid(foodStorage2ChooseGrid);
+}
+
+void RouteDetailView::HideFoodStorage2Choose() { Show(foodStorage2ChooseGroup, false); }
+
+void RouteDetailView::RefreshFoodStorage() {
+    for (const Object& item : foodChoiceItems)
+        if (auto* choice = Part<ui::FoodStorageItem>(item)) choice->RefreshCount();
+}
+
+// ---- recruiting --------------------------------------------------------------------------
+
+void RouteDetailView::RefreshRecruitPrice() {
+    if (const model::CompanyController* controller = Company()) SetPrice(recruitPrice, controller->GetRecruitPrice());
+}
+
+void RouteDetailView::ShowRecruitOption() {
+    Show(recruitOptionsGroup, !Shown(recruitOptionsGroup));
+    RefreshRecruitPrice();
+}
+
+void RouteDetailView::ShowRecruitProgress() {
+    Show(recruitResultGroupGo, true);
+    Show(recruitInProgressGroup, true);
+    Show(recruitResult, false);
+    Show(lb_cancelRecruiting, false);
+    if (auto* bar = Part<engine::ProgressBar>(pb_recruiting)) bar->SetValue(0);
+    recruitElapsed = 0;
+    recruitRunning = true;
+    Restart<engine::TweenScale>(ts_recruitInProgress);
+}
+
+void RouteDetailView::FinishRouteRecruit() {
+    Show(recruitResult, true);
+    Show(recruitInProgressGroup, false);
+    Show(lb_cancelRecruiting, true);
+    RouteDetailFrame* frame = Frame();
+    model::CompanyController* controller = Company();
+    if (frame && controller) {
+        const bool attendant = frame->recruitJob == model::PBViewEmployee::kAttendant;
+        // Scripted first picks are allowed; a character employed already is not refused.
+        const config::PeopleConfig* person = controller->PickRecruitCandidate(attendant, frame->recruitOption, false, false);
+        if (person) {
+            frame->recruitCandidate = person->id;
+            if (auto* card = Part<ui::StaffCard>(recruitResult)) card->Refresh(person, true, false);
+        }
+    }
+    RefreshRecruitPrice();
+}
+
+void RouteDetailView::CloseRecruit() {
+    Show(recruitResultGroupGo, false);
+    recruitRunning = false;
+    RefreshRecruitPrice();
+}
+
+void RouteDetailView::Update() {
+    if (!recruitRunning) return;
+    recruitElapsed += engine::Time::deltaTime;
+    const float progress = recruitDuration > 0 ? recruitElapsed / recruitDuration : 1;
+    if (progress >= 1) {
+        recruitRunning = false;
+        FinishRouteRecruit();
+        return;
+    }
+    if (auto* bar = Part<engine::ProgressBar>(pb_recruiting)) bar->SetValue(progress);
+}
+
+// ---- popups ------------------------------------------------------------------------------
+
+void RouteDetailView::ShowExplain(int32_t number) {
+    if (Shown(explainGroup) && shownExplain == number) return;
+    Show(explainGroup, true);
+    SetText(lb_explain, Text(std::string(text::kExplainPrefix) + std::to_string(number)));
+    const float x = number >= 1 && number <= static_cast<int32_t>(kExplainX.size()) ? kExplainX[static_cast<size_t>(number - 1)] : 0;
+    if (engine::GameObject* popup = explainGroup.Get()) popup->transform().SetLocalPosition({x, 0, 0});
+    Restart<engine::TweenScale>(ts_explain);
+    CancelInvoke(kHideExplain);
+    Invoke(std::string(kHideExplain), kExplainSeconds);
+    shownExplain = number;
+}
+
+void RouteDetailView::HideExplain() { Show(explainGroup, false); }
+
+// ---- lists -------------------------------------------------------------------------------
+
+Object RouteDetailView::AddListItem(const engine::Json& prefab, const Object& grid) {
+    engine::GameObject* parent = grid.Get();
+    if (!parent) return {};
+    engine::GameObject* item = nullptr;
+    if (prefab.is_string()) item = engine::Templates::Instantiate(prefab.get<std::string>(), parent);
+    else if (prefab.is_object()) item = engine::Templates::Build(prefab, parent);
+    if (!item) return {};
+    item->transform().SetLocalPosition({0, 0, 0});
+    item->transform().SetLocalScale({1, 1, 1});
+    return Object(item);
+}
+
+void RouteDetailView::ClearList(std::vector<Object>& items, const Object& grid) {
+    if (engine::GameObject* parent = grid.Get())
+        for (engine::Transform* child : parent->transform().Children()) engine::Destroy(&child->gameObject());
+    items.clear();
+}
+
+void RouteDetailView::PlaceGrid(const Object& grid) {
+    auto* layout = Part<ui::UIGrid>(grid);
+    if (!layout) return;
+    // The first row sits at the top of the clipping panel the list scrolls in.
+    if (const engine::Panel* panel = layout->GetPanel(); panel && panel->HasClipping()) {
+        engine::Transform& t = grid.Get()->transform();
+        const engine::Vec3 p = t.LocalPosition();
+        const float y = panel->ClipCenter().y + (panel->ClipSize().y * 0.5f - layout->cellHeight * 0.5f) - kGridTopMargin;
+        t.SetLocalPosition({p.x, y, p.z});
+    }
+    layout->ArrangeCells();
+}
+
+}  // namespace routes
