@@ -133,6 +133,25 @@ protected:
     ClickLog clicks;
 };
 
+TEST_F(RouteListItemTest, EveryWidgetTheRowNamesIsInItsTemplate) {
+    RouteListItem* row = MakeRow();
+    ASSERT_NE(row, nullptr);
+    using R = RouteListItem;
+    for (RouteListItem::Widget R::*field :
+         {&R::sp_airPlane, &R::sp_curPilot, &R::sp_curPilotBg, &R::sp_curHostress, &R::sp_curHostressBg, &R::sp_noPilot,
+          &R::sp_noHostress, &R::lb_airplane, &R::lb_name, &R::lb_level, &R::lb_flightCount, &R::lb_passengerPerDay,
+          &R::lb_ticketPrice, &R::lb_estimatedIncomePerDay, &R::lb_boardingGate, &R::lb_checkInDesk,
+          &R::routeDetailGroup, &R::newRouteTime, &R::newRouteGroup, &R::sp_satisfication, &R::lb_satisfication,
+          &R::sp_safety, &R::lb_safety, &R::notEnoughFlight, &R::lb_notEnoughFlight, &R::sp_priceRaised})
+        EXPECT_TRUE(row->*field);
+    for (int i = 0; i < RouteListItem::kStarCount; ++i) {
+        EXPECT_TRUE(row->curPilotStars[static_cast<size_t>(i)]) << i;
+        EXPECT_TRUE(row->curHostressStars[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(row->lb_localizations.size(), 10u);
+    for (const auto& label : row->lb_localizations) EXPECT_EQ(TextOf(label).find("route_item."), std::string::npos);
+}
+
 TEST_F(RouteListItemTest, NoActiveFlightShowsTheCountInPureRedAndAnActiveOneBringsBackItsColour) {
     AddFlight(false);
     RouteListItem* row = ShowRoute();

@@ -94,11 +94,12 @@ void RouteListFrame::Refresh(bool reset) {
         Init();
         return;
     }
-    const model::CompanyController* controller = world::Controller();
-    priceMarkShown_ = controller && controller->IsRaisePriceRunning();
+    RefreshPriceMark();
+    SendToView(kViewRefresh);
 }
 
 void RouteListFrame::RefreshOneRoute(int32_t routeId) {
+    SendToView(kViewRefreshOneRoute, routeId);
     // A row shows its route's figures; the figures of the whole list follow them.
     for (const Row& row : rows_) {
         if (row.routeType == routeId && !row.opening) {
@@ -110,7 +111,17 @@ void RouteListFrame::RefreshOneRoute(int32_t routeId) {
 
 void RouteListFrame::OnRaisePriceCompleted() {
     priceRaisedText_.clear();
-    Refresh(false);
+    RefreshPriceMark();
+    SendToView(kViewRaisePriceCompleted);
+}
+
+void RouteListFrame::RefreshPriceMark() {
+    const model::CompanyController* controller = world::Controller();
+    priceMarkShown_ = controller && controller->IsRaisePriceRunning();
+}
+
+void RouteListFrame::SendToView(std::string_view method, const engine::MessageArg& arg) {
+    if (isActive && Root()) SendToRoot(method, arg);
 }
 
 void RouteListFrame::Update() {
@@ -179,38 +190,49 @@ void RouteListFrame::BuyNextRouteConfirmed() {
 void RouteListFrame::Init() {
     BuildRouteList();
     const model::CompanyController* controller = world::Controller();
-    const int64_t owned = controller ? static_cast<int64_t>(controller->Company().allRoutes.size()) : 0;
-    routeCountText_ = TextUtil::Format(Text(text::kRouteCount), {owned});
+    routeCountText_ = controller ? RouteCountTextOf(controller->Company()) : TextUtil::Format(Text(text::kRouteCount), {0});
     RefreshStatics();
-    Refresh(false);
+    RefreshPriceMark();
+    SendToView(kViewInit);
 }
 
 void RouteListFrame::BuildRouteList() {
-    rows_.clear();
     const model::CompanyController* controller = world::Controller();
-    if (!controller) return;
-    const model::PBViewCompany& company = controller->Company();
-    int32_t position = 1;
-    for (const auto& route : company.allRoutes) {
-        if (!route) continue;
-        rows_.push_back({position++, route->type, false});
-    }
-    if (company.newRouteId > 0) rows_.push_back({kOpeningRowPosition, company.newRouteId, true});
+    rows_ = controller ? ListRows(controller->Company()) : std::vector<Row>{};
 }
 
 void RouteListFrame::RefreshStatics() {
     const model::CompanyController* controller = world::Controller();
     figures_ = controller ? ComputeRouteIncome(controller->Company()) : RouteIncomeFigures{};
-    totalIncomeText_ = std::to_string(figures_.total) + Text(text::kRateSuffix);
+    totalIncomeText_ = TotalIncomeTextOf(figures_);
 }
 
-void RouteListFrame::RefreshPriceRaise() {
-    const model::CompanyController* controller = world::Controller();
-    if (!controller || !controller->IsRaisePriceRunning()) {
-        priceRaisedText_.clear();
-        return;
+void RouteListFrame::RefreshPriceRaise() { priceRaisedText_ = PriceRaiseTextOf(world::Controller()); }
+
+// ---- what the list shows ----------------------------------------------------------------
+
+std::vector<RouteListFrame::Row> RouteListFrame::ListRows(const model::PBViewCompany& company) {
+    std::vector<Row> rows;
+    int32_t position = 1;
+    for (const auto& route : company.allRoutes) {
+        if (!route) continue;
+        rows.push_back({position++, route->type, false});
     }
-    priceRaisedText_ = TextUtil::Format(Text(text::kPriceRaised), {controller->RaisePriceSecondsLeft()});
+    if (company.newRouteId > 0) rows.push_back({kOpeningRowPosition, company.newRouteId, true});
+    return rows;
+}
+
+std::string RouteListFrame::RouteCountTextOf(const model::PBViewCompany& company) {
+    return TextUtil::Format(Text(text::kRouteCount), {static_cast<int64_t>(company.allRoutes.size())});
+}
+
+std::string RouteListFrame::PriceRaiseTextOf(const model::CompanyController* controller) {
+    if (!controller || !controller->IsRaisePriceRunning()) return {};
+    return TextUtil::Format(Text(text::kPriceRaised), {controller->RaisePriceSecondsLeft()});
+}
+
+std::string RouteListFrame::TotalIncomeTextOf(const RouteIncomeFigures& figures) {
+    return std::to_string(figures.total) + Text(text::kRateSuffix);
 }
 
 }  // namespace routes

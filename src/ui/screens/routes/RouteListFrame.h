@@ -11,6 +11,11 @@
 #include "ui/framework/frames/UiFrame.h"
 #include "ui/screens/routes/RouteIncome.h"
 
+namespace model {
+class CompanyController;
+class PBViewCompany;
+}  // namespace model
+
 namespace routes {
 
 class RouteListFrame : public ui::UiFrame {
@@ -25,6 +30,20 @@ public:
         int32_t routeType = 0;
         bool opening = false;
     };
+
+    // The names of the view's requests.
+    static constexpr std::string_view kViewInit = "Init";
+    static constexpr std::string_view kViewRefresh = "Refresh";
+    static constexpr std::string_view kViewRefreshOneRoute = "RefreshOneRoute";
+    static constexpr std::string_view kViewRaisePriceCompleted = "OnRaisePriceCompleted";
+
+    // What the list shows, for the frame and its view alike: the rows in order (owned
+    // routes, then the route being opened), the route count, the price raise countdown
+    // (empty when none runs) and the total income with its rate suffix.
+    static std::vector<Row> ListRows(const model::PBViewCompany& company);
+    static std::string RouteCountTextOf(const model::PBViewCompany& company);
+    static std::string PriceRaiseTextOf(const model::CompanyController* controller);
+    static std::string TotalIncomeTextOf(const RouteIncomeFigures& figures);
 
     // The list frame made first and still alive, or null.
     static RouteListFrame* Instance();
@@ -65,6 +84,10 @@ private:
     void BuildRouteList();
     void RefreshStatics();
     void RefreshPriceRaise();
+    void RefreshPriceMark();
+    // Passes a request on to the view while the frame is shown (a closed frame has no
+    // view to make).
+    void SendToView(std::string_view method, const engine::MessageArg& arg = {});
 
     std::vector<Row> rows_;
     std::string routeCountText_;
