@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +14,7 @@
 #include "model/company/CompanyController.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
+#include "services/util/TextUtil.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/items/RouteListItem.h"
 #include "ui/common/util/ObjectPath.h"
@@ -42,6 +44,8 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     return fields;
 }
 
+constexpr std::string_view kMissingTemplateLog = "Route list: template {0} is missing; {1} keeps its stand-in view";
+
 template <typename T>
 T* Part(const Widget& object) {
     engine::GameObject* o = object.Get();
@@ -60,6 +64,16 @@ void ShowFigure(const Widget& object, int64_t amount) {
 }  // namespace
 
 // ---- set-up ------------------------------------------------------------------------------
+
+void RouteListView::Register() {
+    engine::BehaviourRegistry::Register<RouteListView>(kTypeName);
+    const engine::Json* description = engine::Templates::Find(kTemplate);
+    if (!description) {
+        engine::Log::Warning(services::TextUtil::Format(kMissingTemplateLog, {kTemplate, kFrameTableTemplate}));
+        return;
+    }
+    engine::Templates::Register(std::string(kFrameTableTemplate), *description);
+}
 
 void RouteListView::Configure(const engine::Json& fields) {
     const engine::Json& widgets = engine::json::Member(fields, "widgets");

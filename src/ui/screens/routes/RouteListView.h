@@ -32,6 +32,9 @@ namespace routes {
 class RouteListView : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "RouteListView";
+    // The view's template, put in place of the frame table's stand-in under its name.
+    static constexpr std::string_view kTemplate = "route_list";
+    static constexpr std::string_view kFrameTableTemplate = "frame_route_list";
     // Object names of the rows: this prefix and the row's number.
     static constexpr std::string_view kRowNamePrefix = "RouteRow";
     // Notched screens: the top bar's anchors and the scroll area move down by the inset
@@ -53,6 +56,10 @@ public:
     std::vector<engine::Ref<ui::RouteListItem>> routeItems;
     // The widget that places the scroll panel (the one a notched screen moves down).
     Widget scrollArea;
+
+    // Registers the view's type and its template under the frame table's name (once at
+    // start, before the frame opens).
+    static void Register();
 
     // ---- requests of the frame ----
     void Init();

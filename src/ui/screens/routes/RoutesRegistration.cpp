@@ -13,7 +13,7 @@ namespace routes {
 
 void RegisterRouteScreens() {
     ui::UiBuilder::SetFrameClass<RouteListFrame>(ui::FrameIdTable::RouteList);
-    engine::BehaviourRegistry::Register<RouteListView>(RouteListView::kTypeName);
+    RouteListView::Register();
     ui::UiBuilder::SetFrameClass<RouteDetailFrame>(ui::FrameIdTable::RouteDetail);
     engine::BehaviourRegistry::Register<RouteDetailView>(RouteDetailView::kTypeName);
     // The free-upgrade advert pays out only while the route detail is open.

@@ -1,6 +1,6 @@
 #pragma once
 // The route list frame run by a frame manager of its own on a company built in code: its
-// real template and row template, the shared UI behaviours and texts, and a host whose
+// view registered as in the game, the row template, the shared UI behaviours and texts, and a host whose
 // company is the test's. Two owned routes with a placed gate and desk; Open() shows the
 // frame.
 
@@ -42,7 +42,7 @@ protected:
         ui::UIUtil::ResetDialogs();
         ASSERT_TRUE(texts.LoadJson());
         services::Localization::SetShared(&texts);
-        engine::BehaviourRegistry::Register<routes::RouteListView>(routes::RouteListView::kTypeName);
+        routes::RouteListView::Register();
         gui = std::make_unique<ui::GuiManager>();
         host.gui = gui.get();
         ui::UiServices::SetHost(&host);
