@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/FixedIds.h"
+#include "config/WorldRecords.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -51,9 +52,15 @@ protected:
         frame = static_cast<routes::RouteListFrame*>(
             gui->AddFrame(std::make_unique<routes::RouteListFrame>(ui::FrameIdTable::RouteList)));
 
-        AddRouteConfig(company_test::kRoute);
-        AddRouteConfig(company_test::kRoute2);
-        AddRouteConfig(kRoute3, 2000, 3600);
+        // Each route to a city of its own.
+        for (int city : {2, 3}) {
+            config::CityConfig row;
+            row.id = city;
+            Conf().allCities.push_back(row);
+        }
+        AddRouteConfig(company_test::kRoute).cityId = 1;
+        AddRouteConfig(company_test::kRoute2).cityId = 2;
+        AddRouteConfig(kRoute3, 2000, 3600).cityId = 3;
         AddLevel(config::ids::kCheckInDesk, 1);
         AddLevel(config::ids::kBoardingGate, 1);
         AddLevel(config::ids::kAirplane, 1, 10);
