@@ -125,6 +125,14 @@ std::string Format(std::string_view key, std::initializer_list<services::FormatA
     return TextUtil::Format(Text(key), args);
 }
 
+// The ink of the labels whose numbers are coloured: a colour tag multiplies the label's
+// own colour, so those labels are white and their text carries its ink.
+constexpr std::string_view kInk = "[2e384d]";
+
+void SetInked(const Object& object, std::string value) {
+    SetText(object, std::string(kInk) + value + std::string(kColorEnd));
+}
+
 // A number behind the value colour.
 std::string Value(int32_t number) {
     return std::string(kValueColor) + std::to_string(number) + std::string(kColorEnd);
@@ -472,8 +480,8 @@ void RouteDetailView::RefreshFacilities(const model::PBRoute& route) {
 void RouteDetailView::RefreshRouteTotals() {
     const model::PBRoute* route = Route();
     if (!route) return;
-    SetText(lb_takeOffCount, Format(text::kTakeOffs, {Value(route->GetTotalTakeOffs())}));
-    SetText(lb_totalPassengerCount, Format(text::kTotalPassengers, {Value(route->GetTotalPassengers())}));
+    SetInked(lb_takeOffCount, Format(text::kTakeOffs, {Value(route->GetTotalTakeOffs())}));
+    SetInked(lb_totalPassengerCount, Format(text::kTotalPassengers, {Value(route->GetTotalPassengers())}));
     SetText(lb_level, Format(text::kLevel, {route->level}));
     constexpr float kLevelBarFill = 0.3f;
     if (auto* bar = Part<engine::Sprite>(sp_levelExp)) bar->SetFillAmount(kLevelBarFill);
@@ -482,7 +490,7 @@ void RouteDetailView::RefreshRouteTotals() {
 void RouteDetailView::RefreshFlightCount() {
     const model::PBRoute* route = Route();
     if (!route) return;
-    SetText(lb_flightCount, Format(text::kFlightCount, {Value(route->GetActiveFlightCount()), RouteDetailFrame::kMaxFlights}));
+    SetInked(lb_flightCount, Format(text::kFlightCount, {Value(route->GetActiveFlightCount()), RouteDetailFrame::kMaxFlights}));
     const int count = static_cast<int>(route->flights.size());
     if (count >= RouteDetailFrame::kMaxFlights) {
         Show(newFlightBtn, false);
@@ -497,21 +505,21 @@ void RouteDetailView::RefreshFlightCount() {
 void RouteDetailView::RefreshPassengerFigures() {
     const model::PBRoute* route = Route();
     if (!route) return;
-    SetText(lb_passengerPerDay, Format(text::kPassengersPerDay, {Value(route->todayPassengerCountLeft + route->GetSoldSeats()),
+    SetInked(lb_passengerPerDay, Format(text::kPassengersPerDay, {Value(route->todayPassengerCountLeft + route->GetSoldSeats()),
                                                                  Value(route->GetPassengersOnBoard())}));
-    SetText(lb_flightCapacity, Format(text::kFlightCapacity, {Value(route->GetDailyCapacity()), route->GetActiveFlightCount()}));
+    SetInked(lb_flightCapacity, Format(text::kFlightCapacity, {Value(route->GetDailyCapacity()), route->GetActiveFlightCount()}));
     Show(lb_notEnoughFlight, route->GetDailyCapacity() < route->GetDailyPassengerDemand());
 }
 
 void RouteDetailView::RefreshTicketPrice() {
     const model::PBRoute* route = Route();
     if (!route) return;
-    SetText(lb_ticketPrice, Format(text::kTicketPrice, {Value(route->GetTicketPrice())}));
-    SetText(lb_incomePerHour, Format(text::kDemand, {Value(route->GetDailyPassengerDemand()), Text(text::kPerDay)}));
-    SetText(lb_satisfication, Format(text::kSatisfaction, {Value(route->GetServiceScore())}));
+    SetInked(lb_ticketPrice, Format(text::kTicketPrice, {Value(route->GetTicketPrice())}));
+    SetInked(lb_incomePerHour, Format(text::kDemand, {Value(route->GetDailyPassengerDemand()), Text(text::kPerDay)}));
+    SetInked(lb_satisfication, Format(text::kSatisfaction, {Value(route->GetServiceScore())}));
     const std::string safety = std::string(route->IsSafe() ? kGoodColor : kWarningColor) +
                                std::to_string(route->GetSafetyRating()) + std::string(kColorEnd);
-    SetText(lb_safety, Format(text::kSafety, {safety}));
+    SetInked(lb_safety, Format(text::kSafety, {safety}));
 }
 
 void RouteDetailView::RefreshWeather() {
@@ -540,6 +548,8 @@ void RouteDetailView::BuildFlightList() {
     const model::PBRoute* route = Route();
     Show(flightGrid, false);
     ClearList(allFlgihtItems, flightGrid);
+    // Rows wake only under an active grid: it is back on before they are filled.
+    Show(flightGrid, true);
     if (route) {
         for (const auto& flight : route->flights) {
             if (!flight || !flight->bActivated) continue;
@@ -558,7 +568,6 @@ void RouteDetailView::BuildFlightList() {
             allFlgihtItems.push_back(row);
         }
     }
-    Show(flightGrid, true);
     PlaceGrid(flightGrid);
 }
 
@@ -600,10 +609,10 @@ void RouteDetailView::RefreshAdjustFlightStrings() {
     const model::PBRoute* route = Route();
     const RouteDetailFrame* frame = Frame();
     if (!route || !frame) return;
-    SetText(lb_totalPassengerPerDay_flightAdjust,
+    SetInked(lb_totalPassengerPerDay_flightAdjust,
             Format(text::kAdjustPassengers, {Value(route->todayPassengerCountLeft + route->GetSoldSeats())}));
     const auto k = static_cast<int32_t>(std::count(frame->pendingFlightFlags.begin(), frame->pendingFlightFlags.end(), true));
-    SetText(lb_totalCapacity_flightAdjust,
+    SetInked(lb_totalCapacity_flightAdjust,
             Format(text::kAdjustCapacity, {Value(k * route->GetSeatCapacity()), k, Value(k * route->GetFuelUnits())}));
 }
 
@@ -715,7 +724,7 @@ void RouteDetailView::SelectChild(int32_t childId) {
 void RouteDetailView::ShowMaxLevel(int32_t childId, int32_t level, const config::ObjectLevelConfig& current) {
     const std::array<Object*, 4> lines = LinesFor(current);
     for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i]) SetText(*lines[i], ColoredAttributeLine(config::AttributeText::GetAttributeLine(&current, nullptr, std::nullopt, static_cast<int>(i) + 1)));
+        if (lines[i]) SetInked(*lines[i], ColoredAttributeLine(config::AttributeText::GetAttributeLine(&current, nullptr, std::nullopt, static_cast<int>(i) + 1)));
     Show(sp_max_level_detai, true);
     SetLevelPicture(sp_max_level_detai, childId, &current);
     Show(sp_detail, false);
@@ -736,7 +745,7 @@ void RouteDetailView::ShowUpgradeStep(int32_t childId, int32_t level, const conf
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i]) continue;
         const std::string line = config::AttributeText::GetAttributeLine(current, &next, std::nullopt, static_cast<int>(i) + 1);
-        SetText(*lines[i], ColoredAttributeLine(line));
+        SetInked(*lines[i], ColoredAttributeLine(line));
         Show(*lines[i], !line.empty());
     }
     Show(sp_max_level_detai, false);
@@ -810,7 +819,7 @@ void RouteDetailView::ShowItemDetail(bool nextLevel) {
         lines += "\n" + prefix + effect(2);
         if (config->attr3Kind > 0) lines += "\n" + prefix + effect(3);
     }
-    SetText(lb_itemDetailEffect, std::move(lines));
+    SetInked(lb_itemDetailEffect, std::move(lines));
 }
 
 void RouteDetailView::HideItemDetail() { Show(itemDetailGroup, false); }
@@ -862,16 +871,20 @@ void RouteDetailView::RefreshCrewCard(CrewCard& card, const model::PBRoute& rout
     const config::PeopleConfig* person = employee->GetPeopleConfig();
     SetText(card.lb_crewInfo[0], Format(text::kCrewName, {employee->GetDisplayName()}));
     SetText(card.lb_crewInfo[1], employee->GetPowerText());
-    SetText(card.lb_crewInfo[2], Format(text::kCrewSalary, {Value(employee->GetSalary()), Text(text::kPerDay)}));
+    SetInked(card.lb_crewInfo[2], Format(text::kCrewSalary, {Value(employee->GetSalary()), Text(text::kPerDay)}));
     SetText(card.lb_crewInfo[3], person ? person->GetQualityName() : std::string());
     SetSprite(card.sp_crewPhoto, {}, {}, engine::art::kCharacterAtlas, pilots ? engine::art::kPilot : engine::art::kAttendant);
     const int32_t bonus = pilots ? employee->GetFlyingPower() : employee->GetServicePower();
-    SetText(card.lb_crewEffect, Format(pilots ? text::kCrewStrength : text::kCrewCharm, {Value(bonus)}));
+    SetInked(card.lb_crewEffect, Format(pilots ? text::kCrewStrength : text::kCrewCharm, {Value(bonus)}));
     for (size_t i = 0; i < card.stars.size(); ++i) Show(card.stars[i], static_cast<int32_t>(i) < employee->level);
     const int32_t mood = employee->GetMoodLevel();
     SetSprite(card.sp_crewMood, engine::art::kIconAtlas, ui::UiFormat::GetMoodIconName(mood), engine::art::kIconAtlas,
               engine::art::kHeart);
-    if (auto* moodSprite = Part<engine::Sprite>(card.sp_crewMood)) moodSprite->SetColor(ui::UiFormat::GetMoodColor(mood));
+    // The stand-in heart pales as the mood sinks.
+    static constexpr std::array<engine::Color, 4> kMoodTint{
+        engine::Color{0.55f, 0.55f, 0.6f, 1}, engine::Color{1, 0.75f, 0.5f, 1}, engine::Color::White(), engine::Color::White()};
+    if (auto* moodSprite = Part<engine::Sprite>(card.sp_crewMood))
+        moodSprite->SetColor(kMoodTint[static_cast<size_t>(std::clamp(mood, 0, 3))]);
     RefreshJobChange(employee);
     Restart<engine::TweenScale>(card.ts_crewPhoto);
     Restart<engine::TweenAlpha>(card.ta_crewInfo);
@@ -885,7 +898,7 @@ void RouteDetailView::ShowEmptyCrewCard(CrewCard& card, const model::PBRoute& ro
     Show(card.invalidCrew1Tex, pilots);
     Show(card.invalidCrew2Tex, !pilots);
     Show(card.lb_changeJob, false);
-    SetText(card.lb_crewEffect, {});
+    SetInked(card.lb_crewEffect, {});
     model::CompanyController* controller = Company();
     const int32_t coming = !controller ? 0
                            : pilots    ? controller->GetPendingPilotChange(route, slot)
@@ -970,7 +983,7 @@ void RouteDetailView::RefreshSelectedFood() {
     if (!route) return;
     for (size_t i = 0; i < foodSlotItems.size() && i < route->foodIds.size(); ++i)
         if (auto* slot = Part<ui::FoodSlotItem>(foodSlotItems[i])) slot->Init(route->foodIds[i]);
-    SetText(lb_foodEffect, Format(text::kFoodEffect, {Value(route->GetFoodEffectTotal())}));
+    SetInked(lb_foodEffect, Format(text::kFoodEffect, {Value(route->GetFoodEffectTotal())}));
 }
 
 std::vector<int32_t> RouteDetailView::FoodChoiceIds() const {
