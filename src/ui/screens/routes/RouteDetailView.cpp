@@ -7,16 +7,12 @@
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "config/PeopleRecords.h"
 #include "config/WorldRecords.h"
-#include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/scene/Time.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -24,28 +20,24 @@
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
-#include "model/records/PBViewEmployee.h"
 #include "model/records/PBViewUser.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/items/ConfigChildItem.h"
-#include "ui/common/items/CrewRouteItem.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
-#include "ui/common/items/FoodItems.h"
 #include "ui/common/items/ItemWidgets.h"
 #include "ui/common/items/PriceInfo.h"
-#include "ui/common/items/StaffCard.h"
 #include "ui/common/util/ObjectPath.h"
-#include "ui/common/util/UiFormat.h"
 #include "ui/framework/widgets/UIGrid.h"
 #include "ui/screens/routes/RouteDetailFrame.h"
+#include "ui/screens/routes/RouteDetailViewParts.h"
 #include "ui/screens/routes/RouteFrameText.h"
 #include "ui/screens/routes/RoutesWorld.h"
 
 namespace routes {
 
 using services::TextUtil;
-using Object = RouteDetailView::Object;
+using namespace view_parts;
 
 namespace {
 
@@ -58,7 +50,6 @@ constexpr std::string_view kPassengersPerDay = "route_detail.passengers_per_day"
 constexpr std::string_view kFlightCapacity = "route_detail.flight_capacity";
 constexpr std::string_view kTicketPrice = "route_detail.ticket_price";
 constexpr std::string_view kDemand = "route_detail.demand";
-constexpr std::string_view kPerDay = "route_detail.per_day";
 constexpr std::string_view kSatisfaction = "route_detail.satisfaction";
 constexpr std::string_view kSafety = "route_detail.safety";
 constexpr std::string_view kCheckInDesk = "route_detail.check_in_desk";
@@ -73,113 +64,14 @@ constexpr std::string_view kAdjustCapacity = "route_detail.adjust.capacity";
 constexpr std::string_view kChildTitle = "route_detail.child_title";
 constexpr std::string_view kLevelLine = "route_detail.level_line";
 constexpr std::string_view kNoLevel = "route_detail.no_level";
-constexpr std::string_view kCrewName = "route_detail.crew.name";
-constexpr std::string_view kCrewSalary = "route_detail.crew.salary";
-constexpr std::string_view kCrewStrength = "route_detail.crew.strength";
-constexpr std::string_view kCrewCharm = "route_detail.crew.charm";
-constexpr std::string_view kNoCrew = "route_detail.crew.none";
-constexpr std::string_view kCrewComing = "route_detail.crew.coming";
-constexpr std::string_view kMovingTo = "route_detail.crew.moving_to";
-constexpr std::string_view kReplacedBy = "route_detail.crew.replaced_by";
-constexpr std::string_view kLeaving = "route_detail.crew.leaving";
-constexpr std::string_view kFoodEffect = "route_detail.food.effect";
 constexpr std::string_view kItemEffectPrefix = "route_detail.item.effect";
 constexpr std::string_view kExplainPrefix = "route_detail.explain.";
 }  // namespace text
-
-// Colour tags of the numbers: values, a safe rating and a rating that keeps the
-// flights on the ground.
-constexpr std::string_view kValueColor = "[2f7a34]";
-constexpr std::string_view kGoodColor = "[2f7a34]";
-constexpr std::string_view kWarningColor = "[d23c2c]";
-constexpr std::string_view kColorEnd = "[-]";
-// The attribute lines mark their values with these; labels show colour tags.
-constexpr std::string_view kAttributeValueMark = "[b]";
-constexpr std::string_view kAttributeValueEnd = "[/b]";
 
 constexpr std::string_view kHideExplain = "HideExplain";
 constexpr std::string_view kLocationSpritePrefix = "location_";
 constexpr engine::Color kUpgradeActive{0.99f, 0.6f, 0.2f, 1};
 constexpr engine::Color kUpgradeGrey{0.62f, 0.64f, 0.68f, 1};
-
-template <typename T>
-T* Part(const Object& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-void Show(const Object& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-bool Shown(const Object& object) {
-    engine::GameObject* o = object.Get();
-    return o && o->ActiveSelf();
-}
-
-void SetText(const Object& object, std::string value) {
-    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(value));
-}
-
-std::string Format(std::string_view key, std::initializer_list<services::FormatArg> args) {
-    return TextUtil::Format(Text(key), args);
-}
-
-// The ink of the labels whose numbers are coloured: a colour tag multiplies the label's
-// own colour, so those labels are white and their text carries its ink.
-constexpr std::string_view kInk = "[2e384d]";
-
-void SetInked(const Object& object, std::string value) {
-    SetText(object, std::string(kInk) + value + std::string(kColorEnd));
-}
-
-// A number behind the value colour.
-std::string Value(int32_t number) {
-    return std::string(kValueColor) + std::to_string(number) + std::string(kColorEnd);
-}
-
-// An attribute line with its value marks turned into the value colour.
-std::string ColoredAttributeLine(std::string line) {
-    auto replace = [&line](std::string_view from, std::string_view to) {
-        for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
-            line.replace(at, from.size(), to);
-    };
-    replace(kAttributeValueMark, kValueColor);
-    replace(kAttributeValueEnd, kColorEnd);
-    return line;
-}
-
-// The named sprite when its atlas has it, else the program's own stand-in.
-void SetSprite(const Object& object, std::string_view atlas, std::string_view sprite, const char* fallbackAtlas,
-               const char* fallbackSprite) {
-    auto* widget = Part<engine::Sprite>(object);
-    if (!widget) return;
-    if (!atlas.empty() && !sprite.empty() && engine::Atlases::FindSprite(atlas, sprite))
-        widget->Set(std::string(atlas), std::string(sprite));
-    else
-        widget->Set(fallbackAtlas, fallbackSprite);
-}
-
-template <typename T>
-void Restart(const Object& object) {
-    if (auto* tween = Part<T>(object)) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
-void SetPrice(const Object& object, int32_t amount) {
-    auto* price = Part<ui::PriceInfo>(object);
-    if (!price) return;
-    // A price hidden before shows again.
-    if (engine::Sprite* icon = price->sp_icon.Get()) icon->SetEnabled(true);
-    if (engine::Label* count = price->lb_count.Get()) count->SetEnabled(true);
-    price->SetPrice(amount, ui::PriceInfo::kCoins, true);
-}
-
-void RefreshAffordable(const Object& object) {
-    if (auto* price = Part<ui::PriceInfo>(object)) price->RefreshAffordable();
-}
 
 // The stand-in picture of a child's levels.
 std::pair<const char*, const char*> ChildPicture(int32_t childId) {
@@ -213,10 +105,6 @@ std::string LevelName(int32_t objectId, int32_t level) {
     return row ? row->GetName() : std::string();
 }
 
-model::PBViewEmployee* CrewMember(const model::PBRoute& route, int32_t slot, bool pilot) {
-    if (pilot) return slot == 1 ? route.pilot2 : route.pilot;
-    return slot == 1 ? route.hostress2 : route.hostress;
-}
 
 // The templates' widget names and the fields they fill.
 using Member = Object RouteDetailView::*;
@@ -515,7 +403,7 @@ void RouteDetailView::RefreshTicketPrice() {
     const model::PBRoute* route = Route();
     if (!route) return;
     SetInked(lb_ticketPrice, Format(text::kTicketPrice, {Value(route->GetTicketPrice())}));
-    SetInked(lb_incomePerHour, Format(text::kDemand, {Value(route->GetDailyPassengerDemand()), Text(text::kPerDay)}));
+    SetInked(lb_incomePerHour, Format(text::kDemand, {Value(route->GetDailyPassengerDemand()), Text(kPerDayKey)}));
     SetInked(lb_satisfication, Format(text::kSatisfaction, {Value(route->GetServiceScore())}));
     const std::string safety = std::string(route->IsSafe() ? kGoodColor : kWarningColor) +
                                std::to_string(route->GetSafetyRating()) + std::string(kColorEnd);
@@ -723,8 +611,12 @@ void RouteDetailView::SelectChild(int32_t childId) {
 
 void RouteDetailView::ShowMaxLevel(int32_t childId, int32_t level, const config::ObjectLevelConfig& current) {
     const std::array<Object*, 4> lines = LinesFor(current);
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i]) SetInked(*lines[i], ColoredAttributeLine(config::AttributeText::GetAttributeLine(&current, nullptr, std::nullopt, static_cast<int>(i) + 1)));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]) continue;
+        const std::string line = config::AttributeText::GetAttributeLine(&current, nullptr, std::nullopt, static_cast<int>(i) + 1);
+        SetInked(*lines[i], ColoredAttributeLine(line));
+        Show(*lines[i], !line.empty());
+    }
     Show(sp_max_level_detai, true);
     SetLevelPicture(sp_max_level_detai, childId, &current);
     Show(sp_detail, false);
@@ -828,265 +720,6 @@ void RouteDetailView::HideFreeUpgradeBtn() { Show(childUpradeFreeBtn, false); }
 void RouteDetailView::OnCashChange() {
     RefreshAffordable(newFlightPrice);
     RefreshAffordable(childUpgradePrice);
-}
-
-// ---- crew page ---------------------------------------------------------------------------
-
-void RouteDetailView::SwitchCrewTab() {
-    const RouteDetailFrame* frame = Frame();
-    model::CompanyController* controller = Company();
-    if (!frame || !controller) return;
-    constexpr int32_t kTabsFromLevel = 3;
-    const bool tabs = controller->GetCompanyLevel() > kTabsFromLevel;
-    for (size_t i = 0; i < sp_crewTabs.size(); ++i) {
-        Show(sp_crewTabs[i], tabs);
-        const bool selected = static_cast<int32_t>(i) == frame->crewSlot;
-        if (auto* tab = Part<engine::Sprite>(sp_crewTabs[i]))
-            tab->SetColor(selected ? config::BalanceTables::CrewTabColorA : config::BalanceTables::CrewTabColorB);
-    }
-    Show(crewCards[0].crewInfoGroup, frame->crewSlot == 0);
-    Show(crewCards[1].crewInfoGroup, frame->crewSlot == 1);
-    RefreshSelectedCrew();
-}
-
-void RouteDetailView::RefreshSelectedCrew() {
-    const model::PBRoute* route = Route();
-    const RouteDetailFrame* frame = Frame();
-    if (!route || !frame) return;
-    Show(crewCards[0].onDuty, route->currentCrewIdx == 0);
-    Show(crewCards[1].onDuty, route->currentCrewIdx != 0);
-    const int32_t slot = frame->crewSlot == 1 ? 1 : 0;
-    const bool pilots = frame->selectedChild == RouteDetailFrame::kPilotsChild;
-    RefreshCrewCard(crewCards[static_cast<size_t>(slot)], *route, slot, pilots);
-}
-
-void RouteDetailView::RefreshCrewCard(CrewCard& card, const model::PBRoute& route, int32_t slot, bool pilots) {
-    const model::PBViewEmployee* employee = CrewMember(route, slot, pilots);
-    if (!employee) {
-        ShowEmptyCrewCard(card, route, slot, pilots);
-        return;
-    }
-    Show(card.validCrewDetail, true);
-    Show(card.invalidCrewDetail, false);
-    const config::PeopleConfig* person = employee->GetPeopleConfig();
-    SetText(card.lb_crewInfo[0], Format(text::kCrewName, {employee->GetDisplayName()}));
-    SetText(card.lb_crewInfo[1], employee->GetPowerText());
-    SetInked(card.lb_crewInfo[2], Format(text::kCrewSalary, {Value(employee->GetSalary()), Text(text::kPerDay)}));
-    SetText(card.lb_crewInfo[3], person ? person->GetQualityName() : std::string());
-    SetSprite(card.sp_crewPhoto, {}, {}, engine::art::kCharacterAtlas, pilots ? engine::art::kPilot : engine::art::kAttendant);
-    const int32_t bonus = pilots ? employee->GetFlyingPower() : employee->GetServicePower();
-    SetInked(card.lb_crewEffect, Format(pilots ? text::kCrewStrength : text::kCrewCharm, {Value(bonus)}));
-    for (size_t i = 0; i < card.stars.size(); ++i) Show(card.stars[i], static_cast<int32_t>(i) < employee->level);
-    const int32_t mood = employee->GetMoodLevel();
-    SetSprite(card.sp_crewMood, engine::art::kIconAtlas, ui::UiFormat::GetMoodIconName(mood), engine::art::kIconAtlas,
-              engine::art::kHeart);
-    // The stand-in heart pales as the mood sinks.
-    static constexpr std::array<engine::Color, 4> kMoodTint{
-        engine::Color{0.55f, 0.55f, 0.6f, 1}, engine::Color{1, 0.75f, 0.5f, 1}, engine::Color::White(), engine::Color::White()};
-    if (auto* moodSprite = Part<engine::Sprite>(card.sp_crewMood))
-        moodSprite->SetColor(kMoodTint[static_cast<size_t>(std::clamp(mood, 0, 3))]);
-    RefreshJobChange(employee);
-    Restart<engine::TweenScale>(card.ts_crewPhoto);
-    Restart<engine::TweenAlpha>(card.ta_crewInfo);
-    Restart<engine::TweenPosition>(card.tp_crewInfo);
-    RefreshNoCrewWarning();
-}
-
-void RouteDetailView::ShowEmptyCrewCard(CrewCard& card, const model::PBRoute& route, int32_t slot, bool pilots) {
-    Show(card.validCrewDetail, false);
-    Show(card.invalidCrewDetail, true);
-    Show(card.invalidCrew1Tex, pilots);
-    Show(card.invalidCrew2Tex, !pilots);
-    Show(card.lb_changeJob, false);
-    SetInked(card.lb_crewEffect, {});
-    model::CompanyController* controller = Company();
-    const int32_t coming = !controller ? 0
-                           : pilots    ? controller->GetPendingPilotChange(route, slot)
-                                       : controller->GetPendingAttendantChange(route, slot);
-    const model::PBViewEmployee* comer = coming > 0 && controller ? controller->FindEmployee(coming) : nullptr;
-    if (comer) {
-        SetText(card.lb_warning_noCrewInDetail, Format(text::kCrewComing, {comer->GetDisplayName()}));
-        return;
-    }
-    SetText(card.lb_warning_noCrewInDetail, Text(text::kNoCrew));
-    // The other crew may hold the missing person while lacking this crew's other job.
-    if (RouteDetailFrame* frame = Frame()) frame->OfferCrewSwap();
-}
-
-void RouteDetailView::RefreshJobChange(const model::PBViewEmployee* employee) {
-    const RouteDetailFrame* frame = Frame();
-    model::CompanyController* controller = Company();
-    const model::PBRoute* route = Route();
-    if (!frame || !controller || !route) return;
-    CrewCard& card = crewCards[frame->crewSlot == 1 ? 1 : 0];
-    Show(card.lb_changeJob, false);
-    if (!employee) return;
-    const model::PBViewCompany& company = controller->Company();
-    const int32_t target = company.GetCrewChangeRoute(*employee);
-    if (target >= 1) {
-        const model::PBRoute* other = controller->FindRoute(target);
-        const config::RouteConfig* otherConfig = config::ConfigDatabase::Shared().GetRoute(target);
-        const std::string name = other ? other->GetDisplayName() : otherConfig ? otherConfig->GetName() : std::string();
-        SetText(card.lb_changeJob, Format(text::kMovingTo, {name}));
-        Show(card.lb_changeJob, true);
-        return;
-    }
-    const int32_t into = controller->GetPendingCrewChangeCharacter(*route, frame->crewSlot);
-    const model::PBViewEmployee* incoming = into > 0 ? controller->FindEmployee(into) : nullptr;
-    if (incoming && incoming != employee) {
-        if (incoming->type != employee->type) return;
-        SetText(card.lb_changeJob, Format(text::kReplacedBy, {incoming->GetDisplayName()}));
-        Show(card.lb_changeJob, true);
-        return;
-    }
-    if (into <= 0 && company.GetCrewChange(*employee)) {
-        SetText(card.lb_changeJob, Format(text::kLeaving, {route->GetDisplayName()}));
-        Show(card.lb_changeJob, true);
-    }
-}
-
-std::vector<int32_t> RouteDetailView::CrewChoiceIds() const {
-    const RouteDetailFrame* frame = Frame();
-    std::vector<int32_t> ids = frame ? frame->CrewChoices() : std::vector<int32_t>{};
-    ids.push_back(RouteDetailFrame::kEmptyChoice);
-    return ids;
-}
-
-void RouteDetailView::ShowCrew2Choose() {
-    const RouteDetailFrame* frame = Frame();
-    model::CompanyController* controller = Company();
-    if (!frame || !controller) return;
-    Show(crew2ChooseGroup, true);
-    ClearList(crewChoiceItems, crew2ChooseGrid);
-    const std::vector<int32_t> ids = CrewChoiceIds();
-    for (int32_t id : ids) {
-        Object item = AddListItem(crew2ChooseItemPrefab, crew2ChooseGrid);
-        engine::GameObject* object = item.Get();
-        if (!object) continue;
-        const model::PBViewEmployee* employee = id > 0 ? controller->FindEmployee(id) : nullptr;
-        if (auto* choice = object->GetComponent<ui::CrewRouteItem>()) {
-            choice->Initialize(employee);
-            if (id == frame->chosenCrew) choice->ShowSelected();
-        }
-        crewChoiceItems.push_back(item);
-    }
-    Show(lb_noCrew2ChooseWarning, ids.size() <= 1);
-    PlaceGrid(crew2ChooseGrid);
-}
-
-void RouteDetailView::HideCrew2Choose() { Show(crew2ChooseGroup, false); }
-
-// ---- food page ---------------------------------------------------------------------------
-
-void RouteDetailView::RefreshSelectedFood() {
-    const model::PBRoute* route = Route();
-    if (!route) return;
-    for (size_t i = 0; i < foodSlotItems.size() && i < route->foodIds.size(); ++i)
-        if (auto* slot = Part<ui::FoodSlotItem>(foodSlotItems[i])) slot->Init(route->foodIds[i]);
-    SetInked(lb_foodEffect, Format(text::kFoodEffect, {Value(route->GetFoodEffectTotal())}));
-}
-
-std::vector<int32_t> RouteDetailView::FoodChoiceIds() const {
-    std::vector<int32_t> ids;
-    const RouteDetailFrame* frame = Frame();
-    const model::CompanyController* controller = Company();
-    if (frame && controller) {
-        const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
-        for (const model::FoodStorageSlot& slot : controller->Company().foodStorage) {
-            if (slot.foodId <= 0) continue;
-            const config::FoodConfig* food = db.GetFood(slot.foodId);
-            if (food && food->category == frame->foodSlot) ids.push_back(slot.foodId);
-        }
-    }
-    ids.push_back(0);
-    return ids;
-}
-
-void RouteDetailView::ShowFoodStorage2Choose() {
-    const RouteDetailFrame* frame = Frame();
-    const model::CompanyController* controller = Company();
-    if (!frame || !controller) return;
-    Show(foodStorage2ChooseGroup, true);
-    ClearList(foodChoiceItems, foodStorage2ChooseGrid);
-    const std::vector<int32_t> ids = FoodChoiceIds();
-    for (int32_t id : ids) {
-        Object item = AddListItem(foodStoragePrefab, foodStorage2ChooseGrid);
-        engine::GameObject* object = item.Get();
-        if (!object) continue;
-        const int32_t count = id > 0 ? controller->Company().GetFoodStock(id) : 0;
-        if (auto* choice = object->GetComponent<ui::FoodStorageItem>()) {
-            choice->Initialize(id, count, true);
-            if (id == frame->chosenFood) choice->ShowSelected();
-        }
-        foodChoiceItems.push_back(item);
-    }
-    Show(lb_noFoodWarning, ids.size() <= 1);
-    PlaceGrid(foodStorage2ChooseGrid);
-}
-
-void RouteDetailView::HideFoodStorage2Choose() { Show(foodStorage2ChooseGroup, false); }
-
-void RouteDetailView::RefreshFoodStorage() {
-    for (const Object& item : foodChoiceItems)
-        if (auto* choice = Part<ui::FoodStorageItem>(item)) choice->RefreshCount();
-}
-
-// ---- recruiting --------------------------------------------------------------------------
-
-void RouteDetailView::RefreshRecruitPrice() {
-    if (const model::CompanyController* controller = Company()) SetPrice(recruitPrice, controller->GetRecruitPrice());
-}
-
-void RouteDetailView::ShowRecruitOption() {
-    Show(recruitOptionsGroup, !Shown(recruitOptionsGroup));
-    RefreshRecruitPrice();
-}
-
-void RouteDetailView::ShowRecruitProgress() {
-    Show(recruitResultGroupGo, true);
-    Show(recruitInProgressGroup, true);
-    Show(recruitResult, false);
-    Show(lb_cancelRecruiting, false);
-    if (auto* bar = Part<engine::ProgressBar>(pb_recruiting)) bar->SetValue(0);
-    recruitElapsed = 0;
-    recruitRunning = true;
-    Restart<engine::TweenScale>(ts_recruitInProgress);
-}
-
-void RouteDetailView::FinishRouteRecruit() {
-    Show(recruitResult, true);
-    Show(recruitInProgressGroup, false);
-    Show(lb_cancelRecruiting, true);
-    RouteDetailFrame* frame = Frame();
-    model::CompanyController* controller = Company();
-    if (frame && controller) {
-        const bool attendant = frame->recruitJob == model::PBViewEmployee::kAttendant;
-        // Scripted first picks are allowed; a character employed already is not refused.
-        const config::PeopleConfig* person = controller->PickRecruitCandidate(attendant, frame->recruitOption, false, false);
-        if (person) {
-            frame->recruitCandidate = person->id;
-            if (auto* card = Part<ui::StaffCard>(recruitResult)) card->Refresh(person, true, false);
-        }
-    }
-    RefreshRecruitPrice();
-}
-
-void RouteDetailView::CloseRecruit() {
-    Show(recruitResultGroupGo, false);
-    recruitRunning = false;
-    RefreshRecruitPrice();
-}
-
-void RouteDetailView::Update() {
-    if (!recruitRunning) return;
-    recruitElapsed += engine::Time::deltaTime;
-    const float progress = recruitDuration > 0 ? recruitElapsed / recruitDuration : 1;
-    if (progress >= 1) {
-        recruitRunning = false;
-        FinishRouteRecruit();
-        return;
-    }
-    if (auto* bar = Part<engine::ProgressBar>(pb_recruiting)) bar->SetValue(progress);
 }
 
 // ---- popups ------------------------------------------------------------------------------

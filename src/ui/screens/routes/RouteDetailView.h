@@ -6,7 +6,9 @@
 // instance and the company directly.
 //
 // Its widgets are named in the template ("widgets": field name -> child path, or a list
-// of paths for the widget arrays; "localizedLabels"; the list item templates).
+// of paths for the widget arrays; "localizedLabels"; the list item templates). The class
+// is split over RouteDetailView.cpp (set-up, header and figures, flights, children,
+// popups) and RouteDetailViewCrew.cpp (crew page, food page, choice lists, recruiting).
 
 #include <array>
 #include <cstdint>
