@@ -24,11 +24,14 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/ItemWidgets.h"
 #include "ui/common/util/ObjectPath.h"
 
 namespace ui {
 
 namespace {
+
+using item_widgets::Show;
 
 namespace text {
 constexpr std::string_view kLevelPrefix = "route_item.level_prefix";
@@ -81,10 +84,6 @@ T* Part(const Widget& object) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
-void Show(const Widget& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
 void SetText(const Widget& object, std::string text) {
     if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(text));
 }
@@ -124,8 +123,7 @@ const config::ObjectLevelConfig* LevelRecord(const model::PBContainerObject* obj
 // ---- set-up ------------------------------------------------------------------------------
 
 void RouteListItem::Configure(const engine::Json& fields) {
-    const engine::Json& widgets = engine::json::Member(fields, "widgets");
-    if (widgets.is_object()) widgetPaths_ = widgets;
+    widgetPaths_ = item_widgets::ReadPaths(fields);
     pilotStarPaths_ = ReadPaths(fields, "curPilotStars");
     hostessStarPaths_ = ReadPaths(fields, "curHostressStars");
     labelPaths_ = ReadPaths(fields, "localizedLabels");
@@ -134,11 +132,7 @@ void RouteListItem::Configure(const engine::Json& fields) {
 
 void RouteListItem::Awake() {
     engine::GameObject& self = gameObject();
-    for (const auto& [name, member] : WidgetFields()) {
-        const std::string path = engine::json::GetString(widgetPaths_, name);
-        if (path.empty()) continue;
-        if (engine::GameObject* object = ObjectPath::Resolve(self, path)) this->*member = object;
-    }
+    for (const auto& [name, member] : WidgetFields()) this->*member = item_widgets::FindObject(self, widgetPaths_, name);
     ResolveAll(self, pilotStarPaths_, curPilotStars);
     ResolveAll(self, hostessStarPaths_, curHostressStars);
     for (const std::string& path : labelPaths_)
@@ -163,12 +157,18 @@ bool RouteListItem::HandleMessage(std::string_view name, const engine::MessageAr
 // ---- requests ----------------------------------------------------------------------------
 
 void RouteListItem::Init(const model::PBRoute& route) {
-    if (!config::ConfigDatabase::Shared().GetRoute(route.type)) return;
+    const config::RouteConfig* config = config::ConfigDatabase::Shared().GetRoute(route.type);
+    if (!config) return;
     routeType_ = route.type;
+    routeName_ = config->GetName();
     Refresh();
 }
 
-void RouteListItem::Refresh() { StartTask(RefreshTask()); }
+void RouteListItem::Refresh() {
+    // The refresh rewrites the gate and desk: a running repair shows itself again after it.
+    shownCountdown_ = -1;
+    StartTask(RefreshTask());
+}
 
 void RouteListItem::ShowNewRoute(int32_t routeId) {
     const config::RouteConfig* config = config::ConfigDatabase::Shared().GetRoute(routeId);
@@ -178,7 +178,9 @@ void RouteListItem::ShowNewRoute(int32_t routeId) {
     isNewRoute_ = true;
     newRouteId_ = routeId;
     routeType_ = 0;
-    SetText(lb_name, config->GetName());
+    routeName_ = config->GetName();
+    shownCountdown_ = -1;
+    SetText(lb_name, routeName_);
     SetText(lb_level, "");
     Update();
 }
@@ -193,12 +195,21 @@ void RouteListItem::RefreshRepair() {
     const model::CompanyController* controller = UiServices::Company();
     if (!route || !controller) return;
     if (route->type != controller->Company().routeInRepair) {
-        SetText(lb_name, RouteName());
+        shownCountdown_ = -1;
+        ShowPlainName();
         return;
     }
-    SetText(lb_name, RouteName() + Text(text::kRepairSuffix));
+    const int32_t left = route->airPlaneRepairSeconds - controller->ElapsedSecondsSince(route->airPlaneRepairStartTick);
+    if (left == shownCountdown_) return;
+    shownCountdown_ = left;
+    SetText(lb_name, routeName_ + Text(text::kRepairSuffix));
     SetText(lb_boardingGate, Text(text::kInRepair));
     SetText(lb_checkInDesk, UIUtil::GetTimeLeftString(route->airPlaneRepairStartTick, route->airPlaneRepairSeconds));
+}
+
+void RouteListItem::ShowPlainName() {
+    auto* label = Part<engine::Label>(lb_name);
+    if (label && label->Text() != routeName_) label->SetText(routeName_);
 }
 
 void RouteListItem::OnClick() {
@@ -218,6 +229,9 @@ void RouteListItem::UpdateNewRouteTime() {
     const model::CompanyController* controller = UiServices::Company();
     if (!controller) return;
     const model::PBViewCompany& company = controller->Company();
+    const int32_t left = company.newRouteTotalSeconds - controller->ElapsedSecondsSince(company.newRouteStartTick);
+    if (left == shownCountdown_) return;
+    shownCountdown_ = left;
     SetText(newRouteTime, Text(text::kOpensIn) + UIUtil::GetTimeLeftString(company.newRouteStartTick, company.newRouteTotalSeconds));
 }
 
@@ -228,16 +242,12 @@ const model::PBRoute* RouteListItem::ShownRoute() const {
     return controller && routeType_ > 0 ? controller->FindRoute(routeType_) : nullptr;
 }
 
-std::string RouteListItem::RouteName() const {
-    const config::RouteConfig* config = config::ConfigDatabase::Shared().GetRoute(routeType_);
-    return config ? config->GetName() : std::string();
-}
-
 engine::Task RouteListItem::RefreshTask() {
     const model::CompanyController* controller = UiServices::Company();
     const model::PBRoute* route = ShownRoute();
     if (!controller || !route) co_return;
-    SetText(lb_name, RouteName());
+    if (const config::RouteConfig* config = route->GetRouteConfig()) routeName_ = config->GetName();
+    SetText(lb_name, routeName_);
     SetText(lb_level, Text(text::kLevelPrefix) + std::to_string(route->level));
     ShowFigures(*route);
     const bool facilityMissing = ShowFacilities(*controller, *route);

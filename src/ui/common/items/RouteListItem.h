@@ -99,12 +99,16 @@ private:
     void ShowWarning(const model::PBRoute& route, bool facilityMissing);
     void UpdateNewRouteTime();
     const model::PBRoute* ShownRoute() const;
-    std::string RouteName() const;
+    void ShowPlainName();
 
     engine::Json widgetPaths_;
     std::vector<std::string> pilotStarPaths_, hostessStarPaths_, labelPaths_;
 
     int32_t routeType_ = 0;
+    std::string routeName_;
+    // The seconds the repair or opening countdown shows; -1 when none is shown, so that
+    // the per-frame step formats a text only when it changes.
+    int32_t shownCountdown_ = -1;
     bool isNewRoute_ = false;
     int32_t newRouteId_ = 0;
     engine::Color flightCountColor_ = engine::Color::White();

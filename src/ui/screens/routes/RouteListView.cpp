@@ -145,6 +145,7 @@ void RouteListView::Refresh() { RefreshPriceMarks(); }
 
 void RouteListView::OnRaisePriceCompleted() {
     SetText(lb_priceRaised, "");
+    shownRaiseSeconds_ = -1;
     RefreshPriceMarks();
 }
 
@@ -170,10 +171,12 @@ void RouteListView::RefreshStatics() {
 void RouteListView::Update() { RefreshPriceRaise(); }
 
 void RouteListView::RefreshPriceRaise() {
-    auto* label = Part<engine::Label>(lb_priceRaised);
-    if (!label) return;
-    std::string text = RouteListFrame::PriceRaiseTextOf(world::Controller());
-    if (text != label->Text()) label->SetText(std::move(text));
+    // A new text only when the seconds change.
+    const model::CompanyController* controller = world::Controller();
+    const int32_t left = controller && controller->IsRaisePriceRunning() ? controller->RaisePriceSecondsLeft() : -1;
+    if (left == shownRaiseSeconds_) return;
+    shownRaiseSeconds_ = left;
+    SetText(lb_priceRaised, RouteListFrame::PriceRaiseTextOf(controller));
 }
 
 // ---- the grid ----------------------------------------------------------------------------

@@ -90,6 +90,8 @@ private:
     engine::Json widgetPaths_;
     std::vector<std::string> labelPaths_;
     float safeAreaOffset_ = 0;
+    // The seconds the price raise label shows; -1 while it is empty.
+    int32_t shownRaiseSeconds_ = -1;
 };
 
 }  // namespace routes
