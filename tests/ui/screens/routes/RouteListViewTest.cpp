@@ -10,6 +10,8 @@
 
 #include "RouteListFixture.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiRaycaster.h"
+#include "ui/common/dialogs/CommonDialog.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 #include "services/util/TextUtil.h"
@@ -38,6 +40,14 @@ protected:
         return price && price->lb_count ? price->lb_count->Text() : "<none>";
     }
     bool MarkShown(const ui::RouteListItem& row) { return row.sp_priceRaised && row.sp_priceRaised.Get()->ActiveSelf(); }
+    // Taps the topmost collider at the centre of a widget, as the event system would.
+    engine::GameObject* Tap(engine::GameObject& widgetObject) {
+        const engine::Vec2 centre = widgetObject.GetComponent<engine::Widget>()->RootRect().Center();
+        engine::GameObject* hit = engine::UiRaycaster::Raycast({centre.x + 640, centre.y + 360});
+        if (hit) hit->SendMessage("OnClick");
+        Step(2);
+        return hit;
+    }
 };
 
 TEST_F(RouteListViewTest, EveryWidgetTheViewNamesIsInItsTemplate) {
@@ -84,6 +94,25 @@ TEST_F(RouteListViewTest, OwnedRoutesComeInOrderThenTheOpeningRow99DownTheGridFr
     Step();
     EXPECT_EQ(Names(view->RowObjects()), (std::vector<std::string>{"RouteRow1", "RouteRow2", "RouteRow99"}));
     EXPECT_EQ(view->routeItems.size(), 2u);
+}
+
+TEST_F(RouteListViewTest, TappingARowTheNewRouteButtonAndTheBackButtonReachTheFrame) {
+    Open();
+    RouteListView* view = View();
+    ASSERT_NE(view, nullptr);
+    routes::RouteListFrame::detailRouteType = 0;
+    engine::GameObject* second = view->RowObjects()[1];
+    EXPECT_EQ(Tap(*second->FindChild("Card")), second);
+    EXPECT_EQ(routes::RouteListFrame::detailRouteType, kRoute2);
+
+    engine::GameObject* root = frame->Root();
+    Tap(*root->FindChild("TopGroup/AddRoute"));
+    EXPECT_TRUE(ui::UIUtil::Registry().cmnDlgWrapper.IsOpen());
+    ui::UIUtil::CloseCommonDialog();
+    Step(20);
+
+    Tap(*root->FindChild("BackGroup/Button"));
+    EXPECT_FALSE(gui->IsFrameOpen(ui::FrameIdTable::RouteList));
 }
 
 TEST_F(RouteListViewTest, ThePriceRaiseCountsDownEachFrameAndItsEndHidesEveryRowsMark) {
