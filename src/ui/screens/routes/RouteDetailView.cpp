@@ -320,7 +320,7 @@ void RouteDetailView::Init() {
         SelectChild(child);
         HighlightChild(child);
     }
-    RefreshFacilities(*route);
+    RefreshFacilities();
     RefreshNoCrewWarning();
     RefreshWeather();
 }
@@ -343,7 +343,7 @@ void RouteDetailView::InitChildButtons(const model::PBRoute& route) {
     }
 }
 
-void RouteDetailView::RefreshFacilities(const model::PBRoute& route) {
+void RouteDetailView::RefreshFacilities() {
     model::CompanyController* controller = Company();
     if (!controller || !routeConfig) return;
     // The route's gate number is the level of the check-in desk and gate it uses.
@@ -360,7 +360,6 @@ void RouteDetailView::RefreshFacilities(const model::PBRoute& route) {
     if (!gate) return;
     const bool placed = controller->FindObject(config::ids::kBoardingGate, level) != nullptr;
     SetText(lb_boardingGate, placed ? Format(text::kBoardingGate, {gate->GetName()}) : Format(text::kFacilityNeeded, {gate->GetName()}));
-    (void)route;
 }
 
 // ---- route figures -----------------------------------------------------------------------

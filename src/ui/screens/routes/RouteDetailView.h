@@ -179,7 +179,7 @@ private:
     Object ResolveWidget(std::string_view field) const;
     void ResolveWidgets();
     void InitChildButtons(const model::PBRoute& route);
-    void RefreshFacilities(const model::PBRoute& route);
+    void RefreshFacilities();
     void ShowDetailPage(int32_t page);
     void ShowEffectGroups(const config::ObjectLevelConfig& level);
     void ShowMaxLevel(int32_t childId, int32_t level, const config::ObjectLevelConfig& current);
