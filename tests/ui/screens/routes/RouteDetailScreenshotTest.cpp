@@ -206,6 +206,10 @@ TEST_F(RouteDetailScreenshotTest, TheCrewPageTheRecruitResultAndThePopupsDrawOve
     ASSERT_TRUE(View()->crewCards[0].validCrewDetail->ActiveInHierarchy());
     Draw("route_detail_crew");
 
+    Post("SelectConfigChildMsg", RouteDetailFrame::kFoodChild);
+    ASSERT_TRUE(View()->foodInfoGroup->ActiveInHierarchy());
+    Draw("route_detail_food");
+
     Post("SelectConfigChildMsg", RouteDetailFrame::kAirplaneChild);
     Post("ClickItemObjMsg");
     ASSERT_TRUE(View()->itemDetailGroup->ActiveInHierarchy());
