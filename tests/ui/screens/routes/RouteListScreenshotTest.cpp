@@ -89,7 +89,7 @@ TEST_F(RouteListScreenshotTest, TheOpenedListShowsItsHeaderCardsCountdownAndInco
     const Rgba8 header = At(img, -300, 330);  // the navy header
     EXPECT_LT(header.r, 60);
     EXPECT_GT(header.b, 80);
-    const Rgba8 card = At(img, -130, 175);  // inside the first card, right of its name
+    const Rgba8 card = At(img, -130, 145);  // inside the first card, right of its name
     EXPECT_GT(card.r, 235);
     EXPECT_GT(card.g, 235);
     const Rgba8 margin = At(img, -625, 0);  // the screen's pale background beside the cards

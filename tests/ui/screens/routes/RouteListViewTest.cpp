@@ -173,9 +173,10 @@ TEST_F(RouteListViewTest, ANotchedScreenLowersTheTopBarTheScrollAreaAndTheGrid) 
     auto* bar = view->topGroup.Get()->GetComponent<engine::Widget>();
     EXPECT_EQ(bar->topAnchor.absolute, -m - RouteListView::kTopBarTopOffset);
     EXPECT_EQ(bar->bottomAnchor.absolute, -m - RouteListView::kTopBarBottomOffset);
-    // The template's scroll area starts 150 below the top; the notch takes it m - 40 lower.
+    // The template's scroll area starts 180 below the top; the notch takes it m - 40 lower.
     auto* area = view->scrollArea.Get()->GetComponent<engine::Widget>();
-    EXPECT_EQ(area->topAnchor.absolute, -150 - (m - 40));
+    EXPECT_EQ(area->topAnchor.absolute, -180 - (m - 40));
+    EXPECT_EQ(area->bottomAnchor.absolute, 100 - (m - 40));
     auto* grid = view->routeGrid.Get()->GetComponent<ui::UIGrid>();
     auto* panel = view->routeGrid.Get()->Parent()->GetComponent<engine::Panel>();
     EXPECT_FLOAT_EQ(grid->transform().LocalPosition().y, panel->ViewSize().y * 0.5f - (m - 60) - grid->cellHeight);
