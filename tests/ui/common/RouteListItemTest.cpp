@@ -1,7 +1,7 @@
 // The route list's row on a company built in code, made from its template: the flight
 // count's red for no active flight, the missing gate and desk, the crew's rest warning
-// over the too-few-flights one, the crew stars, the repair view and its end, and the
-// click that the opening row does not post.
+// over the too-few-flights one, the crew stars, the wait for avatar atlases, the repair
+// view and its end, and the click that the opening row does not post.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include "CommonUiFixture.h"
 #include "config/FixedIds.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
@@ -41,6 +43,18 @@ struct ClickLog {
     std::vector<int32_t> routes;
     void OnMessage(const ui::GuiMessage& message) {
         if (const ui::GuiDataMessage* data = message.AsData()) routes.push_back(data->intValue);
+    }
+};
+
+// Avatar atlases that arrive some frames after they are asked for (null when unknown).
+class SlowAtlasHost : public ui_test::TestHost {
+public:
+    int atlasFrames = 0;
+    std::vector<std::string> atlasLoads;
+    engine::ValueTask<const engine::Atlas*> LoadAtlas(std::string name) override {
+        atlasLoads.push_back(name);
+        for (int i = 0; i < atlasFrames; ++i) co_await engine::NextFrame();
+        co_return engine::Atlases::Find(name);
     }
 };
 
@@ -127,7 +141,7 @@ protected:
     }
 
     services::Localization texts;
-    ui_test::TestHost host;
+    SlowAtlasHost host;
     std::unique_ptr<ui::GuiManager> gui;
     engine::GameObject* uiRoot = nullptr;
     ClickLog clicks;
@@ -242,6 +256,36 @@ TEST_F(RouteListItemTest, StarsShowForEachLevelUpToSixAndAMissingPilotShowsThePl
     EXPECT_FALSE(Shown(row->sp_curPilot));
     EXPECT_TRUE(Shown(row->sp_noPilot));
     EXPECT_EQ(row->sp_curPilotBg.Get()->GetComponent<engine::Sprite>()->GetColor(), engine::Color::White());
+}
+
+TEST_F(RouteListItemTest, TheRowWaitsForTheAvatarAtlasesAndAMissingOneStillLetsTheRestShow) {
+    AddFlight();
+    Crew(20, 1);  // a rested pilot, a tired attendant
+    engine::AtlasBuilder rested("ui_avatars_1");
+    rested.Add("avatar_11001_rested", 8, 8, [](engine::Image&) {});
+    engine::Atlases::Register(rested.Build());
+    host.atlasFrames = 3;
+
+    RouteListItem* row = ShowRoute();
+    ASSERT_NE(row, nullptr);
+    StepFrames(1);
+    // Still waiting for the pilot's face: the later steps have not run.
+    EXPECT_EQ(host.atlasLoads, std::vector<std::string>{"ui_avatars_1"});
+    EXPECT_EQ(TextOf(row->lb_safety), "0");
+    EXPECT_FALSE(Shown(row->notEnoughFlight));
+    StepFrames(8);
+    EXPECT_EQ(host.atlasLoads, (std::vector<std::string>{"ui_avatars_1", "ui_avatars_3"}));
+    auto* pilotFace = row->sp_curPilot.Get()->GetComponent<engine::Sprite>();
+    EXPECT_EQ(pilotFace->AtlasName(), "ui_avatars_1");
+    EXPECT_EQ(pilotFace->SpriteName(), "avatar_11001_rested");
+    // No atlas for the tired face: the attendant shows the job's figure, and the rest of
+    // the row is filled all the same.
+    auto* attendantFace = row->sp_curHostress.Get()->GetComponent<engine::Sprite>();
+    EXPECT_EQ(attendantFace->AtlasName(), engine::art::kCharacterAtlas);
+    EXPECT_EQ(attendantFace->SpriteName(), engine::art::kAttendant);
+    EXPECT_NE(TextOf(row->lb_safety), "0");
+    EXPECT_TRUE(Shown(row->notEnoughFlight));
+    EXPECT_EQ(TextOf(row->lb_notEnoughFlight), Text("route_item.crew_needs_rest"));
 }
 
 TEST_F(RouteListItemTest, TheRepairViewRunsEachFrameAndItsEndBringsBackOnlyThePlainName) {
