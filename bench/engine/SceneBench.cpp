@@ -1,5 +1,6 @@
 // Frame cost of the scene runtime. The idle frame (1,000 objects with one ticking
-// behaviour each, nothing created or destroyed) must allocate nothing once warm.
+// behaviour each, nothing created or destroyed) must allocate nothing once warm; with
+// many behaviours that tick nothing beside it, it must cost about the same.
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +82,40 @@ void BM_IdleFrame(benchmark::State& state) {
     Engine::Instance().Reset();
 }
 
+// Does nothing per frame, like a renderer or a collider: the frame loop must not visit it.
+class Passive : public Behaviour {
+public:
+    int data[4] = {};
+};
+
+// Objects shaped like a crowd: a dozen behaviours each, one of which ticks. The frame
+// costs about what the ticking ones cost, whatever the number of passive ones, and
+// grows with the objects, not faster.
+void BM_IdleFrameMostlyPassive(benchmark::State& state) {
+    Log::SetStderr(false);
+    Engine::Instance().Reset();
+    constexpr int kPassivePerObject = 11;
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* go = GameObject::Create("Walker" + std::to_string(i));
+        for (int p = 0; p < kPassivePerObject / 2; ++p) go->AddComponent<Passive>();
+        go->AddComponent<Ticker>();
+        for (int p = kPassivePerObject / 2; p < kPassivePerObject; ++p) go->AddComponent<Passive>();
+    }
+    Engine::Instance().StepFrames(kWarmUpFrames, kFrame);
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        Engine::Instance().Step(kFrame);
+        allocations += scope.Count();
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["seconds_per_object"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+    Engine::Instance().Reset();
+}
+
 // The same frame with a task waiting on a timer on every root object: the scheduler's
 // steady state must not allocate either.
 void BM_FrameWithTimers(benchmark::State& state) {
@@ -112,3 +147,4 @@ void BM_FrameWithTimers(benchmark::State& state) {
 BENCHMARK(BM_IdleFrame)->Arg(kObjects);
 BENCHMARK(BM_IdleFrameBare)->Arg(kObjects);
 BENCHMARK(BM_FrameWithTimers)->Arg(kObjects);
+BENCHMARK(BM_IdleFrameMostlyPassive)->Arg(1000)->Arg(5000);

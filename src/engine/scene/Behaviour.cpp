@@ -23,8 +23,7 @@ Behaviour::~Behaviour() {
     std::vector<Task> ending;
     ending.swap(tasks_);
     ending.clear();
-    if (listSlots_[static_cast<size_t>(SceneList::All)] != kNoSlot && !scene_detail::SceneShutDown())
-        Scene::Current().Unregister(this);
+    if (sceneOrder_ != 0 && !scene_detail::SceneShutDown()) Scene::Current().Unregister(this);
 }
 
 Transform& Behaviour::transform() const { return owner_->transform(); }
@@ -139,6 +138,7 @@ void Behaviour::RefreshActivation() {
     bool wanted = active && enabled_;
     if (wanted && !enabledCalled_) {
         enabledCalled_ = true;
+        if (!started_) Scene::Current().QueueStart(this);
         Call(&Behaviour::OnEnable, "OnEnable");
     } else if (!wanted && enabledCalled_) {
         enabledCalled_ = false;

@@ -3,8 +3,9 @@
 //   Awake      once, when the object is first active in the hierarchy (or at once on add)
 //   OnEnable   each time it becomes enabled and active in the hierarchy
 //   Start      once, before its first Update
-//   Update / LateUpdate / FixedUpdate (0.02 s) while enabled and active in the hierarchy;
-//              the frame loop walks only the behaviours whose class overrides the hook
+//   Update / LateUpdate / FixedUpdate (0.02 s) while enabled and active in the hierarchy,
+//              in the order the behaviours were added to the scene; the frame loop walks
+//              only started behaviours whose class overrides the hook
 //   OnDisable  each time it stops being enabled and active
 //   OnDestroy  once, when it or its object is destroyed (end of frame, or at once)
 // plus application focus, pause and quit. Calls by name arrive at HandleMessage.
@@ -108,8 +109,9 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
     bool destroyed_ = false;  // taken out of the scene (OnDestroy ran if it had woken)
+    bool startQueued_ = false;  // in the scene's list of pending starts
     uint8_t unusedHooks_ = 0;  // UnusedHook bits, set by the base hooks
-    uint32_t listSlots_[kSceneListCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};  // slots in the scene's lists
+    uint64_t sceneOrder_ = 0;  // rank among the scene's behaviours by when added; 0 = not in the scene
     AliveToken alive_ = MakeAliveToken();
     std::vector<Task> tasks_;
 };

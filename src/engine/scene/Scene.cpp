@@ -70,23 +70,25 @@ size_t Scene::ObjectCount() const {
 }
 
 void Scene::Register(Behaviour* behaviour) {
-    // Every pass takes it until its first call shows that its class lacks the hook.
-    for (TickList& list : lists_) list.Add(behaviour);
-    pendingStart_.push_back(behaviour);
+    behaviour->sceneOrder_ = ++lastOrder_;
+    ListOf(SceneList::All).Add(behaviour);
     ++liveBehaviours_;
+    // It joins the frame passes when it starts (queued by its first OnEnable).
 }
 
 void Scene::Unregister(Behaviour* behaviour) {
-    if (behaviour->listSlots_[static_cast<size_t>(SceneList::All)] == kNoSlot) return;
-    // Slots are emptied rather than erased: the lists may be walked right now.
-    for (TickList& list : lists_) list.Remove(behaviour);
+    if (behaviour->sceneOrder_ == 0) return;
+    // Entries are emptied rather than erased: the lists may be walked right now.
+    ListOf(SceneList::All).Remove(behaviour);
+    if (behaviour->started_)
+        for (SceneList pass : {SceneList::Update, SceneList::LateUpdate, SceneList::FixedUpdate})
+            ListOf(pass).Remove(behaviour);
+    behaviour->sceneOrder_ = 0;
     if (liveBehaviours_ > 0) --liveBehaviours_;
-    if (!behaviour->started_) {
+    if (behaviour->startQueued_) {
         auto it = std::find(pendingStart_.begin(), pendingStart_.end(), behaviour);
-        if (it != pendingStart_.end()) {
-            *it = nullptr;
-            hasNullStarts_ = true;
-        }
+        if (it != pendingStart_.end()) *it = nullptr;
+        behaviour->startQueued_ = false;
     }
     if (behaviour->awakeQueued_) {
         auto it = std::find(pendingAwake_.begin(), pendingAwake_.end(), behaviour);
@@ -130,17 +132,48 @@ void Scene::EndBatch() {
 
 // ---- frame phases ----------------------------------------------------------------
 
+void Scene::QueueStart(Behaviour* behaviour) {
+    if (behaviour->started_ || behaviour->startQueued_) return;
+    behaviour->startQueued_ = true;
+    pendingStart_.push_back(behaviour);
+}
+
 void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase) {
     TickList& list = ListOf(pass);
-    // Behaviours added during the pass are appended and wait for the next one.
+    // Only the Start pass adds to these lists, so positions hold during the walk.
     const size_t n = list.Size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list.At(i);
-        if (!b || !b->started_ || !b->enabledCalled_ || b->destroying_) continue;
+        if (!b || !b->enabledCalled_ || b->destroying_) continue;
         b->Call(hook, phase);
         // Its memory outlives the call even when the call destroyed it (end of frame).
-        if (b->unusedHooks_ & unusedBit) list.Remove(b);
+        if ((b->unusedHooks_ & unusedBit) && list.At(i) == b) list.RemoveAt(i);
     }
+}
+
+void Scene::RunStarts() {
+    // Behaviours that became enabled and active before this pass start in the order they
+    // were added to the scene; one enabled during the pass (or later in the frame) waits
+    // for the next frame.
+    std::erase(pendingStart_, nullptr);
+    const size_t pending = pendingStart_.size();
+    if (pending == 0) return;
+    std::sort(pendingStart_.begin(), pendingStart_.end(),
+              [](const Behaviour* a, const Behaviour* b) { return a->sceneOrder_ < b->sceneOrder_; });
+    for (size_t i = 0; i < pending; ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (!b) continue;  // unregistered by an earlier Start
+        pendingStart_[i] = nullptr;
+        b->startQueued_ = false;
+        // Disabled again since: its next OnEnable queues it anew.
+        if (!b->enabledCalled_ || b->destroying_) continue;
+        b->started_ = true;
+        // In the passes before Start runs, so that a Start destroying it takes it out again.
+        for (SceneList pass : {SceneList::Update, SceneList::LateUpdate, SceneList::FixedUpdate})
+            ListOf(pass).Add(b);
+        b->Call(&Behaviour::Start, "Start");
+    }
+    std::erase(pendingStart_, nullptr);
 }
 
 void Scene::RunFixedUpdate() {
@@ -148,22 +181,7 @@ void Scene::RunFixedUpdate() {
 }
 
 void Scene::RunStartsAndUpdate() {
-    // Starts: behaviours that became enabled and active before this frame's Start pass.
-    // One added during the pass (or later in the frame) starts next frame.
-    const size_t pending = pendingStart_.size();
-    for (size_t i = 0; i < pending; ++i) {
-        Behaviour* b = pendingStart_[i];
-        if (!b || !b->enabledCalled_ || b->destroying_) continue;
-        pendingStart_[i] = nullptr;
-        hasNullStarts_ = true;
-        b->started_ = true;
-        b->Call(&Behaviour::Start, "Start");
-    }
-    if (hasNullStarts_) {
-        std::erase(pendingStart_, nullptr);
-        hasNullStarts_ = false;
-    }
-
+    RunStarts();
     RunPass(SceneList::Update, &Behaviour::Update, Behaviour::kNoUpdate, "Update");
 }
 
@@ -383,11 +401,11 @@ void Scene::FreeDestroyed() {
         freeingTasks_.swap(retiredTasks_);
         freeingTasks_.clear();
     }
-    CompactTickLists(false);
+    CompactTickLists();
 }
 
-void Scene::CompactTickLists(bool force) {
-    for (TickList& list : lists_) list.Compact(force);
+void Scene::CompactTickLists() {
+    for (TickList& list : lists_) list.Compact();
 }
 
 void Scene::ClearForLevelLoad() {
@@ -428,7 +446,6 @@ void Scene::Clear() {
     // Everything registered has been freed (and unregistered itself) by now.
     for (TickList& list : lists_) list.Clear();
     pendingStart_.clear();
-    hasNullStarts_ = false;
     liveBehaviours_ = 0;
 }
 

@@ -45,8 +45,8 @@ public:
 
     size_t ObjectCount() const;
     size_t BehaviourCount() const { return liveBehaviours_; }
-    // Behaviours a pass still walks (Update, LateUpdate or FixedUpdate): those whose
-    // class overrides the hook, and those not yet called once.
+    // Started behaviours a pass still walks (Update, LateUpdate or FixedUpdate): those
+    // whose class overrides the hook, and those not yet called once.
     size_t TickedCount(SceneList pass) const { return ListOf(pass).LiveCount(); }
 
 private:
@@ -70,6 +70,9 @@ private:
     // Calls `hook` on each started, enabled and active behaviour of the pass's list; one
     // whose class turns out not to override it leaves the list.
     void RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase);
+    void RunStarts();
+    // A behaviour enabled and active for the first time starts at the next Start pass.
+    void QueueStart(Behaviour* behaviour);
     void AddRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> TakeRoot(GameObject* object);
     void Register(Behaviour* behaviour);
@@ -90,15 +93,15 @@ private:
     // Keeps the frames of tasks stopped from inside a running task until the frame ends.
     void RetireTasks(std::vector<Task>& tasks);
     void FreeDestroyed();
-    void CompactTickLists(bool force);
+    void CompactTickLists();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Every registered behaviour in registration order (broadcasts), then the behaviours
-    // of each frame pass in the same order. Holes are compacted at the end of a frame.
-    TickList lists_[kSceneListCount] = {TickList(SceneList::All), TickList(SceneList::Update),
-                                        TickList(SceneList::LateUpdate), TickList(SceneList::FixedUpdate)};
+    // of each frame pass in the same order; compacted at the end of a frame.
+    TickList lists_[kSceneListCount];
+    uint64_t lastOrder_ = 0;
     size_t liveBehaviours_ = 0;
-    std::vector<Behaviour*> pendingStart_;  // null slots are dropped after each start pass
+    std::vector<Behaviour*> pendingStart_;  // enabled, not yet started; null slots are dropped
     std::vector<Behaviour*> pendingAwake_;  // null slots are skipped
     size_t batchStart_ = 0;
     std::vector<Doomed> destroyQueue_;
@@ -112,7 +115,6 @@ private:
     std::vector<Ref<GameObject>> scratchRoots_;
     int batchDepth_ = 0;
     bool tearingDown_ = false;
-    bool hasNullStarts_ = false;
 };
 
 }  // namespace engine

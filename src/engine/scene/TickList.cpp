@@ -1,47 +1,52 @@
 #include "engine/scene/TickList.h"
 
+#include <algorithm>
+
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 
-uint32_t& TickList::SlotOf(Behaviour* behaviour) const { return behaviour->listSlots_[which_]; }
+std::vector<TickList::Entry>::iterator TickList::Find(uint64_t order) {
+    return std::lower_bound(entries_.begin(), entries_.end(), order,
+                            [](const Entry& e, uint64_t o) { return e.order < o; });
+}
 
 void TickList::Add(Behaviour* behaviour) {
-    uint32_t& slot = SlotOf(behaviour);
-    if (slot != kNoSlot) return;
-    slot = static_cast<uint32_t>(entries_.size());
-    entries_.push_back(behaviour);
+    const uint64_t order = behaviour->sceneOrder_;
+    if (entries_.empty() || entries_.back().order < order) {
+        entries_.push_back({order, behaviour});
+        return;
+    }
+    auto it = Find(order);
+    if (it != entries_.end() && it->order == order) {
+        if (it->behaviour) return;  // already in
+        it->behaviour = behaviour;  // its old hole is still there
+        --holes_;
+        return;
+    }
+    entries_.insert(it, {order, behaviour});
 }
 
-void TickList::Remove(Behaviour* behaviour) {
-    uint32_t& slot = SlotOf(behaviour);
-    if (slot == kNoSlot) return;
-    if (slot < entries_.size() && entries_[slot] == behaviour) {
-        entries_[slot] = nullptr;
-        ++holes_;
-    }
-    slot = kNoSlot;
+void TickList::Remove(const Behaviour* behaviour) {
+    auto it = Find(behaviour->sceneOrder_);
+    if (it == entries_.end() || it->behaviour != behaviour) return;
+    it->behaviour = nullptr;
+    ++holes_;
 }
 
-void TickList::Compact(bool force) {
-    if (holes_ == 0) return;
-    if (!force && holes_ * 4 < entries_.size()) return;
-    size_t kept = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Behaviour* b = entries_[i];
-        if (!b) continue;
-        if (kept != i) {
-            entries_[kept] = b;
-            SlotOf(b) = static_cast<uint32_t>(kept);
-        }
-        ++kept;
-    }
-    entries_.resize(kept);
+void TickList::RemoveAt(size_t position) {
+    if (!entries_[position].behaviour) return;
+    entries_[position].behaviour = nullptr;
+    ++holes_;
+}
+
+void TickList::Compact() {
+    if (holes_ == 0 || holes_ * 4 < entries_.size()) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.behaviour == nullptr; });
     holes_ = 0;
 }
 
 void TickList::Clear() {
-    // No entry is read: by now every behaviour has left the list or been freed.
     entries_.clear();
     holes_ = 0;
 }

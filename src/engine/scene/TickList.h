@@ -1,9 +1,10 @@
 #pragma once
 // An ordered list of behaviours that the scene walks: every registered behaviour, or
-// those that take part in one of the frame passes. A removal leaves a hole, so a walk
-// under way keeps its positions; holes are squeezed out between passes once they are a
-// good part of the list, which keeps the walk over a dense array without a sweep of
-// every behaviour on every frame that destroys one.
+// the started ones that take part in one frame pass. Entries stay sorted by the order
+// in which the behaviours were added to the scene, whenever each one joins. A removal
+// leaves a hole, so a walk under way keeps its positions; holes are squeezed out
+// between passes once they are a good part of the list. Neither removal nor squeezing
+// reads the behaviours, so a frame that destroys one does not sweep every behaviour.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,36 +14,39 @@ namespace engine {
 
 class Behaviour;
 
-// The scene's lists. Each behaviour keeps its slot in every list it is in.
+// The scene's lists.
 enum class SceneList : uint8_t { All, Update, LateUpdate, FixedUpdate };
 inline constexpr size_t kSceneListCount = 4;
-inline constexpr uint32_t kNoSlot = UINT32_MAX;
 
 class TickList {
 public:
-    explicit TickList(SceneList which) : which_(static_cast<size_t>(which)) {}
-
-    // Slots, holes included; a hole reads null.
+    // Positions, holes included; a hole reads null.
     size_t Size() const { return entries_.size(); }
-    Behaviour* At(size_t slot) const { return entries_[slot]; }
+    Behaviour* At(size_t position) const { return entries_[position].behaviour; }
     size_t LiveCount() const { return entries_.size() - holes_; }
 
-    // Appends: the newest behaviour is walked last.
+    // Puts it in its place by the order it was added to the scene: at the end when it is
+    // the newest (the usual case), else between its neighbours. Never called while the
+    // list is walked, except for the newest behaviour.
     void Add(Behaviour* behaviour);
-    // Leaves a hole in its slot; nothing when it is not in the list.
-    void Remove(Behaviour* behaviour);
-    // Squeezes the holes out, keeping the order, once they are a quarter of the list
-    // (or always with `force`). Never called while the list is walked.
-    void Compact(bool force = false);
-    // Forgets every entry without reading it (the behaviours are gone).
+    // Leaves a hole; nothing when it is not in the list.
+    void Remove(const Behaviour* behaviour);
+    void RemoveAt(size_t position);
+    // Squeezes the holes out once they are a quarter of the list. Never called while
+    // the list is walked.
+    void Compact();
+    // Forgets every entry.
     void Clear();
 
 private:
-    uint32_t& SlotOf(Behaviour* behaviour) const;
+    struct Entry {
+        uint64_t order;
+        Behaviour* behaviour;
+    };
+    std::vector<Entry>::iterator Find(uint64_t order);
 
-    std::vector<Behaviour*> entries_;
+    std::vector<Entry> entries_;
     size_t holes_ = 0;
-    size_t which_;
 };
 
 }  // namespace engine

@@ -88,10 +88,13 @@ TEST_F(FramePassesTest, EachPassKeepsOnlyTheBehavioursWhoseClassHasItsHook) {
     auto* fixed = go->AddComponent<FixedOnly>();
     auto* walker = go->AddComponent<Walker>();
     auto* runner = go->AddComponent<Runner>();
-    // Not yet called: every pass still holds all six.
-    EXPECT_EQ(Ticked(SceneList::Update), 6u);
+    // Not started yet: in no pass.
+    EXPECT_EQ(Ticked(SceneList::Update), 0u);
+    StepFrames(1);  // started; called once by Update and LateUpdate, not yet by a fixed step
+    EXPECT_EQ(Ticked(SceneList::Update), 3u);
+    EXPECT_EQ(Ticked(SceneList::FixedUpdate), 6u);
 
-    StepFrames(kFramesForAFixedStep);
+    StepFrames(kFramesForAFixedStep - 1);
     EXPECT_EQ(Ticked(SceneList::Update), 3u);  // UpdateOnly, Walker, Runner
     EXPECT_EQ(Ticked(SceneList::LateUpdate), 1u);
     EXPECT_EQ(Ticked(SceneList::FixedUpdate), 1u);
@@ -106,17 +109,18 @@ TEST_F(FramePassesTest, EachPassKeepsOnlyTheBehavioursWhoseClassHasItsHook) {
     EXPECT_EQ(fixed->calls, 8);  // 10 frames of 1/60 s make eight steps of 0.02 s
 }
 
-TEST_F(FramePassesTest, ABehaviourThatIsNotCalledYetStaysInThePasses) {
-    // A disabled behaviour and one on an inactive object have not shown their hooks:
-    // once they run, the passes drop what they lack.
+TEST_F(FramePassesTest, ABehaviourJoinsThePassesWhenItStarts) {
+    // A disabled behaviour and one on an inactive object cost the passes nothing until
+    // they start; once they run, the passes drop what they lack.
     auto* disabled = GameObject::Create("Off")->AddComponent<Plain>();
     disabled->SetEnabled(false);
     GameObject* hidden = GameObject::Create("Hidden");
     hidden->SetActive(false);
     auto* sleeping = hidden->AddComponent<LateOnly>();
     StepFrames(3);
-    EXPECT_EQ(Ticked(SceneList::Update), 2u);
-    EXPECT_EQ(Ticked(SceneList::LateUpdate), 2u);
+    for (SceneList pass : {SceneList::Update, SceneList::LateUpdate, SceneList::FixedUpdate})
+        EXPECT_EQ(Ticked(pass), 0u);
+    EXPECT_EQ(Ticked(SceneList::All), 2u);
 
     disabled->SetEnabled(true);
     hidden->SetActive(true);
@@ -161,6 +165,50 @@ TEST_F(FramePassesTest, UpdatesKeepRegistrationOrderThroughRemovalsAndReEnabling
 
     StepFrames(2);
     EXPECT_EQ(Updates(), (Journal{"1", "3", "5", "7", "9", "11", "new", "1", "3", "5", "7", "9", "11", "new"}));
+}
+
+TEST_F(FramePassesTest, ABehaviourThatStartsLateTakesItsPlaceByWhenItWasAdded) {
+    // "a" is added first but enabled only after "b" and "c" have run for a while; its
+    // Start and its Updates still come before theirs.
+    auto* first = GameObject::Create("A")->AddComponent<Recorder>(journal, "a");
+    first->SetEnabled(false);
+    GameObject::Create("B")->AddComponent<Recorder>(journal, "b");
+    GameObject::Create("C")->AddComponent<Recorder>(journal, "c");
+    StepFrames(3);
+    first->SetEnabled(true);
+    GameObject::Create("D")->AddComponent<Recorder>(journal, "d");
+    journal.clear();
+    StepFrames(2);
+    EXPECT_EQ(journal, (Journal{"a:Start", "d:Start", "a:Update", "b:Update", "c:Update", "d:Update", "a:LateUpdate",
+                                "b:LateUpdate", "c:LateUpdate", "d:LateUpdate", "a:Update", "b:Update", "c:Update",
+                                "d:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate", "d:LateUpdate"}));
+}
+
+TEST_F(FramePassesTest, StartsRunInTheOrderTheBehavioursWereAdded) {
+    // "b" is enabled before "a" in the same frame; "a" was added first and starts first.
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>(journal, "a");
+    auto* b = GameObject::Create("B")->AddComponent<Recorder>(journal, "b");
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    a->SetEnabled(true);
+    journal.clear();
+    StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"a:Start", "b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+}
+
+TEST_F(FramePassesTest, ABehaviourEnabledAndDisabledAgainBeforeItsStartWaitsForTheNextEnable) {
+    auto* rec = GameObject::Create("A")->AddComponent<Recorder>(journal, "a");
+    rec->SetEnabled(false);
+    StepFrames(2);
+    journal.clear();
+    rec->SetEnabled(true);
+    rec->SetEnabled(false);
+    StepFrames(2);
+    EXPECT_EQ(journal, (Journal{"a:OnEnable", "a:OnDisable"}));
+    rec->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
 }
 
 // ---- changes during a pass -----------------------------------------------------------
