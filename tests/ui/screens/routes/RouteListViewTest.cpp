@@ -111,7 +111,7 @@ TEST_F(RouteListViewTest, TappingARowTheNewRouteButtonAndTheBackButtonReachTheFr
     ui::UIUtil::CloseCommonDialog();
     Step(20);
 
-    Tap(*root->FindChild("BackGroup/Button"));
+    Tap(*root->FindChild("BackGroup/BackButton"));
     EXPECT_FALSE(gui->IsFrameOpen(ui::FrameIdTable::RouteList));
 }
 
