@@ -37,8 +37,9 @@ public:
     static constexpr std::string_view kFrameTableTemplate = "frame_route_list";
     // Object names of the rows: this prefix and the row's number.
     static constexpr std::string_view kRowNamePrefix = "RouteRow";
-    // Notched screens: the top bar's anchors and the scroll area move down by the inset
-    // (m); the grid starts lower by the inset beyond this much.
+    // Notched screens (inset m): the top bar's top and bottom sit m plus these offsets
+    // below the screen's top, the scroll area moves down by m less its slack, and the
+    // grid starts lower by m less its slack.
     static constexpr int kTopBarTopOffset = 80;
     static constexpr int kTopBarBottomOffset = 140;
     static constexpr float kScrollAreaSlack = 40;
