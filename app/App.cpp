@@ -10,6 +10,7 @@
 #include "app/GameRegistration.h"
 #include "app/PlaceholderTitle.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -114,7 +115,15 @@ bool WriteScreenshot(engine::Canvas& canvas, const std::string& path) {
 
 int RunHeadless(const AppOptions& options, engine::SdlCanvas& canvas) {
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) RunFrame(canvas, kHeadlessFrameSeconds);
+    // A headless run keeps time by its frames: the wall clock (and with it the game clock)
+    // starts at the launch time and moves 1/60 s a frame, however fast the machine runs.
+    int64_t now = engine::DateTime::Now().Ticks();
+    engine::DateTime::SetClockSource([&now] { return now; });
+    for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) {
+        RunFrame(canvas, kHeadlessFrameSeconds);
+        now += static_cast<int64_t>(kHeadlessFrameSeconds * engine::DateTime::kTicksPerSecond);
+    }
+    engine::DateTime::SetClockSource(nullptr);
     if (!options.screenshot.empty() && !WriteScreenshot(canvas, options.screenshot)) return kExitFailure;
     return kExitOk;
 }

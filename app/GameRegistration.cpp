@@ -16,7 +16,7 @@
 #include "net/session/CompanySessionReplies.h"
 
 namespace {
-constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer";
+constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
 }  // namespace
 
 void RegisterGameBehaviours(const GameRegistration& registration) {

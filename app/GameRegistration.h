@@ -3,7 +3,8 @@
 // before the first level loads.
 
 struct GameRegistration {
-    // No player will answer dialogs (headless runs): they take their default answer.
+    // No player will answer (headless runs): dialogs take their default answer and the
+    // tutorial guide does its own steps.
     bool unattended = false;
 };
 

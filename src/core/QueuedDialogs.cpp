@@ -4,11 +4,15 @@
 
 #include "engine/base/Log.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
 
 namespace core {
 
 namespace {
 
+constexpr std::string_view kConversationLog = "Unattended run: a conversation is closed";
 constexpr std::string_view kAnsweredLog = "Unattended run: a dialog takes its default answer";
 
 struct Pending {
@@ -65,6 +69,14 @@ void QueuedDialogs::Tick() {
     if (gUnattended && ui::UIUtil::OpenCommonDialog()) {
         engine::Log::Info(kAnsweredLog);
         ui::UIUtil::ConfirmCommonDialog();
+    }
+    // A conversation (an NPC's lines) is read to its end at once.
+    if (gUnattended) {
+        ui::GuiManager* gui = ui::UiServices::Host().Gui();
+        if (gui && gui->IsFrameOpen(ui::FrameIdTable::Dialogue)) {
+            engine::Log::Info(kConversationLog);
+            gui->CloseFrame(ui::FrameIdTable::Dialogue);
+        }
     }
     if (Queue().empty() || CommonDialogBusy()) return;
     Pending next = std::move(Queue().front());

@@ -3,7 +3,8 @@
 // refuses a second while the first is open, so a flow that must be answered (the login's
 // save choice after the save layer's own message) waits its turn here instead of being
 // dropped. In an unattended run (headless, no player to press a button) every common
-// dialog takes its default answer, the confirm button, on the frame after it shows.
+// dialog takes its default answer, the confirm button, on the frame after it shows, and
+// a conversation (the dialogue frame) closes at once.
 
 #include <string>
 

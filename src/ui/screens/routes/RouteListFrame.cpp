@@ -133,7 +133,11 @@ void RouteListFrame::Update() {
 
 void RouteListFrame::CloseMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    if (ui::GuiManager* gui = Manager()) {
+    ui::GuiManager* gui = Manager();
+    // The route detail over the list closes with the same message: that close is its own,
+    // and the player comes back to the list.
+    if (gui && gui->IsFrameOpen(FrameIdTable::RouteDetail)) return;
+    if (gui) {
         gui->CloseFrame(frameId);
         gui->OpenFrame(FrameIdTable::MainHud);
     }

@@ -1,0 +1,257 @@
+// The whole game in one process, headless, from the main level: a new game starts by
+// itself, and the player (or, unattended, the tutorial) opens the route list and the first
+// route, switches its first flight on, fills its crew, and goes back to the airport,
+// where the flight's passengers arrive and queue. Screens are drawn offscreen and written
+// as PNGs (into AIRPORT_SCREENSHOT_DIR when set).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/GameRegistration.h"
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/GuideManager.h"
+#include "core/QueuedDialogs.h"
+#include "core/StateIds.h"
+#include "core/StateMachine.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/input/RawInput.h"
+#include "engine/input/UiEventSystem.h"
+#include "engine/render/CanvasTexture.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/view3d/Camera.h"
+#include "engine/view3d/SceneRenderer.h"
+#include "model/ModelServices.h"
+#include "model/records/PBFlight.h"
+#include "model/records/PBRoute.h"
+#include "model/records/PBViewCompany.h"
+#include "model/records/PBViewUser.h"
+#include "scene/AirportSceneManager.h"
+#include "scene/camera/CameraRig.h"
+#include "scene/facilities/Facility.h"
+#include "services/clock/GameClock.h"
+#include "services/input/StateInputModes.h"
+#include "support/EngineFixture.h"
+#include "ui/common/UIUtil.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/UiBuilder.h"
+#include "ui/framework/frames/UiFrame.h"
+
+namespace {
+
+using ui::FrameIdTable;
+
+constexpr int32_t kFirstRoute = 20001;
+constexpr int32_t kTutorialGuide = 51001;
+
+class GameFlowTest : public testing_support::EngineTest {
+protected:
+    void Boot(bool unattended) {
+        // The wall clock moves with the frames, as in a headless run of the game.
+        now_ = engine::DateTime::Now().Ticks();
+        engine::DateTime::SetClockSource([this] { return now_; });
+        if (std::getenv("GAME_FLOW_LOG"))
+            engine::Log::AddSink([](engine::LogLevel, std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
+        engine::RawInput::Instance().Reset();
+        engine::RawInput::Instance().SetScreenSize(1280, 720);
+        scene::CameraRig::ResetShared();
+        std::string error;
+        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
+        engine::SdlFonts::Instance().InstallMeasurer();
+        canvas_ = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        ASSERT_NE(canvas_, nullptr) << error;
+        engine::CanvasTexture::InvalidateAll();
+        engine::SceneRenderer::RegisterBehaviours();
+        RegisterGameBehaviours(GameRegistration{.unattended = unattended});
+        engine::SceneRenderer::Install();
+        ASSERT_TRUE(engine::Levels::LoadNow("main"));
+        // The login finds no save and starts a new game, then the airport loads.
+        ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
+    }
+    void TearDown() override {
+        core::GameServices::Shutdown();
+        engine::DateTime::SetClockSource(nullptr);
+        core::QueuedDialogs::SetUnattended(false);
+        services::StateInputModes::Uninstall();
+        ui::UiBuilder::ResetFrameClasses();
+        engine::SceneRenderer::Uninstall();
+        engine::RenderHooks::Clear();
+        scene::CameraRig::ResetShared();
+        ui::UIUtil::CloseCommonDialog();
+        engine::RawInput::Instance().Reset();
+        canvas_.reset();
+        engine::CanvasTexture::InvalidateAll();
+        EngineTest::TearDown();
+    }
+
+    static int StateId() {
+        core::GameWorld* world = core::GameServices::World();
+        return world ? world->Machine().GetCurrentStateId() : -1;
+    }
+    static bool AtAirport() {
+        ui::GuiManager* gui = ui::GuiManager::Instance();
+        return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
+               gui->IsFrameOpen(FrameIdTable::MainHud);
+    }
+    static ui::GuiManager& Gui() { return *ui::GuiManager::Instance(); }
+    static core::GuideManager& Guides() { return core::GameServices::World()->Guides(); }
+    static model::PBViewCompany& Company() { return *model::ModelServices::LiveCompany(); }
+    static model::PBRoute* FirstRoute() { return Company().FindRoute(kFirstRoute); }
+
+    void Frame() {
+        engine::Camera::SetScreenSize(1280, 720);
+        StepFrames(1);
+        now_ += engine::DateTime::kTicksPerSecond / 60;
+        engine::RawInput::Instance().EndFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    bool FramesUntil(const std::function<bool()>& condition, int frames) {
+        for (int i = 0; i < frames && !condition(); ++i) Frame();
+        return condition();
+    }
+
+    // The first object of this name below the open frame's root (depth first), or null.
+    static engine::GameObject* Named(engine::GameObject& under, std::string_view name) {
+        for (engine::Transform* child : under.transform().Children()) {
+            if (child->gameObject().Name() == name) return &child->gameObject();
+            if (engine::GameObject* found = Named(child->gameObject(), name)) return found;
+        }
+        return nullptr;
+    }
+    static engine::GameObject* InFrame(int32_t frameId, std::string_view name) {
+        const ui::UiFrame* frame = Gui().GetFrame(frameId);
+        engine::GameObject* root = frame ? frame->Root() : nullptr;
+        return root ? Named(*root, name) : nullptr;
+    }
+    // A tap on a widget of an open frame, as the player's press and release would give,
+    // then the frames the screens need to answer.
+    void Tap(int32_t frameId, std::string_view name) {
+        engine::GameObject* object = InFrame(frameId, name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->ActiveInHierarchy()) << name;
+        engine::UiEventSystem::Click(object);
+        Frames(10);
+    }
+
+    // The airport and the open screens as the player sees them.
+    void Screenshot(const std::string& name) {
+        canvas_->Clear(engine::Color::Black());
+        engine::RenderHooks::Render(*canvas_);
+        const char* dir = std::getenv("AIRPORT_SCREENSHOT_DIR");
+        const std::string folder = dir ? std::string(dir) : TempDir();
+        std::string error;
+        EXPECT_TRUE(engine::SavePng(canvas_->ReadPixels(), folder + "/" + name + ".png", &error)) << error;
+    }
+
+    // Passengers standing in a queue place of any facility.
+    static int QueuedPassengers() {
+        scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+        if (!manager) return 0;
+        int queued = 0;
+        for (int c = static_cast<int>(scene::FacilityCategory::entranceGate); c <= static_cast<int>(scene::FacilityCategory::exit); ++c)
+            for (const auto& facility : manager->FacilitiesOf(static_cast<scene::FacilityCategory>(c)))
+                if (facility)
+                    for (const scene::FacilityQueueSlot& slot : facility->queueSlots) queued += slot.occupant.Get() != nullptr;
+        return queued;
+    }
+
+    std::unique_ptr<engine::SdlCanvas> canvas_;
+    int64_t now_ = 0;
+};
+
+// The player's way: from the HUD to the route list and the first route, a flight added
+// switched on, a pilot and an attendant recruited into its crew, and back to the
+// airport, where the flight's passengers arrive at check-in and queue.
+TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
+    Boot(false);
+    // A player past the tutorial: no guide holds the input or points at anything.
+    Guides().guideEnabled = false;
+    Gui().CloseFrame(FrameIdTable::InfoPopup);
+    Frames(5);
+    model::PBRoute* route = FirstRoute();
+    ASSERT_NE(route, nullptr);
+
+    Tap(FrameIdTable::MainHud, "Routes");
+    ASSERT_TRUE(Gui().IsFrameOpen(FrameIdTable::RouteList));
+    Screenshot("flow_route_list");
+    Tap(FrameIdTable::RouteList, "RouteRow1");
+    ASSERT_TRUE(Gui().IsFrameOpen(FrameIdTable::RouteDetail));
+
+    // An opened route comes with all its flights, switched off: the add-flight button
+    // stays hidden and the flight plan switches the first one on.
+    ASSERT_EQ(route->flights.size(), 5u);
+    EXPECT_FALSE(route->flights[0]->bActivated);
+    EXPECT_FALSE(InFrame(FrameIdTable::RouteDetail, "AddFlight")->ActiveInHierarchy());
+    Tap(FrameIdTable::RouteDetail, "AdjustFlights");
+    Tap(FrameIdTable::RouteDetail, "EnableButton");
+    Tap(FrameIdTable::RouteDetail, "ConfirmFlights");
+    EXPECT_TRUE(route->flights[0]->bActivated);
+
+    // Nobody flies it yet: the screen opened on the pilots; recruit one (free while the
+    // company has few routes), wait for the search and hire the candidate.
+    Tap(FrameIdTable::RouteDetail, "Recruit");
+    Frames(4 * 60);
+    Tap(FrameIdTable::RouteDetail, "Hire");
+    ASSERT_NE(route->pilot, nullptr);
+    // The new pilot greets the player; the conversation is closed.
+    ASSERT_TRUE(Gui().IsFrameOpen(FrameIdTable::Dialogue));
+    Tap(FrameIdTable::Dialogue, "Close");
+    Tap(FrameIdTable::RouteDetail, "Child4");
+    Tap(FrameIdTable::RouteDetail, "Recruit");
+    Frames(4 * 60);
+    Tap(FrameIdTable::RouteDetail, "Hire");
+    ASSERT_NE(route->hostress, nullptr);
+    Tap(FrameIdTable::Dialogue, "Close");
+    EXPECT_EQ(route->pilot->routeId, kFirstRoute);
+    EXPECT_EQ(route->hostress->routeId, kFirstRoute);
+    Screenshot("flow_route_detail");
+
+    // Closing the detail goes back to the list, and the list's back button to the airport.
+    Tap(FrameIdTable::RouteDetail, "CloseDetail");
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::RouteDetail));
+    EXPECT_TRUE(Gui().IsFrameOpen(FrameIdTable::RouteList));
+    Tap(FrameIdTable::RouteList, "BackButton");
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::RouteList));
+    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 120));
+
+    // Check-in is open three hours before take-off: the passengers come a game minute
+    // apart and queue.
+    ASSERT_TRUE(FramesUntil([] { return QueuedPassengers() >= 3; }, 60 * 60)) << QueuedPassengers();
+    EXPECT_EQ(route->flights[0]->status, model::FlightStatus::CheckIn);
+    Screenshot("flow_busy_airport");
+}
+
+// No player: the tutorial does its own steps, and a new game's first flight then fills
+// the airport with queues, as `airport --headless` shows.
+TEST_F(GameFlowTest, UnattendedTheTutorialSwitchesTheFirstFlightOnAndPassengersQueue) {
+    Boot(true);
+    ASSERT_TRUE(FramesUntil([] { return Guides().IsGuideDone(kTutorialGuide); }, 60 * 60));
+    model::PBRoute* route = FirstRoute();
+    ASSERT_NE(route, nullptr);
+    EXPECT_TRUE(route->flights[0]->bActivated);
+    EXPECT_FALSE(route->flights[1]->bActivated);
+    EXPECT_NE(route->pilot, nullptr);
+    EXPECT_NE(route->hostress, nullptr);
+    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 120));
+    ASSERT_TRUE(FramesUntil([] { return QueuedPassengers() >= 3; }, 60 * 60))
+        << QueuedPassengers() << " status " << route->flights[0]->status << " passengers "
+        << (scene::AirportSceneManager::Instance() ? scene::AirportSceneManager::Instance()->PassengerCount() : -1)
+        << " clock " << core::GameServices::Timer().Hour() << ":" << core::GameServices::Timer().Minute()
+        << " paused " << core::GameServices::Timer().IsPaused();
+    Screenshot("flow_tutorial_busy_airport");
+}
+
+}  // namespace
