@@ -123,6 +123,18 @@ bool GameHooks::IsGuideDone(int32_t guideId) const {
     return !world || world->Guides().IsGuideDone(guideId);
 }
 
+void GameHooks::RefreshAfterLevelUp() {
+    if (hudParts) hudParts->RefreshAfterLevelUp();
+}
+
+void GameHooks::ShowAirplaneAnimation(int32_t airplaneLevel) {
+    if (hudParts) hudParts->ShowAirplaneAnimation(airplaneLevel);
+}
+
+void GameHooks::ShowHudButtons() {
+    if (hudParts) hudParts->ShowHudButtons();
+}
+
 // ---- model::ICompanySaves ---------------------------------------------------------------
 
 void GameHooks::SaveBackup() { services::SaveFiles::SaveBackup(); }

@@ -58,12 +58,17 @@ public:
     void SetOfflineDialogDeferred(bool deferred) override;
     void RequestSpendMana(int32_t diamonds, int32_t debt) override;
 
-    // ---- model::IModelUi (the tutorial, dialogs and sounds; the HUD's parts stay
-    // with the HUD) ----
+    // ---- model::IModelUi (the tutorial, dialogs and sounds here; the HUD's parts go to
+    // the HUD's own answers) ----
     void ShowCommonDialog(std::string_view text) override;
     void PlaySound(std::string_view soundName) override;
     bool IsGuiding() const override;
     bool IsGuideDone(int32_t guideId) const override;
+    void RefreshAfterLevelUp() override;
+    void ShowAirplaneAnimation(int32_t airplaneLevel) override;
+    void ShowHudButtons() override;
+    // The main HUD's answers to the three calls above; registered by the HUD, not owned.
+    static inline model::IModelUi* hudParts = nullptr;
 
     // ---- model::ICompanySaves ----
     void SaveBackup() override;

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/GameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
+#include "model/ModelServices.h"
 #include "net/platform/AdManager.h"
 #include "services/input/SceneInputMode.h"
 #include "services/input/StateInputModes.h"
@@ -36,6 +38,35 @@ void UseTemplate(std::string_view ours, std::string_view tableName) {
     engine::Templates::Register(std::string(tableName), *description);
 }
 
+// What the flights and the company level ask of the HUD: each reaches the HUD only while
+// it is open.
+class HudModelParts final : public model::IModelUi {
+public:
+    void RefreshAfterLevelUp() override {
+        if (MainHudFrame* frame = OpenHud()) frame->ShowTaskBar();
+    }
+    void ShowAirplaneAnimation(int32_t airplaneLevel) override {
+        if (MainHudFrame* frame = OpenHud()) frame->ShowAirplaneAnimation(airplaneLevel);
+    }
+    void ShowHudButtons() override {
+        MainHudFrame* frame = OpenHud();
+        if (!frame) return;
+        frame->ShowBtns(true);
+        frame->CheckGuideTriggers();
+    }
+
+private:
+    static MainHudFrame* OpenHud() {
+        MainHudFrame* frame = MainHudFrame::Instance();
+        return frame && frame->IsActive() ? frame : nullptr;
+    }
+};
+
+HudModelParts& ModelParts() {
+    static HudModelParts parts;
+    return parts;
+}
+
 }  // namespace
 
 void RegisterMainHud() {
@@ -49,6 +80,7 @@ void RegisterMainHud() {
     net::AdManager::SetRewardStep(net::AdPlacements::kMainHud, [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnAccelerationPowerRestored();
     });
+    core::GameHooks::hudParts = &ModelParts();
     services::StateInputModes::Install();
     services::SceneInputMode::stopFollowingTicketPassenger = [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->StopFollowingTicketPassenger();

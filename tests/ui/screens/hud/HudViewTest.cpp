@@ -7,6 +7,7 @@
 
 #include "config/BalanceTables.h"
 #include "engine/scene/GameObject.h"
+#include "model/ModelServices.h"
 #include "model/company/CompanyServices.h"
 #include "model/records/PBPassengers.h"
 #include "ui/screens/hud/HudFixture.h"
@@ -182,6 +183,22 @@ TEST_F(HudViewTest, ASecondFlybyDuringTheFirstIsDropped) {
     StepFrames(260);  // 3.8 s shown and 0.3 s going
     EXPECT_FALSE(Shown(view.wgt_animation));
     EXPECT_FALSE(view.isPlayingAnimation);
+}
+
+// A flight's take-off reaches the open HUD through the model's HUD call, and nothing is
+// played while the HUD is closed.
+TEST_F(HudViewTest, TheModelsTakeOffCallPlaysTheFlybyOnlyWhileTheHudIsOpen) {
+    Open();
+    MainUIFrameWrapper& view = *View();
+    model::ModelServices::Ui().ShowAirplaneAnimation(4);
+    EXPECT_TRUE(view.isPlayingAnimation);
+    EXPECT_EQ(view.animationAirplaneLevel, 4);
+    StepFrames(400);
+    Gui().CloseFrame(FrameIdTable::MainHud);
+    StepFrames(2);
+    model::ModelServices::Ui().ShowAirplaneAnimation(5);
+    Open();
+    EXPECT_FALSE(View()->isPlayingAnimation);
 }
 
 TEST_F(HudViewTest, TheFoldStateIsKeptInThePlayersRecord) {
