@@ -20,7 +20,6 @@
 #include "engine/scene/MessageArg.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
-#include "engine/scene/TickList.h"
 
 namespace engine {
 

@@ -152,15 +152,17 @@ void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit
 }
 
 void Scene::RunStarts() {
-    // Behaviours that became enabled and active before this pass start in the order they
-    // were added to the scene; one enabled during the pass (or later in the frame) waits
-    // for the next frame.
+    // The pass goes through the behaviours in the order they were added to the scene and
+    // starts each one that is enabled and active when it is reached: one enabled by an
+    // earlier Start further on in that order still starts in this pass, one behind it or
+    // added to the scene during the pass waits for the next frame.
     std::erase(pendingStart_, nullptr);
-    const size_t pending = pendingStart_.size();
-    if (pending == 0) return;
-    std::sort(pendingStart_.begin(), pendingStart_.end(),
-              [](const Behaviour* a, const Behaviour* b) { return a->sceneOrder_ < b->sceneOrder_; });
-    for (size_t i = 0; i < pending; ++i) {
+    if (pendingStart_.empty()) return;
+    auto earlier = [](const Behaviour* a, const Behaviour* b) { return a->sceneOrder_ < b->sceneOrder_; };
+    std::sort(pendingStart_.begin(), pendingStart_.end(), earlier);
+    const uint64_t addedBefore = lastOrder_;
+    size_t sortedEnd = pendingStart_.size();  // queued during the pass from here on
+    for (size_t i = 0; i < sortedEnd; ++i) {
         Behaviour* b = pendingStart_[i];
         if (!b) continue;  // unregistered by an earlier Start
         pendingStart_[i] = nullptr;
@@ -172,8 +174,29 @@ void Scene::RunStarts() {
         for (SceneList pass : {SceneList::Update, SceneList::LateUpdate, SceneList::FixedUpdate})
             ListOf(pass).Add(b);
         b->Call(&Behaviour::Start, "Start");
+        if (pendingStart_.size() > sortedEnd) sortedEnd = TakeStartsAhead(i, sortedEnd, b->sceneOrder_, addedBefore);
     }
     std::erase(pendingStart_, nullptr);
+}
+
+size_t Scene::TakeStartsAhead(size_t at, size_t sortedEnd, uint64_t reached, uint64_t addedBefore) {
+    // Moves behaviours queued during the pass that lie ahead of `reached` (and were in the
+    // scene before it) into the sorted part still to go; the others stay queued.
+    startsAhead_.clear();
+    for (size_t j = sortedEnd; j < pendingStart_.size(); ++j) {
+        Behaviour* q = pendingStart_[j];
+        if (!q || q->sceneOrder_ <= reached || q->sceneOrder_ > addedBefore) continue;
+        startsAhead_.push_back(q);
+        pendingStart_[j] = nullptr;
+    }
+    for (Behaviour* q : startsAhead_) {
+        size_t pos = at + 1;
+        while (pos < sortedEnd && (!pendingStart_[pos] || pendingStart_[pos]->sceneOrder_ < q->sceneOrder_)) ++pos;
+        pendingStart_.insert(pendingStart_.begin() + static_cast<std::ptrdiff_t>(pos), q);
+        ++sortedEnd;
+    }
+    startsAhead_.clear();
+    return sortedEnd;
 }
 
 void Scene::RunFixedUpdate() {

@@ -71,6 +71,7 @@ private:
     // whose class turns out not to override it leaves the list.
     void RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase);
     void RunStarts();
+    size_t TakeStartsAhead(size_t at, size_t sortedEnd, uint64_t reached, uint64_t addedBefore);
     // A behaviour enabled and active for the first time starts at the next Start pass.
     void QueueStart(Behaviour* behaviour);
     void AddRoot(std::unique_ptr<GameObject> object);
@@ -102,6 +103,7 @@ private:
     uint64_t lastOrder_ = 0;
     size_t liveBehaviours_ = 0;
     std::vector<Behaviour*> pendingStart_;  // enabled, not yet started; null slots are dropped
+    std::vector<Behaviour*> startsAhead_;   // scratch of the Start pass
     std::vector<Behaviour*> pendingAwake_;  // null slots are skipped
     size_t batchStart_ = 0;
     std::vector<Doomed> destroyQueue_;

@@ -30,12 +30,33 @@ Mat4 Transform::LocalToWorldMatrix() const {
     return parent_ ? parent_->LocalToWorldMatrix() * local : local;
 }
 
+bool Transform::OnlyOffsetsToRoot() const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (!(t->localRotation_ == Quat::Identity()) || !(t->localScale_ == Vec3::One())) return false;
+    return true;
+}
+
+Vec3 Transform::OffsetToRoot() const {
+    // Summed as the world matrix would: this offset plus the parent's world translation.
+    return parent_ ? localPosition_ + parent_->OffsetToRoot() : localPosition_;
+}
+
 Vec3 Transform::Position() const {
-    return parent_ ? parent_->LocalToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    // Holders that neither turn nor scale (the usual case) need no matrices; the sums
+    // give the same floats as the matrices would.
+    if (parent_->OnlyOffsetsToRoot()) return localPosition_ + parent_->OffsetToRoot();
+    return parent_->LocalToWorldMatrix().MultiplyPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->WorldToLocalMatrix().MultiplyPoint(world) : world;
+    if (!parent_) {
+        localPosition_ = world;
+    } else if (parent_->OnlyOffsetsToRoot()) {
+        localPosition_ = world - parent_->OffsetToRoot();
+    } else {
+        localPosition_ = parent_->WorldToLocalMatrix().MultiplyPoint(world);
+    }
 }
 
 Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }

@@ -71,6 +71,11 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    // True when neither this transform nor any parent turns or scales.
+    bool OnlyOffsetsToRoot() const;
+    // World translation of this transform's origin when OnlyOffsetsToRoot().
+    Vec3 OffsetToRoot() const;
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

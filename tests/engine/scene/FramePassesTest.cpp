@@ -211,6 +211,30 @@ TEST_F(FramePassesTest, ABehaviourEnabledAndDisabledAgainBeforeItsStartWaitsForT
     EXPECT_EQ(journal, (Journal{"a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
 }
 
+TEST_F(FramePassesTest, AStartThatEnablesABehaviourFurtherOnStartsItInTheSamePass) {
+    // The Start pass goes in the order the behaviours were added: "c", added after the
+    // enabler, starts at once; "e", added before it, waits for the next frame.
+    struct Enabler : Behaviour {
+        std::vector<Behaviour*> targets;
+        void Start() override {
+            for (Behaviour* t : targets) t->SetEnabled(true);
+        }
+    };
+    auto* early = GameObject::Create("E")->AddComponent<Recorder>(journal, "e");
+    auto* enabler = GameObject::Create("A")->AddComponent<Enabler>();
+    auto* late = GameObject::Create("C")->AddComponent<Recorder>(journal, "c");
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    enabler->targets = {early, late};
+    journal.clear();
+
+    StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"e:OnEnable", "c:OnEnable", "c:Start", "c:Update", "c:LateUpdate"}));
+    journal.clear();
+    StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"e:Start", "e:Update", "c:Update", "e:LateUpdate", "c:LateUpdate"}));
+}
+
 // ---- changes during a pass -----------------------------------------------------------
 
 TEST_F(FramePassesTest, ChangesToALaterBehaviourDuringUpdateTakeEffectInTheSamePass) {

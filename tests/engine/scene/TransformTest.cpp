@@ -40,6 +40,32 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
     ExpectNear(child->transform().Position(), {10, 0, 4});
 }
 
+TEST_F(TransformTest, HoldersThatOnlyOffsetGiveTheSamePoseAsTheMatrices) {
+    // Two holders that neither turn nor scale, under a root that may.
+    GameObject* root = GameObject::Create("Root");
+    GameObject* holder = GameObject::Create("Holder", root);
+    GameObject* inner = GameObject::Create("Inner", holder);
+    GameObject* item = GameObject::Create("Item", inner);
+    root->transform().SetLocalPosition({0.1f, -3.7f, 12.3f});
+    holder->transform().SetLocalPosition({1.3f, 0.25f, -7.9f});
+    inner->transform().SetLocalPosition({-0.6f, 2.2f, 0.7f});
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "root turned and scaled" : "offsets only");
+        if (turned) {
+            root->transform().SetLocalEulerAngles({0, 30, 0});
+            root->transform().SetLocalScale({2, 1, 2});
+        }
+        Transform& t = item->transform();
+        const Mat4 parentWorld = inner->transform().LocalToWorldMatrix();
+        t.SetLocalPosition({3.3f, -1.1f, 0.9f});
+        const Vec3 world = t.Position();
+        EXPECT_EQ(world, parentWorld.MultiplyPoint(t.LocalPosition()));
+        t.SetPosition({5.5f, 0.3f, -2.2f});
+        EXPECT_EQ(t.LocalPosition(), parentWorld.Inverse().MultiplyPoint({5.5f, 0.3f, -2.2f}));
+        ExpectNear(t.Position(), {5.5f, 0.3f, -2.2f});
+    }
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
     GameObject* a = GameObject::Create("A");
     a->transform().SetLocalPosition({5, 0, 0});
