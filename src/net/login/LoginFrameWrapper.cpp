@@ -9,26 +9,18 @@
 #include "net/WebApiGameHost.h"
 #include "net/login/LoginFrame.h"
 #include "services/localization/Localization.h"
+#include "ui/common/util/ObjectPath.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace net {
 
 namespace {
-std::vector<std::string> Paths(const engine::Json& fields, std::string_view key) {
-    std::vector<std::string> paths;
-    const engine::Json& list = engine::json::Member(fields, key);
-    if (!list.is_array()) return paths;
-    for (const engine::Json& item : list)
-        if (item.is_string()) paths.push_back(item.get<std::string>());
-    return paths;
-}
-
 void Post(std::string_view message) { ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(message)); }
 }  // namespace
 
 void LoginFrameWrapper::Configure(const engine::Json& f) {
-    labelPaths_ = Paths(f, "localizedLabels");
-    logoPaths_ = Paths(f, "logos");
+    labelPaths_ = ui::ObjectPath::ReadList(f, "localizedLabels");
+    logoPaths_ = ui::ObjectPath::ReadList(f, "logos");
     versionPath_ = engine::json::GetString(f, "versionLabel", versionPath_);
     agePath_ = engine::json::GetString(f, "ageDetails", agePath_);
     ageButtonPath_ = engine::json::GetString(f, "ageButton", ageButtonPath_);

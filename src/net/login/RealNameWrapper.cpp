@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "net/login/RealNameFrame.h"
 #include "services/localization/Localization.h"
+#include "ui/common/util/ObjectPath.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace net {
@@ -16,11 +17,7 @@ void RealNameWrapper::Configure(const engine::Json& f) {
     idPath_ = engine::json::GetString(f, "idInput", idPath_);
     namePath_ = engine::json::GetString(f, "nameInput", namePath_);
     confirmPath_ = engine::json::GetString(f, "confirm", confirmPath_);
-    labelPaths_.clear();
-    const engine::Json& labels = engine::json::Member(f, "localizedLabels");
-    if (labels.is_array())
-        for (const engine::Json& path : labels)
-            if (path.is_string()) labelPaths_.push_back(path.get<std::string>());
+    labelPaths_ = ui::ObjectPath::ReadList(f, "localizedLabels");
 }
 
 void RealNameWrapper::Start() {

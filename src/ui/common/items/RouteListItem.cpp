@@ -98,15 +98,6 @@ void SetFill(const Widget& object, float fill) {
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
-std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
-    std::vector<std::string> paths;
-    const engine::Json& list = engine::json::Member(fields, key);
-    if (!list.is_array()) return paths;
-    for (const engine::Json& item : list)
-        if (item.is_string()) paths.push_back(item.get<std::string>());
-    return paths;
-}
-
 template <size_t N>
 void ResolveAll(engine::GameObject& self, const std::vector<std::string>& paths, std::array<Widget, N>& out) {
     for (size_t i = 0; i < N && i < paths.size(); ++i)
@@ -124,9 +115,9 @@ const config::ObjectLevelConfig* LevelRecord(const model::PBContainerObject* obj
 
 void RouteListItem::Configure(const engine::Json& fields) {
     widgetPaths_ = item_widgets::ReadPaths(fields);
-    pilotStarPaths_ = ReadPaths(fields, "curPilotStars");
-    hostessStarPaths_ = ReadPaths(fields, "curHostressStars");
-    labelPaths_ = ReadPaths(fields, "localizedLabels");
+    pilotStarPaths_ = ObjectPath::ReadList(fields, "curPilotStars");
+    hostessStarPaths_ = ObjectPath::ReadList(fields, "curHostressStars");
+    labelPaths_ = ObjectPath::ReadList(fields, "localizedLabels");
     flightPrefab = engine::json::GetString(fields, "flightPrefab", flightPrefab);
 }
 
@@ -135,8 +126,7 @@ void RouteListItem::Awake() {
     for (const auto& [name, member] : WidgetFields()) this->*member = item_widgets::FindObject(self, widgetPaths_, name);
     ResolveAll(self, pilotStarPaths_, curPilotStars);
     ResolveAll(self, hostessStarPaths_, curHostressStars);
-    for (const std::string& path : labelPaths_)
-        if (engine::GameObject* object = ObjectPath::Resolve(self, path)) lb_localizations.emplace_back(object);
+    lb_localizations = ObjectPath::ResolveAll(self, labelPaths_);
     // The labels hold their keys until now.
     for (const Widget& label : lb_localizations)
         if (auto* l = Part<engine::Label>(label)) l->SetText(Text(l->Text()));

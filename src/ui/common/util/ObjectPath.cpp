@@ -24,4 +24,20 @@ engine::GameObject* ObjectPath::Resolve(engine::GameObject& from, std::string_vi
     return at;
 }
 
+std::vector<std::string> ObjectPath::ReadList(const engine::Json& fields, std::string_view key) {
+    std::vector<std::string> paths;
+    const engine::Json& list = engine::json::Member(fields, key);
+    if (!list.is_array()) return paths;
+    for (const engine::Json& item : list)
+        if (item.is_string()) paths.push_back(item.get<std::string>());
+    return paths;
+}
+
+std::vector<ObjectPath::Object> ObjectPath::ResolveAll(engine::GameObject& from, const std::vector<std::string>& paths) {
+    std::vector<Object> objects;
+    for (const std::string& path : paths)
+        if (engine::GameObject* object = Resolve(from, path)) objects.emplace_back(object);
+    return objects;
+}
+
 }  // namespace ui

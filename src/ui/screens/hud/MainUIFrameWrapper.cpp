@@ -102,15 +102,6 @@ void SetLocked(const engine::Ref<engine::GameObject>& button, const char* icon, 
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
-std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
-    std::vector<std::string> paths;
-    const engine::Json& list = engine::json::Member(fields, key);
-    if (!list.is_array()) return paths;
-    for (const engine::Json& item : list)
-        if (item.is_string()) paths.push_back(item.get<std::string>());
-    return paths;
-}
-
 int32_t SecondsSince(int64_t startTicks) {
     if (const model::CompanyController* controller = world::Controller()) return controller->ElapsedSecondsSince(startTicks);
     const services::GameClock* clock = model::ModelServices::Clock();
@@ -125,21 +116,15 @@ int32_t SecondsSince(int64_t startTicks) {
 void MainUIFrameWrapper::Configure(const engine::Json& fields) {
     const engine::Json& widgets = engine::json::Member(fields, "widgets");
     if (widgets.is_object()) widgetPaths_ = widgets;
-    labelPaths_ = ReadPaths(fields, "localizedLabels");
-    pagePaths_ = ReadPaths(fields, "tutorialPages");
+    labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
+    pagePaths_ = ui::ObjectPath::ReadList(fields, "tutorialPages");
 }
 
 void MainUIFrameWrapper::Awake() {
     engine::GameObject& self = gameObject();
-    for (const auto& [name, member] : WidgetFields()) {
-        const std::string path = engine::json::GetString(widgetPaths_, name);
-        if (path.empty()) continue;
-        if (engine::GameObject* object = ui::ObjectPath::Resolve(self, path)) this->*member = object;
-    }
-    for (const std::string& path : labelPaths_)
-        if (engine::GameObject* object = ui::ObjectPath::Resolve(self, path)) lb_localizations.emplace_back(object);
-    for (const std::string& path : pagePaths_)
-        if (engine::GameObject* object = ui::ObjectPath::Resolve(self, path)) tutorialPages.emplace_back(object);
+    ui::ObjectPath::Bind(self, widgetPaths_, *this, WidgetFields());
+    lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
+    tutorialPages = ui::ObjectPath::ResolveAll(self, pagePaths_);
 }
 
 bool MainUIFrameWrapper::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

@@ -94,19 +94,11 @@ int32_t ResBar::ManaRate(int32_t delta) {
 void ResBar::Configure(const engine::Json& fields) {
     const engine::Json& widgets = engine::json::Member(fields, "widgets");
     if (widgets.is_object()) widgetPaths_ = widgets;
-    labelPaths_.clear();
-    const engine::Json& labels = engine::json::Member(fields, "localizedLabels");
-    if (labels.is_array())
-        for (const engine::Json& path : labels)
-            if (path.is_string()) labelPaths_.push_back(path.get<std::string>());
+    labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
 void ResBar::Awake() {
-    for (const auto& [name, member] : WidgetFields()) {
-        const std::string path = engine::json::GetString(widgetPaths_, name);
-        if (path.empty()) continue;
-        if (engine::GameObject* object = ui::ObjectPath::Resolve(gameObject(), path)) this->*member = object;
-    }
+    ui::ObjectPath::Bind(gameObject(), widgetPaths_, *this, WidgetFields());
 }
 
 bool ResBar::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

@@ -173,22 +173,13 @@ const std::vector<std::pair<std::string_view, CardMember>>& CardFields() {
     return fields;
 }
 
-std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
-    std::vector<std::string> paths;
-    const engine::Json& list = engine::json::Member(fields, key);
-    if (!list.is_array()) return paths;
-    for (const engine::Json& item : list)
-        if (item.is_string()) paths.push_back(item.get<std::string>());
-    return paths;
-}
-
 }  // namespace
 
 // ---- set-up ------------------------------------------------------------------------------
 
 void RouteDetailView::Configure(const engine::Json& fields) {
     widgetPaths_ = ui::item_widgets::ReadPaths(fields);
-    labelPaths_ = ReadPaths(fields, "localizedLabels");
+    labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
     // A list item is a template's name or a template written out in place.
     auto prefab = [&fields](std::string_view key, engine::Json& into) {
         const engine::Json& value = engine::json::Member(fields, key);
@@ -207,7 +198,7 @@ void RouteDetailView::ResolveWidgets() {
     engine::GameObject& self = gameObject();
     for (const auto& [name, member] : WidgetFields()) this->*member = ResolveWidget(name);
     auto list = [&](std::string_view name, auto& into) {
-        const std::vector<std::string> paths = ReadPaths(widgetPaths_, name);
+        const std::vector<std::string> paths = ui::ObjectPath::ReadList(widgetPaths_, name);
         for (size_t i = 0; i < into.size() && i < paths.size(); ++i) into[i] = Object(ui::ObjectPath::Resolve(self, paths[i]));
     };
     list("configItems", configItems);
@@ -221,8 +212,7 @@ void RouteDetailView::ResolveWidgets() {
         list("lb_crewInfo" + suffix, crewCards[card].lb_crewInfo);
         list("sp_staff_stars" + suffix, crewCards[card].stars);
     }
-    for (const std::string& path : labelPaths_)
-        if (engine::GameObject* object = ui::ObjectPath::Resolve(self, path)) lb_localizations.emplace_back(object);
+    lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
 }
 
 void RouteDetailView::Awake() { ResolveWidgets(); }

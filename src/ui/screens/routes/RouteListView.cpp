@@ -79,22 +79,13 @@ void RouteListView::Configure(const engine::Json& fields) {
     const engine::Json& widgets = engine::json::Member(fields, "widgets");
     if (widgets.is_object()) widgetPaths_ = widgets;
     routeItemPrefab = engine::json::GetString(fields, "routeItemPrefab", routeItemPrefab);
-    labelPaths_.clear();
-    const engine::Json& labels = engine::json::Member(fields, "localizedLabels");
-    if (labels.is_array())
-        for (const engine::Json& path : labels)
-            if (path.is_string()) labelPaths_.push_back(path.get<std::string>());
+    labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
 void RouteListView::Awake() {
     engine::GameObject& self = gameObject();
-    for (const auto& [name, member] : WidgetFields()) {
-        const std::string path = engine::json::GetString(widgetPaths_, name);
-        if (path.empty()) continue;
-        if (engine::GameObject* object = ui::ObjectPath::Resolve(self, path)) this->*member = object;
-    }
-    for (const std::string& path : labelPaths_)
-        if (engine::GameObject* object = ui::ObjectPath::Resolve(self, path)) lb_localizations.emplace_back(object);
+    ui::ObjectPath::Bind(self, widgetPaths_, *this, WidgetFields());
+    lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
     LocalizeLabels();
     AdaptToNotch();
 }
