@@ -54,6 +54,11 @@ using ui::FrameIdTable;
 
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kTutorialGuide = 51001;
+// A game minute is half a second at normal speed.
+constexpr int kFramesPerGameMinute = 30;
+// How long a test waits for the first flight to leave: far past the hours its
+// passengers need to get through a new airport.
+constexpr int kTakeOffWaitGameMinutes = 6 * 60;
 
 class GameFlowTest : public testing_support::EngineTest {
 protected:
@@ -232,6 +237,24 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
     ASSERT_TRUE(FramesUntil([] { return QueuedPassengers() >= 3; }, 60 * 60)) << QueuedPassengers();
     EXPECT_EQ(route->flights[0]->status, model::FlightStatus::CheckIn);
     Screenshot("flow_busy_airport");
+
+    // At five the crewed flight boards and takes off with its passengers. It waits for
+    // those still in the airport: the one security desk of a new airport lets a
+    // passenger through every nine game minutes or so, so the last of a full flight
+    // boards after seven.
+    model::PBFlight& flight = *route->flights[0];
+    auto inAirport = [&] {
+        scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+        return manager ? manager->CountFlightPassengers(flight) : -1;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return flight.status >= model::FlightStatus::Outbound; },
+                            kTakeOffWaitGameMinutes * kFramesPerGameMinute))
+        << "the flight did not leave: status " << flight.status << ", on board " << flight.passengerOnBoard << " of "
+        << flight.estimatedSeatSold << ", in the airport " << inAirport() << ", queued " << QueuedPassengers()
+        << ", clock " << core::GameServices::Timer().Hour() << ":" << core::GameServices::Timer().Minute();
+    EXPECT_NE(flight.status, model::FlightStatus::Cancelled);
+    EXPECT_GT(flight.passengerOnBoard, 0);
+    EXPECT_EQ(flight.passengerOnBoard, flight.estimatedSeatSold) << "the flight waits for every passenger it sold";
 }
 
 // No player: the tutorial does its own steps, and a new game's first flight then fills
