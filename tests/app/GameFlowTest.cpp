@@ -239,9 +239,8 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
     Screenshot("flow_busy_airport");
 
     // At five the crewed flight boards and takes off with its passengers. It waits for
-    // those still in the airport: the one security desk of a new airport lets a
-    // passenger through every nine game minutes or so, so the last of a full flight
-    // boards after seven.
+    // those still in the airport: a new airport's one desk of each kind serves a full
+    // flight one passenger at a time, so the last of them boards after five.
     model::PBFlight& flight = *route->flights[0];
     auto inAirport = [&] {
         scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
