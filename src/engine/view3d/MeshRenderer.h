@@ -3,6 +3,7 @@
 // or a billboard that always faces the camera and can carry a text label. Sizes are in
 // the object's local units; the object's transform places, turns and scales it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    void Unlist();
+    static void CloseUpList();
+
+    // This renderer's place in the list of enabled renderers, -1 while not listed.
+    int32_t slot_ = -1;
 };
 
 }  // namespace engine
