@@ -94,12 +94,12 @@ void DrawFrame(engine::Canvas& canvas) {
 }
 
 // One frame of the loop: game step, drawing, and the end of this frame's input edges.
-void RunFrame(engine::Canvas& canvas, float dt) {
+void RunFrame(engine::Canvas& canvas, float dt, bool draw = true) {
     // Cameras turn screen points into rays during the step: give them this frame's size.
     engine::Camera::SetScreenSize(canvas.Width(), canvas.Height());
     engine::Engine::Instance().Step(dt);
     engine::Audio::Backend().Update(dt);
-    DrawFrame(canvas);
+    if (draw) DrawFrame(canvas);
     engine::RawInput::Instance().EndFrame();
 }
 
@@ -120,7 +120,8 @@ int RunHeadless(const AppOptions& options, engine::SdlCanvas& canvas) {
     int64_t now = engine::DateTime::Now().Ticks();
     engine::DateTime::SetClockSource([&now] { return now; });
     for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) {
-        RunFrame(canvas, kHeadlessFrameSeconds);
+        // Nobody sees a headless frame: only the last one is drawn, for the screenshot.
+        RunFrame(canvas, kHeadlessFrameSeconds, i + 1 == frames);
         now += static_cast<int64_t>(kHeadlessFrameSeconds * engine::DateTime::kTicksPerSecond);
     }
     engine::DateTime::SetClockSource(nullptr);
