@@ -274,14 +274,19 @@ Facility* AirportSceneManager::FindQueueFacility(FacilityCategory category, cons
     auto found = facilitiesByCategory.find(static_cast<int32_t>(category));
     if (found == facilitiesByCategory.end()) return nullptr;
     auto& list = found->second;
+    // The list stays sorted nearest first for the next search and for the other
+    // queries; each distance is taken once and an insertion sort keeps equal ones in
+    // their order, as any stable sort would.
     const engine::Vec3 from = passenger.transform().Position();
-    auto distance = [from](const engine::Ref<Facility>& f) {
-        return f ? SquaredDistance(f->transform().Position(), from) : kFarAway * kFarAway;
-    };
-    const size_t n = list.size();
-    for (size_t i = 0; i + 1 < n; ++i)
-        for (size_t j = 0; j + 1 < n - i; ++j)
-            if (distance(list[j]) > distance(list[j + 1])) std::swap(list[j], list[j + 1]);
+    std::vector<float>& distances = queueDistances_;
+    distances.clear();
+    for (const auto& ref : list)
+        distances.push_back(ref ? SquaredDistance(ref->transform().Position(), from) : kFarAway * kFarAway);
+    for (size_t i = 1; i < list.size(); ++i)
+        for (size_t j = i; j > 0 && distances[j - 1] > distances[j]; --j) {
+            std::swap(distances[j - 1], distances[j]);
+            std::swap(list[j - 1], list[j]);
+        }
 
     Facility* best = nullptr;
     int32_t bestIndex = kNoBestQueueIndex;
@@ -374,8 +379,8 @@ MovingChar* AirportSceneManager::FindNearestWanderer(const Facility& facility) c
     MovingChar* best = nullptr;
     float bestDistance = kWandererRange;
     const engine::Vec3 at = facility.transform().Position();
-    for (const auto& ref : passengers) {
-        MovingChar* p = ref.Get();
+    for (const auto& entry : passengers) {
+        MovingChar* p = entry.passenger.Get();
         if (!p || !p->IsWandering() || p->GetFacilityType4CurrentNeed() != facility.category) continue;
         float d = engine::Vec3::Distance(p->transform().Position(), at);
         if (d < bestDistance) {
@@ -388,9 +393,77 @@ MovingChar* AirportSceneManager::FindNearestWanderer(const Facility& facility) c
 
 // ---- passengers ---------------------------------------------------------------------
 
+size_t AirportSceneManager::PassengerSlots::Home(const MovingChar* key) const {
+    const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key));
+    return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (cells_.size() - 1);
+}
+
+int32_t AirportSceneManager::PassengerSlots::Find(const MovingChar* key) const {
+    if (cells_.empty()) return -1;
+    for (size_t i = Home(key);; i = (i + 1) & (cells_.size() - 1)) {
+        if (cells_[i].key == key) return cells_[i].slot;
+        if (!cells_[i].key) return -1;
+    }
+}
+
+void AirportSceneManager::PassengerSlots::Set(const MovingChar* key, int32_t slot) {
+    if ((used_ + 1) * 2 > cells_.size()) Grow();
+    size_t i = Home(key);
+    while (cells_[i].key && cells_[i].key != key) i = (i + 1) & (cells_.size() - 1);
+    if (!cells_[i].key) ++used_;
+    cells_[i] = {key, slot};
+}
+
+void AirportSceneManager::PassengerSlots::Erase(const MovingChar* key) {
+    if (cells_.empty()) return;
+    const size_t mask = cells_.size() - 1;
+    size_t hole = Home(key);
+    while (cells_[hole].key != key) {
+        if (!cells_[hole].key) return;
+        hole = (hole + 1) & mask;
+    }
+    // Moves later cells of the run back into the hole where their probe passes it, so
+    // every search still ends at the first empty cell.
+    for (size_t next = (hole + 1) & mask; cells_[next].key; next = (next + 1) & mask) {
+        const size_t home = Home(cells_[next].key);
+        const bool passesHole = ((next - home) & mask) >= ((next - hole) & mask);
+        if (!passesHole) continue;
+        cells_[hole] = cells_[next];
+        hole = next;
+    }
+    cells_[hole] = {};
+    --used_;
+}
+
+void AirportSceneManager::PassengerSlots::Clear() {
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+    used_ = 0;
+}
+
+void AirportSceneManager::PassengerSlots::Grow() {
+    std::vector<Cell> old(std::max<size_t>(cells_.size() * 2, 64));
+    old.swap(cells_);
+    used_ = 0;
+    for (const Cell& c : old)
+        if (c.key) Set(c.key, c.slot);
+}
+
 void AirportSceneManager::AddPassenger(MovingChar& passenger) {
-    auto same = [&](const engine::Ref<MovingChar>& p) { return p.Get() == &passenger; };
-    if (std::none_of(passengers.begin(), passengers.end(), same)) passengers.emplace_back(&passenger);
+    const int32_t known = passengerSlots_.Find(&passenger);
+    const bool listed = known >= 0 && passengers[static_cast<size_t>(known)].passenger.Get() == &passenger;
+    if (!listed) {
+        // A place under this address that reads as gone belonged to a destroyed passenger.
+        if (known >= 0) DropPassengerAt(static_cast<size_t>(known));
+        PassengerEntry entry;
+        entry.passenger = &passenger;
+        entry.key = &passenger;
+        entry.hasFlight = passenger.myFlight != nullptr;
+        entry.flightId = entry.hasFlight ? passenger.myFlight->id : 0;
+        if (entry.hasFlight) ++flightPassengers_[entry.flightId];
+        passengerSlots_.Set(&passenger, static_cast<int32_t>(passengers.size()));
+        passengers.push_back(std::move(entry));
+        ++passengerCount_;
+    }
     if (PassengerCount() != 1 || !SceneContext::IsGuidePending(kFirstPassengersGuide) || SceneContext::CompanyLevel() >= 2)
         return;
     passenger.bCamTraceTarget = true;
@@ -402,42 +475,67 @@ void AirportSceneManager::RemovePassenger(MovingChar& passenger) {
         passenger.bCamTraceTarget = false;
         if (auto* controller = CameraRig::Shared().AirportController()) controller->StopFollow();
     }
-    std::erase_if(passengers, [&](const engine::Ref<MovingChar>& p) { return !p || p.Get() == &passenger; });
+    if (const int32_t slot = passengerSlots_.Find(&passenger); slot >= 0) DropPassengerAt(static_cast<size_t>(slot));
+    if (emptyPassengerPlaces_ * 2 > passengers.size()) CloseUpPassengers();
     if (pool_) pool_->Return(&passenger.gameObject());
 }
 
+void AirportSceneManager::DropPassengerAt(size_t slot) {
+    PassengerEntry& entry = passengers[slot];
+    if (!entry.key) return;
+    passengerSlots_.Erase(entry.key);
+    if (entry.hasFlight) {
+        auto it = flightPassengers_.find(entry.flightId);
+        if (it != flightPassengers_.end() && --it->second <= 0) flightPassengers_.erase(it);
+    }
+    entry = PassengerEntry{};
+    --passengerCount_;
+    ++emptyPassengerPlaces_;
+}
+
+void AirportSceneManager::CloseUpPassengers() {
+    // Passengers destroyed without leaving through RemovePassenger go here too.
+    for (size_t i = 0; i < passengers.size(); ++i)
+        if (passengers[i].key && !passengers[i].passenger) DropPassengerAt(i);
+    size_t kept = 0;
+    for (size_t i = 0; i < passengers.size(); ++i) {
+        if (!passengers[i].key) continue;
+        if (kept != i) passengers[kept] = std::move(passengers[i]);
+        passengerSlots_.Set(passengers[kept].key, static_cast<int32_t>(kept));
+        ++kept;
+    }
+    passengers.resize(kept);
+    emptyPassengerPlaces_ = 0;
+}
+
 MovingChar* AirportSceneManager::FindPassenger(const model::PBPassengerInfo& info) const {
-    for (const auto& ref : passengers)
-        if (ref && ref->info == &info) return ref.Get();
+    for (const auto& entry : passengers)
+        if (MovingChar* p = entry.passenger.Get(); p && p->info == &info) return p;
     return nullptr;
 }
 
-int32_t AirportSceneManager::PassengerCount() const {
-    return static_cast<int32_t>(std::count_if(passengers.begin(), passengers.end(), [](const auto& p) { return static_cast<bool>(p); }));
-}
-
 int32_t AirportSceneManager::CountFlightPassengers(const model::PBFlight& flight) const {
-    return static_cast<int32_t>(std::count_if(passengers.begin(), passengers.end(),
-                                              [&](const auto& p) { return p && BelongsTo(*p, flight); }));
+    auto it = flightPassengers_.find(flight.id);
+    return it == flightPassengers_.end() ? 0 : it->second;
 }
 
 void AirportSceneManager::DismissFlightPassengers(model::PBFlight& flight) {
     auto snapshot = passengers;
-    for (const auto& ref : snapshot)
-        if (MovingChar* p = ref.Get(); p && BelongsTo(*p, flight)) p->RemoveFromExistingPassengers(true);
+    for (const auto& entry : snapshot)
+        if (MovingChar* p = entry.passenger.Get(); p && BelongsTo(*p, flight)) p->RemoveFromExistingPassengers(true);
 }
 
 void AirportSceneManager::NotifyFlightPassengers(model::PBFlight& flight) {
     auto snapshot = passengers;
-    for (const auto& ref : snapshot)
-        if (MovingChar* p = ref.Get(); p && BelongsTo(*p, flight) && p->Ready2AcceptInformOfFlightStatusChange())
+    for (const auto& entry : snapshot)
+        if (MovingChar* p = entry.passenger.Get(); p && BelongsTo(*p, flight) && p->Ready2AcceptInformOfFlightStatusChange())
             p->DecideGoalAndMove();
 }
 
 void AirportSceneManager::AdjustPassengerSpeeds() {
     auto snapshot = passengers;
-    for (const auto& ref : snapshot)
-        if (MovingChar* p = ref.Get()) p->AdjustSpeed4TimeScale();
+    for (const auto& entry : snapshot)
+        if (MovingChar* p = entry.passenger.Get()) p->AdjustSpeed4TimeScale();
 }
 
 // ---- spawners -----------------------------------------------------------------------
@@ -683,6 +781,10 @@ void AirportSceneManager::ClearRegistries() {
     passengerSpawnerDic.clear();
     facilitiesByCategory.clear();
     passengers.clear();
+    passengerSlots_.Clear();
+    emptyPassengerPlaces_ = 0;
+    passengerCount_ = 0;
+    flightPassengers_.clear();
     carLights.clear();
     gateAirplanes.clear();
     bInitialized = false;

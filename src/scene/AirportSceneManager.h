@@ -113,7 +113,7 @@ public:
     void AddPassenger(MovingChar& passenger);
     void RemovePassenger(MovingChar& passenger);
     MovingChar* FindPassenger(const model::PBPassengerInfo& info) const;
-    int32_t PassengerCount() const;
+    int32_t PassengerCount() const { return passengerCount_; }
     bool HasPassengers(int32_t n) const { return PassengerCount() >= n; }
     int32_t CountFlightPassengers(const model::PBFlight& flight) const override;
     void DismissFlightPassengers(model::PBFlight& flight);
@@ -190,6 +190,38 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A registered passenger with the flight it came for, by id as the counts go (the
+    // flight's object or another with its id). An emptied place has no key.
+    struct PassengerEntry {
+        engine::Ref<MovingChar> passenger;
+        const MovingChar* key = nullptr;
+        int32_t flightId = 0;
+        bool hasFlight = false;
+    };
+    // Where each registered passenger sits in the passenger list: an open-addressed
+    // table of passenger addresses that keeps its room once grown.
+    class PassengerSlots {
+    public:
+        // The passenger's place, -1 when it has none.
+        int32_t Find(const MovingChar* key) const;
+        void Set(const MovingChar* key, int32_t slot);
+        void Erase(const MovingChar* key);
+        void Clear();
+
+    private:
+        struct Cell {
+            const MovingChar* key = nullptr;
+            int32_t slot = -1;
+        };
+        size_t Home(const MovingChar* key) const;
+        void Grow();
+        std::vector<Cell> cells_;
+        size_t used_ = 0;
+    };
+
+    void DropPassengerAt(size_t slot);
+    void CloseUpPassengers();
+
     engine::GameObject* InstantiatePlaced(std::string_view templateName, const config::ObjectLevelConfig& row);
     void StartLightTween(float target);
     std::vector<engine::Ref<Facility>>& ListOf(FacilityCategory category);
@@ -203,11 +235,18 @@ private:
     std::map<int32_t, std::vector<engine::Ref<Facility>>> facilitiesByCategory;
     std::map<int32_t, int32_t> containerCategory2Type;
     std::map<int32_t, int32_t> containerType2Category;
-    std::vector<engine::Ref<MovingChar>> passengers;
+    // In the order they came (flight notices and ties go by it); a passenger that leaves
+    // empties its place and the list closes up, in order, once half of it is empty.
+    std::vector<PassengerEntry> passengers;
+    PassengerSlots passengerSlots_;
+    size_t emptyPassengerPlaces_ = 0;
+    int32_t passengerCount_ = 0;
+    std::map<int32_t, int32_t> flightPassengers_;  // passengers in the scene by flight id
     std::vector<engine::Ref<engine::GameObject>> carLights;
     std::map<int32_t, engine::Ref<engine::GameObject>> gateAirplanes;
     engine::ObjectPool* pool_ = nullptr;
     mutable std::vector<Facility*> wanderChoices_;
+    std::vector<float> queueDistances_;  // kept between queue searches
     int32_t graphRefreshes_ = 0;
     bool registered_ = false;
 };

@@ -1,5 +1,8 @@
 // The scene manager's queries, lighting, gates and spawners, and the money pickup.
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Templates.h"
 #include "engine/view3d/DirectionalLight.h"
 #include "model/records/PBContainerObject.h"
@@ -96,6 +99,116 @@ TEST_F(SceneManagerTest, NearestFacilityAndWandererTakeTheEarlierOnATie) {
     EXPECT_EQ(manager.PassengerCount(), 2);
     manager.RemovePassenger(p);
     EXPECT_EQ(manager.PassengerCount(), 1);
+}
+
+// The registry against a plain list of who should be in it, in order: the count, the
+// count of each flight (asked with the flight's own record and with another record of the
+// same id) and the order, read through the wanderer search, which takes the earliest
+// passenger on a tie.
+class PassengerRegistryTest : public SceneManagerTest {
+protected:
+    void SetUp() override {
+        SceneManagerTest::SetUp();
+        AddRoute(20001, 1);
+        BuildConfig();
+        model::PBRoute& route = OwnRoute(20001);
+        a = &AddFlight(route, model::FlightStatus::CheckIn);
+        b = &AddFlight(route, model::FlightStatus::CheckIn);
+        sameIdAsA.id = a->id;
+        gate = &MakeFacility(FacilityCategory::entranceGate, {0, 0, 0}, 0);
+        StepFrames(1);
+    }
+    ProbePassenger& Add(model::PBFlight* flight) {
+        ProbePassenger& p = MakePassenger({5, 0, 0}, flight);
+        p.currentNeed = model::CharacterNeed::cn_enterCheckInHall;
+        Manager().AddPassenger(p);
+        expected.push_back(&p);
+        return p;
+    }
+    void Remove(ProbePassenger& p) {
+        Manager().RemovePassenger(p);
+        std::erase(expected, &p);
+    }
+    void ExpectRegistry(const char* step) {
+        scene::AirportSceneManager& m = Manager();
+        auto count = [&](const model::PBFlight* f) {
+            return static_cast<int32_t>(std::count_if(expected.begin(), expected.end(), [&](auto* p) { return p->myFlight == f; }));
+        };
+        EXPECT_EQ(m.PassengerCount(), static_cast<int32_t>(expected.size())) << step;
+        EXPECT_EQ(m.CountFlightPassengers(*a), count(a)) << step;
+        EXPECT_EQ(m.CountFlightPassengers(sameIdAsA), count(a)) << step;
+        EXPECT_EQ(m.CountFlightPassengers(*b), count(b)) << step;
+        for (ProbePassenger* p : expected) p->bWandering = true;
+        std::vector<ProbePassenger*> order;
+        while (auto* w = static_cast<ProbePassenger*>(m.FindNearestWanderer(*gate))) {
+            order.push_back(w);
+            w->StopWander();
+            if (order.size() > expected.size()) break;
+        }
+        EXPECT_EQ(order, expected) << step;
+    }
+
+    model::PBFlight* a = nullptr;
+    model::PBFlight* b = nullptr;
+    model::PBFlight sameIdAsA;
+    Facility* gate = nullptr;
+    std::vector<ProbePassenger*> expected;
+};
+
+TEST_F(PassengerRegistryTest, CountsAndOrderFollowEveryArrivalAndDeparture) {
+    std::vector<ProbePassenger*> all;
+    for (int i = 0; i < 30; ++i) all.push_back(&Add(i % 3 == 0 ? a : i % 3 == 1 ? b : nullptr));
+    Manager().AddPassenger(*all[4]);  // added twice, listed once
+    ExpectRegistry("all in");
+
+    // Departures from the front, the back and the middle, read between them, until most
+    // of the list has left and it closes up; then the ones still listed leave from their
+    // new places.
+    for (int i : {0, 29, 13, 14, 2, 7}) Remove(*all[static_cast<size_t>(i)]);
+    ExpectRegistry("six out");
+    Manager().RemovePassenger(*all[13]);  // leaving twice changes nothing
+    ExpectRegistry("one left twice");
+    for (int i = 3; i < 28; i += 2)
+        if (i != 7 && i != 13) Remove(*all[static_cast<size_t>(i)]);
+    ExpectRegistry("most out");
+    for (int i : {28, 4, 16}) Remove(*all[static_cast<size_t>(i)]);
+    ExpectRegistry("closed up and more out");
+
+    // One that left comes back at the end; new ones come after it.
+    Manager().AddPassenger(*all[0]);
+    expected.push_back(all[0]);
+    Add(b);
+    ExpectRegistry("back again");
+
+    while (!expected.empty()) Remove(*expected.front());
+    ExpectRegistry("empty");
+    Add(a);
+    ExpectRegistry("one new");
+    Manager().ClearRegistries();
+    expected.clear();
+    ExpectRegistry("cleared");
+}
+
+TEST_F(PassengerRegistryTest, AFreeQueuePlaceCallsTheNearestWanderersOfItsNeedOnly) {
+    Facility& desk = MakeFacility(FacilityCategory::securityDesk, {0, 0, 20}, 4);
+    StepFrames(1);
+    ProbePassenger& served = MakePassenger({0, 0, 20});
+    ProbePassenger& near = Add(nullptr);
+    ProbePassenger& far = Add(nullptr);
+    ProbePassenger& otherNeed = Add(nullptr);
+    far.transform().SetPosition({0, 0, -20});
+    for (ProbePassenger* p : {&near, &far, &otherNeed}) p->bWandering = true;
+    near.currentNeed = far.currentNeed = model::CharacterNeed::cn_SecurityCheck;
+    ASSERT_NE(desk.ReserveQueueSlot(0, &served), nullptr);
+    desk.OnArrivedAtQueue(0, &served);  // served at once: four free places behind
+    ASSERT_EQ(desk.servedPassenger.Get(), &served);
+    // Both wanderers of the need were called (the near one first), and only once each.
+    for (ProbePassenger* p : {&near, &far}) {
+        EXPECT_FALSE(p->IsWandering());
+        EXPECT_EQ(p->replans, 1);
+    }
+    EXPECT_TRUE(otherNeed.IsWandering());
+    EXPECT_EQ(otherNeed.replans, 0);
 }
 
 TEST_F(SceneManagerTest, LightingFollowsTheHour) {

@@ -321,12 +321,14 @@ void Facility::ServeNext() {
 
     AirportSceneManager* manager = AirportSceneManager::Instance();
     if (!manager) return;
+    // One wanderer for each free place. Once nobody is found nothing has changed, so
+    // the search would find nobody for the places after it either.
     for (int32_t i = 0; i < capacity; ++i) {
         if (queueSlots[static_cast<size_t>(i)].reserved) continue;
-        if (MovingChar* wanderer = manager->FindNearestWanderer(*this)) {
-            wanderer->StopWander();
-            wanderer->FindDestByNeed(false);
-        }
+        MovingChar* wanderer = manager->FindNearestWanderer(*this);
+        if (!wanderer) break;
+        wanderer->StopWander();
+        wanderer->FindDestByNeed(false);
     }
 }
 
