@@ -138,11 +138,19 @@ void Scene::QueueStart(Behaviour* behaviour) {
     pendingStart_.push_back(behaviour);
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase) {
     TickList& list = ListOf(pass);
     // Only the Start pass adds to these lists, so positions hold during the walk.
     const size_t n = list.Size();
     for (size_t i = 0; i < n; ++i) {
+        // A large crowd's behaviours lie all over the heap: ask for one a few places ahead
+        // while this one runs, so the walk does not wait on memory at every step.
+        if (i + kPrefetchAhead < n)
+            if (const Behaviour* ahead = list.At(i + kPrefetchAhead)) __builtin_prefetch(ahead);
         Behaviour* b = list.At(i);
         if (!b || !b->enabledCalled_ || b->destroying_) continue;
         b->Call(hook, phase);
