@@ -26,6 +26,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/routes/RouteScreenTesting.h"
 #include "ui/screens/routes/RouteDetailFrame.h"
 #include "ui/screens/routes/RoutesWorld.h"
 
@@ -42,15 +43,7 @@ using ui::UIUtil;
 constexpr int kGoodPilot = 11003;
 constexpr int kFairPilot = 11004;
 
-class TestDetailFrame : public RouteDetailFrame {
-public:
-    using RouteDetailFrame::RouteDetailFrame;
-    void Show(int32_t route) {
-        routeType = route;
-        isActive = true;
-        Active();
-    }
-};
+using route_testing::TestDetailFrame;
 
 class RouteDetailFrameTest : public company_test::CompanyTest {
 protected:
@@ -100,12 +93,7 @@ protected:
         CompanyTest::TearDown();
     }
 
-    void Send(std::string_view name, int32_t value = 0) {
-        auto message = std::make_unique<ui::GuiDataMessage>(name);
-        message->intValue = value;
-        dispatcher.PostMessage(std::move(message));
-        dispatcher.Update();
-    }
+    void Send(std::string_view name, int32_t value = 0) { route_testing::Send(dispatcher, name, value); }
     model::PBRoute& Route() { return *Controller().FindRoute(kRoute); }
     std::string ToastText() {
         ui::ToastView* toast = UIUtil::CurrentToast();

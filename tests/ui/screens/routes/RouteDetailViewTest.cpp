@@ -33,6 +33,7 @@
 #include "ui/common/items/StaffCard.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/widgets/FrameworkBehaviours.h"
+#include "ui/screens/routes/RouteScreenTesting.h"
 #include "ui/screens/routes/RouteDetailFrame.h"
 #include "ui/screens/routes/RouteDetailView.h"
 #include "ui/screens/routes/RoutesWorld.h"
@@ -58,15 +59,7 @@ constexpr int kFood2 = 3002;
 constexpr int kFood2b = 3003;
 constexpr int kFood3 = 3004;
 
-class TestDetailFrame : public RouteDetailFrame {
-public:
-    using RouteDetailFrame::RouteDetailFrame;
-    void Show(int32_t route) {
-        routeType = route;
-        isActive = true;
-        Active();
-    }
-};
+using route_testing::TestDetailFrame;
 
 class RouteDetailViewTest : public company_test::CompanyTest {
 protected:

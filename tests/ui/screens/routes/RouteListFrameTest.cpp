@@ -24,6 +24,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/routes/RouteScreenTesting.h"
 #include "ui/screens/routes/RouteListFrame.h"
 #include "ui/screens/routes/RoutesWorld.h"
 
@@ -80,12 +81,7 @@ protected:
         CompanyTest::TearDown();
     }
 
-    void Send(std::string_view name, int32_t value = 0) {
-        auto message = std::make_unique<ui::GuiDataMessage>(name);
-        message->intValue = value;
-        dispatcher.PostMessage(std::move(message));
-        dispatcher.Update();
-    }
+    void Send(std::string_view name, int32_t value = 0) { route_testing::Send(dispatcher, name, value); }
     ui::CommonDialog* Dialog() { return UIUtil::Registry().cmnDlgWrapper.View<ui::CommonDialog>(); }
     bool DialogOpen() { return UIUtil::Registry().cmnDlgWrapper.IsOpen(); }
     std::string ToastText() {
