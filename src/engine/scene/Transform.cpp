@@ -17,11 +17,12 @@ float SafeDivide(float value, float by) { return std::abs(by) < 1e-12f ? value :
 
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q;
-    localEuler_ = q.ToEuler();
+    eulerSet_ = false;
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
+    eulerSet_ = true;
     localRotation_ = Quat::Euler(degrees);
 }
 
@@ -59,10 +60,14 @@ void Transform::SetPosition(Vec3 world) {
     }
 }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Transform::Rotation() const {
+    // Under holders that neither turn nor scale the world rotation is the local one.
+    if (!parent_ || parent_->OnlyOffsetsToRoot()) return localRotation_;
+    return parent_->Rotation() * localRotation_;
+}
 
 void Transform::SetRotation(Quat world) {
-    Quat local = parent_ ? parent_->Rotation().Inverse() * world : world;
+    const Quat local = !parent_ || parent_->OnlyOffsetsToRoot() ? world : parent_->Rotation().Inverse() * world;
     SetLocalRotation(local.Normalized());
 }
 

@@ -25,7 +25,7 @@ public:
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q);
     // Euler angles in degrees; returns the angles last set when they were set as angles.
-    Vec3 LocalEulerAngles() const { return localEuler_; }
+    Vec3 LocalEulerAngles() const { return eulerSet_ ? localEuler_ : localRotation_.ToEuler(); }
     void SetLocalEulerAngles(Vec3 degrees);
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }
@@ -81,7 +81,10 @@ private:
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
+    // The angles last set as angles; after a rotation is set they are worked out when asked
+    // (walkers turn every frame, and nobody reads their angles).
     Vec3 localEuler_;
+    bool eulerSet_ = true;
     Vec3 localScale_ = Vec3::One();
 };
 

@@ -63,6 +63,11 @@ TEST_F(TransformTest, HoldersThatOnlyOffsetGiveTheSamePoseAsTheMatrices) {
         t.SetPosition({5.5f, 0.3f, -2.2f});
         EXPECT_EQ(t.LocalPosition(), parentWorld.Inverse().MultiplyPoint({5.5f, 0.3f, -2.2f}));
         ExpectNear(t.Position(), {5.5f, 0.3f, -2.2f});
+        // A world rotation set is the one read back; the local angles follow it.
+        const Quat turn = Quat::Euler({0, 60, 0});
+        t.SetRotation(turn);
+        ExpectNear(t.Forward(), turn * Vec3::Forward());
+        ExpectNear(t.LocalEulerAngles(), {0, turned ? 30.0f : 60.0f, 0});
     }
 }
 
