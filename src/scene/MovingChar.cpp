@@ -24,11 +24,12 @@ bool MovingChar::Ready2AcceptInformOfFlightStatusChange() const {
     return currentNeed == model::CharacterNeed::cn_Wait4Boarding || currentNeed == model::CharacterNeed::cn_Boarding;
 }
 
-void MovingChar::RefreshInfoPosition() {
+void MovingChar::RefreshInfoPosition() { RefreshInfoPosition(transform().Position()); }
+
+void MovingChar::RefreshInfoPosition(engine::Vec3 position) {
     if (!info) return;
-    engine::Vec3 p = transform().Position();
-    info->posX = p.x;
-    info->posY = p.z;
+    info->posX = position.x;
+    info->posY = position.z;
 }
 
 FacilityCategory MovingChar::GetFacilityType4CurrentNeed() const {

@@ -46,6 +46,7 @@ public:
     model::PBPassengerInfo* info = nullptr;  // owned by the saved passenger list
     model::PBFlight* myFlight = nullptr;     // owned by the company
     int32_t status = CharStatus::idle;
+    float peopleInServiceStatusTime = 0;
     uint16_t currentNeed = 0;
     std::vector<uint16_t> needsDone;
     engine::Ref<Facility> currentDestObj;
@@ -53,7 +54,6 @@ public:
     bool bMovingByTween = false;
     bool bWandering = false;
     bool bCamTraceTarget = false;
-    float peopleInServiceStatusTime = 0;
     // Set by the facilities that serve in their own way: a conveyor ride was taken, the
     // place the passenger stood before a toilet visit, and the animation kind to play
     // during a service instead of the facility's own (-1: none).
@@ -77,6 +77,8 @@ public:
     bool IsWandering() const { return bWandering; }
     // Copies the world x and z into the saved record.
     void RefreshInfoPosition();
+    // The same with the world position already known.
+    void RefreshInfoPosition(engine::Vec3 position);
     // The facility category that serves the current need. The waiting need has its own
     // rule and the shop need falls back to none without a shop; the passenger logic
     // answers those by overriding WaitingCategory and HasShopFor.

@@ -76,12 +76,26 @@ float PathFollower::RemainingDistance() const {
     return remaining;
 }
 
+bool PathFollower::WithinReach(Vec3 position) const {
+    // RemainingDistance() <= reachDistance, summed in the same order but left as soon as
+    // the sum is too long: a walker far from its end reads only its next point.
+    if (!path_.Found() || nextPoint_ >= path_.points.size()) return 0 <= reachDistance;
+    float remaining = Vec3::Distance(position, path_.points[nextPoint_]);
+    if (remaining > reachDistance) return false;
+    for (size_t i = nextPoint_ + 1; i < path_.points.size(); ++i) {
+        remaining += Vec3::Distance(path_.points[i - 1], path_.points[i]);
+        if (remaining > reachDistance) return false;
+    }
+    return true;
+}
+
 void PathFollower::Update() {
     if (!IsPaused()) Step(Time::deltaTime);
 }
 
 void PathFollower::Step(float dt) {
     velocity_ = {};
+    walked_ = false;
     if (!hasDestination_ || reached_) return;
     if (needsPlan_) {
         SearchPath();
@@ -95,7 +109,7 @@ void PathFollower::Step(float dt) {
     }
     if (!path_.Found()) return;
     if (canMove) Walk(dt);
-    if (RemainingDistance() > reachDistance) return;
+    if (!WithinReach(walked_ ? walkedTo_ : transform().Position())) return;
     reached_ = true;
     velocity_ = {};
     OnTargetReached();
@@ -119,6 +133,8 @@ void PathFollower::Walk(float dt) {
         }
     }
     transform().SetPosition(position);
+    walked_ = true;
+    walkedTo_ = position;
     const Vec3 moved = position - start;
     velocity_ = moved / dt;
     if (enableRotation) Face(moved, dt);
@@ -127,17 +143,26 @@ void PathFollower::Walk(float dt) {
 void PathFollower::Face(Vec3 direction, float dt) {
     const Vec3 flat{direction.x, 0, direction.z};
     if (flat.Length() < 1e-5f) return;
-    const Quat target = Quat::LookRotation(flat.Normalized());
+    const Vec3 heading = flat.Normalized();
     Transform& t = transform();
+    // Along a straight stretch the heading stays the same frame after frame: once the
+    // object faces it, and nothing else has turned it since, there is nothing to do.
+    if (facing_ && Vec3::Dot(heading, facedHeading_) >= kSameHeading && t.Rotation() == facedRotation_) return;
+    const Quat target = Quat::LookRotation(heading);
+    bool turnedFully = true;
     if (rotationSpeed <= 0) {
         t.SetRotation(target);
-        return;
+    } else {
+        const Quat current = t.Rotation();
+        const float dot = std::fabs(current.x * target.x + current.y * target.y + current.z * target.z + current.w * target.w);
+        const float angle = 2.0f * std::acos(std::min(1.0f, dot)) * kRad2Deg;
+        const float maxTurn = rotationSpeed * dt;
+        turnedFully = angle <= maxTurn;
+        t.SetRotation(turnedFully ? target : Quat::Slerp(current, target, maxTurn / angle));
     }
-    const Quat current = t.Rotation();
-    const float dot = std::fabs(current.x * target.x + current.y * target.y + current.z * target.z + current.w * target.w);
-    const float angle = 2.0f * std::acos(std::min(1.0f, dot)) * kRad2Deg;
-    const float maxTurn = rotationSpeed * dt;
-    t.SetRotation(angle <= maxTurn ? target : Quat::Slerp(current, target, maxTurn / angle));
+    facing_ = turnedFully;
+    facedHeading_ = heading;
+    facedRotation_ = t.Rotation();
 }
 
 void PathFollower::OnTargetReached() {

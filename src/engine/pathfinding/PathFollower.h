@@ -38,8 +38,6 @@ public:
     float reachDistance = 0.1f;
     // Seconds between checks for a changed grid while walking; 0 or less never checks.
     float replanInterval = 0.5f;
-    // Called once when the end of the planned path is reached.
-    std::function<void()> onTargetReached;
 
     // The game clock's pause for every follower.
     static void SetAllPaused(bool paused) { allPaused_ = paused; }
@@ -79,6 +77,9 @@ public:
     float RemainingDistance() const;
     // The movement of the last step, in units per second.
     Vec3 Velocity() const { return velocity_; }
+    // The world position the last step walked to (false: it did not walk).
+    bool WalkedLastStep() const { return walked_; }
+    Vec3 WalkedTo() const { return walkedTo_; }
 
     void Configure(const Json& fields) override;
 
@@ -91,21 +92,39 @@ private:
     PathGrid* GridToUse() const;
     void Walk(float dt);
     void Face(Vec3 direction, float dt);
+    // RemainingDistance() <= reachDistance from the position, without walking the whole path.
+    bool WithinReach(Vec3 position) const;
+
+    // Headings closer than this cosine (about 0.08 degrees) count as the same.
+    static constexpr float kSameHeading = 1.0f - 1e-6f;
+
+    // What a step reads and writes comes first, next to the settings above, so that a
+    // crowd's step touches few cache lines per walker.
+    bool hasDestination_ = false;
+    bool needsPlan_ = false;
+    bool reached_ = false;
+    bool paused_ = false;
+    // The heading last turned to fully, and the world rotation that gave.
+    bool facing_ = false;
+    bool walked_ = false;
+    float sinceReplanCheck_ = 0;
+    size_t nextPoint_ = 1;
+    Path path_;
+    Vec3 velocity_;
+    Vec3 walkedTo_;
+    Vec3 facedHeading_;
+    Quat facedRotation_;
 
     Ref<PathGrid> grid_;
     bool hasGrid_ = false;
     Vec3 destination_;
-    bool hasDestination_ = false;
-    bool needsPlan_ = false;
-    bool reached_ = false;
-    Path path_;
-    size_t nextPoint_ = 1;
     PathStatus lastStatus_ = PathStatus::NotSearched;
     uint64_t planVersion_ = 0;
-    float sinceReplanCheck_ = 0;
-    Vec3 velocity_;
-    bool paused_ = false;
     static inline bool allPaused_ = false;
+
+public:
+    // Called once when the end of the planned path is reached.
+    std::function<void()> onTargetReached;
 };
 
 }  // namespace engine

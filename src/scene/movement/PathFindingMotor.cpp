@@ -137,7 +137,7 @@ void PathFindingMotor::Update() {
     }
     if (sliding_) StepSlide(engine::Time::deltaTime);
     Step(engine::Time::deltaTime);
-    if (canMove && c) c->RefreshInfoPosition();
+    if (canMove && c) c->RefreshInfoPosition(WalkedLastStep() ? WalkedTo() : transform().Position());
 }
 
 }  // namespace scene

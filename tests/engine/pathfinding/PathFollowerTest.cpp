@@ -173,6 +173,27 @@ TEST_F(PathFollowerTest, TurnsToFaceTheWayItWalksUnlessRotationIsOff) {
     EXPECT_EQ(walker->transform().Rotation(), before);
 }
 
+// A walker facing its way does not turn again every frame; whatever turns it (itself or
+// its holder) in the middle of a straight stretch is turned back the next frame.
+TEST_F(PathFollowerTest, SomethingElseTurningAStraightWalkerIsTurnedBack) {
+    follower->rotationSpeed = 0;
+    follower->MoveTo({19.5f, 0, 2.5f});
+    StepFrames(5, kFrame);
+    ASSERT_NEAR(walker->transform().Forward().x, 1.0f, 1e-3f);
+
+    walker->transform().SetRotation(Quat::Euler({0, 180, 0}));
+    StepFrames(1, kFrame);
+    EXPECT_NEAR(walker->transform().Forward().x, 1.0f, 1e-3f);
+
+    GameObject* holder = GameObject::Create("Holder");
+    walker->transform().SetParent(&holder->transform());
+    StepFrames(1, kFrame);
+    holder->transform().SetRotation(Quat::Euler({0, 90, 0}));
+    StepFrames(1, kFrame);
+    const Vec3 way = follower->Velocity();
+    EXPECT_NEAR(Vec3::Angle(walker->transform().Forward(), Vec3{way.x, 0, way.z}), 0.0f, 0.05f);
+}
+
 TEST_F(PathFollowerTest, CanMoveOffKeepsThePathButStandsStill) {
     follower->MoveTo({12.5f, 0, 2.5f});
     follower->canMove = false;
