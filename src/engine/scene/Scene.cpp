@@ -140,6 +140,8 @@ void Scene::QueueStart(Behaviour* behaviour) {
 
 namespace {
 constexpr size_t kPrefetchAhead = 8;
+// A behaviour's frame state lies in its first few cache lines.
+constexpr size_t kPrefetchLines = 4;
 }  // namespace
 
 void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase) {
@@ -150,7 +152,10 @@ void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit
         // A large crowd's behaviours lie all over the heap: ask for one a few places ahead
         // while this one runs, so the walk does not wait on memory at every step.
         if (i + kPrefetchAhead < n)
-            if (const Behaviour* ahead = list.At(i + kPrefetchAhead)) __builtin_prefetch(ahead);
+            if (const Behaviour* ahead = list.At(i + kPrefetchAhead)) {
+                const char* bytes = reinterpret_cast<const char*>(ahead);
+                for (size_t line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(bytes + line * 64);
+            }
         Behaviour* b = list.At(i);
         if (!b || !b->enabledCalled_ || b->destroying_) continue;
         b->Call(hook, phase);

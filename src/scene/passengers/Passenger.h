@@ -25,6 +25,11 @@ class CharacterAnimator;
 class PathFindingMotor;
 
 class Passenger : public MovingChar {
+    // What every frame reads first, so that a crowd's step touches few cache lines.
+    float goalTimer_ = 0;
+    float wanderTimer_ = 0;
+    bool caseSliding_ = false;
+
 public:
     static constexpr std::string_view kTypeName = "Passenger";
     // Bubbles: at most one in the scene, shown this long, this high above the passenger.
@@ -154,12 +159,9 @@ private:
 
     std::string bodyPath_;
     std::string casePath_;
-    float goalTimer_ = 0;
-    float wanderTimer_ = 0;
     // The category a waiting passenger chose; kept while it wanders, so the facility that
     // frees a place calls the passengers that wait for it.
     mutable FacilityCategory waitChoice_ = FacilityCategory::boardingDeskPoint;
-    bool caseSliding_ = false;
     engine::Vec3 caseFrom_, caseTo_;
     float caseElapsed_ = 0;
     float caseDuration_ = 0;

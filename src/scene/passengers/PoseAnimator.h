@@ -61,13 +61,14 @@ private:
     void ApplyPose(Pose pose);
     void Stride(float offset);
 
-    std::array<Parameter, 4> parameters_{};
+    // The frame step's state first: a crowd's step then reads one or two cache lines each.
+    Pose pose_ = Pose::Idle;
+    float phase_ = 0;
+    int64_t strideGroup_ = 0;
     engine::Ref<engine::GameObject> leftLeg_, rightLeg_;
     engine::Vec3 leftHip_, rightHip_;
     float standingHeight_ = 0;
-    float phase_ = 0;
-    int64_t strideGroup_ = 0;
-    Pose pose_ = Pose::Idle;
+    std::array<Parameter, 4> parameters_{};
 };
 
 }  // namespace scene
