@@ -89,6 +89,14 @@ bool PathFollower::WithinReach(Vec3 position) const {
     return true;
 }
 
+void PathFollower::PrefetchFrameState() const {
+    // The object's pose and the next point of the path.
+    const char* pose = reinterpret_cast<const char*>(&gameObject().transform());
+    __builtin_prefetch(pose);
+    __builtin_prefetch(pose + 64);
+    if (nextPoint_ < path_.points.size()) __builtin_prefetch(path_.points.data() + nextPoint_);
+}
+
 void PathFollower::Update() {
     if (!IsPaused()) Step(Time::deltaTime);
 }

@@ -82,6 +82,7 @@ public:
     Vec3 WalkedTo() const { return walkedTo_; }
 
     void Configure(const Json& fields) override;
+    void PrefetchFrameState() const override;
 
 protected:
     void Update() override;

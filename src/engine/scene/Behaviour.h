@@ -65,6 +65,11 @@ public:
     // Fields from a level or template file ("behaviours": [{"type": ..., "fields": {...}}]).
     virtual void Configure(const Json& fields) { (void)fields; }
 
+    // Asks the memory for what the next frame hook reads outside this behaviour (its
+    // transform, its path, the objects it moves); the frame passes call it a few places
+    // ahead of the hook. A hint only: it reads nothing through a handle.
+    virtual void PrefetchFrameState() const {}
+
     const AliveToken& AliveTokenOf() const { return alive_; }
     Ref<Behaviour> Handle() { return Ref<Behaviour>(this); }
 

@@ -142,6 +142,8 @@ namespace {
 constexpr size_t kPrefetchAhead = 8;
 // A behaviour's frame state lies in its first few cache lines.
 constexpr size_t kPrefetchLines = 4;
+// By then those lines have come: the behaviour asks for what it reads elsewhere.
+constexpr size_t kPrefetchStateAhead = 4;
 }  // namespace
 
 void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit, const char* phase) {
@@ -156,6 +158,8 @@ void Scene::RunPass(SceneList pass, void (Behaviour::*hook)(), uint8_t unusedBit
                 const char* bytes = reinterpret_cast<const char*>(ahead);
                 for (size_t line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(bytes + line * 64);
             }
+        if (i + kPrefetchStateAhead < n)
+            if (const Behaviour* near = list.At(i + kPrefetchStateAhead)) near->PrefetchFrameState();
         Behaviour* b = list.At(i);
         if (!b || !b->enabledCalled_ || b->destroying_) continue;
         b->Call(hook, phase);

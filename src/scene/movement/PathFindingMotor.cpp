@@ -122,6 +122,11 @@ void PathFindingMotor::OnTargetReached() {
     awaitingArrival_ = false;
 }
 
+void PathFindingMotor::PrefetchFrameState() const {
+    PathFollower::PrefetchFrameState();
+    charMgr.Prefetch(2);
+}
+
 void PathFindingMotor::Update() {
     if (SceneContext::IsPaused()) return;
     // Reports of the last frame go out first, so an arrival reaches the character one

@@ -49,6 +49,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void PrefetchFrameState() const override;
     void OnTargetReached() override;
 
 private:

@@ -84,6 +84,14 @@ void PoseAnimator::Stride(float offset) {
     if (engine::GameObject* leg = rightLeg_.Get()) leg->transform().SetLocalPosition(rightHip_ - engine::Vec3{0, 0, offset});
 }
 
+void PoseAnimator::PrefetchFrameState() const {
+    // On a stride frame the legs' poses are written (their transforms lie in the first
+    // three lines of their objects).
+    if (pose_ != Pose::Walk || ((engine::Time::frameCount + strideGroup_) & 1) != 0) return;
+    leftLeg_.Prefetch(3);
+    rightLeg_.Prefetch(3);
+}
+
 void PoseAnimator::Update() {
     if (pose_ != Pose::Walk || SceneContext::IsPaused()) return;
     phase_ += engine::Time::deltaTime * speed * kStridesPerSecond;

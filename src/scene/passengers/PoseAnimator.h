@@ -50,6 +50,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void PrefetchFrameState() const override;
 
 private:
     enum class Pose { Idle, Walk, Sit };
