@@ -8,6 +8,8 @@
 // frames. The save sink is a stub that counts. Each run reports, over its measured frames:
 //
 //   ms_per_frame             one frame's step (the scene, the passengers, the facilities)
+//   median_ms_per_frame      the median frame (what a frame costs while no other program
+//                            on the machine holds the caches and memory)
 //   ns_per_passenger_frame   the same per passenger
 //   instr_per_passenger_frame  user-space instructions per passenger and frame (hardware
 //                            counter; -1 where the machine does not give one)
@@ -15,8 +17,9 @@
 //   saves_per_frame          passenger list writes per frame (at most 1)
 //   walking, queued, served  the crowd at the start of the measured frames
 //
-// CrowdScaling then gives the 5,000 figure over the 1,000 figure for time and
-// instructions; our target is at most 5.5 (cost grows with the crowd, not its square).
+// CrowdScaling then gives the 5,000 figure over the 1,000 figure for time (mean and
+// median frame) and instructions; our target is at most 5.5 (cost grows with the crowd,
+// not its square).
 // Under callgrind the measured frames of each run are the only instrumented part, each
 // dumped on its own ("crowd-1000", "crowd-5000"):
 //   valgrind --tool=callgrind --instr-atstart=no ./scene_passengers_bench
@@ -27,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -309,6 +313,7 @@ private:
 
 struct RunFigures {
     double msPerFrame = 0;
+    double medianMsPerFrame = 0;
     double instructionsPerFrame = -1;
 };
 std::map<int, RunFigures>& Figures() {
@@ -330,6 +335,10 @@ void Crowd(benchmark::State& state) {
     const Airport::Crowd before = airport.State();
     if (std::getenv("AIRPORT_BENCH_STATES")) airport.PrintStates();
     const int64_t savesBefore = airport.Saves().passengers;
+    // Each frame is timed on its own as well: on a shared machine some frames wait for
+    // memory other programs took, and the median frame is what a frame costs without them.
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<size_t>(state.max_iterations));
     InstructionCounter instructions;
     bench::AllocationScope allocations;
     int64_t frames = 0;
@@ -338,8 +347,12 @@ void Crowd(benchmark::State& state) {
 #endif
     instructions.Start();
     const auto start = std::chrono::steady_clock::now();
+    auto frameStart = start;
     for (auto _ : state) {
         airport.Frame();
+        const auto now = std::chrono::steady_clock::now();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(now - frameStart).count());
+        frameStart = now;
         ++frames;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -356,13 +369,16 @@ void Crowd(benchmark::State& state) {
     state.counters["queued"] = before.queued;
     state.counters["served"] = before.served;
     const double msPerFrame = seconds * 1e3 * perFrame;
+    std::sort(frameMs.begin(), frameMs.end());
+    const double medianMs = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
     state.counters["ms_per_frame"] = msPerFrame;
+    state.counters["median_ms_per_frame"] = medianMs;
     state.counters["ns_per_passenger_frame"] = inScene > 0 ? msPerFrame * 1e6 / inScene : 0;
     state.counters["instr_per_passenger_frame"] =
         counted >= 0 && inScene > 0 ? static_cast<double>(counted) * perFrame / inScene : -1.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) * perFrame;
     state.counters["saves_per_frame"] = static_cast<double>(airport.Saves().passengers - savesBefore) * perFrame;
-    Figures()[crowd] = {msPerFrame, counted >= 0 ? static_cast<double>(counted) * perFrame : -1.0};
+    Figures()[crowd] = {msPerFrame, medianMs, counted >= 0 ? static_cast<double>(counted) * perFrame : -1.0};
 }
 
 void CrowdScaling(benchmark::State& state) {
@@ -371,6 +387,8 @@ void CrowdScaling(benchmark::State& state) {
     auto small = f.find(1000), large = f.find(5000);
     if (small == f.end() || large == f.end()) return;
     if (small->second.msPerFrame > 0) state.counters["time_5000_over_1000"] = large->second.msPerFrame / small->second.msPerFrame;
+    if (small->second.medianMsPerFrame > 0)
+        state.counters["median_time_5000_over_1000"] = large->second.medianMsPerFrame / small->second.medianMsPerFrame;
     if (small->second.instructionsPerFrame > 0 && large->second.instructionsPerFrame > 0)
         state.counters["instructions_5000_over_1000"] = large->second.instructionsPerFrame / small->second.instructionsPerFrame;
 }
