@@ -25,12 +25,15 @@ struct WsEchoServer::Impl {
         server.clear_error_channels(websocketpp::log::elevel::all);
         server.init_asio();
         server.set_reuse_addr(true);
-        server.set_open_handler([this](websocketpp::connection_hdl hdl) {
+        // The header is read while the handshake is checked, before the answer goes out:
+        // the open handler runs after it, so a client could be open before it had run.
+        server.set_validate_handler([this](websocketpp::connection_hdl hdl) {
             auto con = server.get_con_from_hdl(hdl);
             std::lock_guard<std::mutex> lock(mutex);
             lastToken = con->get_request_header("X-Test-Token");
-            ++opened;
+            return true;
         });
+        server.set_open_handler([this](websocketpp::connection_hdl) { ++opened; });
         server.set_message_handler([this](websocketpp::connection_hdl hdl, Server::message_ptr message) {
             std::error_code ec;
             const std::string& text = message->get_payload();
