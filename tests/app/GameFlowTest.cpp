@@ -48,6 +48,7 @@
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/framework/frames/UiFrame.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace {
 
@@ -73,11 +74,8 @@ protected:
         engine::RawInput::Instance().SetScreenSize(1280, 720);
         scene::CameraRig::ResetShared();
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas_ = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas_ = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas_, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
         engine::SceneRenderer::RegisterBehaviours();
         RegisterGameBehaviours(GameRegistration{.unattended = unattended});
         engine::SceneRenderer::Install();

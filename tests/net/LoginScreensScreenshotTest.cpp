@@ -21,6 +21,7 @@
 #include "net/login/RealNameWrapper.h"
 #include "net/support/LoginFrameFixture.h"
 #include "ui/framework/frames/FrameIdTable.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace net_test {
 namespace {
@@ -37,11 +38,8 @@ protected:
     void SetUp() override {
         LoginFrameTest::SetUp();
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
     }
     void TearDown() override {
         net::LoadingTipFrame::factsSource = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/ui/UiRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace engine {
 namespace {
@@ -29,11 +30,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         std::string error;
-        ASSERT_TRUE(SdlFonts::Instance().Open(&error)) << error;
-        SdlFonts::Instance().InstallMeasurer();
-        canvas = SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        CanvasTexture::InvalidateAll();
     }
     void TearDown() override {
         canvas.reset();

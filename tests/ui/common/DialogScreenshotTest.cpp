@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRenderer.h"
 #include "ui/common/DialogShowcase.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace ui_test {
 namespace {
@@ -25,11 +26,8 @@ protected:
     void SetUp() override {
         CommonUiTest::SetUp();
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
         ASSERT_TRUE(engine::Levels::LoadNow("dialogs_test"));
         StepFrames(60);
     }

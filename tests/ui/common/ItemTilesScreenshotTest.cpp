@@ -20,6 +20,7 @@
 #include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/FoodItems.h"
 #include "ui/common/items/StaffCard.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace ui_test {
 namespace {
@@ -31,11 +32,8 @@ protected:
     void SetUp() override {
         ItemTilesTest::SetUp();
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
 
         AddFood(company_test::kFood).effect = 6;
         AddLevel(config::ids::kFoodSlotBase + 1, 1);

@@ -34,6 +34,7 @@
 #include "ui/common/items/RecruitAvatarItem.h"
 #include "ui/common/items/RecruitOptions.h"
 #include "ui/common/items/SkillItem.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace {
 
@@ -54,11 +55,8 @@ protected:
         ui::UiServices::SetHost(&host);
         ui::UiServices::SetCompany(&Controller());
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
 
         config::RouteConfig& route = AddRouteConfig(kRoute);
         route.flightUnlockLevels = {1, 4};

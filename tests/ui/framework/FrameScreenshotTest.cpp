@@ -14,6 +14,7 @@
 #include "services/localization/Localization.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/widgets/PlaceholderFrameView.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace {
 
@@ -25,11 +26,8 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
         ASSERT_TRUE(texts.LoadJson());
         services::Localization::SetShared(&texts);
         gui->Start();

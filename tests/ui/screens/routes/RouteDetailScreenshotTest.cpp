@@ -34,6 +34,7 @@
 #include "ui/screens/routes/RouteDetailView.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/routes/RoutesWorld.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace {
 
@@ -58,11 +59,8 @@ protected:
         routes::RegisterRouteScreens();
         ui::UIUtil::ResetDialogs();
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
         engine::UiRoot::SetScreenSize(1280, 720);
         engine::UiRoot::ResetSafeArea();
 

@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/ui/UiRenderer.h"
 #include "ui/common/items/RouteListItem.h"
+#include "support/ScreenshotCanvas.h"
 
 namespace route_list_testing {
 namespace {
@@ -27,11 +28,8 @@ protected:
     void SetUp() override {
         RouteListScreenTest::SetUp();
         std::string error;
-        ASSERT_TRUE(engine::SdlFonts::Instance().Open(&error)) << error;
-        engine::SdlFonts::Instance().InstallMeasurer();
-        canvas = engine::SdlCanvas::CreateOffscreen(1280, 720, &error);
+        canvas = testing_support::OpenScreenshotCanvas(&error);
         ASSERT_NE(canvas, nullptr) << error;
-        engine::CanvasTexture::InvalidateAll();
         Company().cash = 20000;
 
         // A route that flies: two flights, a crew, passengers still to come.
