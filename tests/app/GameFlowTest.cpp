@@ -174,10 +174,7 @@ protected:
     void Screenshot(const std::string& name) {
         canvas_->Clear(engine::Color::Black());
         engine::RenderHooks::Render(*canvas_);
-        const char* dir = std::getenv("AIRPORT_SCREENSHOT_DIR");
-        const std::string folder = dir ? std::string(dir) : TempDir();
-        std::string error;
-        EXPECT_TRUE(engine::SavePng(canvas_->ReadPixels(), folder + "/" + name + ".png", &error)) << error;
+        testing_support::SaveScreenshot(canvas_->ReadPixels(), name, TempDir());
     }
 
     // Passengers standing in a queue place of any facility.

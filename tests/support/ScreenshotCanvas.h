@@ -2,8 +2,11 @@
 // What a screenshot test draws on: the fonts open and measuring text, and an offscreen
 // canvas with no texture left over from an earlier one.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/CanvasTexture.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -18,6 +21,15 @@ inline std::unique_ptr<engine::SdlCanvas> OpenScreenshotCanvas(std::string* erro
     std::unique_ptr<engine::SdlCanvas> canvas = engine::SdlCanvas::CreateOffscreen(width, height, error);
     if (canvas) engine::CanvasTexture::InvalidateAll();
     return canvas;
+}
+
+// Writes the picture as NAME.png into AIRPORT_SCREENSHOT_DIR when that is set, else into
+// `fallbackDir` (a test's own temporary folder), and fails the test if it cannot.
+inline void SaveScreenshot(const engine::Image& image, const std::string& name, const std::string& fallbackDir) {
+    const char* dir = std::getenv("AIRPORT_SCREENSHOT_DIR");
+    const std::string folder = dir ? std::string(dir) : fallbackDir;
+    std::string error;
+    EXPECT_TRUE(engine::SavePng(image, folder + "/" + name + ".png", &error)) << error;
 }
 
 }  // namespace testing_support

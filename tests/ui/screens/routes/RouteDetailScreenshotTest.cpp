@@ -89,10 +89,7 @@ protected:
         canvas->Clear(engine::Color::Black());
         engine::UiRenderer::Draw(*canvas);
         engine::Image image = canvas->ReadPixels();
-        const char* dir = std::getenv("AIRPORT_SCREENSHOT_DIR");
-        const std::string folder = dir ? std::string(dir) : TempDir();
-        std::string error;
-        EXPECT_TRUE(engine::SavePng(image, folder + "/" + name + ".png", &error)) << error;
+        testing_support::SaveScreenshot(image, name, TempDir());
         return image;
     }
     void Open() {

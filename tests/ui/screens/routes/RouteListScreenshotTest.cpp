@@ -53,10 +53,7 @@ protected:
         canvas->Clear(engine::Color::Black());
         engine::UiRenderer::Draw(*canvas);
         engine::Image image = canvas->ReadPixels();
-        const char* dir = std::getenv("AIRPORT_SCREENSHOT_DIR");
-        const std::string folder = dir ? std::string(dir) : TempDir();
-        std::string error;
-        EXPECT_TRUE(engine::SavePng(image, folder + "/route_list.png", &error)) << error;
+        testing_support::SaveScreenshot(image, "route_list", TempDir());
         return image;
     }
     static Rgba8 At(const engine::Image& img, float x, float y) {
