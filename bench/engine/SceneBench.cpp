@@ -53,9 +53,8 @@ void BuildScene(int objects) {
     Engine::Instance().StepFrames(kWarmUpFrames, kFrame);
 }
 
-void BM_IdleFrameBare(benchmark::State& state) {
-    Log::SetStderr(false);
-    BuildScene<Ticker>(static_cast<int>(state.range(0)));
+// The measured frames, with the heap allocations they make.
+void StepMeasuredFrames(benchmark::State& state) {
     int64_t allocations = 0;
     for (auto _ : state) {
         bench::AllocationScope scope;
@@ -64,20 +63,19 @@ void BM_IdleFrameBare(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_IdleFrameBare(benchmark::State& state) {
+    Log::SetStderr(false);
+    BuildScene<Ticker>(static_cast<int>(state.range(0)));
+    StepMeasuredFrames(state);
     Engine::Instance().Reset();
 }
 
 void BM_IdleFrame(benchmark::State& state) {
     Log::SetStderr(false);
     BuildScene(static_cast<int>(state.range(0)));
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        Engine::Instance().Step(kFrame);
-        allocations += scope.Count();
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    StepMeasuredFrames(state);
     state.counters["objects"] = static_cast<double>(state.range(0));
     Engine::Instance().Reset();
 }
@@ -102,14 +100,7 @@ void BM_IdleFrameMostlyPassive(benchmark::State& state) {
         for (int p = kPassivePerObject / 2; p < kPassivePerObject; ++p) go->AddComponent<Passive>();
     }
     Engine::Instance().StepFrames(kWarmUpFrames, kFrame);
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        Engine::Instance().Step(kFrame);
-        allocations += scope.Count();
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    StepMeasuredFrames(state);
     state.counters["seconds_per_object"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                          benchmark::Counter::kIsIterationInvariantRate |
                                                              benchmark::Counter::kInvert);
@@ -131,14 +122,7 @@ void BM_FrameWithTimers(benchmark::State& state) {
         waiter->StartTask(waiter->Loop());
     }
     Engine::Instance().StepFrames(kWarmUpFrames * 10, kFrame);
-    int64_t allocations = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        Engine::Instance().Step(kFrame);
-        allocations += scope.Count();
-    }
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    StepMeasuredFrames(state);
     Engine::Instance().Reset();
 }
 
