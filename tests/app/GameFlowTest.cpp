@@ -29,7 +29,6 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Widget.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/SceneRenderer.h"
 #include "model/ModelServices.h"

@@ -13,7 +13,6 @@
 #include "engine/render/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/UiRenderer.h"
 #include "net/login/LoadingTipFrame.h"

@@ -87,7 +87,7 @@ void PoseAnimator::Stride(float offset) {
 void PoseAnimator::PrefetchFrameState() const {
     // On a stride frame the legs' poses are written (their transforms lie in the first
     // three lines of their objects).
-    if (pose_ != Pose::Walk || ((engine::Time::frameCount + strideGroup_) & 1) != 0) return;
+    if (pose_ != Pose::Walk || !StrideFrame()) return;
     leftLeg_.Prefetch(3);
     rightLeg_.Prefetch(3);
 }
@@ -96,9 +96,9 @@ void PoseAnimator::Update() {
     if (pose_ != Pose::Walk || SceneContext::IsPaused()) return;
     phase_ += engine::Time::deltaTime * speed * kStridesPerSecond;
     if (phase_ > 1.0f) phase_ -= std::floor(phase_);
-    // Half the crowd strides on even frames, half on odd ones: at 30 poses a second a
-    // stride still reads as walking, and a crowd of thousands costs half as much.
-    if (((engine::Time::frameCount + strideGroup_) & 1) != 0) return;
+    // At 30 poses a second a stride still reads as walking, and a crowd of thousands
+    // costs half as much.
+    if (!StrideFrame()) return;
     Stride(kStrideLength * std::sin(phase_ * kTwoPi));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 class GameObject;
@@ -61,6 +62,8 @@ private:
     Pose WantedPose() const;
     void ApplyPose(Pose pose);
     void Stride(float offset);
+    // Half the crowd strides on even frames, half on odd ones.
+    bool StrideFrame() const { return ((engine::Time::frameCount + strideGroup_) & 1) == 0; }
 
     // The frame step's state first: a crowd's step then reads one or two cache lines each.
     Pose pose_ = Pose::Idle;

@@ -11,7 +11,6 @@
 #include "engine/render/CanvasTexture.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/UiRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenshotCanvas.h"

@@ -9,7 +9,6 @@
 #include "CommonUiFixture.h"
 #include "engine/render/CanvasTexture.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRenderer.h"
 #include "ui/common/DialogShowcase.h"

@@ -12,7 +12,6 @@
 #include "config/FixedIds.h"
 #include "engine/render/CanvasTexture.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRenderer.h"

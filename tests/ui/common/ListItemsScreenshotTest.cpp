@@ -14,7 +14,6 @@
 #include "engine/render/CanvasTexture.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRenderer.h"

@@ -9,7 +9,6 @@
 #include "FrameworkFixture.h"
 #include "engine/render/CanvasTexture.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/UiRenderer.h"
 #include "services/localization/Localization.h"
 #include "ui/framework/frames/FrameIdTable.h"

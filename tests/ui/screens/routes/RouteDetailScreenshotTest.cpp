@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "engine/render/CanvasTexture.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"

@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "RouteListFixture.h"
 #include "engine/render/CanvasTexture.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "engine/sdl/SdlFonts.h"
 #include "engine/ui/UiRenderer.h"
 #include "ui/common/items/RouteListItem.h"
 #include "support/ScreenshotCanvas.h"
