@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "model/ModelServices.h"
+#include "model/company/CompanyController.h"
 #include "model/records/PBViewUser.h"
 #include "net/platform/RewardedAdCallbacks.h"
 #include "services/localization/Localization.h"
@@ -43,6 +44,11 @@ std::map<std::string, std::function<void()>, std::less<>>& RewardSteps() {
 }
 
 }  // namespace
+
+model::CompanyController* AdHost::Company() {
+    // The live controller registers itself as the model's company hooks.
+    return dynamic_cast<model::CompanyController*>(&model::ModelServices::Company());
+}
 
 AdManager* AdManager::instance = nullptr;
 
@@ -215,11 +221,12 @@ void AdManager::GrantReward(bool counted) {
             engine::Log::Warning(kNoPlayerLog);
         }
     }
+    const bool companyPart = GrantCompanyReward(rewardPlacement, Host().Company());
     auto step = RewardSteps().find(rewardPlacement);
     if (step != RewardSteps().end()) {
         std::function<void()> reward = step->second;  // a copy: the step may replace itself
         reward();
-    } else {
+    } else if (!companyPart) {
         engine::Log::Warning(TextUtil::Format(kNoRewardLog, {std::string_view(rewardPlacement)}));
     }
     rewardPlacement.clear();

@@ -5,9 +5,14 @@
 // with skip tickets is offered to spend one instead (the reward then does not count as
 // an advert watched). All 16 placements show the one advert unit.
 //
-//   AdManager::Instance().PreloadAd(AdPlacements::kCoins);
-//   AdManager::SetRewardStep(AdPlacements::kCoins, [] { ... });   // by the screen or controller
-//   AdManager::Instance().ShowRewardedAd(AdPlacements::kCoins);
+// A reward has up to two parts: what the company controller pays (the table in
+// AdRewards.cpp: diamonds, coins, offline income, speed-ups, price raise, route hotness,
+// kitchen speed-up, staff recovery, time card), then the step an open screen registered
+// for the placement (its own advert step, or a refresh after the company's part).
+//
+//   AdManager::Instance().PreloadAd(AdPlacements::kMainHud);
+//   AdManager::SetRewardStep(AdPlacements::kMainHud, [] { ... });   // by the screen
+//   AdManager::Instance().ShowRewardedAd(AdPlacements::kMainHud);
 //
 // The advert states: not loaded -> loading -> loaded (adReady) -> shown
 // (bShouldCancelReward) -> closed. Everything runs on the main thread.
@@ -22,6 +27,7 @@
 #include "services/clock/ClockHooks.h"
 
 namespace model {
+class CompanyController;
 class PBViewUser;
 }
 
@@ -75,6 +81,9 @@ public:
     virtual void ShowSkipAdDialog(Action useTicket, Action watchAdvert) = 0;
     virtual void ShowToast(std::string_view text) = 0;
     virtual std::string Text(std::string_view key) const = 0;
+    // The company controller that pays the rewards: the live one registered with the
+    // model, or null outside a game.
+    virtual model::CompanyController* Company();
 };
 
 class AdManager : public services::ClockAdvertFlag {
@@ -112,8 +121,8 @@ public:
     void UseSkipTicket();
     void WatchAdInstead();
 
-    // The reward of a placement, run when it is granted (the company controller's
-    // operation or the open screen's advert step). Empty removes it.
+    // The screen's part of a placement's reward, run after the company's part when the
+    // reward is granted. Empty removes it.
     static void SetRewardStep(std::string_view placement, std::function<void()> step);
     static void ClearRewardSteps();
 
@@ -140,6 +149,14 @@ public:
     bool soundWasOn = false;
     // Set by the server's advert-switch reply.
     bool bShowAdditionalAd = false;
+
+    // Pays the company controller's part of the placement's reward (AdRewards.cpp).
+    // False when the placement's reward is a screen's alone; without a controller the
+    // part is logged and not paid.
+    static bool GrantCompanyReward(std::string_view placement, model::CompanyController* company);
+    // Once the advert coins are booked: the coin advert's one-minute pause starts and the
+    // coins fly in.
+    static void OnCoinRewardSaved(model::CompanyController& company);
 
 private:
     void PlayAd(std::string_view placement);

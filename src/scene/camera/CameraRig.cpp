@@ -52,6 +52,7 @@ PanZoomControllerCore::PanZoomControllerCore(int32_t id, CameraRig& rig, const P
 void PanZoomControllerCore::Activate(const CameraSettings& settings) {
     if (!AcceptsSettings(settings)) {
         engine::Log::Error(services::TextUtil::Format(kWrongSettings, {Id()}));
+        ready_ = false;
         return;
     }
     const auto& s = static_cast<const PanZoomCameraSettings&>(settings);
@@ -78,11 +79,12 @@ void PanZoomControllerCore::Activate(const CameraSettings& settings) {
     const engine::Vec3 ground = engine::Physics::RaycastGround({position, rig.Forward()});
     pitchTangent_ = position.y != 0 ? Horizontal(position, ground) / position.y : 0;
     pitchFactor_ = std::sqrt(pitchTangent_ * pitchTangent_ + 1);
+    ready_ = true;
 }
 
-bool PanZoomControllerCore::AcceptsGesture(bool tapOrPress) const {
-    if (!inputEnabled) return false;
-    return mode == CameraMode::NotSurrounding || (tapOrPress && mode == CameraMode::Pause);
+bool PanZoomControllerCore::AcceptsGesture(bool tap) const {
+    if (!inputEnabled || !ready_ || Busy()) return false;
+    return mode == CameraMode::NotSurrounding || (tap && mode == CameraMode::Pause);
 }
 
 engine::Vec3 PanZoomControllerCore::CentreGroundPoint() const {
@@ -193,6 +195,8 @@ float PanZoomControllerCore::PanFactorFor(float delta, float centre, float min, 
 }
 
 void PanZoomControllerCore::Pan(float dx, float dz) {
+    // A glide set now would run once the focus move ends, away from where it left the view.
+    if (FocusMoveRunning()) return;
     const engine::Vec3 c = CentreGroundPoint();
     const engine::Rect& b = liveBounds_;
     // A pan further out of the bounds is damped and stops 10 units beyond the edge.
@@ -205,7 +209,7 @@ void PanZoomControllerCore::Pan(float dx, float dz) {
 }
 
 void PanZoomControllerCore::Zoom(float distance) {
-    if (gliding_) return;
+    if (gliding_ || FocusMoveRunning()) return;
     pinchTarget_ = distance;
     if (pinchStart_ != 0) return;
     pinchStart_ = distance;

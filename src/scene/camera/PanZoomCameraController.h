@@ -83,11 +83,15 @@ public:
     static constexpr float kWheelZoomStep = 1;
 
     void Activate(const CameraSettings& settings) override;
+    void Deactivate() override { ready_ = false; }
+    void Release() override { ready_ = false; }
     void LateStep(float dt) override;
 
-    // A drag delta on the ground, previous point minus current point.
+    // A drag delta on the ground, previous point minus current point. Ignored while a
+    // focus move holds the camera.
     void Pan(float dx, float dz);
-    // The distance between the two fingers, in pixels, on every pinch event.
+    // The distance between the two fingers, in pixels, on every pinch event. Ignored
+    // while gliding or while a focus move holds the camera.
     void Zoom(float distance);
     void EndZoom() { pinchStart_ = 0; }
     // The two-finger twist, in degrees: the view does not turn.
@@ -96,9 +100,15 @@ public:
     void ZoomStep(float notches);
     // Where the view centre meets the ground.
     engine::Vec3 CentreGroundPoint() const;
-    // The input modes pass a gesture only while the controller takes input: in mode
-    // NotSurrounding, or a tap or press in Pause.
-    bool AcceptsGesture(bool tapOrPress) const;
+    // The camera gate of the input modes: a gesture passes only while input is enabled,
+    // the camera is ready and not busy, and the mode is NotSurrounding, or Pause for a
+    // tap alone.
+    bool AcceptsGesture(bool tap) const;
+    // Busy while the camera moves by itself: the fly-in, or a focus move towards its end
+    // (a follow is not one: the player's drag ends it).
+    bool Busy() const { return flyIn_ || OwnMoveRunning(); }
+    // Ready once activated with settings of its kind, until it is deactivated.
+    bool Ready() const { return ready_; }
 
     // ---- tuning, from the settings ----
     float speed = 30;
@@ -129,6 +139,10 @@ protected:
     // The focus moves of the airport controller: true when one ran this frame (the glide,
     // springs and zoom then rest).
     virtual bool StepFocus() { return false; }
+    // A focus move holds the camera (focusing or following).
+    virtual bool FocusMoveRunning() const { return false; }
+    // A focus move runs towards its end.
+    virtual bool OwnMoveRunning() const { return false; }
     // The settings record is of this controller's kind.
     virtual bool AcceptsSettings(const CameraSettings& settings) const = 0;
 
@@ -147,6 +161,7 @@ private:
     engine::Vec3 homePosition_;
     bool gliding_ = false;
     bool flyIn_ = false;
+    bool ready_ = false;
     float pinchSmoothed_ = 0;
     float pinchTarget_ = 0;
     float pinchStart_ = 0;
@@ -191,6 +206,8 @@ public:
 
 protected:
     bool StepFocus() override;
+    bool FocusMoveRunning() const override { return focusing_; }
+    bool OwnMoveRunning() const override { return focusing_ && !followTarget_; }
     bool AcceptsSettings(const CameraSettings& settings) const override;
 
 private:

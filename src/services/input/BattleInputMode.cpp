@@ -29,8 +29,7 @@ void BattleInputMode::OnInputEvent(InputEvent& event) {
     engine::GameObject* hovered = engine::UiEventSystem::HoveredObject();
     if (hovered && !hovered->GetComponent<engine::UiRoot>()) return;
     auto* camera = dynamic_cast<scene::PanZoomCameraControllerB*>(scene::CameraRig::Shared().Active());
-    const bool tapOrPress = event.kind == InputEventKind::Tap || event.kind == InputEventKind::Press;
-    if (!camera || !camera->AcceptsGesture(tapOrPress)) return;
+    if (!camera || !camera->AcceptsGesture(event.kind == InputEventKind::Tap)) return;
     if (Handle(event)) lastKind = event.kind;
 }
 

@@ -49,8 +49,7 @@ void SceneInputMode::OnInputEvent(InputEvent& event) {
     if (overWidget && !hovered->CompareTag(kPassThroughTag)) return;
     auto* camera = dynamic_cast<scene::PanZoomCameraControllerB*>(scene::CameraRig::Shared().Active());
     if (!camera) return;
-    const bool tapOrPress = event.kind == InputEventKind::Tap || event.kind == InputEventKind::Press;
-    if (!camera->AcceptsGesture(tapOrPress)) return;
+    if (!camera->AcceptsGesture(event.kind == InputEventKind::Tap)) return;
 
     switch (event.kind) {
         case InputEventKind::Tap:

@@ -18,8 +18,7 @@ void WorldMapInputMode::OnInputEvent(InputEvent& event) {
     }
     auto* camera = dynamic_cast<scene::PanZoomCameraController*>(scene::CameraRig::Shared().Active());
     if (!camera) return;
-    const bool tapOrPress = event.kind == InputEventKind::Tap || event.kind == InputEventKind::Press;
-    if (!camera->AcceptsGesture(tapOrPress)) return;
+    if (!camera->AcceptsGesture(event.kind == InputEventKind::Tap)) return;
 
     switch (event.kind) {
         case InputEventKind::Tap:

@@ -1,6 +1,7 @@
 // The scene camera rig and its pan-and-zoom controllers: pan damping outside the bounds,
 // the bounds and height springs, pinch zoom and its limits, the live bounds' widening,
-// the focus moves with and without zoom, and the rig's registry.
+// the focus moves with and without zoom, the camera gate of the input modes, and the
+// rig's registry.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/view3d/Camera.h"
 #include "scene/camera/CameraRig.h"
+#include "services/input/InputEvents.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -316,6 +318,71 @@ TEST_F(CameraRigTest, FocusOnAndFollowBringThePointUnderTheViewCentre) {
     airport().StopFollow();
     for (int i = 0; i < 100 && airport().Focusing(); ++i) airport().LateStep(kDt);
     EXPECT_FALSE(airport().Focusing());
+}
+
+TEST_F(CameraRigTest, TheGateHoldsGesturesWhileTheCameraMovesByItselfOrIsNotReady) {
+    using Kind = services::InputEventKind;
+    enum class Camera { AtRest, FocusMove, FocusWithZoom, FlyingIn, Following, NotReady, Deactivated };
+    struct Case {
+        const char* name;
+        Camera camera;  // busy: FocusMove, FocusWithZoom, FlyingIn; not ready: NotReady, Deactivated
+        int32_t kind;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"at rest: a tap", Camera::AtRest, Kind::Tap, true},
+        {"at rest: a drag", Camera::AtRest, Kind::Drag, true},
+        {"at rest: a pinch", Camera::AtRest, Kind::TwoPointMove, true},
+        {"focus move: a drag", Camera::FocusMove, Kind::Drag, false},
+        {"focus move: a tap", Camera::FocusMove, Kind::Tap, false},
+        {"focus with zoom: a pinch", Camera::FocusWithZoom, Kind::TwoPointMove, false},
+        {"focus with zoom: the wheel", Camera::FocusWithZoom, Kind::Scroll, false},
+        {"flying in: a drag", Camera::FlyingIn, Kind::Drag, false},
+        {"flying in: a tap", Camera::FlyingIn, Kind::Tap, false},
+        // A follow lasts until the player drags: its drag end must reach the HUD.
+        {"following: a drag end", Camera::Following, Kind::DragEnd, true},
+        {"not ready: a tap", Camera::NotReady, Kind::Tap, false},
+        {"not ready: a drag", Camera::NotReady, Kind::Drag, false},
+        {"deactivated: a drag", Camera::Deactivated, Kind::Drag, false},
+    };
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->SetLayer(7);
+    ground->AddComponent<engine::BoxCollider>()->size = {400, 0.1f, 400};
+    engine::GameObject* walker = engine::GameObject::Create("Walker");
+    walker->transform().SetPosition({3, 0, 0});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraRig::ResetShared();
+        rig().SetCamera(camera);
+        ActivateLookingDown(15);
+        switch (c.camera) {
+            case Camera::AtRest: break;
+            case Camera::FocusMove: airport().FocusOn({-10, 0, 0}); break;
+            case Camera::FocusWithZoom: airport().FocusWithZoom(4, -2, 5); break;
+            case Camera::FlyingIn: {
+                scene::AirportCameraSettings s;
+                s.maxSize = 20;
+                s.initialSize = 15;
+                s.minSize = 5;
+                s.flyIn = true;
+                s.position = {0, 15, 0};
+                s.rotation = engine::Quat::Euler({90, 0, 0});
+                rig().Reapply(PanZoomCameraControllerB::kId, s);
+                break;
+            }
+            case Camera::Following: airport().Follow(&walker->transform()); break;
+            case Camera::NotReady: rig().SwitchTo(PanZoomCameraControllerB::kId, scene::WorldMapCameraSettings{}); break;
+            case Camera::Deactivated: {
+                scene::WorldMapCameraSettings map;
+                map.flyIn = false;
+                rig().SwitchTo(scene::PanZoomCameraController::kId, map);
+                break;
+            }
+        }
+        airport().LateStep(kDt);  // one frame in: the moves are under way
+        EXPECT_EQ(airport().AcceptsGesture(c.kind == Kind::Tap), c.passes);
+    }
 }
 
 TEST_F(CameraRigTest, KeepCamOSizeCopiesTheMainCameraSize) {

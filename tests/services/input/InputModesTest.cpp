@@ -1,6 +1,6 @@
 // The per-state input modes: the twist angle's wrap and fold, the drag pan (the first
-// event of a drag pans by zero), the camera gate, taps on scene objects, and the choice
-// of a mode for each 3D state.
+// event of a drag pans by zero), the camera gate and gestures during the camera's own
+// moves, taps on scene objects, and the choice of a mode for each 3D state.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
 #include "scene/SceneNames.h"
+#include "services/input/BattleInputMode.h"
 #include "services/input/FreeCameraInputMode.h"
 #include "services/input/InputManager.h"
 #include "services/input/SceneInputMode.h"
@@ -62,9 +63,13 @@ protected:
         EngineTest::SetUp();
         engine::RawInput::Instance().Reset();
         engine::Camera::SetScreenSize(1280, 720);
-        CameraRig::ResetShared();
         engine::GameObject* object = engine::GameObject::Create("AirportCamera");
         camera = object->AddComponent<engine::Camera>();
+        ActivateAirport();
+    }
+    // A fresh rig whose airport controller is active and at rest.
+    void ActivateAirport() {
+        CameraRig::ResetShared();
         CameraRig::Shared().SetCamera(camera);
         scene::AirportCameraSettings s;
         s.maxSize = 20;
@@ -129,6 +134,78 @@ TEST_F(SceneModeTest, TheCameraGateHoldsGesturesAndLetsTapsThroughAPause) {
     StepFrames(10);
     Tap(mode, {640, 360});
     EXPECT_EQ(pickup->TapCooldown(), 0);
+}
+
+TEST_F(SceneModeTest, TheCameraGateOfTheModesByStateAndEventKind) {
+    using Kind = services::InputEventKind;
+    using Mode = scene::CameraMode;
+    struct Case {
+        const char* name;
+        Mode mode;
+        bool busy;  // a focus move with zoom is under way
+        bool ready;  // activated with settings of its kind
+        int32_t kind;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"at rest: a tap", Mode::NotSurrounding, false, true, Kind::Tap, true},
+        {"at rest: a press", Mode::NotSurrounding, false, true, Kind::Press, true},
+        {"at rest: a drag", Mode::NotSurrounding, false, true, Kind::Drag, true},
+        {"pause: a tap", Mode::Pause, false, true, Kind::Tap, true},
+        {"pause: a press", Mode::Pause, false, true, Kind::Press, false},
+        {"pause: a drag", Mode::Pause, false, true, Kind::Drag, false},
+        {"surrounding: a tap", Mode::Surrounding, false, true, Kind::Tap, false},
+        {"lerp out: a press", Mode::LerpOut, false, true, Kind::Press, false},
+        {"busy: a tap", Mode::NotSurrounding, true, true, Kind::Tap, false},
+        {"busy: a drag", Mode::NotSurrounding, true, true, Kind::Drag, false},
+        {"busy in a pause: a tap", Mode::Pause, true, true, Kind::Tap, false},
+        {"not ready: a tap", Mode::NotSurrounding, false, false, Kind::Tap, false},
+        {"not ready: a press", Mode::NotSurrounding, false, false, Kind::Press, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActivateAirport();
+        if (!c.ready) CameraRig::Shared().SwitchTo(scene::PanZoomCameraControllerB::kId, scene::WorldMapCameraSettings{});
+        if (c.busy) Airport().FocusWithZoom(4, -2, 5);
+        Airport().mode = c.mode;
+        // The battle mode records the kind of every event that gets past its guards.
+        services::BattleInputMode mode;
+        services::PressEvent press;
+        services::TapEvent tap;
+        services::DragEvent drag;
+        services::InputEvent& event = c.kind == Kind::Tap     ? static_cast<services::InputEvent&>(tap)
+                                      : c.kind == Kind::Press ? static_cast<services::InputEvent&>(press)
+                                                              : static_cast<services::InputEvent&>(drag);
+        mode.OnInputEvent(event);
+        EXPECT_EQ(mode.lastKind == c.kind, c.passes);
+    }
+}
+
+TEST_F(SceneModeTest, GesturesDuringAFocusMoveLeaveTheCameraWhereTheMoveEnds) {
+    services::SceneInputMode mode;
+    Airport().FocusWithZoom(4, -2, 5);
+    Airport().LateStep(1.0f / 60);
+    Drag(mode, {640, 360});
+    Drag(mode, {900, 500});
+    services::TwoPointMoveEvent pinch;
+    pinch.positionA = {600, 360};
+    pinch.positionB = {800, 360};
+    mode.OnInputEvent(pinch);
+    services::ScrollEvent wheel;
+    wheel.delta = 3;
+    mode.OnInputEvent(wheel);
+    for (int i = 0; i < 60; ++i) Airport().LateStep(1.0f / 60);
+    EXPECT_FALSE(Airport().Focusing());
+    EXPECT_FALSE(Airport().Gliding());
+    EXPECT_NEAR(camera->transform().Position().x, 4, 1e-4f);
+    EXPECT_NEAR(camera->transform().Position().z, -2, 1e-4f);
+    EXPECT_EQ(camera->orthographicSize, 5);
+
+    // At rest again, the next drag moves it.
+    services::DragEndEvent end;
+    mode.OnInputEvent(end);
+    Drag(mode, {640, 360});
+    EXPECT_TRUE(Airport().Gliding());
 }
 
 TEST_F(SceneModeTest, ATapClicksTheFacilityUnderItAndNothingElse) {

@@ -82,6 +82,8 @@ protected:
         core::GameServices::World()->Guides().guideEnabled = false;
         model::ModelServices::LiveCompany()->currentLevel = 2;
         FramesUntil([] { return !core::GameServices::World()->Guides().IsGuiding(); }, 5);
+        // The camera takes gestures once its opening move to the check-in desk is over.
+        ASSERT_TRUE(FramesUntil([] { return !scene::CameraRig::Shared().AirportController()->Busy(); }, 300));
         for (int i = 0; i < 3; ++i) Frame();
     }
     static engine::Camera& Camera() { return *scene::CameraRig::Shared().Camera(); }
