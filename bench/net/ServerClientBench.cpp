@@ -15,7 +15,7 @@
 #include "net/WebApiRequests.h"
 #include "net/WebApiResponseHandlers.h"
 #include "net/WebRequestMgr.h"
-#include "net/support/ApiServer.h"
+#include "test-server/ApiServer.h"
 
 namespace {
 
@@ -56,12 +56,12 @@ void BM_ConcurrentApiRequests(benchmark::State& state) {
     engine::Log::SetStderr(false);
     engine::Preferences::UseMemory();
     engine::Engine::Instance().Reset();
-    net_test::ApiServer server;
+    test_server::ApiServer server;
     CountingHost host;
     net::WebApiRequests::SetHost(&host);
     engine::net::ServerSettings settings;
     settings.baseUrl = server.BaseUrl();
-    settings.secret = std::string(net_test::kTestSecret);
+    settings.secret = std::string(test_server::kTestSecret);
     net::WebRequestMgr::Instance().SetSettings(settings);
     int successes = 0;
     net::WebApiResponseHandlers::SetSuccessStep(net::ApiReply::MarkMailRead, [&](const net::ReplyObject&) {

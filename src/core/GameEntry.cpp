@@ -154,8 +154,10 @@ void GameEntry::Resume() {
     const int32_t state = world->Machine().GetCurrentStateId();
     if (state != StateIds::kScene && state != StateIds::kWorldMap) return;
     if (!world->LocalMode()) {
-        // Without a server client the request has nowhere to go; the clock stays paused.
-        engine::Log::Warning(kServerTimeUnavailable);
+        // The server's time reply resumes the clock; without a server client the clock
+        // stays paused.
+        if (serverTimeRequest) serverTimeRequest();
+        else engine::Log::Warning(kServerTimeUnavailable);
         return;
     }
     services::GameClock& clock = GameServices::Timer();

@@ -4,9 +4,10 @@
 // pause to it. Failures of the launch or of a frame open the common dialog, whose
 // confirm quits; a failure of the late step quits at once.
 
+#include <functional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Task.h"
@@ -28,6 +29,11 @@ public:
     static void AddStartBehaviour(std::string typeName);
     static void ClearStartBehaviours();
 
+    // Asks the game server for its time; installed at start by the server client. With a
+    // server, a resume in the scene or the world map sends it, and its reply resumes the
+    // clock and credits the time away.
+    static inline std::function<void()> serverTimeRequest;
+
     const std::string& MainFont() const { return mainFont_; }
     const std::string& ThaiFont() const { return thaiFont_; }
 
@@ -42,7 +48,8 @@ private:
     engine::Task Launch();
     static void MakeStartObjects();
     // Focus lost or paused: game time stops. Regained or resumed: in the scene and the
-    // world map the clock resumes and the time away is credited.
+    // world map the clock resumes and the time away is credited (with a server, once its
+    // time has come back).
     void Suspend();
     void Resume();
 

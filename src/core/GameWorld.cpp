@@ -18,7 +18,10 @@ namespace core {
 
 namespace {
 GameWorld::StateRegistrar gRegistrar = nullptr;
+GameWorld::ServerCheck gServerCheck = nullptr;
 constexpr std::string_view kNoRegistrar = "Game world: no game states are registered";
+constexpr std::string_view kLocalModeLog = "Game world: no game server is configured; the game plays locally";
+constexpr std::string_view kServerModeLog = "Game world: a game server is configured; the login goes to it";
 }  // namespace
 
 GameWorld::GameWorld()
@@ -32,6 +35,8 @@ GameWorld::GameWorld()
     config::CompanyQueries::SetCurrent(&model::ModelCompanyQueries::Instance());
     guides_->BindConfig(*config_);
     guides_->BindGui(*gui_);
+    localMode_ = gServerCheck == nullptr || !gServerCheck();
+    engine::Log::Info(localMode_ ? kLocalModeLog : kServerModeLog);
 }
 
 GameWorld::~GameWorld() {
@@ -44,6 +49,8 @@ GameWorld::~GameWorld() {
 }
 
 void GameWorld::SetStateRegistrar(StateRegistrar registrar) { gRegistrar = registrar; }
+
+void GameWorld::SetServerCheck(ServerCheck check) { gServerCheck = check; }
 
 void GameWorld::Initialize() {
     editionFlag_ = false;

@@ -42,6 +42,10 @@ public:
 
     // Installed at start by the program (the states live above the game core).
     static void SetStateRegistrar(StateRegistrar registrar);
+    // Whether a game server is configured; installed at start by the server client. A
+    // world made without one, or when it answers no, plays locally.
+    using ServerCheck = bool (*)();
+    static void SetServerCheck(ServerCheck check);
 
     StateMachine& Machine() { return *machine_; }
     ui::SceneInputContext& SceneView() { return *sceneView_; }
@@ -52,6 +56,8 @@ public:
     EventDispatcher& Events() { return *events_; }
 
     int32_t CurrentSaveSlot() const { return currentSaveSlot_; }
+    // No server is configured: the requests that need a server session are not sent
+    // and the login stays on this machine. Decided when the world is made.
     bool LocalMode() const { return localMode_; }
     bool EditionFlag() const { return editionFlag_; }
     int32_t ChannelId() const { return channelId_; }

@@ -15,6 +15,9 @@ constexpr std::string_view kNoAddressLog =
 constexpr std::string_view kNoSecretLog =
     "Server requests: no signing secret is set (AIRPORT_SERVER_SECRET or serverSecret in settings.json); "
     "every signed request fails as a network failure";
+constexpr std::string_view kInsecureAddressLog =
+    "Server requests: the server address is plain http to a host that is not this machine's loopback; "
+    "every request is refused as a network failure and the game plays locally (use an https address)";
 }  // namespace
 
 WebRequestMgr& WebRequestMgr::Instance() {
@@ -26,8 +29,15 @@ const engine::net::ServerSettings& WebRequestMgr::Settings() {
     if (!settings_) {
         settings_ = engine::net::ServerSettings::Load();
         settings_->LogStatus();
+        if (settings_->HasBaseUrl() && !engine::net::IsSecureOrLoopbackUrl(settings_->baseUrl))
+            engine::Log::Warning(kInsecureAddressLog);
     }
     return *settings_;
+}
+
+bool WebRequestMgr::HasServer() {
+    const engine::net::ServerSettings& settings = Settings();
+    return settings.HasBaseUrl() && settings.HasSecret() && engine::net::IsSecureOrLoopbackUrl(settings.baseUrl);
 }
 
 void WebRequestMgr::SetSettings(engine::net::ServerSettings settings) {

@@ -3,8 +3,9 @@
 // the server settings, posts it and hands the finished request to the completion
 // callback, on the main thread, in every outcome: a reply of any status, a network
 // failure, a time-out (15 s, reported as a network failure), or a request that could
-// not be sent at all (no server address, no signing secret, a refused form), which
-// fails on a later frame like any other network failure. Nothing waits on the network.
+// not be sent at all (no server address, no signing secret, a refused form, plain
+// http to an address that is not the loopback), which fails on a later frame like any
+// other network failure. Nothing waits on the network.
 //
 // The runner is not a scene object: a level load does not touch it or the requests in
 // flight, so every callback runs.
@@ -58,6 +59,9 @@ public:
     void SetSettings(engine::net::ServerSettings settings);
     // Reads the settings again at the next use.
     void ReloadSettings();
+    // A server the game can talk to: an address its requests may go to (https, or plain
+    // http on the loopback) and a signing secret. Without one the game plays locally.
+    bool HasServer();
 
     // Time-out of each request; the default is kTimeoutSeconds.
     void SetTimeoutSeconds(double seconds) { timeoutSeconds_ = seconds > 0 ? seconds : kTimeoutSeconds; }

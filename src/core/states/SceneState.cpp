@@ -15,6 +15,7 @@
 #include "model/company/CompanyController.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBViewUser.h"
+#include "net/WebApiRequests.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/SceneBehaviours.h"
 #include "scene/camera/CameraRig.h"
@@ -60,12 +61,17 @@ engine::Task SceneState::Enter(std::shared_ptr<StateParam> param) {
         if (engine::GameObject* root = sceneRoot_.Get()) sceneCamera_ = root->GetComponent<engine::Camera>();
     }
     if (Machine() && Machine()->PreviousNonLoadingStateId() == StateIds::kWorldMap) ShowMainHud();
+    // Sent only when the game has a server (not in local mode).
+    net::WebApiRequests::RequestMailList(false);
     co_await InitSceneObjects();
     if (applyCheckTimeOnEnter && controller && GameServices::Instance()) {
         controller->SetCheckTime(GameServices::Timer().TimeBase());
         applyCheckTimeOnEnter = false;
     }
-    if (EnteredFromLogin() && GameServices::Instance()) GameServices::Sound().PlayMusic(kSceneMusic);
+    if (EnteredFromLogin()) {
+        if (GameServices::Instance()) GameServices::Sound().PlayMusic(kSceneMusic);
+        net::WebApiRequests::RequestAdSwitch();
+    }
 }
 
 void SceneState::SetupSceneCamera() {

@@ -22,6 +22,9 @@ namespace {
 // stop request is never stuck behind a long poll.
 constexpr int kPollMilliseconds = 250;
 
+constexpr std::string_view kInsecureRefusal = "plain http to an address that is not the loopback; https is required";
+constexpr std::string_view kRefusedLog = "HTTP request refused: ";
+
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -48,6 +51,8 @@ bool IsHeaderValue(const std::string& value) {
 // Why a request cannot be sent at all; empty when it can.
 std::string RefusalOf(const HttpRequest& request) {
     if (!IsHttpUrl(request.url)) return "not an http or https address";
+    // Plain http could be read or changed on the way; only the loopback is exempt.
+    if (!IsSecureOrLoopbackUrl(request.url)) return std::string(kInsecureRefusal);
     if (!request.header.name.empty() && (!IsHeaderName(request.header.name) || !IsHeaderValue(request.header.value)))
         return "malformed request header";
     if (!IsHeaderValue(request.contentType)) return "malformed content type";
@@ -135,6 +140,7 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
 
         std::string refusal = RefusalOf(request);
         if (!refusal.empty()) {
+            Log::Warning(std::string(kRefusedLog) + refusal);
             // Still answered on a later frame, like any other failure, so callers see one
             // order of events.
             HttpResult result;

@@ -11,7 +11,9 @@
 //   }, AliveTokenOf());                // no callback once the owner is gone
 //
 // Calls are made on the main thread. Bodies are never logged; addresses are logged
-// without their query (LoggableUrl).
+// without their query (LoggableUrl). Addresses must be https (certificate and host
+// checked) unless they are the loopback (IsSecureOrLoopbackUrl); any other is refused
+// as a network failure with a log line, and nothing is sent.
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,8 @@
 namespace engine::net {
 
 struct ServerSettings {
-    std::string baseUrl;  // an http or https address; empty when not set
+    std::string baseUrl;  // an http or https address; empty when not set (requests to
+                          // plain http are refused unless it is the loopback)
     std::string secret;   // empty when not set
 
     bool HasBaseUrl() const { return !baseUrl.empty(); }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/StateIds.h"
+#include "engine/base/BuildDate.h"
 #include "engine/base/Log.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
@@ -22,8 +23,13 @@ constexpr std::string_view kMailLoginLine = "Session: mail login for account {0}
 constexpr std::string_view kAdvertOnLine = "Session: the additional advert is switched on";
 constexpr std::string_view kParamNotNumberLine = "Session: server parameter {0} is not a number; 0 is used";
 
+constexpr std::string_view kIncredibleTimeLine =
+    "Session: the server time {0} (seconds since 1970) is before this build or after 2100; the clock is kept";
+
 // 1970-01-01 to 9999-12-31 23:59:59.
 constexpr int64_t kLastUnixSecond = 253'402'300'799;
+// 2101-01-01 00:00 UTC: the first second after the year 2100.
+constexpr int64_t kFirstSecondAfter2100 = 4'133'980'800;
 
 CompanyController* CompanyOf(const ControllerRegistry& registry) {
     return dynamic_cast<CompanyController*>(registry.GetController(ControllerRegistry::kCompanyControllerId));
@@ -113,13 +119,21 @@ engine::DateTime SessionReplies::ServerNow(int64_t unixSeconds) {
     return engine::DateTime::FromUnixSecondsLocal(std::clamp<int64_t>(unixSeconds, 0, kLastUnixSecond));
 }
 
+bool SessionReplies::IsCredibleServerTime(int64_t unixSeconds) {
+    static const int64_t earliest =
+        engine::BuildDate().ToUnixSeconds() - engine::DateTime::kTicksPerDay / engine::DateTime::kTicksPerSecond;
+    return unixSeconds >= earliest && unixSeconds < kFirstSecondAfter2100;
+}
+
 void SessionReplies::OnServerTime(services::GameClock& clock, ISessionFlow& flow, int64_t unixSeconds) {
-    clock.SetTimeBase(ServerNow(unixSeconds));
+    const bool credible = IsCredibleServerTime(unixSeconds);
+    if (credible) clock.SetTimeBase(ServerNow(unixSeconds));
+    else engine::Log::Warning(services::TextUtil::Format(kIncredibleTimeLine, {unixSeconds}));
     const int32_t state = flow.CurrentStateId();
     if (state == core::StateIds::kLogin) {
         flow.FinishLogin();
         flow.MarkSceneCatchUp();
-    } else if (state == core::StateIds::kScene || state == core::StateIds::kWorldMap) {
+    } else if (credible && (state == core::StateIds::kScene || state == core::StateIds::kWorldMap)) {
         clock.ApplyOfflineOnResume();
     }
     clock.SetPaused(false);

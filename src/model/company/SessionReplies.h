@@ -69,10 +69,15 @@ public:
     // The local date-time of a server time (whole seconds since 1970-01-01 00:00 UTC),
     // kept within the years 1970 to 9999.
     static engine::DateTime ServerNow(int64_t unixSeconds);
+    // A server time that can be true: from the day before this build was made (a build
+    // just after midnight east of UTC) to the end of the year 2100. A reply is trusted
+    // for nothing else: a time of the year 9999 would credit millennia of time away.
+    static bool IsCredibleServerTime(int64_t unixSeconds);
     // The clock takes the server's time; in the login state the login finishes and the
     // scene catches up on entry, in the airport scene or the world map the time between
     // the old and the new time is credited as time away; the clock runs again in every
-    // case.
+    // case. A time that is not credible is logged and leaves the clock as it was (and
+    // credits nothing); the login still finishes and the clock still runs.
     static void OnServerTime(services::GameClock& clock, ISessionFlow& flow, int64_t unixSeconds);
 
     // The additional advert is on only for exactly the switch text (letter case counts);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/GameEntry.h"
 #include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
@@ -12,6 +13,7 @@
 #include "model/company/ControllerRegistry.h"
 #include "net/WebApiGameHost.h"
 #include "net/WebApiRequests.h"
+#include "net/WebRequestMgr.h"
 #include "net/login/LoginFrames.h"
 #include "net/platform/AccountChannels.h"
 #include "net/platform/PlatformBridge.h"
@@ -75,6 +77,10 @@ public:
 void RegisterGameSide() {
     static GameAccountHost accountHost;
     core::GameWorld::SetStateRegistrar(&core::RegisterStates);
+    // With a server configured the world is not in local mode: the login, the server
+    // time and the session requests go to the server.
+    core::GameWorld::SetServerCheck([] { return WebRequestMgr::Instance().HasServer(); });
+    core::GameEntry::serverTimeRequest = [] { WebApiRequests::RequestServerTime(); };
     RegisterPlatformBehaviours();
     RegisterLoginFrames();
     services::AccountChannelManager::Instance().SetHost(&accountHost);

@@ -106,6 +106,9 @@ TEST_F(HttpClientTest, OutcomesOfFailingRequests) {
         {"nobody listening", "http://127.0.0.1:" + std::to_string(closedPort) + "/", true, false, 0, ""},
         {"not an http address", "file:///etc/passwd", true, false, 0, ""},
         {"ftp is refused as well", "ftp://127.0.0.1/x", true, false, 0, ""},
+        // 0.0.0.0 reaches this machine, but it is not the loopback: plain http is refused.
+        {"plain http that is not the loopback", "http://0.0.0.0:" + std::to_string(server.Port()) + "/status/500",
+         true, false, 0, ""},
     };
     std::vector<Outcome> outcomes(cases.size());
     for (size_t i = 0; i < cases.size(); ++i) client.Get(cases[i].url, outcomes[i].Callback());

@@ -104,4 +104,50 @@ TEST(Url, AddressChecks) {
     EXPECT_FALSE(IsWebSocketUrl("https://h.example/socket"));
 }
 
+// Plain http goes only to this machine's loopback; https goes anywhere. The host is
+// what the transport connects to: a user name, a longer name or a path that merely
+// looks like the loopback does not make it one.
+TEST(Url, PlainHttpOnlyToTheLoopback) {
+    struct Case {
+        std::string_view url;
+        bool loopback;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://game.example/api", false, true},
+        {"HTTPS://game.example", false, true},
+        {"https://127.0.0.1:8443/x", true, true},
+        {"http://127.0.0.1:8080/x", true, true},
+        {"http://127.0.0.1", true, true},
+        {"http://127.255.0.9/x", true, true},
+        {"http://localhost:80/x", true, true},
+        {"http://LocalHost/x", true, true},
+        {"http://[::1]:80/x", true, true},
+        {"http://[::1]", true, true},
+        {"http://user@127.0.0.1:8080/x", true, true},
+        {"http://game.example/x", false, false},
+        {"http://0.0.0.0:8080/x", false, false},
+        {"http://10.0.0.1/x", false, false},
+        {"http://128.0.0.1/x", false, false},
+        {"http://127.0.0.1.game.example/x", false, false},
+        {"http://localhost.game.example/x", false, false},
+        {"http://127.0.0.1@game.example/x", false, false},
+        {"http://127.0.0.1:80@game.example/x", false, false},
+        {"http://game.example/127.0.0.1", false, false},
+        {"http://game.example?h=127.0.0.1", false, false},
+        {"http://127.0.0.01/x", false, false},
+        {"http://127.0.0.256/x", false, false},
+        {"http://127.0.0/x", false, false},
+        {"http://[::2]/x", false, false},
+        {"http://[::1]x/", false, false},
+        {"ftp://127.0.0.1/x", false, false},
+        {"https://", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(engine::net::IsLoopbackUrl(c.url), c.loopback);
+        EXPECT_EQ(engine::net::IsSecureOrLoopbackUrl(c.url), c.allowed);
+    }
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/BuildDate.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "model/company/CompanyFixture.h"
 #include "model/company/SessionReplies.h"
 
@@ -83,7 +85,9 @@ TEST_F(SessionTest, TheMailLoginStoresTheIdsAndOpensTheMail) {
 }
 
 TEST_F(SessionTest, TheServerTimeSetsTheClockAndFinishesTheLoginOrCreditsTimeAway) {
-    const int64_t serverSeconds = engine::DateTime(2026, 3, 1, 12, 0, 0).ToUnixSeconds() + 1000;
+    // A day after this build, when a server's clock can be right.
+    const engine::DateTime noon = engine::BuildDate().AddTicks(36 * engine::DateTime::kTicksPerHour);
+    const int64_t serverSeconds = noon.ToUnixSeconds() + 1000;
     struct Case {
         int32_t state;
         std::vector<std::string> steps;
@@ -97,7 +101,7 @@ TEST_F(SessionTest, TheServerTimeSetsTheClockAndFinishesTheLoginOrCreditsTimeAwa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
-        clock.SetTimeBase(engine::DateTime(2026, 3, 1, 12, 0, 0));
+        clock.SetTimeBase(noon);
         clock.SetPaused(true);
         User().tickNotGetOfflineBenifit = 0;
         User().accelerationPowerLeft = 0;
@@ -105,7 +109,7 @@ TEST_F(SessionTest, TheServerTimeSetsTheClockAndFinishesTheLoginOrCreditsTimeAwa
         flow.state = c.state;
 
         SessionReplies::OnServerTime(clock, flow, serverSeconds);
-        EXPECT_EQ(clock.TimeBase(), engine::DateTime(2026, 3, 1, 12, 16, 40));
+        EXPECT_EQ(clock.TimeBase(), noon.AddTicks(1000 * engine::DateTime::kTicksPerSecond));
         EXPECT_FALSE(clock.IsPaused());
         EXPECT_EQ(flow.steps, c.steps);
         // 1000 seconds away refill the acceleration power by 10.
@@ -114,6 +118,52 @@ TEST_F(SessionTest, TheServerTimeSetsTheClockAndFinishesTheLoginOrCreditsTimeAwa
     // A time beyond the calendar is held within it.
     EXPECT_EQ(SessionReplies::ServerNow(-5), engine::DateTime(1970, 1, 1));
     EXPECT_EQ(SessionReplies::ServerNow(INT64_MAX).Year(), 9999);
+}
+
+// A server time that cannot be true (before this build, after 2100) leaves the clock and
+// the player's record alone; the login still finishes and the clock runs again.
+TEST_F(SessionTest, AServerTimeBeforeTheBuildOrAfter2100LeavesTheClockAndCreditsNothing) {
+    const int64_t day = 24 * 60 * 60;
+    const int64_t built = engine::BuildDate().ToUnixSeconds();
+    const int64_t endOf2100 = engine::DateTime(2100, 12, 31, 23, 59, 59).ToUnixSeconds();
+    struct Case {
+        const char* what;
+        int64_t seconds;
+        bool credible;
+    };
+    const Case cases[] = {
+        {"1970", 0, false},
+        {"two days before the build", built - 2 * day, false},
+        {"the day before the build", built - day, true},
+        {"the build day", built, true},
+        {"the last second of 2100", endOf2100, true},
+        {"the first second of 2101", endOf2100 + 1, false},
+        {"the last second of 9999", 253'402'300'799, false},
+        {"beyond the calendar", INT64_MAX, false},
+    };
+    const engine::DateTime before = engine::BuildDate().AddTicks(36 * engine::DateTime::kTicksPerHour);
+    for (const Case& c : cases) {
+        EXPECT_EQ(SessionReplies::IsCredibleServerTime(c.seconds), c.credible) << c.what;
+        if (c.credible) continue;
+        for (int32_t state : {3, 5}) {
+            SCOPED_TRACE(std::string(c.what) + ", state " + std::to_string(state));
+            clock.SetTimeBase(before);
+            clock.SetPaused(true);
+            User().tickNotGetOfflineBenifit = 0;
+            User().accelerationPowerLeft = 0;
+            flow.steps.clear();
+            flow.state = state;
+            engine::LogCapture log;
+
+            SessionReplies::OnServerTime(clock, flow, c.seconds);
+            EXPECT_EQ(clock.TimeBase(), before);
+            EXPECT_FALSE(clock.IsPaused());
+            EXPECT_FLOAT_EQ(User().accelerationPowerLeft, 0.0f);
+            const std::vector<std::string> loginSteps{"finish login", "scene catch-up"};
+            EXPECT_EQ(flow.steps, state == 3 ? loginSteps : std::vector<std::string>());
+            EXPECT_TRUE(log.Contains("the clock is kept"));
+        }
+    }
 }
 
 TEST_F(SessionTest, TheAdvertSwitchIsOnOnlyForItsExactText) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/BuildDate.h"
 #include "model/company/CompanyFixture.h"
 #include "net/session/CompanySessionReplies.h"
 #include "net/WebApiHost.h"
@@ -82,9 +83,12 @@ TEST_F(SessionWiringTest, TheServerTimeAndTheSwitchAndTheParametersArrive) {
     clock.SetPaused(true);
     net::WebApiResponseHandlers::OnServerTimeReply(Reply(R"({"code":200})"));
     EXPECT_TRUE(clock.IsPaused());  // nothing changed
-    net::WebApiResponseHandlers::OnServerTimeReply(Reply(R"({"code":200,"time":86400})"));
+    // A day after this build, when a server's clock can be right.
+    const int64_t serverSeconds = engine::BuildDate().ToUnixSeconds() + 86400;
+    net::WebApiResponseHandlers::OnServerTimeReply(
+        Reply(R"({"code":200,"time":)" + std::to_string(serverSeconds) + "}"));
     EXPECT_FALSE(clock.IsPaused());
-    EXPECT_EQ(clock.TimeBase().ToUnixSeconds() - engine::DateTime::LocalOffsetTicks(clock.TimeBase()) / engine::DateTime::kTicksPerSecond, 86400);
+    EXPECT_EQ(clock.TimeBase().ToUnixSeconds() - engine::DateTime::LocalOffsetTicks(clock.TimeBase()) / engine::DateTime::kTicksPerSecond, serverSeconds);
 
     net::WebApiResponseHandlers::OnAdSwitchReply(Reply(R"({"code":200,"adSwitch":"on"})"));
     EXPECT_EQ(flow.advert, (std::vector<bool>{false, true}));

@@ -13,10 +13,17 @@
 #include <gtest/gtest.h>
 
 #include "net/WebApiHost.h"
-#include "net/support/ApiServer.h"
 #include "support/EngineFixture.h"
+#include "test-server/ApiServer.h"
 
 namespace net_test {
+
+using test_server::ApiServer;
+using test_server::kTestSecret;
+using test_server::ModeSetting;
+using test_server::SeenRequest;
+using test_server::ServerMode;
+using test_server::ServerSignature;
 
 // What the reply handlers showed and did, in order.
 class RecordingHost : public net::WebApiHost {

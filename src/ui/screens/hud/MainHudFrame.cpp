@@ -14,6 +14,7 @@
 #include "model/company/ControllerRegistry.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBViewUser.h"
+#include "net/WebApiRequests.h"
 #include "net/platform/AdManager.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/MovingChar.h"
@@ -124,6 +125,8 @@ void MainHudFrame::Active() {
 
 void MainHudFrame::OnActivated() {
     UiFrame::OnActivated();
+    // The timed events' records, when the game has a server (not in local mode).
+    net::WebApiRequests::RequestEventInfo();
     SendToRoot(view::kInitialize);
     hudActive = true;
     ui::UIUtil::RefreshResbarBuyBtn();

@@ -1,14 +1,15 @@
-#include "net/support/ApiServer.h"
+#include "test-server/ApiServer.h"
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include <openssl/evp.h>
 #include <sys/socket.h>
 
 #include <httplib.h>
 
-namespace net_test {
+namespace test_server {
 
 namespace {
 
@@ -135,7 +136,8 @@ std::string ServerSignature(const std::vector<std::pair<std::string, std::string
     return Md5(ServerFold(text));
 }
 
-ApiServer::ApiServer() : server_(std::make_unique<httplib::Server>()) {
+ApiServer::ApiServer(int port)
+    : server_(std::make_unique<httplib::Server>()), serverTime_(static_cast<int64_t>(std::time(nullptr))) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
     // One request per connection: no connection lingers when the server stops.
     server_->set_keep_alive_max_count(1);
@@ -154,7 +156,12 @@ ApiServer::ApiServer() : server_(std::make_unique<httplib::Server>()) {
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         listenSocket = sock;
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port == 0) port_ = server_->bind_to_any_port("127.0.0.1");
+    else port_ = server_->bind_to_port("127.0.0.1", port) ? port : 0;
+    if (port_ <= 0) {
+        port_ = 0;
+        return;
+    }
     // The library's backlog of 5 would make a burst of connections wait for retries.
     if (listenSocket >= 0) ::listen(listenSocket, 256);
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -174,17 +181,25 @@ ApiServer::~ApiServer() {
 std::string ApiServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 void ApiServer::Route(const std::string& path) {
-    server_->Post(path, [this, path](const httplib::Request& req, httplib::Response& res) {
+    // The body is read here rather than by the library, whose own cap on form bodies
+    // (8 KiB) would refuse a cloud save's upload with status 413.
+    server_->Post(path, [this, path](const httplib::Request&, httplib::Response& res,
+                                     const httplib::ContentReader& content) {
+        std::string body;
+        content([&body](const char* data, size_t length) {
+            body.append(data, length);
+            return body.size() <= kMaxBodyBytes;
+        });
         SeenRequest seen;
         seen.path = path;
         httplib::Params params;
-        httplib::detail::parse_query_text(req.body, params);
+        httplib::detail::parse_query_text(body, params);
         // Body order: the multimap keeps equal names apart, so walk the raw body.
         std::vector<std::string> order;
-        for (size_t start = 0; start <= req.body.size();) {
-            size_t end = req.body.find('&', start);
-            if (end == std::string::npos) end = req.body.size();
-            std::string part = req.body.substr(start, end - start);
+        for (size_t start = 0; start <= body.size();) {
+            size_t end = body.find('&', start);
+            if (end == std::string::npos) end = body.size();
+            std::string part = body.substr(start, end - start);
             std::string name = httplib::detail::decode_url(part.substr(0, part.find('=')), true);
             if (!part.empty()) order.push_back(name);
             start = end + 1;
@@ -413,4 +428,4 @@ std::map<std::string, json> ApiServer::CloudSaves() const {
     return cloudSaves_;
 }
 
-}  // namespace net_test
+}  // namespace test_server

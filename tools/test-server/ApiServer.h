@@ -1,5 +1,5 @@
 #pragma once
-// A loopback stand-in for the game's server (127.0.0.1, a free port) that speaks the
+// A loopback stand-in for the game's server (127.0.0.1, a free port or a given one) that speaks the
 // protocol of net/WebApiProtocol.h: every path of the request catalogue, form fields
 // read from the URL-encoded body, the signature checked with the test secret (its own
 // implementation of the rule, not the client's), and JSON replies with codes. It keeps
@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@ namespace httplib {
 class Server;
 }
 
-namespace net_test {
+namespace test_server {
 
 inline constexpr std::string_view kTestSecret = "loopback-test-secret";
 
@@ -68,12 +70,14 @@ std::string ServerSignature(const std::vector<std::pair<std::string, std::string
 
 class ApiServer {
 public:
-    ApiServer();
+    // Listens on 127.0.0.1 at `port`, or at a free port when it is 0 (see Port()).
+    explicit ApiServer(int port = 0);
     ~ApiServer();
     ApiServer(const ApiServer&) = delete;
     ApiServer& operator=(const ApiServer&) = delete;
 
     std::string BaseUrl() const;
+    // The port listened on; 0 when the port could not be taken.
     int Port() const { return port_; }
 
     void SetMode(std::string_view path, ModeSetting setting);
@@ -131,9 +135,9 @@ private:
     std::vector<std::string> users_;
     int mana_ = 0, money_ = 0;
     std::string adSwitch_ = "on";
-    std::atomic<int64_t> serverTime_{1'700'000'000};
+    std::atomic<int64_t> serverTime_;  // the machine's time unless set
     std::atomic<bool> strictUsers_{false};
     int nextUser_ = 1;
 };
 
-}  // namespace net_test
+}  // namespace test_server
