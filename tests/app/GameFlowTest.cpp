@@ -215,7 +215,7 @@ protected:
     void PlayAGameMinute() {
         if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) {
             if (engine::GameObject* close = InFrame(FrameIdTable::Dialogue, "Close"); close && close->ActiveInHierarchy()) {
-                ++linesClosed_;
+                if (linesClosed_++ == 0) Screenshot("flow_window_first_line");
                 MouseClick(*close);
                 return;
             }
