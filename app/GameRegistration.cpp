@@ -10,6 +10,7 @@
 #include "core/RealTimeTicker.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
+#include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "net/login/GameSide.h"
@@ -31,6 +32,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     hud::RegisterMainHud();
     // The route list and the route detail.
     routes::RegisterRouteScreens();
+    // The NPC lines' frame, which runs what waits for a line when the player closes it.
+    ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
     net::CompanySessionReplies::Install();
     if (registration.unattended) {

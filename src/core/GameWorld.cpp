@@ -59,7 +59,8 @@ void GameWorld::Initialize() {
     machine_ = std::make_unique<StateMachine>();
     sceneView_ = std::make_unique<ui::SceneInputContext>();
     sceneView_->Start();
-    gui_->Start();
+    // The frames are not built here: they show texts and tables, and the preparation
+    // state builds them once it has loaded those.
     controllers_->Start();
     config_->Start();
 

@@ -209,7 +209,10 @@ void GuideManager::BeginStep(GuideStep& step) {
         AdvanceGuide();
         return;
     }
-    SetClockPaused(true);
+    // A step that only watches lets the game run: what it waits for (the first passenger
+    // walking to a seat, say) needs the game's minutes to pass, and a stopped clock would
+    // keep it from ever coming. Every other step holds the game while the player acts.
+    if (step.passType != GuideKinds::kWatchOnly) SetClockPaused(true);
     step.hintShown = false;
     if (!IsFrameOpen(kHintFrameId)) ShowStepHint(step);
     if (IsFrameOpen(kDialogueFrameId)) {

@@ -11,6 +11,7 @@
 #include "model/records/PBViewCompany.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/framework/GuiManager.h"
 
@@ -37,6 +38,11 @@ void GuidePeers::HideHint() {
 }
 
 void GuidePeers::RefreshResbarBuyBtn() { ui::UIUtil::RefreshResbarBuyBtn(); }
+
+void GuidePeers::ClearDialogueConfirm() {
+    GameWorld* world = GameServices::World();
+    if (ui::DialogueFrame* dialogue = world ? ui::DialogueFrame::Of(&world->Gui()) : nullptr) dialogue->ClearConfirm();
+}
 
 void GuidePeers::CloseNewRouteDoneDialog() { ui::UIUtil::CloseNewRouteDoneDialog(); }
 

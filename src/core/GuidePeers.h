@@ -37,9 +37,8 @@ public:
     virtual void HideHint();
 
     virtual void RefreshResbarBuyBtn();
-    // Drops the dialogue frame's pending confirm callback before the guide closes it
-    // (the stand-in dialogue frame keeps none).
-    virtual void ClearDialogueConfirm() {}
+    // Drops the dialogue frame's pending confirm callback before the guide closes it.
+    virtual void ClearDialogueConfirm();
     virtual void CloseNewRouteDoneDialog();
     // Switches every game button below the UI root, inactive ones included, back on.
     virtual void EnableAllButtons(engine::GameObject& uiRoot);

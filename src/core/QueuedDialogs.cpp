@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 
@@ -12,7 +13,7 @@ namespace core {
 
 namespace {
 
-constexpr std::string_view kConversationLog = "Unattended run: a conversation is closed";
+constexpr std::string_view kConversationLog = "Unattended run: a conversation is read to its end";
 constexpr std::string_view kAnsweredLog = "Unattended run: a dialog takes its default answer";
 
 struct Pending {
@@ -75,7 +76,9 @@ void QueuedDialogs::Tick() {
         ui::GuiManager* gui = ui::UiServices::Host().Gui();
         if (gui && gui->IsFrameOpen(ui::FrameIdTable::Dialogue)) {
             engine::Log::Info(kConversationLog);
-            gui->CloseFrame(ui::FrameIdTable::Dialogue);
+            // Ended as a reader's click ends it, so that what waits for its end follows.
+            if (ui::DialogueFrame* dialogue = ui::DialogueFrame::Of(gui)) dialogue->FinishDialogue();
+            else gui->CloseFrame(ui::FrameIdTable::Dialogue);
         }
     }
     if (Queue().empty() || CommonDialogBusy()) return;

@@ -87,6 +87,13 @@ bool SceneContext::IsGuiding() {
     return guides && guides->IsGuiding();
 }
 
+void SceneContext::CompleteGuide(int32_t guideId) {
+    core::GuideManager* guides = Guides();
+    if (!guides || !IsGuidePending(guideId)) return;
+    if (!guides->IsGuiding()) guides->StartGuide(guideId);
+    if (guides->IsGuiding() && guides->CurrentGuideId() == guideId) guides->AdvanceGuide();
+}
+
 bool SceneContext::IsGuidePending(int32_t guideId) {
     const core::GuideManager* guides = Guides();
     return guides && guides->guideEnabled && !guides->IsGuideDone(guideId);

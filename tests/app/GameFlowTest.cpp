@@ -1,8 +1,9 @@
 // The whole game in one process, headless, from the main level: a new game starts by
 // itself, and the player (or, unattended, the tutorial) opens the route list and the first
 // route, switches its first flight on, fills its crew, and goes back to the airport,
-// where the flight's passengers arrive and queue. Screens are drawn offscreen and written
-// as PNGs (into AIRPORT_SCREENSHOT_DIR when set).
+// where the flight's passengers arrive and queue; a player in a window plays on past the
+// first take-off. Screens are drawn offscreen and written as PNGs (into
+// AIRPORT_SCREENSHOT_DIR when set).
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ using ui::FrameIdTable;
 
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kTutorialGuide = 51001;
+constexpr int32_t kFirstPassengersGuide = 51002;
 // A game minute is half a second at normal speed.
 constexpr int kFramesPerGameMinute = 30;
 // How long a test waits for the first flight to leave: far past the hours its
@@ -169,6 +171,66 @@ protected:
         Frames(10);
     }
 
+    // The mouse rests on the middle of a widget: true when the hit test finds the widget
+    // (or a part of it) there.
+    bool AnswersTheMouse(engine::GameObject& object) {
+        engine::Widget* widget = object.GetComponent<engine::Widget>();
+        if (!widget)
+            for (engine::Widget* part : object.GetComponentsInChildren<engine::Widget>())
+                if ((widget = part)) break;
+        if (!widget || !object.ActiveInHierarchy()) return false;
+        const engine::Vec2 centre = widget->RootRect().Center();
+        engine::RawInput::Instance().OnMouseMove({centre.x + 640, centre.y + 360});
+        Frame();
+        engine::GameObject* hovered = engine::UiEventSystem::HoveredObject();
+        return hovered && (hovered == &object || hovered->transform().IsChildOf(&object.transform()));
+    }
+
+    // Each tutorial step done with the mouse on the button it waits for (the guide lets
+    // only that one answer), closing the NPC lines on the way, until no guide runs.
+    void FollowTheGuidesWithTheMouse() {
+        for (int guard = 0; guard < 30 && Guides().IsGuiding(); ++guard) {
+            const int step = Guides().CurrentStepIndex();
+            engine::Transform* target = nullptr;
+            ASSERT_TRUE(FramesUntil([&] {
+                target = Guides().CurrentStep() ? Guides().CurrentStep()->FindTarget() : nullptr;
+                return target && target->gameObject().ActiveInHierarchy();
+            }, 10 * 60)) << "step " << step + 1 << " has no target to click: " << Guides().CurrentStep()->nameTarget1;
+            if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) MouseClick(*InFrame(FrameIdTable::Dialogue, "Close"));
+            MouseClick(target->gameObject());
+            ASSERT_TRUE(FramesUntil([&] { return !Guides().IsGuiding() || Guides().CurrentStepIndex() != step; }, 120))
+                << "the click on " << target->gameObject().Name() << " did not end step " << step + 1;
+        }
+    }
+
+    // The game time in minutes since the game began.
+    static int GameMinutes() {
+        const services::GameClock& clock = core::GameServices::Timer();
+        return (clock.DayCount() * 24 + clock.Hour()) * 60 + clock.Minute();
+    }
+
+    // A game minute as a player in a window plays it: an open NPC line is closed with the
+    // mouse, a guide step that asks for a click gets it on its target, and otherwise the
+    // game runs.
+    void PlayAGameMinute() {
+        if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) {
+            if (engine::GameObject* close = InFrame(FrameIdTable::Dialogue, "Close"); close && close->ActiveInHierarchy()) {
+                if (linesClosed_++ == 0) Screenshot("flow_window_first_line");
+                MouseClick(*close);
+                return;
+            }
+        }
+        const core::GuideStep* step = Guides().CurrentStep();
+        const bool asksForAClick = step && step->passType != core::GuideKinds::kWatchOnly &&
+                                   step->passType != core::GuideKinds::kBlockAll && !step->nameTarget1.empty();
+        engine::Transform* target = asksForAClick ? step->FindTarget() : nullptr;
+        if (target && target->gameObject().ActiveInHierarchy()) {
+            MouseClick(target->gameObject());
+            return;
+        }
+        Frames(kFramesPerGameMinute);
+    }
+
     // The airport and the open screens as the player sees them.
     void Screenshot(const std::string& name) {
         canvas_->Clear(engine::Color::Black());
@@ -190,6 +252,7 @@ protected:
 
     std::unique_ptr<engine::SdlCanvas> canvas_;
     int64_t now_ = 0;
+    int linesClosed_ = 0;
 };
 
 // The player's way: from the HUD to the route list and the first route, a flight added
@@ -277,18 +340,8 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
 // the way, until the first flight is on, crewed, and its passengers queue.
 TEST_F(GameFlowTest, ANewPlayerFollowsTheTutorialWithTheMouse) {
     Boot(false);
-    for (int guard = 0; guard < 30 && Guides().IsGuiding(); ++guard) {
-        const int step = Guides().CurrentStepIndex();
-        engine::Transform* target = nullptr;
-        ASSERT_TRUE(FramesUntil([&] {
-            target = Guides().CurrentStep() ? Guides().CurrentStep()->FindTarget() : nullptr;
-            return target && target->gameObject().ActiveInHierarchy();
-        }, 10 * 60)) << "step " << step + 1 << " has no target to click: " << Guides().CurrentStep()->nameTarget1;
-        if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) MouseClick(*InFrame(FrameIdTable::Dialogue, "Close"));
-        MouseClick(target->gameObject());
-        ASSERT_TRUE(FramesUntil([&] { return !Guides().IsGuiding() || Guides().CurrentStepIndex() != step; }, 120))
-            << "the click on " << target->gameObject().Name() << " did not end step " << step + 1;
-    }
+    FollowTheGuidesWithTheMouse();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Guides().IsGuideDone(kTutorialGuide));
     model::PBRoute* route = FirstRoute();
     ASSERT_NE(route, nullptr);
@@ -296,6 +349,79 @@ TEST_F(GameFlowTest, ANewPlayerFollowsTheTutorialWithTheMouse) {
     EXPECT_NE(route->pilot, nullptr);
     EXPECT_NE(route->hostress, nullptr);
     ASSERT_TRUE(FramesUntil([] { return AtAirport() && QueuedPassengers() >= 3; }, 60 * 60)) << QueuedPassengers();
+}
+
+// A new player in a window, with no unattended rule to pass a step and only the mouse:
+// the tutorial by its buttons, then the game runs on its own while the player closes
+// each NPC line and clicks what a guide step points at. The first flight takes off, and
+// two game hours later the clock still runs: no guide step holds it, none waits for
+// something that never comes, and the HUD answers the mouse again once the camera has
+// stopped following the first passenger.
+TEST_F(GameFlowTest, AWindowGameRunsOnPastTheFirstTakeOffWithTheClockGoing) {
+    Boot(false);
+    ASSERT_FALSE(core::QueuedDialogs::Unattended());
+    FollowTheGuidesWithTheMouse();
+    ASSERT_FALSE(HasFatalFailure());
+    model::PBRoute* route = FirstRoute();
+    ASSERT_NE(route, nullptr);
+    model::PBFlight& flight = *route->flights[0];
+
+    // A guide step may last as long as a player needs to do what it asks, or the game
+    // needs to show what it watches, not for good.
+    constexpr int kLongestStepMinutes = 90;
+    int32_t heldGuide = 0;
+    int heldStep = -1;
+    int heldFor = 0;  // minutes played
+    auto checkNoStepIsStuck = [&] {
+        const int32_t guide = Guides().IsGuiding() ? Guides().CurrentGuideId() : 0;
+        const int step = Guides().CurrentStepIndex();
+        if (guide != heldGuide || step != heldStep) {
+            heldGuide = guide;
+            heldStep = step;
+            heldFor = 0;
+        }
+        return guide == 0 || ++heldFor <= kLongestStepMinutes;
+    };
+    auto describe = [&] {
+        return "guide " + std::to_string(heldGuide) + " step " + std::to_string(heldStep + 1) + ", clock " +
+               std::to_string(core::GameServices::Timer().Hour()) + ":" + std::to_string(core::GameServices::Timer().Minute()) +
+               (core::GameServices::Timer().IsPaused() ? " (paused)" : "") + ", flight status " +
+               std::to_string(flight.status);
+    };
+
+    for (int minute = 0; minute < kTakeOffWaitGameMinutes && flight.status < model::FlightStatus::Outbound; ++minute) {
+        PlayAGameMinute();
+        ASSERT_TRUE(checkNoStepIsStuck()) << "a guide step holds the game: " << describe();
+    }
+    ASSERT_GE(flight.status, model::FlightStatus::Outbound) << "the first flight did not leave: " << describe();
+    // The camera followed the first passenger to its seat, where it told the player
+    // something; the line is closed, which is what the first passengers' guide is for,
+    // and the HUD answers the mouse again.
+    EXPECT_GE(linesClosed_, 1);
+    EXPECT_TRUE(Guides().IsGuideDone(kFirstPassengersGuide)) << describe();
+    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 120));
+    ASSERT_TRUE(AnswersTheMouse(*InFrame(FrameIdTable::MainHud, "Fold")));
+
+    // The player looks at the route list and comes back while the flight is in the air:
+    // the HUD, shown again, checks which guide the first take-off calls for.
+    ASSERT_NE(flight.status, model::FlightStatus::Cancelled);
+    MouseClick(*InFrame(FrameIdTable::MainHud, "Fold"));
+    MouseClick(*InFrame(FrameIdTable::MainHud, "Routes"));
+    ASSERT_TRUE(Gui().IsFrameOpen(FrameIdTable::RouteList));
+    MouseClick(*InFrame(FrameIdTable::RouteList, "BackButton"));
+    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 120));
+
+    // Into the second game hour after the take-off, with the clock running all along.
+    const int takeOff = GameMinutes();
+    for (int minute = 0; minute < 3 * 60 && GameMinutes() - takeOff < 2 * 60; ++minute) {
+        PlayAGameMinute();
+        ASSERT_TRUE(checkNoStepIsStuck()) << "a guide step holds the game: " << describe();
+    }
+    EXPECT_GE(GameMinutes() - takeOff, 2 * 60) << describe();
+    EXPECT_FALSE(core::GameServices::Timer().IsPaused()) << describe();
+    EXPECT_TRUE(Guides().IsGuideDone(kFirstPassengersGuide)) << describe();
+    EXPECT_FALSE(Guides().IsGuiding()) << describe();
+    Screenshot("flow_window_after_take_off");
 }
 
 // No player: the tutorial does its own steps, and a new game's first flight then fills

@@ -109,6 +109,7 @@ TEST_F(GameServicesTest, WhileSwitchingOnlyTheClockRuns) {
     ASSERT_TRUE(core::StateMachine::isSwitching);
 
     auto& world = *GameServices::World();
+    world.Gui().Start();  // the frames, which the real preparation state builds
     world.Gui().OpenFrame(9);
     int delivered = 0;
     world.Events().AddHandler("probe", [&](const core::GameMessage&) { ++delivered; });

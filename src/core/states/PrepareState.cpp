@@ -41,9 +41,9 @@ engine::Task PrepareState::GamePrepare() {
     GameWorld* world = GameServices::World();
     if (!world) co_return;
     world->Config().Reload();
-    // The frame manager registers the frames' templates and builds the never-destroyed,
-    // global and airport-screen groups once, in that order, when the world starts it;
-    // this waits until that build is complete.
+    // With the texts and the tables loaded, the frame manager registers the frames'
+    // templates and builds the never-destroyed, global and airport-screen groups, in
+    // that order; the game goes on when the build is complete.
     co_await world->Gui().BuildFrames();
     engine::Log::Info(kPreparedLog);
 }

@@ -46,8 +46,9 @@ bool AcceptSeatingTap() {
 void TellGuideAboutSeat(const MovingChar& passenger, int32_t guideId) {
     if (!passenger.bCamTraceTarget || !SceneContext::IsGuidePending(guideId)) return;
     if (auto* controller = CameraRig::Shared().AirportController()) controller->StopFollow();
-    ui::BusyOverlay::ShowNPCDialog(SceneContext::Text(pn::kTutorialSeatDialog), SeatingFacility::kGuideSpeaker, nullptr, 0,
-                                   false);
+    // The guide that watches the first passenger is done when the player has read its line.
+    ui::BusyOverlay::ShowNPCDialog(SceneContext::Text(pn::kTutorialSeatDialog), SeatingFacility::kGuideSpeaker,
+                                   [guideId] { SceneContext::CompleteGuide(guideId); }, 0, false);
 }
 
 // ---- set-up -----------------------------------------------------------------------------

@@ -69,8 +69,9 @@ private:
 // company past level 1 even while a guide step runs, and a tap taken by a UI widget is
 // logged with the widget's name. True when the facility's tap should go on.
 bool AcceptSeatingTap();
-// When the passenger is the camera's target while the first passengers' guide runs,
-// the camera stops following it and the guide's seat line is shown.
+// When the passenger is the camera's target while the first passengers' guide is not
+// done, the camera stops following it and the guide's seat line is shown; reading the
+// line to its end completes that guide.
 void TellGuideAboutSeat(const MovingChar& passenger, int32_t guideId);
 
 }  // namespace scene

@@ -1,10 +1,13 @@
 #include "ui/common/UiHost.h"
 
+#include <utility>
+
 #include "engine/render/Atlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "model/ModelServices.h"
 #include "model/records/PBViewUser.h"
+#include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace ui {
@@ -24,6 +27,14 @@ GuiManager* UiHost::Gui() { return GuiManager::Instance(); }
 bool UiHost::IsGuideActive() const {
     GuiManager* gui = GuiManager::Instance();
     return gui && gui->Hooks().IsGuideActive();
+}
+
+void UiHost::SetDialogueRequest(NpcDialogueRequest request) {
+    if (DialogueFrame* frame = DialogueFrame::Of(Gui())) frame->SetRequest(std::move(request));
+}
+
+void UiHost::StartDialogue() {
+    if (DialogueFrame* frame = DialogueFrame::Of(Gui())) frame->StartDialog();
 }
 
 engine::ValueTask<bool> UiHost::LoadTemplate(std::string name) { co_return engine::Templates::Exists(name); }

@@ -74,9 +74,10 @@ public:
     virtual void ReportGuideClick(std::string_view /*objectName*/) {}
 
     // The story dialogue frame: takes the fields of the next dialogue, and restarts the
-    // dialogue from them while the frame is open.
-    virtual void SetDialogueRequest(NpcDialogueRequest /*request*/) {}
-    virtual void StartDialogue() {}
+    // dialogue from them while the frame is open (default: the frame manager's dialogue
+    // frame, when it is built).
+    virtual void SetDialogueRequest(NpcDialogueRequest request);
+    virtual void StartDialogue();
 
     // The main HUD shows one of its offer panels (acceleration advert, advert shop).
     virtual bool IsHudOfferPanelShown() const { return false; }

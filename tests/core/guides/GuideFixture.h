@@ -72,6 +72,8 @@ protected:
         CoreTest::SetUp();
         core::GameWorld::SetStateRegistrar(&RegisterProbeStates);
         engine::GameObject::Create("Game")->AddComponent<core::GameEntry>();
+        // The frames (the hint frame among them), which the real preparation state builds.
+        Gui().Start();
         Machine().SwitchTo(core::StateIds::kScene);
         user_ = std::make_unique<model::PBViewUser>();
         user_->myCompany = std::make_unique<model::PBViewCompany>();

@@ -79,16 +79,18 @@ TEST_F(GuideInputTest, EachKindRestrictsInputAndShowsTheHintAsItShould) {
         bool othersOn;
         bool sceneInput;
         bool hint;
+        // A step that only watches lets the game run on, so that what it watches can come.
+        bool clockStops;
     };
     const Case cases[] = {
-        {GuideKinds::kFixedAnchor, "", true, true, true},
-        {GuideKinds::kTargetAndScene, "Screen/BtnGo", false, true, true},
-        {GuideKinds::kTargetOnly, "Screen/BtnGo", false, false, true},
-        {GuideKinds::kTargetOnlyAlt, "Screen/BtnGo", false, false, true},
-        {GuideKinds::kSceneTarget, "BtnGo", false, false, true},
-        {GuideKinds::kTwoTargets, "BtnGo", false, true, true},
-        {GuideKinds::kWatchOnly, "Screen/BtnGo", true, true, false},
-        {42, "Screen/BtnGo", true, true, true},
+        {GuideKinds::kFixedAnchor, "", true, true, true, true},
+        {GuideKinds::kTargetAndScene, "Screen/BtnGo", false, true, true, true},
+        {GuideKinds::kTargetOnly, "Screen/BtnGo", false, false, true, true},
+        {GuideKinds::kTargetOnlyAlt, "Screen/BtnGo", false, false, true, true},
+        {GuideKinds::kSceneTarget, "BtnGo", false, false, true, true},
+        {GuideKinds::kTwoTargets, "BtnGo", false, true, true, true},
+        {GuideKinds::kWatchOnly, "Screen/BtnGo", true, true, false, false},
+        {42, "Screen/BtnGo", true, true, true, true},
     };
     engine::GameObject::Create(std::string(core::GuideNames::kFixedAnchorPath), uiRoot_);
     int32_t id = 1100;
@@ -104,7 +106,7 @@ TEST_F(GuideInputTest, EachKindRestrictsInputAndShowsTheHintAsItShould) {
         EXPECT_EQ(SceneInputOn(), c.sceneInput);
         EXPECT_EQ(peers_.hintsShown, c.hint ? 1 : 0);
         EXPECT_EQ(HintOpen(), c.hint);
-        EXPECT_TRUE(ClockPaused());
+        EXPECT_EQ(ClockPaused(), c.clockStops);
 
         Guides().AdvanceGuide();
         Frames(1);

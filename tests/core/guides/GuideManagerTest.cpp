@@ -9,6 +9,7 @@
 #include "core/guides/GuideFixture.h"
 #include "engine/base/Log.h"
 #include "model/company/CompanyController.h"
+#include "scene/SceneContext.h"
 #include "ui/common/UIUtil.h"
 
 using core::GuideKinds;
@@ -475,6 +476,50 @@ TEST_F(GuideManagerTest, AQueuedGuideThatEndsAtOnceDoesNotStartItselfAgain) {
     size_t finishes = 0;
     for (const std::string& line : log.Lines()) finishes += line == "Guide 930 finished";
     EXPECT_EQ(finishes, 1u);
+}
+
+// A watch-only guide waits for what the scene shows: the game runs on, and the scene's
+// report completes it whether it is running or has not started yet; while another
+// guide runs, that one is left alone and the report changes nothing.
+TEST_F(GuideManagerTest, AWatchOnlyGuideRunsTheGameAndEndsWhenTheSceneReportsIt) {
+    constexpr int32_t kWatch = 940;
+    struct Case {
+        const char* name;
+        bool watchRunning;
+        bool otherRunning;
+        bool doneAfter;
+    };
+    const Case cases[] = {
+        {"the guide runs", true, false, true},
+        {"the guide has not started", false, false, true},
+        {"another guide runs", false, true, false},
+    };
+    int32_t other = 950;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user_->NBGStatusDic.erase(kWatch);
+        AddGuide(kWatch, {Row(GuideKinds::kWatchOnly, "Screen/BtnGo")});
+        if (c.watchRunning) {
+            Guides().StartGuide(kWatch);
+            ASSERT_EQ(Guides().CurrentGuideId(), kWatch);
+            EXPECT_FALSE(ClockPaused());
+        }
+        if (c.otherRunning) {
+            AddClickGuide(++other, 1);
+            Guides().StartGuide(other);
+        }
+        scene::SceneContext::CompleteGuide(kWatch);
+        EXPECT_EQ(Done(kWatch), c.doneAfter);
+        EXPECT_EQ(Guides().IsGuiding(), c.otherRunning);
+        if (c.otherRunning) {
+            EXPECT_EQ(Guides().CurrentGuideId(), other);
+            ClickThrough();
+        }
+        // With no guide running, another report completes it or leaves it done.
+        scene::SceneContext::CompleteGuide(kWatch);
+        EXPECT_TRUE(Done(kWatch));
+        EXPECT_FALSE(Guides().IsGuiding());
+    }
 }
 
 // ---- the guides of the game's tables ----

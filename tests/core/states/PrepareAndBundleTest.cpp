@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "core/CoreFixture.h"
@@ -16,6 +18,8 @@
 #include "engine/scene/Templates.h"
 #include "services/localization/Localization.h"
 #include "ui/framework/GuiManager.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/UiBuilder.h"
 
 using core::StateIds;
 using core_testing::ProbeState;
@@ -48,6 +52,40 @@ TEST_F(PrepareStateTest, PreparesThenOpensTheLoginScreenWhileTheLoginLevelLoads)
     EXPECT_EQ(loading->Param()->levelName, core::kLoginLevel);
     EXPECT_EQ(loading->Param()->targetStateId, StateIds::kBundleLoad);
     EXPECT_TRUE(world.Gui().IsFrameOpen(core::PrepareState::kLoginFrameId));
+}
+
+// What a frame could read when it was made: the text table and the route table.
+struct FrameBuildSight {
+    int32_t frameId = 0;
+    bool textsLoaded = false;
+    bool routesLoaded = false;
+};
+std::vector<FrameBuildSight> gFrameSights;
+
+struct SightProbeFrame : ui::UiFrame {
+    explicit SightProbeFrame(int32_t id) : UiFrame(id) {
+        core::GameWorld* world = core::GameServices::World();
+        gFrameSights.push_back({id, core::GameServices::Texts().HasKey("core.launch_failed"),
+                                world && world->Config().GetRoute(config::ids::kFirstRoute) != nullptr});
+    }
+};
+
+// The login frame opens the never-destroyed group, the HUD is one of the airport screens:
+// both are made only after the texts and tables they show are loaded.
+TEST_F(PrepareStateTest, NoFrameIsBuiltBeforeTheTextsAndTablesAreLoaded) {
+    gFrameSights.clear();
+    for (int32_t id : {ui::FrameIdTable::Login, ui::FrameIdTable::MainHud}) ui::UiBuilder::SetFrameClass<SightProbeFrame>(id);
+    core::GameWorld::SetStateRegistrar(&core::RegisterStates);
+    engine::GameObject::Create("Game")->AddComponent<core::GameEntry>();
+    ui::UiBuilder::ResetFrameClasses();
+
+    ASSERT_EQ(gFrameSights.size(), 2u);
+    for (const FrameBuildSight& sight : gFrameSights) {
+        SCOPED_TRACE(sight.frameId);
+        EXPECT_TRUE(sight.textsLoaded);
+        EXPECT_TRUE(sight.routesLoaded);
+    }
+    EXPECT_TRUE(core::GameServices::World()->Gui().FramesBuilt());
 }
 
 ProbeState* gLevelLoad = nullptr;

@@ -69,7 +69,12 @@ void GuiManager::Start() {
 
 engine::Task GuiManager::BuildFrames() {
     if (framesBuilt_) co_return;
-    framesBuilt_ = true;
+    if (buildingFrames_) {
+        // A second caller waits for the build under way instead of going on without it.
+        co_await engine::WaitUntil{[this] { return framesBuilt_; }};
+        co_return;
+    }
+    buildingFrames_ = true;
     if (frameLoader_.RecordCount() == 0) {
         TemplateRegistry::RegisterAllFrames(frameLoader_);
         TemplateRegistry::RegisterUnlistedFrames(frameLoader_);
@@ -77,6 +82,7 @@ engine::Task GuiManager::BuildFrames() {
     co_await UiBuilder::BuildUndeadGUI(*this);
     co_await UiBuilder::BuildGlobalUI(*this);
     co_await UiBuilder::BuildBuildingUI(*this);
+    framesBuilt_ = true;
 }
 
 // ---- requests ------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 // order (the last is the top frame), turns open and close requests into activations and
 // deactivations once per step (openings before closings), keeps modal frames in charge
 // of input, and pumps the GUI message dispatcher. There is one manager; the game world
-// creates it, starts it (which builds every frame) and steps it first in each frame.
+// creates it and steps it first in each frame, and the preparation state builds every
+// frame once the texts and tables the frames show are loaded.
 
 #include <cstdint>
 #include <map>
@@ -42,8 +43,10 @@ public:
 
     // Registers the frames' templates and builds every frame, once.
     void Start();
-    // The three build groups in order; finishes at once when they have run.
+    // Registers the templates and builds the three groups in order, once; a call while
+    // the build runs waits for it, and one after it finishes at once.
     engine::Task BuildFrames();
+    // Every group is built.
     bool FramesBuilt() const { return framesBuilt_; }
 
     // ---- requests ----
@@ -112,6 +115,7 @@ private:
     bool sceneClickGuard_ = false;
     float sceneClickGuardTime_ = 0;
     bool started_ = false;
+    bool buildingFrames_ = false;
     bool framesBuilt_ = false;
     engine::Task buildTask_;
 };

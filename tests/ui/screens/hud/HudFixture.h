@@ -57,6 +57,8 @@ protected:
         engine::GameObject::Create("Game")->AddComponent<core::GameEntry>();
         core::GameServices::Texts().LoadJson();
         World().Config().Reload();
+        // The frames, built as the preparation state builds them: after the texts and tables.
+        Gui().Start();
         for (int32_t id : kHudGuides) AddGuide(id);
         model::ControllerSetup::RegisterGameControllers(World().Controllers());
         Controller().StartNewGame();
