@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/GameRegistration.h"
+#include "app/HeadlessClock.h"
 #include "app/PlaceholderTitle.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DateTime.h"
@@ -116,15 +117,16 @@ bool WriteScreenshot(engine::Canvas& canvas, const std::string& path) {
 int RunHeadless(const AppOptions& options, engine::SdlCanvas& canvas) {
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
     // A headless run keeps time by its frames: the wall clock (and with it the game clock)
-    // starts at the launch time and moves 1/60 s a frame, however fast the machine runs.
-    int64_t now = engine::DateTime::Now().Ticks();
-    engine::DateTime::SetClockSource([&now] { return now; });
-    for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) {
-        // Nobody sees a headless frame: only the last one is drawn, for the screenshot.
-        RunFrame(canvas, kHeadlessFrameSeconds, i + 1 == frames);
-        now += static_cast<int64_t>(kHeadlessFrameSeconds * engine::DateTime::kTicksPerSecond);
+    // moves 1/60 s a frame, the same steps in every run.
+    {
+        HeadlessClock clock(engine::DateTime::Now().Ticks());
+        clock.Install();
+        for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) {
+            // Nobody sees a headless frame: only the last one is drawn, for the screenshot.
+            RunFrame(canvas, kHeadlessFrameSeconds, i + 1 == frames);
+            clock.NextFrame();
+        }
     }
-    engine::DateTime::SetClockSource(nullptr);
     if (!options.screenshot.empty() && !WriteScreenshot(canvas, options.screenshot)) return kExitFailure;
     return kExitOk;
 }

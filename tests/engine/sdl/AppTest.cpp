@@ -100,6 +100,20 @@ TEST_F(AppRunTest, HelpUsageErrorsAndAMissingLevelGiveTheirExitCodes) {
                   "' --screenshot /nonexistent-folder/x.png --data-dir '" + dir + "/data'"), 1);
 }
 
+// The game itself, seeded, twice from a fresh data folder: 6000 frames (the first flight
+// is on its way) give the same picture to the byte.
+TEST_F(AppRunTest, TheSameSeedGivesTheSameGameToTheByte) {
+    for (const std::string run : {"a", "b"}) {
+        ASSERT_EQ(Run("--headless --frames 6000 --seed 1 --data-dir '" + dir + "/data-" + run + "' --screenshot '" +
+                      dir + "/" + run + ".png'"),
+                  0)
+            << Output();
+    }
+    const std::string a = Read(dir + "/a.png");
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_TRUE(a == Read(dir + "/b.png")) << "same seed, same frames, same picture";
+}
+
 #endif
 
 }  // namespace
