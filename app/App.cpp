@@ -38,6 +38,7 @@ constexpr float kMaxFrameSeconds = 0.1f;
 constexpr const char* kLogFileName = "airport.log";
 constexpr const char* kPrefsFileName = "prefs.json";
 const engine::Color kBackdrop = engine::Color::Black();
+constexpr const char* kNoDisplayText = "no display: run with --headless, or set DISPLAY";
 
 namespace fs = std::filesystem;
 
@@ -193,6 +194,11 @@ int RunApp(const AppOptions& options, const char* argv0) {
         }
         engine::RawInput::Instance().SetScreenSize(kScreenWidth, kScreenHeight);
     } else {
+        if (std::string why; !engine::SdlWindow::HasDisplay(&why)) {
+            engine::Log::Info("no window can be made: " + why);
+            Fail(kNoDisplayText);
+            return kExitFailure;
+        }
         window = engine::SdlWindow::Open(kWindowTitle, kScreenWidth, kScreenHeight, &error);
         if (!window) {
             Fail("no window: " + error + " (try --headless)");

@@ -100,6 +100,22 @@ TEST_F(AppRunTest, HelpUsageErrorsAndAMissingLevelGiveTheirExitCodes) {
                   "' --screenshot /nonexistent-folder/x.png --data-dir '" + dir + "/data'"), 1);
 }
 
+// No display to open a window on: said in one line, exit code 1, whether SDL finds no
+// video at all or only a driver without a screen.
+TEST_F(AppRunTest, WithoutADisplayTheGameSaysSoAndExitsWithOne) {
+    for (const std::string& environment :
+         {std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"),
+          std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy"),
+          std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen")}) {
+        SCOPED_TRACE(environment);
+        const std::string command = environment + " '" + AIRPORT_EXE + "' --frames 30 --level app_test --content-dir '" +
+                                    APP_TEST_CONTENT_DIR + "' --data-dir '" + dir + "/data' > '" + dir + "/out.txt' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << Output();
+        EXPECT_NE(Output().find("airport: no display: run with --headless, or set DISPLAY"), std::string::npos) << Output();
+    }
+}
+
 // The game itself, seeded, twice from a fresh data folder: 6000 frames (the first flight
 // is on its way) give the same picture to the byte.
 TEST_F(AppRunTest, TheSameSeedGivesTheSameGameToTheByte) {
