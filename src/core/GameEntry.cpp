@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "services/saves/SaveFiles.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 
@@ -32,6 +33,7 @@ constexpr ShownText kFrameFailedText{"core.frame_failed", "The game stopped beca
 constexpr std::string_view kLaunchFailedLog = "Launch failed: ";
 constexpr std::string_view kFrameFailedLog = "Frame failed: ";
 constexpr std::string_view kLateFailedLog = "Late step failed, quitting: ";
+constexpr std::string_view kSavedWholeGame = "Game stopped or put aside: save slot {0} written";
 constexpr std::string_view kServerTimeUnavailable = "Resume: no server to ask for the time";
 
 constexpr std::string_view kNoStartBehaviour = "Launch: behaviour {0} is not registered; its object is not made";
@@ -144,8 +146,25 @@ void GameEntry::OnApplicationPause(bool paused) {
     else Resume();
 }
 
+void GameEntry::OnApplicationQuit() { SaveWholeGame(); }
+
 void GameEntry::Suspend() {
-    if (GameServices::Instance()) GameServices::Timer().SetPaused(true);
+    if (!GameServices::Instance()) return;
+    GameServices::Timer().SetPaused(true);
+    SaveWholeGame();
+}
+
+void GameEntry::SaveWholeGame() {
+    GameWorld* world = GameServices::World();
+    if (!world) return;
+    const int32_t state = world->Machine().GetCurrentStateId();
+    if (state != StateIds::kScene && state != StateIds::kWorldMap && state != StateIds::kBattle) return;
+    if (!services::SaveFiles::Host().HasCompanyController()) return;
+    const int32_t slot = world->CurrentSaveSlot();
+    services::SaveFiles::SaveUser(slot);
+    services::SaveFiles::SaveGameTime(slot);
+    services::SaveFiles::SavePassengers(slot);
+    engine::Log::Info(services::TextUtil::Format(kSavedWholeGame, {slot}));
 }
 
 void GameEntry::Resume() {

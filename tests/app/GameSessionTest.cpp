@@ -1,0 +1,204 @@
+// A game's sessions end to end, in one process from the main level: a game closed and
+// loaded again goes on from the time and the cash shown at close, and stopping it in any
+// way writes every record.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameRegistration.h"
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "core/QueuedDialogs.h"
+#include "core/StateIds.h"
+#include "core/StateMachine.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/input/RawInput.h"
+#include "engine/render/CanvasTexture.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Templates.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/view3d/Camera.h"
+#include "engine/view3d/SceneRenderer.h"
+#include "model/ModelServices.h"
+#include "model/records/PBViewCompany.h"
+#include "scene/camera/CameraRig.h"
+#include "services/clock/GameClock.h"
+#include "services/input/StateInputModes.h"
+#include "services/saves/SaveFiles.h"
+#include "services/saves/SaveFormat.h"
+#include "services/saves/SavePaths.h"
+#include "support/EngineFixture.h"
+#include "support/ScreenshotCanvas.h"
+#include "ui/common/UIUtil.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/UiBuilder.h"
+
+namespace {
+
+// A game minute is half a second at normal speed.
+constexpr int kFramesPerGameMinute = 30;
+
+class GameSessionTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The wall clock moves with the frames, as in a headless run, and on across a
+        // close and a reload (no time away).
+        now_ = engine::DateTime::Now().Ticks();
+        engine::DateTime::SetClockSource([this] { return now_; });
+    }
+    void TearDown() override {
+        Close();
+        engine::DateTime::SetClockSource(nullptr);
+        EngineTest::TearDown();
+    }
+
+    // The game from its first level until the airport shows, with the data folder kept.
+    void Boot(bool unattended) {
+        engine::RawInput::Instance().Reset();
+        engine::RawInput::Instance().SetScreenSize(1280, 720);
+        scene::CameraRig::ResetShared();
+        std::string error;
+        canvas_ = testing_support::OpenScreenshotCanvas(&error);
+        ASSERT_NE(canvas_, nullptr) << error;
+        engine::SceneRenderer::RegisterBehaviours();
+        RegisterGameBehaviours(GameRegistration{.unattended = unattended});
+        engine::SceneRenderer::Install();
+        ASSERT_TRUE(engine::Levels::LoadNow("main"));
+        booted_ = true;
+    }
+    // The player closes the game: every behaviour hears of the quit, then the game goes.
+    void Close() {
+        if (!booted_) return;
+        booted_ = false;
+        engine::Engine::Instance().Quit();
+        core::GameServices::Shutdown();
+        core::QueuedDialogs::SetUnattended(false);
+        core::QueuedDialogs::Reset();
+        services::StateInputModes::Uninstall();
+        ui::UiBuilder::ResetFrameClasses();
+        engine::SceneRenderer::Uninstall();
+        engine::RenderHooks::Clear();
+        scene::CameraRig::ResetShared();
+        ui::UIUtil::CloseCommonDialog();
+        engine::RawInput::Instance().Reset();
+        canvas_.reset();
+        engine::CanvasTexture::InvalidateAll();
+        engine::Engine::Instance().Reset();
+        engine::Resources::ClearOverrides();
+        engine::Templates::ClearCache();
+    }
+
+    static int StateId() {
+        core::GameWorld* world = core::GameServices::World();
+        return world ? world->Machine().GetCurrentStateId() : -1;
+    }
+    static bool AtAirport() {
+        ui::GuiManager* gui = ui::GuiManager::Instance();
+        return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
+               gui->IsFrameOpen(ui::FrameIdTable::MainHud);
+    }
+    static services::GameClock& Clock() { return core::GameServices::Timer(); }
+    // Game minutes of the shown calendar, from day 0 00:00.
+    static int64_t ShownMinutes() {
+        const services::GameClock& clock = Clock();
+        return (static_cast<int64_t>(clock.DayCount()) * 24 + clock.Hour()) * 60 + clock.Minute();
+    }
+    static std::string ShownTime() {
+        const services::GameClock& clock = Clock();
+        return "day " + std::to_string(clock.DayCount()) + " " + std::to_string(clock.Hour()) + ":" +
+               std::to_string(clock.Minute());
+    }
+
+    void Frame() {
+        engine::Camera::SetScreenSize(1280, 720);
+        StepFrames(1);
+        now_ += engine::DateTime::kTicksPerSecond / 60;
+        engine::RawInput::Instance().EndFrame();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    bool FramesUntil(const std::function<bool()>& condition, int frames) {
+        for (int i = 0; i < frames && !condition(); ++i) Frame();
+        return condition();
+    }
+
+    static services::SaveHost& SaveHost() { return services::SaveFiles::Host(); }
+    static std::vector<uint8_t> ReadSave(const std::string& path) {
+        return engine::Files::ReadBytes(path).value_or(std::vector<uint8_t>{});
+    }
+
+    std::unique_ptr<engine::SdlCanvas> canvas_;
+    int64_t now_ = 0;
+    bool booted_ = false;
+};
+
+// Played for a while (the tutorial plays itself), closed, loaded: the airport shows the
+// time of the close (within its game minute) and the same cash, and the clock runs on.
+TEST_F(GameSessionTest, AReloadGoesOnFromTheTimeAndCashShownAtClose) {
+    Boot(true);
+    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
+    ASSERT_TRUE(FramesUntil([] { return AtAirport() && !Clock().IsPaused() && Clock().Hour() >= 4; },
+                            120 * kFramesPerGameMinute))
+        << ShownTime();
+    Frames(17 * kFramesPerGameMinute + 7);
+    const int64_t closedAt = ShownMinutes();
+    const std::string closedTime = ShownTime();
+    const int64_t closedCash = model::ModelServices::LiveCompany()->cash;
+    Close();
+
+    Boot(true);
+    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
+    EXPECT_EQ(model::ModelServices::LiveCompany()->cash, closedCash);
+    EXPECT_GE(ShownMinutes(), closedAt) << "closed at " << closedTime << ", loaded at " << ShownTime();
+    EXPECT_LE(ShownMinutes(), closedAt + 1) << "closed at " << closedTime << ", loaded at " << ShownTime();
+    ASSERT_TRUE(FramesUntil([&] { return ShownMinutes() >= closedAt + 3; }, 10 * kFramesPerGameMinute))
+        << "the clock stands at " << ShownTime();
+}
+
+// Focus lost, the window minimised, the game closed: each writes the player record and
+// the clock as they are, including what changed since the last save.
+TEST_F(GameSessionTest, LosingFocusPausingAndClosingWriteEveryRecord) {
+    Boot(true);
+    ASSERT_TRUE(FramesUntil([] { return AtAirport() && !Clock().IsPaused() && Clock().Minute() >= 40; },
+                            60 * kFramesPerGameMinute))
+        << ShownTime();
+    engine::Engine& engine = engine::Engine::Instance();
+    const struct {
+        const char* name;
+        std::function<void()> stop;
+        std::function<void()> resume;
+    } cases[] = {
+        {"focus lost", [&] { engine.SetFocus(false); }, [&] { engine.SetFocus(true); }},
+        {"minimised", [&] { engine.SetPaused(true); }, [&] { engine.SetPaused(false); }},
+        {"closed", [&] { engine.Quit(); }, [] {}},
+    };
+    int64_t extra = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A change the game has not saved yet: the controller's records ahead of the files.
+        model::ModelServices::LiveCompany()->cash += (extra += 777);
+        const int64_t cash = model::ModelServices::LiveCompany()->cash;
+        const int32_t minutes = SaveHost().GameTimeRecord()->gameMinutes;
+        c.stop();
+        const auto user = services::DecodeUser(ReadSave(services::SavePaths::UserFile(0)));
+        ASSERT_EQ(user.status, services::DecodeStatus::Decoded);
+        EXPECT_EQ(user.record->myCompany->cash, cash);
+        const auto time = services::DecodeGameTime(ReadSave(services::SavePaths::TimeFile(0)));
+        ASSERT_EQ(time.status, services::DecodeStatus::Decoded);
+        EXPECT_EQ(time.record->gameMinutes, minutes);
+        c.resume();
+        Frames(5);
+    }
+}
+
+}  // namespace
