@@ -10,12 +10,14 @@
 #include "app/GameRegistration.h"
 #include "app/HeadlessClock.h"
 #include "app/PlaceholderTitle.h"
+#include "core/StartNotice.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
+#include "engine/base/WritableFolder.h"
 #include "engine/input/RawInput.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/Engine.h"
@@ -57,10 +59,12 @@ std::string ExecutableDir(const char* argv0) {
 void SetUpFolders(const AppOptions& options, const char* argv0) {
     engine::Files::SetContentDir(ResolveContentDir(options, argv0));
     if (!options.dataDir.empty()) engine::Files::SetDataDir(options.dataDir);
-    engine::Files::CreateDir(engine::Files::DataDir());
-    engine::Log::SetFile(engine::Files::Combine(engine::Files::DataDir(), kLogFileName));
-    engine::Log::Info("content folder " + engine::Files::ContentDir() + ", data folder " + engine::Files::DataDir());
+    const std::string& dataDir = engine::Files::DataDir();
+    // The log goes to the folder only where it can be written (else to stderr alone).
+    if (engine::CheckWritableFolder(dataDir)) engine::Log::SetFile(engine::Files::Combine(dataDir, kLogFileName));
+    engine::Log::Info("content folder " + engine::Files::ContentDir() + ", data folder " + dataDir);
 }
+
 
 void SeedRandom(const AppOptions& options) {
     uint64_t seed = options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
@@ -164,6 +168,15 @@ void ShutDown() {
 
 }  // namespace
 
+bool CheckDataFolder(bool headless) {
+    const std::string& dataDir = engine::Files::DataDir();
+    std::string reason;
+    if (engine::CheckWritableFolder(dataDir, &reason)) return true;
+    engine::Log::Error("data folder " + dataDir + " cannot be written (" + reason + "): progress will not be kept");
+    if (!headless) core::StartNotice::DataFolderNotWritable(dataDir, reason);
+    return false;
+}
+
 std::string ResolveContentDir(const AppOptions& options, const char* argv0) {
     if (!options.contentDir.empty()) return options.contentDir;
 #ifdef AIRPORT_DATA_DIR
@@ -207,6 +220,7 @@ int RunApp(const AppOptions& options, const char* argv0) {
     }
     PickAudio(options.headless);
     RegisterBehaviours(options);
+    const bool dataDirWritable = CheckDataFolder(options.headless);
     engine::SceneRenderer::Install();
 
     int code = kExitOk;
@@ -221,6 +235,7 @@ int RunApp(const AppOptions& options, const char* argv0) {
     offscreen.reset();
     window.reset();
     engine::ShutdownSdl();
+    if (code == kExitOk && options.headless && !dataDirWritable) code = kExitNotSaved;
     return code;
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameWorld.h"
 #include "core/OnlineServices.h"
 #include "core/ShownText.h"
+#include "core/StartNotice.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
@@ -118,6 +119,7 @@ void GameEntry::Update() {
     if (!hub) return;
     try {
         hub->Tick();
+        StartNotice::Tick();
     } catch (...) {
         const std::string message = FailureText(std::current_exception());
         engine::Log::Error(std::string(kFrameFailedLog) + message);

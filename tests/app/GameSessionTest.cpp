@@ -1,6 +1,7 @@
 // A game's sessions end to end, in one process from the main level: a game closed and
-// loaded again goes on from the time and the cash shown at close, and stopping it in any
-// way writes every record.
+// loaded again goes on from the time and the cash shown at close, stopping it in any way
+// writes every record, and a data folder that cannot be written is told to the player
+// before play.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/GameRegistration.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
+#include "core/StartNotice.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
@@ -58,6 +61,7 @@ protected:
     void TearDown() override {
         Close();
         engine::DateTime::SetClockSource(nullptr);
+        core::StartNotice::Reset();
         EngineTest::TearDown();
     }
 
@@ -199,6 +203,25 @@ TEST_F(GameSessionTest, LosingFocusPausingAndClosingWriteEveryRecord) {
         c.resume();
         Frames(5);
     }
+}
+
+// A data folder that is a file: the player is told, in the common dialog, which folder,
+// why, and that progress will not be kept; the game plays on.
+TEST_F(GameSessionTest, ADataFolderThatCannotBeWrittenIsToldInADialogBeforePlay) {
+    const std::string blocked = engine::Files::Combine(TempDir(), "a-file");
+    ASSERT_TRUE(engine::Files::WriteText(blocked, "not a folder"));
+    engine::Files::SetDataDir(blocked);
+    EXPECT_FALSE(app::CheckDataFolder(false));
+    Boot(false);
+    const ui::CommonDialogState* dialog = nullptr;
+    ASSERT_TRUE(FramesUntil([&] { return (dialog = ui::UIUtil::OpenCommonDialog()) != nullptr; }, 1800))
+        << "state " << StateId();
+    EXPECT_NE(dialog->message.find(blocked), std::string::npos) << dialog->message;
+    EXPECT_NE(dialog->message.find("Not a directory"), std::string::npos) << dialog->message;
+    EXPECT_NE(dialog->message.find("progress will not be kept"), std::string::npos) << dialog->message;
+    EXPECT_FALSE(core::StartNotice::Pending());
+    ui::UIUtil::ConfirmCommonDialog();
+    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
 }
 
 }  // namespace

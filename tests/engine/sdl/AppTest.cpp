@@ -100,6 +100,25 @@ TEST_F(AppRunTest, HelpUsageErrorsAndAMissingLevelGiveTheirExitCodes) {
                   "' --screenshot /nonexistent-folder/x.png --data-dir '" + dir + "/data'"), 1);
 }
 
+// A data folder that cannot be written (a file in its place, which holds for root as
+// well): the headless run plays, says so in one log line, and ends with exit code 3.
+TEST_F(AppRunTest, AHeadlessRunWithADataFolderItCannotWriteSaysSoOnceAndExitsWithThree) {
+    const std::string blocked = dir + "/a-file";
+    std::ofstream(blocked) << "not a folder";
+    for (const std::string& dataDir : {blocked, blocked + "/below"}) {
+        SCOPED_TRACE(dataDir);
+        EXPECT_EQ(Run("--headless --frames 20 --level app_test --content-dir '" + std::string(APP_TEST_CONTENT_DIR) +
+                      "' --data-dir '" + dataDir + "'"),
+                  3)
+            << Output();
+        const std::string out = Output();
+        const std::string line = "data folder " + dataDir + " cannot be written (Not a directory): progress will not be kept";
+        const size_t at = out.find(line);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find("progress will not be kept", at + line.size()), std::string::npos) << "one line: " << out;
+    }
+}
+
 // No display to open a window on: said in one line, exit code 1, whether SDL finds no
 // video at all or only a driver without a screen.
 TEST_F(AppRunTest, WithoutADisplayTheGameSaysSoAndExitsWithOne) {
