@@ -163,10 +163,11 @@ void GameEntry::SaveWholeGame() {
     if (state != StateIds::kScene && state != StateIds::kWorldMap && state != StateIds::kBattle) return;
     if (!services::SaveFiles::Host().HasCompanyController()) return;
     const int32_t slot = world->CurrentSaveSlot();
-    services::SaveFiles::SaveUser(slot);
-    services::SaveFiles::SaveGameTime(slot);
-    services::SaveFiles::SavePassengers(slot);
-    engine::Log::Info(services::TextUtil::Format(kSavedWholeGame, {slot}));
+    // Each is tried; a failure has said so itself.
+    const bool user = services::SaveFiles::SaveUser(slot);
+    const bool clock = services::SaveFiles::SaveGameTime(slot);
+    const bool passengers = services::SaveFiles::SavePassengers(slot);
+    if (user && clock && passengers) engine::Log::Info(services::TextUtil::Format(kSavedWholeGame, {slot}));
 }
 
 void GameEntry::Resume() {

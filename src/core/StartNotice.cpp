@@ -27,13 +27,18 @@ std::optional<DataFolderProblem>& Problem() {
     return problem;
 }
 
-// The prepare state has loaded the texts and built the frames once the login (or a later
-// state) runs; the dialog is made then.
+// Frames the airport (or the world map) has been on screen without a switch.
+int gSettledFrames = 0;
+constexpr int kSettleFrames = 30;
+
+// The dialog opens over the game once the airport has been on screen for half a second,
+// not over the login and loading screens that come and go before it.
 bool ReadyForDialogs() {
     GameWorld* world = GameServices::World();
-    if (!world || StateMachine::isSwitching) return false;
-    const int32_t state = world->Machine().GetCurrentStateId();
-    return state == StateIds::kLogin || state == StateIds::kScene || state == StateIds::kWorldMap;
+    const int32_t state = world ? world->Machine().GetCurrentStateId() : 0;
+    const bool atPlay = world && !StateMachine::isSwitching && (state == StateIds::kScene || state == StateIds::kWorldMap);
+    gSettledFrames = atPlay ? gSettledFrames + 1 : 0;
+    return gSettledFrames >= kSettleFrames;
 }
 
 }  // namespace
@@ -45,7 +50,7 @@ void StartNotice::DataFolderNotWritable(std::string folder, std::string reason) 
 bool StartNotice::Pending() { return Problem().has_value(); }
 
 void StartNotice::Tick() {
-    if (!Problem() || !ReadyForDialogs()) return;
+    if (!ReadyForDialogs() || !Problem()) return;
     const services::Localization& texts = services::Localization::Shared();
     if (!texts.HasKey(kDataFolderKey)) return;
     const DataFolderProblem problem = std::move(*Problem());
@@ -54,6 +59,9 @@ void StartNotice::Tick() {
     engine::Log::Info(kShownLog);
 }
 
-void StartNotice::Reset() { Problem().reset(); }
+void StartNotice::Reset() {
+    Problem().reset();
+    gSettledFrames = 0;
+}
 
 }  // namespace core

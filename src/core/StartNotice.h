@@ -1,7 +1,7 @@
 #pragma once
-// What the start-up has to tell the player before play (the data folder cannot be
-// written, so nothing will be saved): kept until the text table is loaded and the game
-// can show its common dialog, then shown once, in the dialog queue.
+// What the start-up has to tell the player (the data folder cannot be written, so
+// nothing will be saved): kept until the airport is on screen, then shown once, in the
+// dialog queue.
 
 #include <string>
 #include <string_view>
@@ -15,8 +15,8 @@ public:
     // The folder and the system's reason, for the dialog.
     static void DataFolderNotWritable(std::string folder, std::string reason);
     static bool Pending();
-    // Per-frame step (the game entry's): shows the notice once the game is at the login
-    // or later and the text table has its text.
+    // Per-frame step (the game entry's): shows the notice once the airport (or the world
+    // map) has been on screen for a moment.
     static void Tick();
     // Forgets an unshown notice (tests).
     static void Reset();

@@ -14,6 +14,7 @@
 #include "app/GameRegistration.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "core/GuideManager.h"
 #include "core/QueuedDialogs.h"
 #include "core/StartNotice.h"
 #include "core/StateIds.h"
@@ -25,8 +26,10 @@
 #include "engine/render/CanvasTexture.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/ui/Widget.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/SceneRenderer.h"
 #include "model/ModelServices.h"
@@ -136,6 +139,34 @@ protected:
         return condition();
     }
 
+    // The first active object of this name below `under` (depth first), or null.
+    static engine::GameObject* ActiveNamed(engine::GameObject* under, std::string_view name) {
+        if (!under) return nullptr;
+        for (engine::Transform* child : under->transform().Children()) {
+            engine::GameObject& object = child->gameObject();
+            if (!object.ActiveSelf()) continue;
+            if (object.Name() == name) return &object;
+            if (engine::GameObject* found = ActiveNamed(&object, name)) return found;
+        }
+        return nullptr;
+    }
+    // A press and release of the mouse on the middle of a widget, through the event
+    // system's hit test, so only what the screen lets through is clicked.
+    void MouseClick(engine::GameObject& object) {
+        Frame();
+        engine::Widget* widget = object.GetComponent<engine::Widget>();
+        if (!widget)
+            for (engine::Widget* part : object.GetComponentsInChildren<engine::Widget>())
+                if ((widget = part)) break;
+        ASSERT_NE(widget, nullptr) << object.Name();
+        const engine::Vec2 centre = widget->RootRect().Center();
+        engine::RawInput::Instance().OnMouseMove({centre.x + 640, centre.y + 360});
+        Frame();
+        engine::RawInput::Instance().OnMouseButton(0, true);
+        Frame();
+        engine::RawInput::Instance().OnMouseButton(0, false);
+        Frames(10);
+    }
     static services::SaveHost& SaveHost() { return services::SaveFiles::Host(); }
     static std::vector<uint8_t> ReadSave(const std::string& path) {
         return engine::Files::ReadBytes(path).value_or(std::vector<uint8_t>{});
@@ -220,8 +251,13 @@ TEST_F(GameSessionTest, ADataFolderThatCannotBeWrittenIsToldInADialogBeforePlay)
     EXPECT_NE(dialog->message.find("Not a directory"), std::string::npos) << dialog->message;
     EXPECT_NE(dialog->message.find("progress will not be kept"), std::string::npos) << dialog->message;
     EXPECT_FALSE(core::StartNotice::Pending());
-    ui::UIUtil::ConfirmCommonDialog();
-    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
+    // The player answers it with the mouse, though the tutorial's first step is on.
+    Frames(60);
+    engine::GameObject* confirm = ActiveNamed(engine::GameObject::Find("CommonDialog", false), "Confirm");
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(core::GameServices::World()->Guides().IsGuiding());
+    MouseClick(*confirm);
+    EXPECT_EQ(ui::UIUtil::OpenCommonDialog(), nullptr);
 }
 
 }  // namespace
