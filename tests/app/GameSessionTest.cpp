@@ -5,114 +5,40 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
-#include "app/GameRegistration.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/GuideManager.h"
-#include "core/QueuedDialogs.h"
 #include "core/StartNotice.h"
-#include "core/StateIds.h"
-#include "core/StateMachine.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
-#include "engine/input/RawInput.h"
-#include "engine/render/CanvasTexture.h"
-#include "engine/render/RenderHooks.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
-#include "engine/sdl/SdlCanvas.h"
-#include "engine/ui/Widget.h"
-#include "engine/view3d/Camera.h"
-#include "engine/view3d/SceneRenderer.h"
 #include "model/ModelServices.h"
 #include "model/records/PBViewCompany.h"
-#include "scene/camera/CameraRig.h"
 #include "services/clock/GameClock.h"
-#include "services/input/StateInputModes.h"
 #include "services/saves/SaveFiles.h"
 #include "services/saves/SaveFormat.h"
 #include "services/saves/SavePaths.h"
-#include "support/EngineFixture.h"
-#include "support/ScreenshotCanvas.h"
+#include "support/WholeGame.h"
 #include "ui/common/UIUtil.h"
-#include "ui/framework/frames/FrameIdTable.h"
-#include "ui/framework/frames/GuiManager.h"
-#include "ui/framework/frames/UiBuilder.h"
 
 namespace {
 
 // A game minute is half a second at normal speed.
 constexpr int kFramesPerGameMinute = 30;
 
-class GameSessionTest : public testing_support::EngineTest {
+class GameSessionTest : public testing_support::WholeGameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        // The wall clock moves with the frames, as in a headless run, and on across a
-        // close and a reload (no time away).
-        now_ = engine::DateTime::Now().Ticks();
-        engine::DateTime::SetClockSource([this] { return now_; });
-    }
     void TearDown() override {
-        Close();
-        engine::DateTime::SetClockSource(nullptr);
         core::StartNotice::Reset();
-        EngineTest::TearDown();
+        WholeGameTest::TearDown();
     }
 
-    // The game from its first level until the airport shows, with the data folder kept.
-    void Boot(bool unattended) {
-        engine::RawInput::Instance().Reset();
-        engine::RawInput::Instance().SetScreenSize(1280, 720);
-        scene::CameraRig::ResetShared();
-        std::string error;
-        canvas_ = testing_support::OpenScreenshotCanvas(&error);
-        ASSERT_NE(canvas_, nullptr) << error;
-        engine::SceneRenderer::RegisterBehaviours();
-        RegisterGameBehaviours(GameRegistration{.unattended = unattended});
-        engine::SceneRenderer::Install();
-        ASSERT_TRUE(engine::Levels::LoadNow("main"));
-        booted_ = true;
-    }
-    // The player closes the game: every behaviour hears of the quit, then the game goes.
-    void Close() {
-        if (!booted_) return;
-        booted_ = false;
-        engine::Engine::Instance().Quit();
-        core::GameServices::Shutdown();
-        core::QueuedDialogs::SetUnattended(false);
-        core::QueuedDialogs::Reset();
-        services::StateInputModes::Uninstall();
-        ui::UiBuilder::ResetFrameClasses();
-        engine::SceneRenderer::Uninstall();
-        engine::RenderHooks::Clear();
-        scene::CameraRig::ResetShared();
-        ui::UIUtil::CloseCommonDialog();
-        engine::RawInput::Instance().Reset();
-        canvas_.reset();
-        engine::CanvasTexture::InvalidateAll();
-        engine::Engine::Instance().Reset();
-        engine::Resources::ClearOverrides();
-        engine::Templates::ClearCache();
-    }
-
-    static int StateId() {
-        core::GameWorld* world = core::GameServices::World();
-        return world ? world->Machine().GetCurrentStateId() : -1;
-    }
-    static bool AtAirport() {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
-        return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
-               gui->IsFrameOpen(ui::FrameIdTable::MainHud);
-    }
     static services::GameClock& Clock() { return core::GameServices::Timer(); }
     // Game minutes of the shown calendar, from day 0 00:00.
     static int64_t ShownMinutes() {
@@ -125,56 +51,10 @@ protected:
                std::to_string(clock.Minute());
     }
 
-    void Frame() {
-        engine::Camera::SetScreenSize(1280, 720);
-        StepFrames(1);
-        now_ += engine::DateTime::kTicksPerSecond / 60;
-        engine::RawInput::Instance().EndFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    bool FramesUntil(const std::function<bool()>& condition, int frames) {
-        for (int i = 0; i < frames && !condition(); ++i) Frame();
-        return condition();
-    }
-
-    // The first active object of this name below `under` (depth first), or null.
-    static engine::GameObject* ActiveNamed(engine::GameObject* under, std::string_view name) {
-        if (!under) return nullptr;
-        for (engine::Transform* child : under->transform().Children()) {
-            engine::GameObject& object = child->gameObject();
-            if (!object.ActiveSelf()) continue;
-            if (object.Name() == name) return &object;
-            if (engine::GameObject* found = ActiveNamed(&object, name)) return found;
-        }
-        return nullptr;
-    }
-    // A press and release of the mouse on the middle of a widget, through the event
-    // system's hit test, so only what the screen lets through is clicked.
-    void MouseClick(engine::GameObject& object) {
-        Frame();
-        engine::Widget* widget = object.GetComponent<engine::Widget>();
-        if (!widget)
-            for (engine::Widget* part : object.GetComponentsInChildren<engine::Widget>())
-                if ((widget = part)) break;
-        ASSERT_NE(widget, nullptr) << object.Name();
-        const engine::Vec2 centre = widget->RootRect().Center();
-        engine::RawInput::Instance().OnMouseMove({centre.x + 640, centre.y + 360});
-        Frame();
-        engine::RawInput::Instance().OnMouseButton(0, true);
-        Frame();
-        engine::RawInput::Instance().OnMouseButton(0, false);
-        Frames(10);
-    }
     static services::SaveHost& SaveHost() { return services::SaveFiles::Host(); }
     static std::vector<uint8_t> ReadSave(const std::string& path) {
         return engine::Files::ReadBytes(path).value_or(std::vector<uint8_t>{});
     }
-
-    std::unique_ptr<engine::SdlCanvas> canvas_;
-    int64_t now_ = 0;
-    bool booted_ = false;
 };
 
 // Played for a while (the tutorial plays itself), closed, loaded: the airport shows the
@@ -189,7 +69,7 @@ TEST_F(GameSessionTest, AReloadGoesOnFromTheTimeAndCashShownAtClose) {
     const int64_t closedAt = ShownMinutes();
     const std::string closedTime = ShownTime();
     const int64_t closedCash = model::ModelServices::LiveCompany()->cash;
-    Close();
+    ShutDownGame();
 
     Boot(true);
     ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
