@@ -1,12 +1,11 @@
 #pragma once
 // The whole game in one process, as a test drives it: the main level booted on an
 // offscreen canvas (unattended as a headless run, or with window rules), frames of
-// 1/60 s with the wall clock moving along, the mouse on a widget through the event
-// system's hit test, and the game taken down again with the data folder kept, so that
-// it can be booted once more on the same saves. Header only: the tests that use it link
-// the game (airport_app).
+// 1/60 s with the wall clock of a headless run moving along, the mouse on a widget
+// through the event system's hit test, and the game taken down again with the data
+// folder kept, so that it can be booted once more on the same saves. Header only: the
+// tests that use it link the game (airport_app).
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRegistration.h"
+#include "app/HeadlessClock.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
@@ -51,12 +51,12 @@ protected:
         EngineTest::SetUp();
         // The wall clock moves with the frames, as in a headless run, and on across a
         // game taken down and booted again (no time away).
-        now_ = engine::DateTime::Now().Ticks();
-        engine::DateTime::SetClockSource([this] { return now_; });
+        wallClock_ = std::make_unique<app::HeadlessClock>(engine::DateTime::Now().Ticks());
+        wallClock_->Install();
     }
     void TearDown() override {
         ShutDownGame();
-        engine::DateTime::SetClockSource(nullptr);
+        wallClock_.reset();
         EngineTest::TearDown();
     }
 
@@ -110,7 +110,7 @@ protected:
     void Frame() {
         engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight);
         StepFrames(1);
-        now_ += engine::DateTime::kTicksPerSecond / 60;
+        wallClock_->NextFrame();
         engine::RawInput::Instance().EndFrame();
     }
     void Frames(int n) {
@@ -153,9 +153,9 @@ protected:
     }
 
     std::unique_ptr<engine::SdlCanvas> canvas_;
-    int64_t now_ = 0;
 
 private:
+    std::unique_ptr<app::HeadlessClock> wallClock_;
     bool booted_ = false;
 };
 
