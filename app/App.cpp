@@ -8,13 +8,16 @@
 #include <thread>
 
 #include "app/GameRegistration.h"
+#include "app/HeadlessClock.h"
 #include "app/PlaceholderTitle.h"
+#include "core/StartNotice.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Random.h"
+#include "engine/base/WritableFolder.h"
 #include "engine/input/RawInput.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/Engine.h"
@@ -37,6 +40,7 @@ constexpr float kMaxFrameSeconds = 0.1f;
 constexpr const char* kLogFileName = "airport.log";
 constexpr const char* kPrefsFileName = "prefs.json";
 const engine::Color kBackdrop = engine::Color::Black();
+constexpr const char* kNoDisplayText = "no display: run with --headless, or set DISPLAY";
 
 namespace fs = std::filesystem;
 
@@ -55,10 +59,12 @@ std::string ExecutableDir(const char* argv0) {
 void SetUpFolders(const AppOptions& options, const char* argv0) {
     engine::Files::SetContentDir(ResolveContentDir(options, argv0));
     if (!options.dataDir.empty()) engine::Files::SetDataDir(options.dataDir);
-    engine::Files::CreateDir(engine::Files::DataDir());
-    engine::Log::SetFile(engine::Files::Combine(engine::Files::DataDir(), kLogFileName));
-    engine::Log::Info("content folder " + engine::Files::ContentDir() + ", data folder " + engine::Files::DataDir());
+    const std::string& dataDir = engine::Files::DataDir();
+    // The log goes to the folder only where it can be written (else to stderr alone).
+    if (engine::CheckWritableFolder(dataDir)) engine::Log::SetFile(engine::Files::Combine(dataDir, kLogFileName));
+    engine::Log::Info("content folder " + engine::Files::ContentDir() + ", data folder " + dataDir);
 }
+
 
 void SeedRandom(const AppOptions& options) {
     uint64_t seed = options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
@@ -116,15 +122,16 @@ bool WriteScreenshot(engine::Canvas& canvas, const std::string& path) {
 int RunHeadless(const AppOptions& options, engine::SdlCanvas& canvas) {
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
     // A headless run keeps time by its frames: the wall clock (and with it the game clock)
-    // starts at the launch time and moves 1/60 s a frame, however fast the machine runs.
-    int64_t now = engine::DateTime::Now().Ticks();
-    engine::DateTime::SetClockSource([&now] { return now; });
-    for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) {
-        // Nobody sees a headless frame: only the last one is drawn, for the screenshot.
-        RunFrame(canvas, kHeadlessFrameSeconds, i + 1 == frames);
-        now += static_cast<int64_t>(kHeadlessFrameSeconds * engine::DateTime::kTicksPerSecond);
+    // moves 1/60 s a frame, the same steps in every run.
+    {
+        HeadlessClock clock(engine::DateTime::Now().Ticks());
+        clock.Install();
+        for (int i = 0; i < frames && !engine::Engine::Instance().QuitRequested(); ++i) {
+            // Nobody sees a headless frame: only the last one is drawn, for the screenshot.
+            RunFrame(canvas, kHeadlessFrameSeconds, i + 1 == frames);
+            clock.NextFrame();
+        }
     }
-    engine::DateTime::SetClockSource(nullptr);
     if (!options.screenshot.empty() && !WriteScreenshot(canvas, options.screenshot)) return kExitFailure;
     return kExitOk;
 }
@@ -161,6 +168,15 @@ void ShutDown() {
 
 }  // namespace
 
+bool CheckDataFolder(bool headless) {
+    const std::string& dataDir = engine::Files::DataDir();
+    std::string reason;
+    if (engine::CheckWritableFolder(dataDir, &reason)) return true;
+    engine::Log::Error("data folder " + dataDir + " cannot be written (" + reason + "): progress will not be kept");
+    if (!headless) core::StartNotice::DataFolderNotWritable(dataDir, reason);
+    return false;
+}
+
 std::string ResolveContentDir(const AppOptions& options, const char* argv0) {
     if (!options.contentDir.empty()) return options.contentDir;
 #ifdef AIRPORT_DATA_DIR
@@ -191,6 +207,11 @@ int RunApp(const AppOptions& options, const char* argv0) {
         }
         engine::RawInput::Instance().SetScreenSize(kScreenWidth, kScreenHeight);
     } else {
+        if (std::string why; !engine::SdlWindow::HasDisplay(&why)) {
+            engine::Log::Info("no window can be made: " + why);
+            Fail(kNoDisplayText);
+            return kExitFailure;
+        }
         window = engine::SdlWindow::Open(kWindowTitle, kScreenWidth, kScreenHeight, &error);
         if (!window) {
             Fail("no window: " + error + " (try --headless)");
@@ -199,6 +220,7 @@ int RunApp(const AppOptions& options, const char* argv0) {
     }
     PickAudio(options.headless);
     RegisterBehaviours(options);
+    const bool dataDirWritable = CheckDataFolder(options.headless);
     engine::SceneRenderer::Install();
 
     int code = kExitOk;
@@ -213,6 +235,7 @@ int RunApp(const AppOptions& options, const char* argv0) {
     offscreen.reset();
     window.reset();
     engine::ShutdownSdl();
+    if (code == kExitOk && options.headless && !dataDirWritable) code = kExitNotSaved;
     return code;
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameWorld.h"
 #include "core/OnlineServices.h"
 #include "core/ShownText.h"
+#include "core/StartNotice.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Time.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "services/saves/SaveFiles.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 
@@ -32,6 +34,7 @@ constexpr ShownText kFrameFailedText{"core.frame_failed", "The game stopped beca
 constexpr std::string_view kLaunchFailedLog = "Launch failed: ";
 constexpr std::string_view kFrameFailedLog = "Frame failed: ";
 constexpr std::string_view kLateFailedLog = "Late step failed, quitting: ";
+constexpr std::string_view kSavedWholeGame = "Game stopped or put aside: save slot {0} written";
 constexpr std::string_view kServerTimeUnavailable = "Resume: no server to ask for the time";
 
 constexpr std::string_view kNoStartBehaviour = "Launch: behaviour {0} is not registered; its object is not made";
@@ -116,6 +119,7 @@ void GameEntry::Update() {
     if (!hub) return;
     try {
         hub->Tick();
+        StartNotice::Tick();
     } catch (...) {
         const std::string message = FailureText(std::current_exception());
         engine::Log::Error(std::string(kFrameFailedLog) + message);
@@ -144,8 +148,26 @@ void GameEntry::OnApplicationPause(bool paused) {
     else Resume();
 }
 
+void GameEntry::OnApplicationQuit() { SaveWholeGame(); }
+
 void GameEntry::Suspend() {
-    if (GameServices::Instance()) GameServices::Timer().SetPaused(true);
+    if (!GameServices::Instance()) return;
+    GameServices::Timer().SetPaused(true);
+    SaveWholeGame();
+}
+
+void GameEntry::SaveWholeGame() {
+    GameWorld* world = GameServices::World();
+    if (!world) return;
+    const int32_t state = world->Machine().GetCurrentStateId();
+    if (state != StateIds::kScene && state != StateIds::kWorldMap && state != StateIds::kBattle) return;
+    if (!services::SaveFiles::Host().HasCompanyController()) return;
+    const int32_t slot = world->CurrentSaveSlot();
+    // Each is tried; a failure has said so itself.
+    const bool user = services::SaveFiles::SaveUser(slot);
+    const bool clock = services::SaveFiles::SaveGameTime(slot);
+    const bool passengers = services::SaveFiles::SavePassengers(slot);
+    if (user && clock && passengers) engine::Log::Info(services::TextUtil::Format(kSavedWholeGame, {slot}));
 }
 
 void GameEntry::Resume() {

@@ -43,15 +43,21 @@ protected:
     void LateUpdate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
     engine::Task Launch();
     static void MakeStartObjects();
-    // Focus lost or paused: game time stops. Regained or resumed: in the scene and the
-    // world map the clock resumes and the time away is credited (with a server, once its
-    // time has come back).
+    // Focus lost or paused: game time stops and the game is saved. Regained or resumed:
+    // in the scene and the world map the clock resumes and the time away is credited
+    // (with a server, once its time has come back).
     void Suspend();
     void Resume();
+    // Writes the player record, the clock and the passengers as they are now, once a game
+    // is loaded (never from the login, whose records are not the player's yet): the clock
+    // record is written each game minute but the player record only at some changes, and
+    // a reload must find both as they were when the game stopped.
+    static void SaveWholeGame();
 
     std::string mainFont_;
     std::string thaiFont_;

@@ -300,10 +300,13 @@ void GuideManager::RestrictInputToTarget(const engine::Transform* target, bool s
     const bool trainingBattle = peers_->IsTrainingBattle();
     for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>(true)) {
         engine::GameObject& object = collider->gameObject();
-        if (engine::GameObject* parent = object.Parent()) {
-            const auto* panel = parent->GetComponent<engine::Panel>();
-            if (panel && panel->Depth() > kTopPanelDepth) continue;
+        // A dialog or overlay above every frame keeps its buttons, however deep they sit.
+        bool onTop = false;
+        for (engine::GameObject* above = object.Parent(); above && !onTop; above = above->Parent()) {
+            const auto* panel = above->GetComponent<engine::Panel>();
+            onTop = panel && panel->Depth() > kTopPanelDepth;
         }
+        if (onTop) continue;
         if (trainingBattle && IsTrainingExempt(object)) continue;
         collider->SetEnabled(target && object.transform().IsChildOf(target));
     }

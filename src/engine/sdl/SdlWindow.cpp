@@ -23,6 +23,19 @@ int FingerIndex(SDL_FingerID id) { return static_cast<int>(id & 0x7FFFFFFF); }
 
 }  // namespace
 
+bool SdlWindow::HasDisplay(std::string* why) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = std::string("SDL video failed to start: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const bool shows = !name.empty() && name != "dummy" && name != "offscreen";
+    if (!shows && why) *why = "the video driver \"" + name + "\" has no screen";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shows;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("SDL video failed to start: ") + SDL_GetError();

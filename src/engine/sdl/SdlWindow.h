@@ -16,6 +16,10 @@ namespace engine {
 
 class SdlWindow {
 public:
+    // A display can show a window: SDL's video starts, on a driver that draws to a screen
+    // (not its dummy or offscreen driver, which SDL_VIDEODRIVER may pick, and where a
+    // window would open unseen). False with SDL's reason or the driver's name.
+    static bool HasDisplay(std::string* why = nullptr);
     // Opens a resizable window; null with a message when there is no display.
     static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, std::string* error);
     ~SdlWindow();

@@ -96,6 +96,9 @@ void CompanyController::StartNewGame() {
     user->baseCity = std::string(companykeys::kHomeCityName);
     SetUser(std::move(user));
     SetGameTime(std::make_unique<GameTime>());
+    // Game minute 0 lies at the start hour (03:00) and a new game shows 03:30: the record
+    // starts at the minutes between them, so a reload rebuilds the time that was shown.
+    gameTime_->gameMinutes = (kNewGameHour - GameTime::gameStartHour) * 60 + kNewGameMinute;
 
     services::Localization& texts = services::Localization::Shared();
     engine::Preferences::Instance().SetInt(std::string(services::Localization::kLanguagePreferenceKey),

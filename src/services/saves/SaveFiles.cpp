@@ -1,13 +1,17 @@
 #include "services/saves/SaveFiles.h"
 
+#include <algorithm>
 #include <exception>
+#include <map>
 #include <unordered_map>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/WritableFolder.h"
 #include "model/records/GameTime.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBViewUser.h"
+#include "services/localization/Localization.h"
 #include "services/saves/SaveFileIo.h"
 #include "services/saves/SaveFormat.h"
 #include "services/saves/SavePaths.h"
@@ -29,6 +33,16 @@ void EnsureDir(const std::string& dir) {
     if (!Files::DirExists(dir)) Files::CreateDir(dir);
 }
 
+// Why a write into a folder failed: the folder itself, when it cannot be written (the
+// same reason for every record), else the one file.
+std::string WriteFailure(const std::string& path) {
+    const std::string dir = WithoutSlash(path.substr(0, path.find_last_of('/') + 1));
+    std::string reason;
+    if (!dir.empty() && !engine::CheckWritableFolder(dir, &reason))
+        return TextUtil::Format(Localization::Shared().GetText(SaveTexts::kFolderNotWritableKey), {dir, reason});
+    return "the file " + FileName(path) + " could not be written";
+}
+
 // Serialises and writes one record; the reason of a failure goes to `error`.
 template <typename Serialize>
 bool WriteRecord(const std::string& path, Serialize serialize, std::string& error) {
@@ -40,11 +54,28 @@ bool WriteRecord(const std::string& path, Serialize serialize, std::string& erro
         return false;
     }
     if (!WriteFile(path, bytes)) {
-        error = "the file " + FileName(path) + " could not be written";
+        error = WriteFailure(path);
         return false;
     }
     return true;
 }
+
+// Files whose last write failed, with the reason the player was told.
+std::map<std::string, std::string> gFailing;
+
+// A failed save is logged and shown (as a toast, when `toast`) once per reason: a folder
+// that cannot be written fails a save every game minute, and the player hears of it once
+// while it lasts, not once a minute.
+void ReportFailure(const std::string& path, std::string_view logLine, const std::string& error, bool toast) {
+    const bool known = std::any_of(gFailing.begin(), gFailing.end(), [&](const auto& f) { return f.second == error; });
+    gFailing[FileName(path)] = error;
+    if (known) return;
+    Log::Error(std::string(logLine) + error);
+    if (toast) Toast(SaveTexts::kSaveFailedKey, error);
+}
+
+// A write worked: a later failure of this file is news again.
+void ReportWritten(const std::string& path) { gFailing.erase(FileName(path)); }
 
 template <typename T>
 Decoded<T> ReadRecord(const std::string& path, SaveRecordKind kind, Decoded<T> (*decode)(std::span<const uint8_t>)) {
@@ -109,7 +140,10 @@ void RecoverBackupPair() {
 
 // ---- registration ----------------------------------------------------------------------
 
-void SaveFiles::SetHooks(const SaveHooks& hooks) { gHooks = hooks; }
+void SaveFiles::SetHooks(const SaveHooks& hooks) {
+    gHooks = hooks;
+    gFailing.clear();  // a new game, or a test: failures are reported afresh
+}
 SaveHooks& SaveFiles::Hooks() { return gHooks; }
 SaveHost& SaveFiles::Host() { return gHooks.host ? *gHooks.host : gNoHost; }
 SaveUi& SaveFiles::Ui() { return gHooks.ui ? *gHooks.ui : gNoUi; }
@@ -125,9 +159,12 @@ bool SaveFiles::SaveUser(int32_t slot) {
     }
     EnsureDir(SavePaths::SlotDir(slot));
     std::string error;
-    if (WriteRecord(SavePaths::UserFile(slot), [&] { return SerializeUser(*user); }, error)) return true;
-    Log::Error("SaveFiles: saving the player record failed: " + error);
-    Toast(SaveTexts::kSaveFailedKey, error);
+    const std::string path = SavePaths::UserFile(slot);
+    if (WriteRecord(path, [&] { return SerializeUser(*user); }, error)) {
+        ReportWritten(path);
+        return true;
+    }
+    ReportFailure(path, "SaveFiles: saving the player record failed: ", error, true);
     return false;
 }
 
@@ -139,9 +176,12 @@ bool SaveFiles::SaveGameTime(int32_t slot) {
     }
     EnsureDir(SavePaths::SlotDir(slot));
     std::string error;
-    if (WriteRecord(SavePaths::TimeFile(slot), [&] { return SerializeGameTime(*time); }, error)) return true;
-    Log::Error("SaveFiles: saving the game clock failed: " + error);
-    Toast(SaveTexts::kSaveFailedKey, error);
+    const std::string path = SavePaths::TimeFile(slot);
+    if (WriteRecord(path, [&] { return SerializeGameTime(*time); }, error)) {
+        ReportWritten(path);
+        return true;
+    }
+    ReportFailure(path, "SaveFiles: saving the game clock failed: ", error, true);
     return false;
 }
 
@@ -150,9 +190,12 @@ bool SaveFiles::SavePassengers(int32_t slot) {
     const model::PBPassengers* passengers = Host().HasCompanyController() ? Host().PassengerRecord() : nullptr;
     if (passengers == nullptr) return false;
     std::string error;
-    if (WriteRecord(SavePaths::PassengerFile(slot), [&] { return SerializePassengers(*passengers); }, error))
+    const std::string path = SavePaths::PassengerFile(slot);
+    if (WriteRecord(path, [&] { return SerializePassengers(*passengers); }, error)) {
+        ReportWritten(path);
         return true;
-    Log::Error("SaveFiles: saving the passengers failed: " + error);
+    }
+    ReportFailure(path, "SaveFiles: saving the passengers failed: ", error, false);
     return false;
 }
 
@@ -282,8 +325,7 @@ bool SaveFiles::SaveBackup() {
                     [&] { return SerializeGameTime(*time); }, error);
     if (!staged) {
         Files::DeleteDir(staging);
-        Log::Error("SaveFiles: the backup was not written: " + error);
-        Toast(SaveTexts::kSaveFailedKey, error);
+        ReportFailure(backup, "SaveFiles: the backup was not written: ", error, true);
         return false;
     }
     // The old pair steps aside only once the new pair is whole on disk.
@@ -299,6 +341,7 @@ bool SaveFiles::SaveBackup() {
         return false;
     }
     Files::DeleteDir(retired);
+    ReportWritten(backup);
     return true;
 }
 

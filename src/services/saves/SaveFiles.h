@@ -39,6 +39,9 @@ struct SaveTexts {
     static constexpr std::string_view kUserMissingKey = "save.userMissing";
     static constexpr std::string_view kClockMissingKey = "save.clockMissing";
     static constexpr std::string_view kSaveFailedKey = "save.failed";
+    // The reason of a failed save when its folder cannot be written: "{0}" the folder,
+    // "{1}" the system's reason.
+    static constexpr std::string_view kFolderNotWritableKey = "save.folderNotWritable";
     static constexpr std::string_view kClockLoadFailedKey = "save.clockLoadFailed";
     static constexpr std::string_view kPassengerLoadFailedKey = "save.passengersLoadFailed";
     // Shared with the login state, which offers the backup with it.

@@ -100,6 +100,55 @@ TEST_F(AppRunTest, HelpUsageErrorsAndAMissingLevelGiveTheirExitCodes) {
                   "' --screenshot /nonexistent-folder/x.png --data-dir '" + dir + "/data'"), 1);
 }
 
+// A data folder that cannot be written (a file in its place, which holds for root as
+// well): the headless run plays, says so in one log line, and ends with exit code 3.
+TEST_F(AppRunTest, AHeadlessRunWithADataFolderItCannotWriteSaysSoOnceAndExitsWithThree) {
+    const std::string blocked = dir + "/a-file";
+    std::ofstream(blocked) << "not a folder";
+    for (const std::string& dataDir : {blocked, blocked + "/below"}) {
+        SCOPED_TRACE(dataDir);
+        EXPECT_EQ(Run("--headless --frames 20 --level app_test --content-dir '" + std::string(APP_TEST_CONTENT_DIR) +
+                      "' --data-dir '" + dataDir + "'"),
+                  3)
+            << Output();
+        const std::string out = Output();
+        const std::string line = "data folder " + dataDir + " cannot be written (Not a directory): progress will not be kept";
+        const size_t at = out.find(line);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find("progress will not be kept", at + line.size()), std::string::npos) << "one line: " << out;
+    }
+}
+
+// No display to open a window on: said in one line, exit code 1, whether SDL finds no
+// video at all or only a driver without a screen.
+TEST_F(AppRunTest, WithoutADisplayTheGameSaysSoAndExitsWithOne) {
+    for (const std::string& environment :
+         {std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"),
+          std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy"),
+          std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen")}) {
+        SCOPED_TRACE(environment);
+        const std::string command = environment + " '" + AIRPORT_EXE + "' --frames 30 --level app_test --content-dir '" +
+                                    APP_TEST_CONTENT_DIR + "' --data-dir '" + dir + "/data' > '" + dir + "/out.txt' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << Output();
+        EXPECT_NE(Output().find("airport: no display: run with --headless, or set DISPLAY"), std::string::npos) << Output();
+    }
+}
+
+// The game itself, seeded, twice from a fresh data folder: 6000 frames (the first flight
+// is on its way) give the same picture to the byte.
+TEST_F(AppRunTest, TheSameSeedGivesTheSameGameToTheByte) {
+    for (const std::string run : {"a", "b"}) {
+        ASSERT_EQ(Run("--headless --frames 6000 --seed 1 --data-dir '" + dir + "/data-" + run + "' --screenshot '" +
+                      dir + "/" + run + ".png'"),
+                  0)
+            << Output();
+    }
+    const std::string a = Read(dir + "/a.png");
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_TRUE(a == Read(dir + "/b.png")) << "same seed, same frames, same picture";
+}
+
 #endif
 
 }  // namespace

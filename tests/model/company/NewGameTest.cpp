@@ -69,7 +69,9 @@ TEST_F(NewGameTest, ANewGameOnTheGameData) {
         {"clock hour", clock.Hour(), 3},
         {"clock minute", clock.Minute(), 30},
         {"clock day", clock.Day(), 1},
-        {"game minutes", Controller().ClockRecordMinutes(), 0},
+        // The clock record holds the 03:30 shown (game minute 0 is 03:00), so a reload
+        // shows it again.
+        {"game minutes", Controller().ClockRecordMinutes(), 30},
         {"language", engine::Preferences::Instance().GetInt(std::string(services::Localization::kLanguagePreferenceKey)),
          services::LanguageIds::Lang2},
         {"sound switched on", game.soundTurnedOn, 1},
