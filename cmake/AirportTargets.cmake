@@ -7,6 +7,10 @@ function(airport_target_options target)
   target_compile_options(${target} PRIVATE $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-error=restrict -Wno-error=maybe-uninitialized -Wno-error=array-bounds -Wno-error=stringop-overflow>)
   if(AIRPORT_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize=alignment,null,vptr -fno-omit-frame-pointer)
+    # Clang 14's function-type check puts data before each function, which it cannot
+    # do for the split halves of a coroutine ("cannot represent a difference across
+    # sections"); clang builds go without that one check.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

@@ -1,8 +1,11 @@
 #include "config/ConfigDatabase.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
+#include <unordered_set>
 
+#include "config/ConfigTables.h"
 #include "config/FixedIds.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,6 +29,37 @@ void AppendOnce(std::vector<const T*>& list, const T* record) {
 template <typename Map, typename T>
 void InsertFirstWins(Map& map, int32_t key, T* record) {
     map.emplace(key, record);
+}
+
+// The most repeated ids one warning line names; the rest are counted.
+constexpr size_t kRepeatedIdsNamed = 10;
+
+// Logs one warning for a table whose rows repeat a key (the index keeps the first row of
+// each key), naming the table and the repeated ids. `keyOf` gives a row's key, or none
+// for a row the index does not take. Only this table's rows count: a second Build that
+// meets the keys of an earlier bundle is not a repeat.
+template <typename Row, typename KeyOf>
+void WarnRepeatedIds(std::string_view table, const std::vector<Row>& rows, KeyOf keyOf) {
+    std::unordered_set<int32_t> seen;
+    std::unordered_set<int32_t> reported;
+    std::vector<int32_t> repeated;
+    for (const Row& row : rows) {
+        std::optional<int32_t> key = keyOf(row);
+        if (!key || seen.insert(*key).second) continue;
+        if (reported.insert(*key).second) repeated.push_back(*key);
+    }
+    if (repeated.empty()) return;
+    std::ostringstream line;
+    line << "config: table " << table << " repeats id" << (repeated.size() > 1 ? "s " : " ");
+    for (size_t i = 0; i < repeated.size() && i < kRepeatedIdsNamed; ++i) line << (i ? ", " : "") << repeated[i];
+    if (repeated.size() > kRepeatedIdsNamed) line << " and " << repeated.size() - kRepeatedIdsNamed << " more";
+    line << "; the first row of each id is kept";
+    engine::Log::Warning(line.str());
+}
+
+template <typename Row>
+std::optional<int32_t> IdOf(const Row& row) {
+    return row.id;
 }
 
 template <typename T>
@@ -107,7 +141,20 @@ std::string ConfigDatabase::DescribeTables() const {
     return out.str();
 }
 
+void ConfigDatabase::WarnRepeatedKeys(const PBConf& b) {
+    WarnRepeatedIds(ConfigTables::kCompanyLevels, b.allCompanyLevels,
+                    [](const CompanyLevelConfig& level) { return level.open ? std::optional(level.level) : std::nullopt; });
+    WarnRepeatedIds(ConfigTables::kCities, b.allCities, IdOf<CityConfig>);
+    WarnRepeatedIds(ConfigTables::kFoods, b.allFoods, IdOf<FoodConfig>);
+    WarnRepeatedIds(ConfigTables::kRoutes, b.allRoutes, IdOf<RouteConfig>);
+    WarnRepeatedIds(ConfigTables::kAirplanes, b.allAirPlanes, IdOf<AirplaneConfig>);
+    WarnRepeatedIds(ConfigTables::kObjects, b.allObjects, IdOf<ObjectConfig>);
+    WarnRepeatedIds(ConfigTables::kPeople, b.peoples, IdOf<PeopleConfig>);
+    WarnRepeatedIds(ConfigTables::kNames, b.names, IdOf<NameConfig>);
+}
+
 void ConfigDatabase::IndexBundle(PBConf& b) {
+    WarnRepeatedKeys(b);
     for (const CompanyLevelConfig& level : b.allCompanyLevels)
         if (level.open) InsertFirstWins(companyLevels_, level.level, &level);
     for (const CityConfig& city : b.allCities) InsertFirstWins(cities_, city.id, &city);

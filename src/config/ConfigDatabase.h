@@ -52,7 +52,9 @@ public:
 
     // Indexes a bundle (the database keeps it). A row that cannot be indexed (a level row
     // of an unknown object) is logged and skipped, the rest is built, and the result is
-    // false. A second Build adds to the tables: first-wins keeps the old records.
+    // false. A table keyed by id keeps the first row of each id and logs the repeats
+    // (with the build still true). A second Build adds to the tables: first-wins keeps
+    // the old records.
     bool Build(std::unique_ptr<PBConf> bundle);
     // Loads every table from the content folder and builds from it; logs the table sizes,
     // unreadable tables and skipped rows. True when everything loaded and indexed.
@@ -155,6 +157,8 @@ private:
     };
 
     void IndexBundle(PBConf& bundle);
+    // One warning per first-wins table whose rows repeat an id.
+    static void WarnRepeatedKeys(const PBConf& bundle);
     void IndexObjectLevels(PBConf& bundle);
     void IndexPeople(const PBConf& bundle);
     void AddShopOffers();

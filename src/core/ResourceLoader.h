@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -55,10 +54,12 @@ public:
         co_return Find<T>(key);
     }
     // The same, synchronously; a missing asset is logged with the caller's file.
+    // (__builtin_FILE rather than std::source_location, which clang 14 lacks with
+    // this standard library; both compilers fill it in at the call.)
     template <typename T>
-    const T* LoadRes(std::string_view key, ResKind kind, std::source_location caller = std::source_location::current()) {
+    const T* LoadRes(std::string_view key, ResKind kind, const char* callerFile = __builtin_FILE()) {
         const T* asset = Find<T>(key);
-        if (!asset) LogMissing(caller.file_name(), key, kind);
+        if (!asset) LogMissing(callerFile, key, kind);
         return asset;
     }
 

@@ -60,9 +60,11 @@ RequestForm CounterForm(int32_t amount, const std::string& counterName) {
 
 class GameSaveServer : public services::SaveServer {
 public:
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     void UploadSlotFiles(const std::string& user, const std::string& time, const std::string& passengers) override {
         WebApiRequests::RequestDebugSaveUpload(user, time, passengers);
     }
+#endif
     void UploadCloudSave(const std::string& accountId, const std::string& user, const std::string& time,
                          const std::string& passengers) override {
         WebApiRequests::RequestCloudSaveUpload(accountId, user, time, passengers);
@@ -258,6 +260,7 @@ void WebApiRequests::RequestCloudSaveUpload(std::string_view accountId, std::str
     Post(api::PathCloudSaveUpload, std::move(form), &WebApiResponseHandlers::OnCloudSaveUploadReply);
 }
 
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
 void WebApiRequests::RequestDebugSaveUpload(std::string_view player, std::string_view clock,
                                             std::string_view passengers) {
     RequestForm form;
@@ -266,5 +269,6 @@ void WebApiRequests::RequestDebugSaveUpload(std::string_view player, std::string
     form.AddString(api::KeySavePassengers, passengers);
     Post(api::PathDebugSaveUpload, std::move(form), &WebApiResponseHandlers::OnDebugSaveUploadReply);
 }
+#endif
 
 }  // namespace net

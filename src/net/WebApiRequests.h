@@ -18,7 +18,8 @@
 //   RequestRealNameCheck(id, name)     user id, id, name; HTTPS only
 //   RequestCloudSaveQuery(account)     account (no user id)
 //   RequestCloudSaveUpload(account, player, clock, passengers)   the three texts, account
-//   RequestDebugSaveUpload(player, clock, passengers)            the three texts
+//   RequestDebugSaveUpload(player, clock, passengers)            the three texts; only in
+//                                      builds with the development tools
 //
 // Everything runs on the main thread.
 
@@ -70,7 +71,9 @@ public:
     static void RequestCloudSaveQuery(std::string_view accountId);
     static void RequestCloudSaveUpload(std::string_view accountId, std::string_view player, std::string_view clock,
                                        std::string_view passengers);
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     static void RequestDebugSaveUpload(std::string_view player, std::string_view clock, std::string_view passengers);
+#endif
 
     // The counter name of a timed-event counter kind: 3 stage, 2 used, any other available.
     static std::string CounterName(int32_t eventIndex, int32_t kind);

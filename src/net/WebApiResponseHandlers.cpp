@@ -255,7 +255,9 @@ void WebApiResponseHandlers::OnSpendManaReply(const WebRequest& r) { Handle(ApiR
 void WebApiResponseHandlers::OnRealNameCheckReply(const WebRequest& r) { Handle(ApiReply::RealNameCheck, r); }
 void WebApiResponseHandlers::OnCloudSaveQueryReply(const WebRequest& r) { Handle(ApiReply::CloudSaveQuery, r); }
 void WebApiResponseHandlers::OnCloudSaveUploadReply(const WebRequest& r) { Handle(ApiReply::CloudSaveUpload, r); }
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
 void WebApiResponseHandlers::OnDebugSaveUploadReply(const WebRequest& r) { Handle(ApiReply::DebugSaveUpload, r); }
+#endif
 
 void WebApiResponseHandlers::ReturnToLogin() {
     WebApiHost& host = Host();

@@ -75,7 +75,9 @@ public:
     static void OnRealNameCheckReply(const WebRequest& request);
     static void OnCloudSaveQueryReply(const WebRequest& request);
     static void OnCloudSaveUploadReply(const WebRequest& request);
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     static void OnDebugSaveUploadReply(const WebRequest& request);
+#endif
 
     // The common frame for any reply kind (the handlers above call it).
     static void Handle(ApiReply kind, const WebRequest& request);

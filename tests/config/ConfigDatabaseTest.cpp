@@ -128,6 +128,72 @@ TEST_F(ConfigDatabaseTest, FirstRecordWinsAndOpenRoutesKeepTableOrder) {
     EXPECT_EQ(db.GetBuildableObjects()[0]->id, 12001);
 }
 
+TEST_F(ConfigDatabaseTest, ARepeatedIdIsLoggedWithItsTableAndTheFirstRowStays) {
+    struct Case {
+        const char* table;
+        void (*repeat)(PBConf& bundle);
+        const char* expected;
+    };
+    // The small bundle itself repeats city 1 and name row 1.
+    const Case cases[] = {
+        {"cities", [](PBConf&) {}, "table config/cities repeats id 1;"},
+        {"foods", [](PBConf& b) { FoodConfig f; f.id = 301; b.allFoods = {f, f}; }, "table config/foods repeats id 301;"},
+        {"routes", [](PBConf& b) { b.allRoutes.push_back(b.allRoutes[1]); }, "table config/routes repeats id 20002;"},
+        {"airplanes", [](PBConf& b) { AirplaneConfig a; a.id = 8; b.allAirPlanes = {a, a}; },
+         "table config/airplanes repeats id 8;"},
+        {"objects", [](PBConf& b) { b.allObjects.push_back(b.allObjects[0]); }, "table config/objects repeats id 10001;"},
+        {"people", [](PBConf& b) { b.peoples.push_back(b.peoples[2]); }, "table config/people repeats id 11003;"},
+        {"names", [](PBConf&) {}, "table config/names repeats id 1;"},
+        {"company levels", [](PBConf& b) { b.allCompanyLevels.push_back(b.allCompanyLevels[1]); },
+         "table config/company_levels repeats id 2;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto bundle = SmallBundle();
+        c.repeat(*bundle);
+        ConfigDatabase db;
+        engine::LogCapture log;
+        db.Build(std::move(bundle));
+        EXPECT_TRUE(log.Contains(c.expected));
+    }
+    // The first row keeps its id: the repeat did not replace it.
+    ConfigDatabase db;
+    db.Build(SmallBundle());
+    EXPECT_EQ(db.GetCity(1)->name, "first");
+}
+
+TEST_F(ConfigDatabaseTest, RepeatsAreCountedWithinOneTableOnly) {
+    ConfigDatabase db;
+    auto first = std::make_unique<PBConf>();
+    CityConfig city;
+    city.id = 5;
+    first->allCities = {city};
+    CompanyLevelConfig closed;
+    closed.level = 4;
+    closed.open = false;  // closed levels are not indexed, so their repeats do not count
+    first->allCompanyLevels = {closed, closed};
+    engine::LogCapture log;
+    EXPECT_TRUE(db.Build(std::move(first)));
+    // A second bundle meets city 5 again: kept as the old record, but not a repeat.
+    auto second = std::make_unique<PBConf>();
+    second->allCities = {city};
+    EXPECT_TRUE(db.Build(std::move(second)));
+    EXPECT_FALSE(log.Contains("repeats"));
+
+    // Many repeated ids make one line that names the first ten and counts the rest.
+    auto many = std::make_unique<PBConf>();
+    for (int id = 1; id <= 12; ++id) {
+        city.id = id;
+        many->allCities.push_back(city);
+        many->allCities.push_back(city);
+    }
+    ConfigDatabase other;
+    log.Clear();
+    other.Build(std::move(many));
+    EXPECT_TRUE(log.Contains("repeats ids 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more;"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+}
+
 TEST_F(ConfigDatabaseTest, LookupsOfMissingIdsGiveNothing) {
     ConfigDatabase db;
     db.Build(SmallBundle());

@@ -103,8 +103,10 @@ TEST_F(WebApiRequestsTest, EveryRequestSendsItsFieldsInOrderSigned) {
         {"cloud upload", [] { WebApiRequests::RequestCloudSaveUpload("acc-9", "UA==", "Q0w=", "UFM="); },
          api::PathCloudSaveUpload,
          {{"player", "UA=="}, {"clock", "Q0w="}, {"passengers", "UFM="}, {"cloudAccount", "acc-9"}}, true},
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
         {"debug upload", [] { WebApiRequests::RequestDebugSaveUpload("UA==", "Q0w=", "UFM="); },
          api::PathDebugSaveUpload, {{"player", "UA=="}, {"clock", "Q0w="}, {"passengers", "UFM="}}, false},
+#endif
     };
     for (const Case& c : cases) {
         WebApiRequests::lastServerTimeRequestMs = 0;
@@ -233,9 +235,11 @@ TEST_F(WebApiRequestsTest, SaveFilesUploadThroughTheCatalogue) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->path, api::PathCloudSaveUpload);
     EXPECT_EQ(server.CloudSaves().at("acc-1").at("player"), "UA==");
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     seen = SendOne([] { WebApiRequests::SaveServer().UploadSlotFiles("UA==", "Q0w=", "UFM="); });
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->path, api::PathDebugSaveUpload);
+#endif
 }
 
 }  // namespace

@@ -98,8 +98,10 @@ std::vector<Row> FailureTable() {
          DialogOf(Status(kHttpStatus)), LoginAgain(), DialogOf(Cloud(kOtherCode))},
         {"cloud upload", [] { R::RequestCloudSaveUpload("a", "p", "c", "s"); }, api::PathCloudSaveUpload,
          DialogOf(kNet), DialogOf(Status(kHttpStatus)), LoginAgain(), DialogOf(Status(kOtherCode))},
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
         {"debug upload", [] { R::RequestDebugSaveUpload("p", "c", "s"); }, api::PathDebugSaveUpload, DialogOf(kNet),
          DialogOf(Status(kHttpStatus)), LoginAgain(), DialogOf(Status(kOtherCode))},
+#endif
     };
 }
 

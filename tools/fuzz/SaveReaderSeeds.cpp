@@ -1,5 +1,6 @@
 // Writes the three files of a full game into a folder, in the fuzzer's input form: one
-// mode byte (the record kind, as a whole file), then the file.
+// mode byte (the record kind, as a whole file), then the file; and the files of fresh
+// records, small enough for the checked-in corpus (tools/fuzz/corpus/save_reader_fuzz).
 
 #include <cstdio>
 #include <filesystem>
@@ -31,5 +32,8 @@ int main(int argc, char** argv) {
     Write(dir / "player", 0, services::SerializeUser(*game.user));
     Write(dir / "clock", 1, services::SerializeGameTime(*game.time));
     Write(dir / "passengers", 2, services::SerializePassengers(*game.passengers));
+    Write(dir / "fresh_player", 0, services::SerializeUser(model::PBViewUser{}));
+    Write(dir / "fresh_clock", 1, services::SerializeGameTime(model::GameTime{}));
+    Write(dir / "fresh_passengers", 2, services::SerializePassengers(model::PBPassengers{}));
     return 0;
 }

@@ -50,8 +50,6 @@ std::string LowerCase(std::string_view text) {
 }
 
 constexpr std::string_view kTextKey = ConfigJsonLoader::kTextKeyKey;
-constexpr auto& kLanguageKeys = ConfigJsonLoader::kLanguageKeys;
-constexpr auto& kAlternateLanguageKeys = ConfigJsonLoader::kAlternateLanguageKeys;
 
 }  // namespace
 

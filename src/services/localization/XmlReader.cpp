@@ -20,7 +20,7 @@ public:
                 continue;
             }
             if (root) return Fail("more than one root element", error);
-            root = Element();
+            root = Element(1);
             if (!root) return Fail(failure_, error);
         }
         if (!root) return Fail("no root element", error);
@@ -103,7 +103,13 @@ private:
         return std::nullopt;
     }
 
-    std::optional<XmlElement> Element() {
+    // `depth` counts this element (the root is 1); the reader recurses once per level,
+    // so deeper nesting is refused before it can exhaust the stack.
+    std::optional<XmlElement> Element(size_t depth) {
+        if (depth > XmlReader::kMaxDepth) {
+            failure_ = "elements nested deeper than " + std::to_string(XmlReader::kMaxDepth);
+            return std::nullopt;
+        }
         ++pos_;  // '<'
         XmlElement element;
         element.name = Name();
@@ -136,7 +142,7 @@ private:
                 if (failed_) return std::nullopt;
                 continue;
             }
-            std::optional<XmlElement> child = Element();
+            std::optional<XmlElement> child = Element(depth + 1);
             if (!child) return std::nullopt;
             element.children.push_back(std::move(*child));
         }

@@ -4,6 +4,7 @@
 // instructions and a document type are accepted and skipped; it checks that tags nest
 // and that there is one root element.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct XmlElement {
 
 class XmlReader {
 public:
+    // Elements nested deeper than this are refused (the text table nests three deep).
+    static constexpr size_t kMaxDepth = 64;
+
     // The root element, or none with `error` set when the text is not well-formed.
     static std::optional<XmlElement> Parse(std::string_view text, std::string* error = nullptr);
 };

@@ -62,12 +62,15 @@ public:
     virtual void ShowToast(std::string_view /*text*/) {}
 };
 
-// The server requests that carry save data, as Base64 texts.
+// The server requests that carry save data, as Base64 texts. The upload of a slot's raw
+// files is a development tool, declared only in builds with the development tools.
 class SaveServer {
 public:
     virtual ~SaveServer() = default;
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     virtual void UploadSlotFiles(const std::string& /*user*/, const std::string& /*time*/,
                                  const std::string& /*passengers*/) {}
+#endif
     virtual void UploadCloudSave(const std::string& /*accountId*/, const std::string& /*user*/,
                                  const std::string& /*time*/, const std::string& /*passengers*/) {}
 };

@@ -4,12 +4,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
+#include "services/localization/XmlReader.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using services::LanguageIds;
 using services::Localization;
+using services::XmlReader;
 
 class LocalizationTest : public testing_support::EngineTest {};
 
@@ -112,6 +114,24 @@ TEST_F(LocalizationTest, MalformedXmlIsRefusedAndKeepsTheTable) {
     }
     EXPECT_EQ(table.Count(), 1u);
     EXPECT_FALSE(table.LoadXmlResource("text/no_such_resource"));
+}
+
+TEST_F(LocalizationTest, XmlNestedPastTheLimitIsRefusedWithoutExhaustingTheStack) {
+    auto nested = [](size_t depth) {
+        std::string text;
+        for (size_t i = 0; i < depth; ++i) text += "<a>";
+        for (size_t i = 0; i < depth; ++i) text += "</a>";
+        return text;
+    };
+    std::string error;
+    EXPECT_TRUE(XmlReader::Parse(nested(XmlReader::kMaxDepth), &error)) << error;
+    EXPECT_FALSE(XmlReader::Parse(nested(XmlReader::kMaxDepth + 1), &error));
+    EXPECT_NE(error.find("nested deeper than 64"), std::string::npos) << error;
+
+    Localization table(LanguageIds::Lang2);
+    table.MutableEntries()["k"].text2 = "kept";
+    EXPECT_FALSE(table.LoadXml(nested(200000), true));
+    EXPECT_EQ(table.GetText("k"), "kept");
 }
 
 }  // namespace

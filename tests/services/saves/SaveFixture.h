@@ -52,9 +52,11 @@ struct RecordingServer : services::SaveServer {
     };
     std::vector<Upload> slotUploads;
     std::vector<Upload> cloudUploads;
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     void UploadSlotFiles(const std::string& u, const std::string& t, const std::string& p) override {
         slotUploads.push_back({"", u, t, p});
     }
+#endif
     void UploadCloudSave(const std::string& id, const std::string& u, const std::string& t,
                          const std::string& p) override {
         cloudUploads.push_back({id, u, t, p});
