@@ -1,6 +1,8 @@
 #include "engine/base/Json.h"
 
 #include <climits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,29 @@ TEST(JsonTest, NonObjectsAndBadTextReadAsFallbacks) {
     EXPECT_EQ(json::GetInt(array, "a", 5), 5);
     EXPECT_TRUE(json::Member(array, "a").is_null());
     EXPECT_TRUE(json::Parse(R"({"k": [1, 2, 3]})")->at("k").is_array());
+}
+
+// The parser and the destructor walk a document without recursion, so a document nested
+// deeper than any reader accepts (readers cap their own depth) costs memory, not the stack.
+TEST(JsonTest, DocumentsNestedTwoHundredThousandDeepParseAndGoWithoutExhaustingTheStack) {
+    constexpr size_t kDepth = 200'000;
+    struct Case {
+        const char* name;
+        std::string open, close;
+    };
+    const Case cases[] = {{"lists", "[", "]"}, {"objects", R"({"c":)", "}"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (size_t i = 0; i < kDepth; ++i) text += c.open;
+        text += "0";
+        for (size_t i = 0; i < kDepth; ++i) text += c.close;
+        std::optional<Json> parsed = json::Parse(text);
+        ASSERT_TRUE(parsed.has_value());
+        text.pop_back();  // one closing bracket short
+        EXPECT_FALSE(json::Parse(text).has_value());
+        parsed.reset();
+    }
 }
 
 }  // namespace

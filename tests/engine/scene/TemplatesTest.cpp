@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/scene/BoxCollider.h"
@@ -141,6 +145,61 @@ TEST_F(TemplatesTest, BadTemplatesGiveNullAndALogLine) {
     LogCapture capture;
     EXPECT_NE(Templates::Instantiate("Loop"), nullptr);
     EXPECT_TRUE(capture.Contains("nest too deeply"));
+}
+
+// A chain of objects, each the only child of the one before: "L0" holds "L1" holds ...
+std::string DeepChain(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+// How many levels of children hang below the object, following the first child.
+int DepthBelow(GameObject* object) {
+    int depth = 0;
+    for (Transform* t = &object->transform(); t->ChildCount() > 0; t = t->GetChild(0)) ++depth;
+    return depth;
+}
+
+// A tree in a data file nested far deeper than any real one (a damaged or hostile content
+// folder) is cut at the nesting limit with one log line naming its file, instead of
+// running the builder out of stack.
+TEST_F(TemplatesTest, ObjectsNestedTwentyThousandDeepAreCutAtTheLimitWithALogLine) {
+    constexpr int kLevels = 20'000;
+    const std::string chain = DeepChain(kLevels);
+    WriteContent("levels/Deep.json", R"({"objects": [)" + chain + "]}");
+    WriteContent("templates/DeepTemplate.json", chain);
+
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> build;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"a level file",
+         [] {
+             EXPECT_TRUE(Levels::LoadNow("Deep"));
+             return GameObject::Find("L0");
+         },
+         "level Deep"},
+        {"a template file", [] { return Templates::Instantiate("DeepTemplate"); }, "DeepTemplate"},
+        {"a description built in code", [&] { return Templates::Build(*json::Parse(chain)); }, "built object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        GameObject* top = c.build();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->Name(), "L0");
+        EXPECT_EQ(DepthBelow(top), 64);
+        EXPECT_EQ(std::count_if(capture.Lines().begin(), capture.Lines().end(),
+                                [](const std::string& line) { return line.find("nest deeper than 64 levels") != std::string::npos; }),
+                  1);
+        EXPECT_TRUE(capture.Contains(std::string("\"") + c.source + "\""));
+        DestroyImmediate(top);
+    }
 }
 
 TEST_F(TemplatesTest, AnUnknownBehaviourTypeIsSkippedAndLogged) {
