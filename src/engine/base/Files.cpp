@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +187,33 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
     }
     SyncDir(dir);
     return true;
+}
+
+std::string Files::KeptName(const std::string& path) {
+    std::string plain = path;
+    while (plain.size() > 1 && plain.back() == '/') plain.pop_back();
+    const DateTime now = DateTime::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string base = plain + std::string(kKeptInfix) + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+std::optional<std::string> Files::KeepAside(const std::string& path) {
+    const std::string kept = KeptName(path);
+    std::error_code ec;
+    fs::rename(path, kept, ec);
+    if (ec) {
+        Log::Error("Files: cannot keep " + path + " aside as " + fs::path(kept).filename().string() + ": " +
+                   ec.message());
+        return std::nullopt;
+    }
+    Log::Info("Files: " + path + " kept as " + fs::path(kept).filename().string());
+    return kept;
 }
 
 void Files::InjectWriteFailureAfter(int64_t bytes) { gFailAfterBytes = bytes; }

@@ -84,6 +84,10 @@ void CleanLoadedPassengers(model::PBPassengers& passengers, model::PBViewUser* u
     for (uint32_t id : leaving) passengers.allInfo.erase(id);
 }
 
+// The next backup would replace a pair that did not load: the pair's folder is kept
+// beside as "backup.kept-<time>/" first.
+void KeepUnreadableBackup() { Files::KeepAside(WithoutSlash(SavePaths::BackupDir())); }
+
 // A backup pair left half-swapped by an interrupted SaveBackup is put back in place:
 // the staged pair when it is complete, else the pair it was replacing.
 void RecoverBackupPair() {
@@ -205,9 +209,10 @@ bool SaveFiles::LoadGameTime(int32_t slot) {
 bool SaveFiles::LoadPassengers(int32_t slot) {
     const std::string path = SavePaths::PassengerFile(slot);
     if (!Files::Exists(path)) return false;
+    // A file that is not read is dropped, its bytes kept beside it.
     if (static_cast<uint64_t>(Files::Size(path)) > MaxSaveFileBytes(SaveRecordKind::Passengers)) {
         Log::Info("SaveFiles: the passenger file of slot " + std::to_string(slot) + " is too large and is dropped");
-        Files::DeleteFile(path);
+        Files::KeepAside(path);
         return false;
     }
     Decoded<model::PBPassengers> passengers = ReadRecord(path, SaveRecordKind::Passengers, &DecodePassengers);
@@ -215,7 +220,7 @@ bool SaveFiles::LoadPassengers(int32_t slot) {
         Log::Warning("SaveFiles: the passenger file of slot " + std::to_string(slot) +
                      " is unreadable and is dropped: " + passengers.error);
         Dialog(SaveTexts::kPassengerLoadFailedKey, passengers.error);
-        Files::DeleteFile(path);
+        Files::KeepAside(path);
         return false;
     }
     if (passengers.status == DecodeStatus::Empty) return false;
@@ -323,9 +328,13 @@ bool SaveFiles::LoadBackup() {
     }
     if (user.status == DecodeStatus::Damaged || time.status == DecodeStatus::Damaged) {
         Log::Warning("SaveFiles: the backup is unreadable: " + (user.error.empty() ? time.error : user.error));
+        KeepUnreadableBackup();
         return false;
     }
-    if (user.status == DecodeStatus::Empty || time.status == DecodeStatus::Empty) return false;
+    if (user.status == DecodeStatus::Empty || time.status == DecodeStatus::Empty) {
+        KeepUnreadableBackup();
+        return false;
+    }
     Host().InstallUser(std::move(user.record));
     Host().RepairLoadedGame();
     Host().InstallGameTime(std::move(time.record));
@@ -349,7 +358,7 @@ bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
     for (const std::string& file : Files::ListFiles(slotDir))
         if (FileName(file).find(".tmp-") == std::string::npos) files.push_back(file);
     if (files.empty()) return true;
-    const std::string target = FreeKeptName(slotDir, SaveNames::kKeptSlotInfix);
+    const std::string target = Files::KeptName(slotDir);
     if (!Files::CreateDir(target)) {
         Log::Error("SaveFiles: cannot create the folder for the kept copy of slot " + std::to_string(slot));
         return false;
