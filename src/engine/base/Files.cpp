@@ -157,7 +157,7 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
     fs::path dir = target.parent_path();
     std::error_code ec;
     if (!dir.empty()) fs::create_directories(dir, ec);
-    std::string pattern = (dir / (target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (dir / (target.filename().string() + std::string(kAtomicTempInfix) + "XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         Log::Error("Files: cannot create a temporary file for " + path + ": " + std::strerror(errno));
@@ -187,6 +187,35 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
     }
     SyncDir(dir);
     return true;
+}
+
+bool Files::IsAtomicTempName(std::string_view fileName) {
+    constexpr size_t kRandomPart = 6;  // what mkstemp fills in for "XXXXXX"
+    const size_t suffix = kAtomicTempInfix.size() + kRandomPart;
+    if (fileName.size() <= suffix) return false;
+    const size_t infixAt = fileName.size() - suffix;
+    if (fileName.substr(infixAt, kAtomicTempInfix.size()) != kAtomicTempInfix) return false;
+    return std::all_of(fileName.end() - kRandomPart, fileName.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+int Files::RemoveAtomicTemps(const std::string& dir, int depth) {
+    int removed = 0;
+    std::vector<fs::path> subfolders;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec) break;
+        if (fs::is_directory(status)) {
+            if (depth > 0) subfolders.push_back(it->path());
+        } else if (fs::is_regular_file(status) && IsAtomicTempName(it->path().filename().string())) {
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError)) ++removed;
+        }
+    }
+    for (const fs::path& subfolder : subfolders) removed += RemoveAtomicTemps(subfolder.string(), depth - 1);
+    return removed;
 }
 
 std::string Files::KeptName(const std::string& path) {

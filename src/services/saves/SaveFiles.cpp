@@ -20,6 +20,10 @@ using engine::Files;
 using engine::Log;
 using namespace saveio;
 
+// Folders below the platform base that the start-up sweep looks into: the save roots sit
+// four levels down, their slots, backups and kept copies one more.
+constexpr int kMaxSaveTreeDepth = 8;
+
 SaveHost gNoHost;
 SaveUi gNoUi;
 SaveServer gNoServer;
@@ -356,7 +360,7 @@ bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
     const std::string slotDir = WithoutSlash(SavePaths::SlotDir(slot));
     std::vector<std::string> files;
     for (const std::string& file : Files::ListFiles(slotDir))
-        if (FileName(file).find(".tmp-") == std::string::npos) files.push_back(file);
+        if (!Files::IsAtomicTempName(FileName(file))) files.push_back(file);
     if (files.empty()) return true;
     const std::string target = Files::KeptName(slotDir);
     if (!Files::CreateDir(target)) {
@@ -373,6 +377,18 @@ bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
     Log::Info("SaveFiles: slot " + std::to_string(slot) + " kept as " + FileName(target));
     if (keptDir) *keptDir = target;
     return true;
+}
+
+// ---- start -----------------------------------------------------------------------------
+
+int SaveFiles::RemoveInterruptedWrites() {
+    // The preferences sit in the data folder itself; every save folder is below the
+    // platform base, a few levels down (channel, account, saves, slot, kept copies).
+    const int removed = Files::RemoveAtomicTemps(Files::DataDir(), 0) +
+                        Files::RemoveAtomicTemps(WithoutSlash(SavePaths::PlatformBase()), kMaxSaveTreeDepth);
+    if (removed > 0)
+        Log::Info("SaveFiles: removed " + std::to_string(removed) + " temporary files of interrupted writes");
+    return removed;
 }
 
 }  // namespace services

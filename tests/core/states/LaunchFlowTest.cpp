@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "net/login/GameSide.h"
 #include "net/login/LoginFrame.h"
 #include "services/accounts/AccountChannelManager.h"
+#include "services/saves/SaveFiles.h"
 #include "services/saves/SavePaths.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -177,6 +179,35 @@ TEST_F(LaunchFlowTest, ADamagedSlotTakesTheBackupUnattendedAndIsKeptAside) {
     EXPECT_TRUE(HasKeptSlot());
     EXPECT_TRUE(core::SceneState::saveLoaded);
     EXPECT_EQ(Snapshot(), first);
+}
+
+// A kill in the middle of a write leaves its temporary file in the slot folder; the next
+// start removes such files, with one log line, before it reads the save.
+TEST_F(LaunchFlowTest, TemporaryFilesOfWritesAKillCutShortGoAtTheNextStart) {
+    Launch();
+    ASSERT_TRUE(RunUntilScene());
+    engine::Files::InjectWriteFailureAfter(3);
+    services::SaveFiles::SaveUser(0);
+    services::SaveFiles::SaveGameTime(0);
+    services::SaveFiles::SavePassengers(0);
+    engine::Files::InjectWriteFailureAfter(-1);
+    EndRun();
+    auto temps = [] {
+        size_t count = 0;
+        for (const std::string& file : engine::Files::ListFiles(services::SavePaths::SlotDir(0)))
+            if (engine::Files::IsAtomicTempName(std::filesystem::path(file).filename().string())) ++count;
+        return count;
+    };
+    ASSERT_EQ(temps(), 3u);
+
+    engine::LogCapture log;
+    Launch();
+    ASSERT_TRUE(RunUntilScene());
+    EXPECT_EQ(temps(), 0u);
+    ExpectInOrder(log, {"removed 3 temporary files", "Login: save slot 0 loaded"});
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& line) { return line.find("temporary files") != std::string::npos; }),
+              1);
 }
 
 // ---- damaged files at start -------------------------------------------------------------

@@ -44,6 +44,56 @@ TEST_F(FilesTest, MissingFilesReadAsNothing) {
     EXPECT_EQ(Files::Size(Files::Combine(TempDir(), "nope")), -1);
 }
 
+// The start-up sweep finds exactly the names the atomic writer gives its temporary files,
+// in the folders it is pointed at, down to the depth it is given, never through a link.
+TEST_F(FilesTest, OnlyTheAtomicWritersTemporaryFilesAreSweptAway) {
+    namespace fs = std::filesystem;
+    const std::string dir = Files::Combine(TempDir(), "data");
+    const std::string save = Files::Combine(dir, "a/b/save.bin");
+    ASSERT_TRUE(Files::WriteText(save, "whole"));
+    Files::InjectWriteFailureAfter(2);
+    EXPECT_FALSE(Files::WriteText(save, "never lands"));
+    EXPECT_FALSE(Files::WriteText(Files::Combine(dir, "prefs.json"), "never lands"));
+    Files::InjectWriteFailureAfter(-1);
+    std::vector<std::string> written;
+    for (const std::string& folder : {Files::Combine(dir, "a/b"), dir})
+        for (const std::string& file : Files::ListFiles(folder))
+            if (Files::IsAtomicTempName(fs::path(file).filename().string())) written.push_back(file);
+    ASSERT_EQ(written.size(), 2u);  // the writer's own names match the pattern
+
+    const struct {
+        const char* name;
+        bool temporary;
+    } names[] = {
+        {"player.sav.tmp-Ab3xY9", true}, {"p.tmp-000000", true},        {"player.sav.tmp-Ab3xY", false},
+        {"player.sav.tmp-Ab3xY90", false}, {"player.sav.tmp-Ab-xY9", false}, {".tmp-Ab3xY9", false},
+        {"player.sav", false},           {"player.sav.kept-20300601-090000", false}, {"tmp-Ab3xY9", false},
+        {"player.sav.TMP-Ab3xY9", false},
+    };
+    for (const auto& n : names) EXPECT_EQ(Files::IsAtomicTempName(n.name), n.temporary) << n.name;
+
+    // Look-alikes stay; a folder with a temporary's name stays; a link to a folder elsewhere
+    // is not followed, and a link with a temporary's name stays.
+    const std::string outside = Files::Combine(TempDir(), "outside");
+    ASSERT_TRUE(Files::WriteText(Files::Combine(outside, "x.tmp-aaaaaa"), "not ours"));
+    fs::create_directory_symlink(outside, Files::Combine(dir, "a/link"));
+    fs::create_symlink(Files::Combine(outside, "x.tmp-aaaaaa"), Files::Combine(dir, "y.tmp-bbbbbb"));
+    ASSERT_TRUE(Files::CreateDir(Files::Combine(dir, "a/folder.tmp-cccccc")));
+    ASSERT_TRUE(Files::WriteText(Files::Combine(dir, "a/b/save.bin.tmp-12345"), "look-alike"));
+    ASSERT_TRUE(Files::WriteText(Files::Combine(dir, "a/b/c/deeper.tmp-dddddd"), "too deep for the sweep"));
+
+    EXPECT_EQ(Files::RemoveAtomicTemps(dir, 2), 2);
+    for (const std::string& file : written) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_EQ(Files::ReadText(save).value(), "whole");
+    EXPECT_TRUE(Files::Exists(Files::Combine(outside, "x.tmp-aaaaaa")));
+    EXPECT_TRUE(fs::is_symlink(Files::Combine(dir, "y.tmp-bbbbbb")));
+    EXPECT_TRUE(Files::DirExists(Files::Combine(dir, "a/folder.tmp-cccccc")));
+    EXPECT_TRUE(Files::Exists(Files::Combine(dir, "a/b/save.bin.tmp-12345")));
+    EXPECT_TRUE(Files::Exists(Files::Combine(dir, "a/b/c/deeper.tmp-dddddd")));
+    EXPECT_EQ(Files::RemoveAtomicTemps(dir, 3), 1);
+    EXPECT_EQ(Files::RemoveAtomicTemps(Files::Combine(TempDir(), "missing"), 3), 0);
+}
+
 // A kept copy takes the name beside the original with the local time; a second one in
 // the same second gets "-2".
 TEST_F(FilesTest, KeepAsideRenamesBesideWithTheTimeAndNeverOverwrites) {

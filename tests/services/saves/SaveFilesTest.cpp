@@ -6,6 +6,7 @@
 #include "SaveFixture.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 #include "model/ModelServices.h"
 #include "model/records/SavedRecords.h"
 #include "services/saves/SaveFormat.h"
@@ -374,6 +375,62 @@ TEST_F(SaveFilesTest, AWriterKilledAfterAnyNumberOfBytesLeavesThePreviousSaveLoa
     for (const std::string& file : Files::ListFiles(SavePaths::SlotDir(0)))
         if (file.find(".tmp-") != std::string::npos) ++leftovers;
     EXPECT_GE(leftovers, cuts.size());
+}
+
+// What a kill in the middle of writes leaves behind goes at the next start, and only that:
+// names of the atomic writer's own pattern in the data folder and the save folders.
+TEST_F(SaveFilesTest, TheTemporaryFilesOfInterruptedWritesAreRemovedAtStartAndNothingElse) {
+    SaveFullGame();
+    ASSERT_TRUE(SaveFiles::SaveBackup());
+    ASSERT_TRUE(SaveFiles::KeepSlotAside(0));
+    engine::Preferences prefs(Files::Combine(TempDir(), "prefs.json"));
+    prefs.SetInt("volume", 3);
+    Files::InjectWriteFailureAfter(5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(SaveFiles::SaveUser(0));
+        EXPECT_FALSE(SaveFiles::SaveGameTime(0));
+        EXPECT_FALSE(SaveFiles::SavePassengers(0));
+    }
+    EXPECT_FALSE(SaveFiles::SaveBackup());
+    prefs.SetInt("volume", 4);
+    Files::InjectWriteFailureAfter(-1);
+    // Beside them, files that only look similar, and one of the writer's names in a folder
+    // the game does not write to.
+    const std::vector<std::string> others = {
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.tmp-12345"),
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.tmp-1234567"),
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.tmp-abc_12"),
+        Files::Combine(SavePaths::SlotDir(0), ".tmp-abc123"),
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.kept-20300601-090000"),
+        Files::Combine(TempDir(), "notes.tmp-old"),
+        Files::Combine(TempDir(), "elsewhere/prefs.json.tmp-Ab12Cd"),
+    };
+    for (const std::string& other : others) WriteRaw(other, {1, 2, 3});
+
+    auto temps = [&] {
+        size_t count = 0;
+        for (const std::string& file : FilesBelow(TempDir()))
+            if (Files::IsAtomicTempName(file.substr(file.find_last_of('/') + 1))) ++count;
+        return count;
+    };
+    const size_t left = temps();
+    ASSERT_GE(left, 11u);  // nine records, the staged backup, the preferences, the stray one
+
+    engine::LogCapture log;
+    EXPECT_EQ(SaveFiles::RemoveInterruptedWrites(), static_cast<int>(left - 1));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("removed " + std::to_string(left - 1) + " temporary files"));
+    EXPECT_EQ(temps(), 1u);
+    for (const std::string& other : others) EXPECT_TRUE(Files::Exists(other)) << other;
+    // The saves themselves are whole and load.
+    ClearLiveRecords();
+    LoadSlotStatus status{};
+    EXPECT_TRUE(SaveFiles::LoadSlot(0, status));
+    EXPECT_EQ(engine::Preferences(Files::Combine(TempDir(), "prefs.json")).GetInt("volume"), 3);
+
+    engine::LogCapture quiet;
+    EXPECT_EQ(SaveFiles::RemoveInterruptedWrites(), 0);
+    EXPECT_TRUE(quiet.Lines().empty());
 }
 
 TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlot) {
