@@ -81,10 +81,16 @@ std::string ContentPath(const char* folder, std::string_view name, const char* e
     return Files::Combine(root, file);
 }
 
-// Reads and parses a JSON file; nullopt (and a log line) when it is there but malformed.
+// Reads and parses a JSON file; nullopt (and a log line) when it is there but malformed
+// or nested too deeply to read.
 std::optional<Json> ReadJsonFile(const std::string& path, std::string_view what) {
     std::optional<std::string> text = Files::ReadText(path);
     if (!text) return std::nullopt;
+    if (json::NestingDepth(*text, json::kMaxNesting) > json::kMaxNesting) {
+        Log::Error(std::string(what) + " nests deeper than " + std::to_string(json::kMaxNesting) +
+                   " levels and is not read: " + path);
+        return std::nullopt;
+    }
     std::optional<Json> parsed = json::Parse(*text);
     if (!parsed) Log::Error(std::string(what) + " is not valid JSON: " + path);
     return parsed;

@@ -38,27 +38,38 @@ TEST(JsonTest, NonObjectsAndBadTextReadAsFallbacks) {
     EXPECT_TRUE(json::Parse(R"({"k": [1, 2, 3]})")->at("k").is_array());
 }
 
-// The parser and the destructor walk a document without recursion, so a document nested
-// deeper than any reader accepts (readers cap their own depth) costs memory, not the stack.
-TEST(JsonTest, DocumentsNestedTwoHundredThousandDeepParseAndGoWithoutExhaustingTheStack) {
-    constexpr size_t kDepth = 200'000;
+// Copying, comparing or writing a value takes one call per level of nesting, so a
+// document nested deeper than any reader needs is refused before it is parsed, however
+// deep it goes; brackets inside texts do not count.
+TEST(JsonTest, DocumentsNestedDeeperThanTheLimitAreRefused) {
+    auto nested = [](size_t depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (size_t i = 0; i < depth; ++i) text += open;
+        text += "0";
+        for (size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const size_t limit = json::kMaxNesting;
     struct Case {
         const char* name;
-        std::string open, close;
+        std::string text;
+        bool parsed;
     };
-    const Case cases[] = {{"lists", "[", "]"}, {"objects", R"({"c":)", "}"}};
+    const Case cases[] = {
+        {"lists at the limit", nested(limit, "[", "]"), true},
+        {"lists one past the limit", nested(limit + 1, "[", "]"), false},
+        {"objects at the limit", nested(limit, R"({"c":)", "}"), true},
+        {"objects one past the limit", nested(limit + 1, R"({"c":)", "}"), false},
+        {"two hundred thousand levels", nested(200'000, "[", "]"), false},
+        {"mixed, past the limit", nested(limit / 2 + 1, R"({"c": [)", "]}"), false},
+        {"brackets in a text", R"({"text": ")" + std::string(100'000, '[') + R"(\" ["})", true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string text;
-        for (size_t i = 0; i < kDepth; ++i) text += c.open;
-        text += "0";
-        for (size_t i = 0; i < kDepth; ++i) text += c.close;
-        std::optional<Json> parsed = json::Parse(text);
-        ASSERT_TRUE(parsed.has_value());
-        text.pop_back();  // one closing bracket short
-        EXPECT_FALSE(json::Parse(text).has_value());
-        parsed.reset();
+        EXPECT_EQ(json::Parse(c.text).has_value(), c.parsed);
     }
+    EXPECT_EQ(json::NestingDepth(nested(10, "[", "]"), 100), 10);
+    EXPECT_EQ(json::NestingDepth(nested(10'000, "[", "]"), 100), 101);  // counting stops past the limit
 }
 
 }  // namespace

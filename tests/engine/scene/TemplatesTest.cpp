@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -156,6 +157,17 @@ std::string DeepChain(int levels) {
     return text;
 }
 
+// The same chain built in code, from the inside out.
+Json DeepChainJson(int levels) {
+    Json node = Json::object();
+    for (int i = levels - 1; i >= 0; --i) {
+        Json parent = {{"name", "L" + std::to_string(i)}, {"children", Json::array()}};
+        parent["children"].push_back(std::move(node));
+        node = std::move(parent);
+    }
+    return node;
+}
+
 // How many levels of children hang below the object, following the first child.
 int DepthBelow(GameObject* object) {
     int depth = 0;
@@ -163,15 +175,31 @@ int DepthBelow(GameObject* object) {
     return depth;
 }
 
-// A tree in a data file nested far deeper than any real one (a damaged or hostile content
-// folder) is cut at the nesting limit with one log line naming its file, instead of
-// running the builder out of stack.
-TEST_F(TemplatesTest, ObjectsNestedTwentyThousandDeepAreCutAtTheLimitWithALogLine) {
-    constexpr int kLevels = 20'000;
-    const std::string chain = DeepChain(kLevels);
-    WriteContent("levels/Deep.json", R"({"objects": [)" + chain + "]}");
-    WriteContent("templates/DeepTemplate.json", chain);
+size_t LinesContaining(const LogCapture& capture, std::string_view fragment) {
+    return static_cast<size_t>(std::count_if(capture.Lines().begin(), capture.Lines().end(),
+                                             [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
+}
 
+// A level nested 20,000 deep (a damaged or hostile content folder) is not read at all,
+// with a log line naming it: its parse, let alone its build, would run out of stack.
+TEST_F(TemplatesTest, ALevelNestedTwentyThousandDeepIsNotReadAndTheLogNamesIt) {
+    WriteContent("levels/Deep.json", R"({"objects": [)" + DeepChain(20'000) + "]}");
+    WriteContent("templates/DeepTemplate.json", DeepChain(20'000));
+    GameObject* thing = GameObject::Create("Thing");
+    LogCapture capture;
+    EXPECT_FALSE(Levels::LoadNow("Deep"));
+    EXPECT_EQ(GameObject::Find("Thing"), thing);  // the scene stays as it was
+    EXPECT_EQ(Templates::Instantiate("DeepTemplate"), nullptr);
+    EXPECT_EQ(LinesContaining(capture, R"(level "Deep" nests deeper than 512 levels)"), 1u);
+    EXPECT_EQ(LinesContaining(capture, R"(template "DeepTemplate" nests deeper than 512 levels)"), 1u);
+}
+
+// A tree deeper than the builder's limit that can be read (200 objects deep is 400 levels
+// of JSON) is cut at the limit with one log line naming its source, whether it comes
+// from a file or from code.
+TEST_F(TemplatesTest, ObjectsNestedPastTheLimitAreCutThereWithOneLogLine) {
+    WriteContent("levels/Deep.json", R"({"objects": [)" + DeepChain(200) + "]}");
+    WriteContent("templates/DeepTemplate.json", DeepChain(200));
     struct Case {
         const char* name;
         std::function<GameObject*()> build;
@@ -185,7 +213,8 @@ TEST_F(TemplatesTest, ObjectsNestedTwentyThousandDeepAreCutAtTheLimitWithALogLin
          },
          "level Deep"},
         {"a template file", [] { return Templates::Instantiate("DeepTemplate"); }, "DeepTemplate"},
-        {"a description built in code", [&] { return Templates::Build(*json::Parse(chain)); }, "built object"},
+        {"a description built in code, 20,000 deep", [] { return Templates::Build(DeepChainJson(20'000)); },
+         "built object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,9 +223,7 @@ TEST_F(TemplatesTest, ObjectsNestedTwentyThousandDeepAreCutAtTheLimitWithALogLin
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->Name(), "L0");
         EXPECT_EQ(DepthBelow(top), 64);
-        EXPECT_EQ(std::count_if(capture.Lines().begin(), capture.Lines().end(),
-                                [](const std::string& line) { return line.find("nest deeper than 64 levels") != std::string::npos; }),
-                  1);
+        EXPECT_EQ(LinesContaining(capture, "nest deeper than 64 levels"), 1u);
         EXPECT_TRUE(capture.Contains(std::string("\"") + c.source + "\""));
         DestroyImmediate(top);
     }
