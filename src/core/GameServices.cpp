@@ -12,6 +12,7 @@
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
 #include "services/localization/Localization.h"
+#include "services/saves/SaveFiles.h"
 
 namespace core {
 
@@ -49,6 +50,9 @@ void GameServices::Shutdown() {
 }
 
 void GameServices::Initialize() {
+    // A kill during a write leaves its temporary file behind; such files go before this
+    // run reads or writes a save.
+    services::SaveFiles::RemoveInterruptedWrites();
     // The model and the save files reach the game through these from the first state on.
     GameHooks::Install(*timer_);
     GameUiHooks::Install();

@@ -6,31 +6,6 @@
 
 namespace net {
 
-namespace {
-// The deepest nesting of arrays and objects in the text (strings skipped), stopping
-// once past `limit`, so a hostile reply cannot make the parser recurse deeply.
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > deepest) deepest = depth;
-            if (deepest > limit) return deepest;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-}  // namespace
-
 std::optional<int64_t> CheckedInt64(const engine::Json& value) {
     if (value.is_number_unsigned()) {
         auto u = value.get<uint64_t>();
@@ -55,7 +30,7 @@ std::optional<int64_t> ParseDecimalInt64(std::string_view text) {
 
 std::optional<ReplyObject> ReplyObject::Parse(std::string_view text) {
     if (text.size() > kMaxReplyBytes) return std::nullopt;
-    if (NestingDepth(text, kMaxDepth) > kMaxDepth) return std::nullopt;
+    if (engine::json::NestingDepth(text, kMaxDepth) > kMaxDepth) return std::nullopt;
     std::optional<engine::Json> parsed = engine::json::Parse(text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     auto owner = std::make_shared<const engine::Json>(std::move(*parsed));

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -155,7 +157,7 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
     fs::path dir = target.parent_path();
     std::error_code ec;
     if (!dir.empty()) fs::create_directories(dir, ec);
-    std::string pattern = (dir / (target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (dir / (target.filename().string() + std::string(kAtomicTempInfix) + "XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         Log::Error("Files: cannot create a temporary file for " + path + ": " + std::strerror(errno));
@@ -185,6 +187,62 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
     }
     SyncDir(dir);
     return true;
+}
+
+bool Files::IsAtomicTempName(std::string_view fileName) {
+    constexpr size_t kRandomPart = 6;  // what mkstemp fills in for "XXXXXX"
+    const size_t suffix = kAtomicTempInfix.size() + kRandomPart;
+    if (fileName.size() <= suffix) return false;
+    const size_t infixAt = fileName.size() - suffix;
+    if (fileName.substr(infixAt, kAtomicTempInfix.size()) != kAtomicTempInfix) return false;
+    return std::all_of(fileName.end() - kRandomPart, fileName.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+int Files::RemoveAtomicTemps(const std::string& dir, int depth) {
+    int removed = 0;
+    std::vector<fs::path> subfolders;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec) break;
+        if (fs::is_directory(status)) {
+            if (depth > 0) subfolders.push_back(it->path());
+        } else if (fs::is_regular_file(status) && IsAtomicTempName(it->path().filename().string())) {
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError)) ++removed;
+        }
+    }
+    for (const fs::path& subfolder : subfolders) removed += RemoveAtomicTemps(subfolder.string(), depth - 1);
+    return removed;
+}
+
+std::string Files::KeptName(const std::string& path) {
+    std::string plain = path;
+    while (plain.size() > 1 && plain.back() == '/') plain.pop_back();
+    const DateTime now = DateTime::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string base = plain + std::string(kKeptInfix) + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+std::optional<std::string> Files::KeepAside(const std::string& path) {
+    const std::string kept = KeptName(path);
+    std::error_code ec;
+    fs::rename(path, kept, ec);
+    if (ec) {
+        Log::Error("Files: cannot keep " + path + " aside as " + fs::path(kept).filename().string() + ": " +
+                   ec.message());
+        return std::nullopt;
+    }
+    Log::Info("Files: " + path + " kept as " + fs::path(kept).filename().string());
+    return kept;
 }
 
 void Files::InjectWriteFailureAfter(int64_t bytes) { gFailAfterBytes = bytes; }

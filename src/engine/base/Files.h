@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,24 @@ public:
     static bool WriteText(const std::string& path, const std::string& text);
     static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     static bool WriteAtomic(const std::string& path, const void* data, size_t size);
+
+    // Temporary files of atomic writes: "<file name>.tmp-XXXXXX" beside the target, the
+    // six characters letters or digits.
+    static constexpr std::string_view kAtomicTempInfix = ".tmp-";
+    static bool IsAtomicTempName(std::string_view fileName);
+    // Deletes the temporary files that interrupted atomic writes left in `dir` and in
+    // its folders down to `depth` levels below (links are not followed); nothing else is
+    // touched. Returns how many went.
+    static int RemoveAtomicTemps(const std::string& dir, int depth);
+
+    // A file the game could not read is kept before it is replaced or deleted: beside
+    // itself as "<name>.kept-<yyyyMMdd-HHmmss>" (local time), with "-2", "-3", ... added
+    // when that name is taken.
+    static constexpr std::string_view kKeptInfix = ".kept-";
+    static std::string KeptName(const std::string& path);
+    // Renames the file or folder at `path` to its kept name, with a log line; the kept
+    // path, or nullopt (logged) when it cannot be renamed.
+    static std::optional<std::string> KeepAside(const std::string& path);
 
     // Fault injection for tests: the next atomic writes fail after writing this many
     // bytes of the temporary file (as if the process died); -1 turns it off.

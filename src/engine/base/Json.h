@@ -15,8 +15,17 @@ using Json = nlohmann::json;
 
 namespace json {
 
-// Parses text; nullopt (and no exception) on malformed input.
+// Documents nested deeper than this are refused before they are parsed: the parser and
+// the destructor do not recurse, but copying, comparing or writing a value takes one call
+// per level, and a few thousand levels exhaust the stack.
+constexpr int kMaxNesting = 512;
+
+// Parses text; nullopt (and no exception) on malformed input or on nesting deeper than
+// kMaxNesting.
 std::optional<Json> Parse(std::string_view text);
+// The deepest nesting of arrays and objects in JSON text (strings skipped); the count
+// stops once it is past `limit`.
+int NestingDepth(std::string_view text, int limit);
 
 bool IsObject(const Json& j);
 // A member of an object, or null when `j` is not an object or lacks the key.

@@ -83,6 +83,7 @@ void Preferences::Changed() {
 
 bool Preferences::Save() {
     if (path_.empty()) return true;
+    if (keptBack_) return false;
     Json doc = {{kIntsKey, Json::object()}, {kFloatsKey, Json::object()}, {kStringsKey, Json::object()}};
     for (auto& [key, value] : values_) {
         if (auto* i = std::get_if<int64_t>(&value)) doc[kIntsKey][key] = *i;
@@ -95,11 +96,16 @@ bool Preferences::Save() {
 
 void Preferences::Load() {
     values_.clear();
+    keptBack_ = false;
     if (path_.empty() || !Files::Exists(path_)) return;
     auto text = Files::ReadText(path_);
     auto doc = text ? json::Parse(*text) : std::nullopt;
     if (!doc || !doc->is_object()) {
-        Log::Warning("Preferences: " + path_ + " is damaged; starting with empty preferences");
+        // The next Save would write over the damaged bytes: they are kept beside first,
+        // and when they cannot be, nothing is written over them this run.
+        keptBack_ = !Files::KeepAside(path_);
+        Log::Warning("Preferences: " + path_ + " is damaged; starting with empty preferences" +
+                     (keptBack_ ? " that stay in memory" : ""));
         return;
     }
     auto read = [&](const char* section, auto&& store) {

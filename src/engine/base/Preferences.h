@@ -29,7 +29,8 @@ public:
 
     // Writes the file now (it is also written by every Set when auto-save is on).
     bool Save();
-    // Reads the file again; a missing or damaged file leaves an empty store.
+    // Reads the file again; a missing or damaged file leaves an empty store. A damaged
+    // file is kept beside itself ("prefs.json.kept-<time>") before anything replaces it.
     void Load();
     void SetAutoSave(bool on) { autoSave_ = on; }
     const std::string& Path() const { return path_; }
@@ -44,6 +45,8 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     bool autoSave_ = true;
+    // A damaged file that could not be kept aside: Save leaves it alone.
+    bool keptBack_ = false;
 };
 
 }  // namespace engine

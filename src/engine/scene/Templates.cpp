@@ -21,6 +21,10 @@ constexpr const char* kDefaultObjectName = "GameObject";
 constexpr const char* kBoxColliderType = "BoxCollider";
 // Templates that name templates: deeper than this is a loop in the data.
 constexpr int kMaxTemplateDepth = 32;
+// Children below children: the builder takes one call per level (and one per named
+// template), so a deeper tree in a data file is refused before it can exhaust the stack.
+// The game's own levels and templates nest a few levels deep.
+constexpr int kMaxObjectNesting = 64;
 
 template <typename V>
 using NameMap = std::map<std::string, V, std::less<>>;
@@ -77,10 +81,16 @@ std::string ContentPath(const char* folder, std::string_view name, const char* e
     return Files::Combine(root, file);
 }
 
-// Reads and parses a JSON file; nullopt (and a log line) when it is there but malformed.
+// Reads and parses a JSON file; nullopt (and a log line) when it is there but malformed
+// or nested too deeply to read.
 std::optional<Json> ReadJsonFile(const std::string& path, std::string_view what) {
     std::optional<std::string> text = Files::ReadText(path);
     if (!text) return std::nullopt;
+    if (json::NestingDepth(*text, json::kMaxNesting) > json::kMaxNesting) {
+        Log::Error(std::string(what) + " nests deeper than " + std::to_string(json::kMaxNesting) +
+                   " levels and is not read: " + path);
+        return std::nullopt;
+    }
     std::optional<Json> parsed = json::Parse(*text);
     if (!parsed) Log::Error(std::string(what) + " is not valid JSON: " + path);
     return parsed;
@@ -92,9 +102,19 @@ class Builder {
 public:
     explicit Builder(std::string_view source) : source_(source) {}
 
-    GameObject* Object(const Json& description, GameObject* parent, std::string_view fallbackName, int depth) {
+    // `depth` counts the templates named on the way down, `nesting` the levels of children.
+    GameObject* Object(const Json& description, GameObject* parent, std::string_view fallbackName, int depth,
+                       int nesting) {
         if (depth > kMaxTemplateDepth) {
             Log::Error("templates nest too deeply in " + Quoted(source_) + " (a template that names itself?)");
+            return nullptr;
+        }
+        if (nesting > kMaxObjectNesting) {
+            // Once per build: the objects below the limit are all skipped alike.
+            if (!tooDeepLogged_)
+                Log::Error("objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels in " +
+                           Quoted(source_) + "; the deeper objects are skipped");
+            tooDeepLogged_ = true;
             return nullptr;
         }
         if (!description.is_object()) {
@@ -110,18 +130,18 @@ public:
                 Log::Warning("template " + Quoted(name) + " named in " + Quoted(source_) + " not found; skipped");
                 return nullptr;
             }
-            object = Object(*referenced, parent, name, depth + 1);
+            object = Object(*referenced, parent, name, depth + 1, nesting);
             if (!object) return nullptr;
             if (description.contains("name")) object->SetName(json::GetString(description, "name", object->Name()));
         } else {
             object = GameObject::Create(json::GetString(description, "name", fallbackName), parent);
         }
-        Apply(description, *object, depth);
+        Apply(description, *object, depth, nesting);
         return object;
     }
 
 private:
-    void Apply(const Json& description, GameObject& object, int depth) {
+    void Apply(const Json& description, GameObject& object, int depth, int nesting) {
         if (description.contains("active")) object.SetActive(json::GetBool(description, "active", true));
         if (description.contains("tag")) object.SetTag(json::GetString(description, "tag"));
         if (description.contains("layer")) object.SetLayer(json::GetInt(description, "layer"));
@@ -137,7 +157,7 @@ private:
 
         const Json& children = json::Member(description, "children");
         if (children.is_array())
-            for (const Json& child : children) Object(child, &object, kDefaultObjectName, depth);
+            for (const Json& child : children) Object(child, &object, kDefaultObjectName, depth, nesting + 1);
     }
 
     void AddBehaviour(const Json& entry, GameObject& object) {
@@ -154,6 +174,7 @@ private:
     }
 
     std::string source_;
+    bool tooDeepLogged_ = false;
 };
 
 struct Pose {
@@ -169,7 +190,7 @@ GameObject* InstantiateTemplate(std::string_view name, GameObject* parent, const
     }
     Scene& scene = Scene::Current();
     scene.BeginBatch();
-    GameObject* object = Builder(name).Object(*description, parent, name, 0);
+    GameObject* object = Builder(name).Object(*description, parent, name, 0, 0);
     if (object && pose) {
         object->transform().SetLocalPosition(pose->position);
         object->transform().SetLocalEulerAngles(pose->euler);
@@ -265,7 +286,7 @@ GameObject* Templates::InstantiateAt(std::string_view name, GameObject* parent, 
 GameObject* Templates::Build(const Json& description, GameObject* parent) {
     Scene& scene = Scene::Current();
     scene.BeginBatch();
-    GameObject* object = Builder("built object").Object(description, parent, kDefaultObjectName, 0);
+    GameObject* object = Builder("built object").Object(description, parent, kDefaultObjectName, 0, 0);
     scene.EndBatch();
     return object;
 }
@@ -303,7 +324,7 @@ bool Levels::LoadNow(const std::string& name) {
     const Json& objects = json::Member(*description, "objects");
     if (objects.is_array()) {
         Builder builder("level " + name);
-        for (const Json& object : objects) builder.Object(object, nullptr, kDefaultObjectName, 0);
+        for (const Json& object : objects) builder.Object(object, nullptr, kDefaultObjectName, 0, 0);
     }
     scene.EndBatch();
     Level().current = name;

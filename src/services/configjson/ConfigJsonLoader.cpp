@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 
@@ -208,6 +209,11 @@ std::optional<Json> ConfigJsonLoader::ParseResource(std::string_view resourceNam
     std::optional<std::string> text = LoadText(resourceName);
     if (!text) {
         engine::Log::Error("config: resource '" + std::string(resourceName) + "' is missing; its table keeps its rows");
+        return std::nullopt;
+    }
+    if (engine::json::NestingDepth(*text, engine::json::kMaxNesting) > engine::json::kMaxNesting) {
+        engine::Log::Error("config: resource '" + std::string(resourceName) + "' nests deeper than " +
+                           std::to_string(engine::json::kMaxNesting) + " levels; its table keeps its rows");
         return std::nullopt;
     }
     Json value = Json::parse(text->begin(), text->end(), nullptr, /*allow_exceptions=*/false);

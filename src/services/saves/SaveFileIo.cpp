@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "services/localization/Localization.h"
 #include "services/saves/SaveFiles.h"
-#include "services/saves/SavePaths.h"
 #include "services/util/TextUtil.h"
 
 namespace services::saveio {
@@ -48,14 +47,6 @@ std::string FileName(const std::string& path) {
     const std::string plain = WithoutSlash(path);
     const size_t slash = plain.find_last_of('/');
     return slash == std::string::npos ? plain : plain.substr(slash + 1);
-}
-
-std::string FreeKeptName(const std::string& path, std::string_view infix) {
-    const std::string base = WithoutSlash(path) + std::string(infix) + SavePaths::TimeStamp();
-    std::string name = base;
-    for (int n = 2; engine::Files::Exists(name) || engine::Files::DirExists(name); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
 }
 
 }  // namespace services::saveio

@@ -25,7 +25,5 @@ void Toast(std::string_view key, std::string_view detail = {});
 std::string WithoutSlash(std::string path);
 // The last segment of a path.
 std::string FileName(const std::string& path);
-// A name beside `path` that is free: path + infix + time stamp (+ "-2", "-3", ...).
-std::string FreeKeptName(const std::string& path, std::string_view infix);
 
 }  // namespace services::saveio

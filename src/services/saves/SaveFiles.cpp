@@ -24,6 +24,10 @@ using engine::Files;
 using engine::Log;
 using namespace saveio;
 
+// Folders below the platform base that the start-up sweep looks into: the save roots sit
+// four levels down, their slots, backups and kept copies one more.
+constexpr int kMaxSaveTreeDepth = 8;
+
 SaveHost gNoHost;
 SaveUi gNoUi;
 SaveServer gNoServer;
@@ -114,6 +118,10 @@ void CleanLoadedPassengers(model::PBPassengers& passengers, model::PBViewUser* u
     }
     for (uint32_t id : leaving) passengers.allInfo.erase(id);
 }
+
+// The next backup would replace a pair that did not load: the pair's folder is kept
+// beside as "backup.kept-<time>/" first.
+void KeepUnreadableBackup() { Files::KeepAside(WithoutSlash(SavePaths::BackupDir())); }
 
 // A backup pair left half-swapped by an interrupted SaveBackup is put back in place:
 // the staged pair when it is complete, else the pair it was replacing.
@@ -248,9 +256,10 @@ bool SaveFiles::LoadGameTime(int32_t slot) {
 bool SaveFiles::LoadPassengers(int32_t slot) {
     const std::string path = SavePaths::PassengerFile(slot);
     if (!Files::Exists(path)) return false;
+    // A file that is not read is dropped, its bytes kept beside it.
     if (static_cast<uint64_t>(Files::Size(path)) > MaxSaveFileBytes(SaveRecordKind::Passengers)) {
         Log::Info("SaveFiles: the passenger file of slot " + std::to_string(slot) + " is too large and is dropped");
-        Files::DeleteFile(path);
+        Files::KeepAside(path);
         return false;
     }
     Decoded<model::PBPassengers> passengers = ReadRecord(path, SaveRecordKind::Passengers, &DecodePassengers);
@@ -258,7 +267,7 @@ bool SaveFiles::LoadPassengers(int32_t slot) {
         Log::Warning("SaveFiles: the passenger file of slot " + std::to_string(slot) +
                      " is unreadable and is dropped: " + passengers.error);
         Dialog(SaveTexts::kPassengerLoadFailedKey, passengers.error);
-        Files::DeleteFile(path);
+        Files::KeepAside(path);
         return false;
     }
     if (passengers.status == DecodeStatus::Empty) return false;
@@ -366,9 +375,13 @@ bool SaveFiles::LoadBackup() {
     }
     if (user.status == DecodeStatus::Damaged || time.status == DecodeStatus::Damaged) {
         Log::Warning("SaveFiles: the backup is unreadable: " + (user.error.empty() ? time.error : user.error));
+        KeepUnreadableBackup();
         return false;
     }
-    if (user.status == DecodeStatus::Empty || time.status == DecodeStatus::Empty) return false;
+    if (user.status == DecodeStatus::Empty || time.status == DecodeStatus::Empty) {
+        KeepUnreadableBackup();
+        return false;
+    }
     Host().InstallUser(std::move(user.record));
     Host().RepairLoadedGame();
     Host().InstallGameTime(std::move(time.record));
@@ -390,9 +403,9 @@ bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
     const std::string slotDir = WithoutSlash(SavePaths::SlotDir(slot));
     std::vector<std::string> files;
     for (const std::string& file : Files::ListFiles(slotDir))
-        if (FileName(file).find(".tmp-") == std::string::npos) files.push_back(file);
+        if (!Files::IsAtomicTempName(FileName(file))) files.push_back(file);
     if (files.empty()) return true;
-    const std::string target = FreeKeptName(slotDir, SaveNames::kKeptSlotInfix);
+    const std::string target = Files::KeptName(slotDir);
     if (!Files::CreateDir(target)) {
         Log::Error("SaveFiles: cannot create the folder for the kept copy of slot " + std::to_string(slot));
         return false;
@@ -407,6 +420,18 @@ bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
     Log::Info("SaveFiles: slot " + std::to_string(slot) + " kept as " + FileName(target));
     if (keptDir) *keptDir = target;
     return true;
+}
+
+// ---- start -----------------------------------------------------------------------------
+
+int SaveFiles::RemoveInterruptedWrites() {
+    // The preferences sit in the data folder itself; every save folder is below the
+    // platform base, a few levels down (channel, account, saves, slot, kept copies).
+    const int removed = Files::RemoveAtomicTemps(Files::DataDir(), 0) +
+                        Files::RemoveAtomicTemps(WithoutSlash(SavePaths::PlatformBase()), kMaxSaveTreeDepth);
+    if (removed > 0)
+        Log::Info("SaveFiles: removed " + std::to_string(removed) + " temporary files of interrupted writes");
+    return removed;
 }
 
 }  // namespace services

@@ -107,6 +107,12 @@ public:
     // complete; `keptDir` (optional) receives the copy's folder.
     static bool KeepSlotAside(int32_t slot, std::string* keptDir = nullptr);
 
+    // ---- start ----
+    // Deletes the temporary files that atomic writes cut short by a kill left in the data
+    // folder and in the save folders below it (only names of the writer's own pattern),
+    // with one log line when there were any. Returns how many went.
+    static int RemoveInterruptedWrites();
+
     // ---- cloud saves ----
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     // Posts the slot's three files as they are on disk (a development tool).

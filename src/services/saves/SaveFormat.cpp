@@ -1,6 +1,7 @@
 #include "services/saves/SaveFormat.h"
 
 #include <exception>
+#include <limits>
 #include <string_view>
 
 #include "engine/base/Codec.h"
@@ -50,6 +51,42 @@ uint64_t ReadArgument(std::span<const uint8_t> p, size_t& pos, uint8_t info) {
     for (size_t i = 0; i < width; ++i) value = (value << 8) | p[pos + i];
     pos += width;
     return value;
+}
+
+// True when the bytes are UTF-8 as RFC 3629 has it: no overlong forms, no surrogates,
+// nothing above U+10FFFF. The JSON writer refuses any other text, so a record read with
+// it could never be saved again.
+bool IsUtf8(std::span<const uint8_t> text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const uint8_t lead = text[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        uint8_t low = 0x80;  // the range of the byte after the lead
+        uint8_t high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            if (lead == 0xe0) low = 0xa0;   // overlong
+            if (lead == 0xed) high = 0x9f;  // surrogates
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            if (lead == 0xf0) low = 0x90;   // overlong
+            if (lead == 0xf4) high = 0x8f;  // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        if (text[i + 1] < low || text[i + 1] > high) return false;
+        for (size_t k = 2; k < length; ++k)
+            if (text[i + k] < 0x80 || text[i + k] > 0xbf) return false;
+        i += length;
+    }
+    return true;
 }
 
 template <typename T>
@@ -148,12 +185,18 @@ void CheckCborShape(std::span<const uint8_t> p) {
         const size_t left = p.size() - pos;
         uint64_t items = 0;
         switch (major) {
-            case 0:  // unsigned and negative integers
-            case 1: ReadArgument(p, pos, info); break;
+            case 0: ReadArgument(p, pos, info); break;
+            case 1:
+                // The negative integer -1 - n: below -2^63 it has no 64-bit value.
+                if (ReadArgument(p, pos, info) > uint64_t(std::numeric_limits<int64_t>::max()))
+                    Fail("save data holds an integer below the 64-bit range");
+                break;
             case 2:  // byte and text strings
             case 3: {
                 const uint64_t length = ReadArgument(p, pos, info);
                 if (length > p.size() - pos) Fail("a CBOR string runs past the end of the save data");
+                if (major == 3 && !IsUtf8(p.subspan(pos, static_cast<size_t>(length))))
+                    Fail("save data holds text that is not UTF-8");
                 pos += static_cast<size_t>(length);
                 break;
             }

@@ -54,7 +54,8 @@ std::vector<uint8_t> FrameSavePayload(SaveRecordKind kind, std::span<const uint8
 // The record value of a file; throws SaveFormatError.
 model::RecordJson DecodeSaveFile(SaveRecordKind kind, std::span<const uint8_t> bytes);
 // Walks a CBOR item without recursion; throws SaveFormatError unless it is exactly one
-// well-formed item of the kinds the writer produces, within the nesting cap.
+// well-formed item of the kinds the writer produces, within the nesting cap, with every
+// integer in the 64-bit range and every text UTF-8.
 void CheckCborShape(std::span<const uint8_t> payload);
 
 // The three records as file bytes.

@@ -25,11 +25,8 @@ void MoveTree(const std::string& source, const std::string& target, int depth) {
     for (const std::string& file : Files::ListFiles(source)) {
         const std::string destination = Files::Combine(target, FileName(file));
         // A file in the way may be the newer save: it is kept beside, never deleted.
-        if (Files::Exists(destination)) {
-            const std::string kept = FreeKeptName(destination, SaveNames::kKeptFileInfix);
-            if (!Files::Move(destination, kept)) throw SaveMoveError("cannot keep " + FileName(destination) + " aside");
-            Log::Info("SaveFiles: " + FileName(destination) + " kept aside as " + FileName(kept));
-        }
+        if (Files::Exists(destination) && !Files::KeepAside(destination))
+            throw SaveMoveError("cannot keep " + FileName(destination) + " aside");
         if (!Files::Move(file, destination)) throw SaveMoveError("cannot move " + FileName(file));
     }
     for (const std::string& dir : Files::ListDirs(source))

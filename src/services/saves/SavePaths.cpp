@@ -1,10 +1,8 @@
 #include "services/saves/SavePaths.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "engine/base/Codec.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "services/accounts/AccountChannelManager.h"
 
@@ -113,14 +111,6 @@ std::string SavePaths::BackupStagingDir() {
 }
 std::string SavePaths::BackupRetiredDir() {
     return EnsureSaveRoot(true, true) + std::string(SaveNames::kBackupRetiredDirName);
-}
-
-std::string SavePaths::TimeStamp() {
-    const engine::DateTime now = engine::DateTime::Now();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return text;
 }
 
 }  // namespace services

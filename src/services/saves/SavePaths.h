@@ -35,10 +35,6 @@ struct SaveNames {
     // until the new one is in place.
     static constexpr std::string_view kBackupStagingDirName = "backup.new/";
     static constexpr std::string_view kBackupRetiredDirName = "backup.old/";
-    // A copy of a slot kept before a new game replaces it: "slot0.kept-<time>/".
-    static constexpr std::string_view kKeptSlotInfix = ".kept-";
-    // Suffix of a file that a move kept aside instead of overwriting: ".kept-<time>".
-    static constexpr std::string_view kKeptFileInfix = ".kept-";
     // Account segments: accepted as they are up to this length; others are hashed.
     static constexpr size_t kMaxAccountSegment = 64;
     static constexpr std::string_view kAccountPrefix = "id-";
@@ -84,9 +80,6 @@ public:
     // A slot's directory and files below any root.
     static std::string SlotDirIn(const std::string& root, int32_t slot);
     static std::string UserFileIn(const std::string& root, int32_t slot);
-
-    // Local time as "yyyyMMdd-HHmmss", for the names of kept copies.
-    static std::string TimeStamp();
 };
 
 }  // namespace services

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +19,16 @@
 #include "core/states/SceneState.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
+#include "net/WebRequestMgr.h"
 #include "net/login/GameSide.h"
 #include "net/login/LoginFrame.h"
 #include "services/accounts/AccountChannelManager.h"
+#include "services/saves/SaveFiles.h"
 #include "services/saves/SavePaths.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -173,6 +179,223 @@ TEST_F(LaunchFlowTest, ADamagedSlotTakesTheBackupUnattendedAndIsKeptAside) {
     EXPECT_TRUE(HasKeptSlot());
     EXPECT_TRUE(core::SceneState::saveLoaded);
     EXPECT_EQ(Snapshot(), first);
+}
+
+// A kill in the middle of a write leaves its temporary file in the slot folder; the next
+// start removes such files, with one log line, before it reads the save.
+TEST_F(LaunchFlowTest, TemporaryFilesOfWritesAKillCutShortGoAtTheNextStart) {
+    Launch();
+    ASSERT_TRUE(RunUntilScene());
+    engine::Files::InjectWriteFailureAfter(3);
+    services::SaveFiles::SaveUser(0);
+    services::SaveFiles::SaveGameTime(0);
+    services::SaveFiles::SavePassengers(0);
+    engine::Files::InjectWriteFailureAfter(-1);
+    EndRun();
+    auto temps = [] {
+        size_t count = 0;
+        for (const std::string& file : engine::Files::ListFiles(services::SavePaths::SlotDir(0)))
+            if (engine::Files::IsAtomicTempName(std::filesystem::path(file).filename().string())) ++count;
+        return count;
+    };
+    ASSERT_EQ(temps(), 3u);
+
+    engine::LogCapture log;
+    Launch();
+    ASSERT_TRUE(RunUntilScene());
+    EXPECT_EQ(temps(), 0u);
+    ExpectInOrder(log, {"removed 3 temporary files", "Login: save slot 0 loaded"});
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& line) { return line.find("temporary files") != std::string::npos; }),
+              1);
+}
+
+// ---- damaged files at start -------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+enum class Damage { Empty, Truncated, FlippedByte, Garbage, FutureVersion };
+
+const char* DamageName(Damage damage) {
+    switch (damage) {
+        case Damage::Empty: return "empty";
+        case Damage::Truncated: return "truncated";
+        case Damage::FlippedByte: return "flipped byte";
+        case Damage::Garbage: return "garbage";
+        case Damage::FutureVersion: return "future version";
+    }
+    return "";
+}
+
+std::string Damaged(const std::string& bytes, Damage damage) {
+    switch (damage) {
+        case Damage::Empty: return {};
+        case Damage::Truncated: return bytes.substr(0, bytes.size() / 2);
+        case Damage::FlippedByte: {
+            // The last byte: in a save file it is payload (the checksum sees it), in a JSON
+            // file it becomes a byte no JSON text has there.
+            std::string flipped = bytes;
+            flipped.back() = static_cast<char>(flipped.back() ^ 0x80);
+            return flipped;
+        }
+        case Damage::Garbage: {
+            std::string garbage;
+            uint32_t state = 12345;
+            for (int i = 0; i < 200; ++i) garbage += static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+            return garbage;
+        }
+        case Damage::FutureVersion: {
+            // The header's "minimum reader version", one above what this build reads.
+            std::string future = bytes;
+            future[6] = static_cast<char>(future[6] + 1);
+            return future;
+        }
+    }
+    return bytes;
+}
+
+// Where the damaged bytes are found after the start, and what the game runs on.
+enum class KeptAt { Beside, InKeptSlot, InKeptBackup, InPlace };
+enum class GameAfter { SlotLoaded, BackupLoaded, NewGame };
+
+struct StartFile {
+    const char* name;
+    std::function<std::string()> path;
+    std::vector<Damage> damages;
+    KeptAt kept;
+    GameAfter after;
+    // The backup's files are read only when the slot fails: the slot's player file is
+    // broken as well.
+    bool breakSlot = false;
+};
+
+class DamagedStartFileTest : public LaunchFlowTest {
+protected:
+    void TearDown() override {
+        engine::Preferences::UseMemory();
+        std::error_code ec;
+        fs::remove_all(pristine_, ec);
+        LaunchFlowTest::TearDown();
+    }
+    std::string DataDir() const { return TempDir(); }
+    // The preferences live in their file, as in the game.
+    void UsePrefsFile() {
+        engine::Preferences::UseFile(engine::Files::Combine(DataDir(), "prefs.json"));
+        net::WebRequestMgr::Instance().ReloadSettings();
+    }
+    // Plays a first game, then keeps the data folder it leaves, to start each case from.
+    void MakePristineFolder() {
+        UsePrefsFile();
+        ASSERT_TRUE(engine::Files::WriteText(engine::Files::Combine(DataDir(), "settings.json"),
+                                             R"({"serverUrl": "", "serverSecret": ""})"));
+        Launch();
+        ASSERT_TRUE(RunUntilScene());
+        EndRun();
+        pristine_ = DataDir() + "-pristine";
+        fs::copy(DataDir(), pristine_, fs::copy_options::recursive);
+    }
+    void RestorePristineFolder() {
+        for (const auto& entry : fs::directory_iterator(DataDir())) fs::remove_all(entry.path());
+        fs::copy(pristine_, DataDir(), fs::copy_options::recursive);
+    }
+    // Files below the data folder, each with its bytes.
+    static std::vector<std::pair<std::string, std::string>> FilesIn(const std::string& dir) {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dir))
+            if (entry.is_regular_file())
+                files.emplace_back(entry.path().string(), engine::Files::ReadText(entry.path().string()).value_or(""));
+        return files;
+    }
+    // The copies that hold these bytes under this file name, kept as the case says.
+    size_t KeptCopies(const std::string& path, const std::string& bytes, KeptAt kept) const {
+        const std::string name = fs::path(path).filename().string();
+        size_t copies = 0;
+        for (const auto& [file, content] : FilesIn(DataDir())) {
+            if (content != bytes) continue;
+            const fs::path at(file);
+            const std::string folder = at.parent_path().filename().string();
+            const std::string keptSuffix = std::string(engine::Files::kKeptInfix);
+            switch (kept) {
+                case KeptAt::Beside:
+                    if (at.parent_path() == fs::path(path).parent_path() && at.filename().string().rfind(name + keptSuffix, 0) == 0)
+                        ++copies;
+                    break;
+                case KeptAt::InKeptSlot:
+                    if (at.filename() == name && folder.rfind("slot0" + keptSuffix, 0) == 0) ++copies;
+                    break;
+                case KeptAt::InKeptBackup:
+                    if (at.filename() == name && folder.rfind("backup" + keptSuffix, 0) == 0) ++copies;
+                    break;
+                case KeptAt::InPlace:
+                    if (file == path) ++copies;
+                    break;
+            }
+        }
+        return copies;
+    }
+
+    std::string pristine_;
+};
+
+// Every file the game reads at start, damaged each way a disk or a kill damages files: the
+// next start keeps the damaged bytes on disk and reaches the airport, on the slot, the
+// backup or a new game as the damage leaves it. The JSON files carry no version.
+TEST_F(DamagedStartFileTest, EachDamagedFileIsKeptAndTheGameRuns) {
+    using D = Damage;
+    const std::vector<D> jsonDamages = {D::Empty, D::Truncated, D::FlippedByte, D::Garbage};
+    const std::vector<D> saveDamages = {D::Empty, D::Truncated, D::FlippedByte, D::Garbage, D::FutureVersion};
+    const std::vector<StartFile> files = {
+        {"prefs.json", [this] { return engine::Files::Combine(DataDir(), "prefs.json"); }, jsonDamages, KeptAt::Beside,
+         GameAfter::SlotLoaded},
+        {"settings.json", [this] { return engine::Files::Combine(DataDir(), "settings.json"); }, jsonDamages,
+         KeptAt::InPlace, GameAfter::SlotLoaded},
+        {"player.sav", [] { return services::SavePaths::UserFile(0); }, saveDamages, KeptAt::InKeptSlot,
+         GameAfter::BackupLoaded},
+        {"clock.sav", [] { return services::SavePaths::TimeFile(0); }, saveDamages, KeptAt::InKeptSlot,
+         GameAfter::BackupLoaded},
+        {"passengers.sav", [] { return services::SavePaths::PassengerFile(0); }, saveDamages, KeptAt::Beside,
+         GameAfter::SlotLoaded},
+        {"backup/player.sav", [] { return services::SavePaths::BackupUserFile(); }, saveDamages, KeptAt::InKeptBackup,
+         GameAfter::NewGame, true},
+        {"backup/clock.sav", [] { return services::SavePaths::BackupTimeFile(); }, saveDamages, KeptAt::InKeptBackup,
+         GameAfter::NewGame, true},
+    };
+    MakePristineFolder();
+    core::QueuedDialogs::SetUnattended(true);
+    for (const StartFile& file : files) {
+        for (Damage damage : file.damages) {
+            SCOPED_TRACE(std::string(file.name) + ", " + DamageName(damage));
+            RestorePristineFolder();
+            const std::string path = file.path();
+            const std::optional<std::string> bytes = engine::Files::ReadText(path);
+            ASSERT_TRUE(bytes.has_value() && !bytes->empty());
+            const std::string damaged = Damaged(*bytes, damage);
+            ASSERT_TRUE(engine::Files::WriteText(path, damaged));
+            const std::string slotPlayer = services::SavePaths::UserFile(0);
+            if (file.breakSlot) {
+                ASSERT_TRUE(engine::Files::WriteText(slotPlayer, "broken"));
+            }
+
+            engine::LogCapture log;
+            UsePrefsFile();
+            Launch();
+            ASSERT_TRUE(RunUntilScene());
+            EXPECT_GE(KeptCopies(path, damaged, file.kept), 1u);
+            if (file.breakSlot) {
+                EXPECT_GE(KeptCopies(slotPlayer, "broken", KeptAt::InKeptSlot), 1u);
+            }
+            switch (file.after) {
+                case GameAfter::SlotLoaded: EXPECT_TRUE(log.Contains("Login: save slot 0 loaded")); break;
+                case GameAfter::BackupLoaded: EXPECT_TRUE(log.Contains("the backup save loaded")); break;
+                case GameAfter::NewGame: EXPECT_TRUE(log.Contains("Login: new game")); break;
+            }
+            EXPECT_EQ(core::SceneState::saveLoaded, file.after != GameAfter::NewGame);
+            // The game goes on playing and saving.
+            Frames(120);
+            EXPECT_TRUE(engine::Files::Exists(services::SavePaths::UserFile(0)));
+            EndRun();
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/base/Json.h"
 
 #include <climits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,40 @@ TEST(JsonTest, NonObjectsAndBadTextReadAsFallbacks) {
     EXPECT_EQ(json::GetInt(array, "a", 5), 5);
     EXPECT_TRUE(json::Member(array, "a").is_null());
     EXPECT_TRUE(json::Parse(R"({"k": [1, 2, 3]})")->at("k").is_array());
+}
+
+// Copying, comparing or writing a value takes one call per level of nesting, so a
+// document nested deeper than any reader needs is refused before it is parsed, however
+// deep it goes; brackets inside texts do not count.
+TEST(JsonTest, DocumentsNestedDeeperThanTheLimitAreRefused) {
+    auto nested = [](size_t depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (size_t i = 0; i < depth; ++i) text += open;
+        text += "0";
+        for (size_t i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const size_t limit = json::kMaxNesting;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool parsed;
+    };
+    const Case cases[] = {
+        {"lists at the limit", nested(limit, "[", "]"), true},
+        {"lists one past the limit", nested(limit + 1, "[", "]"), false},
+        {"objects at the limit", nested(limit, R"({"c":)", "}"), true},
+        {"objects one past the limit", nested(limit + 1, R"({"c":)", "}"), false},
+        {"two hundred thousand levels", nested(200'000, "[", "]"), false},
+        {"mixed, past the limit", nested(limit / 2 + 1, R"({"c": [)", "]}"), false},
+        {"brackets in a text", R"({"text": ")" + std::string(100'000, '[') + R"(\" ["})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(json::Parse(c.text).has_value(), c.parsed);
+    }
+    EXPECT_EQ(json::NestingDepth(nested(10, "[", "]"), 100), 10);
+    EXPECT_EQ(json::NestingDepth(nested(10'000, "[", "]"), 100), 101);  // counting stops past the limit
 }
 
 }  // namespace

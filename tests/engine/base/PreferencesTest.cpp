@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Files.h"
 #include "support/EngineFixture.h"
 
@@ -56,6 +59,34 @@ TEST_F(PreferencesTest, DamagedFileStartsEmpty) {
     EXPECT_FALSE(prefs.HasKey("coins"));
     prefs.SetInt("coins", 3);
     EXPECT_EQ(Preferences(PrefsPath()).GetInt("coins"), 3);
+}
+
+// The store that replaces a damaged file is written only once the damaged bytes are kept
+// beside it.
+TEST_F(PreferencesTest, ADamagedFileIsKeptBesideBeforeTheNewStoreReplacesIt) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"truncated", R"({"ints": {"coins": 10}, "str)"},
+        {"a flipped byte", "{\"ints\": {\"coins\": 10}}\xfd"},
+        {"garbage", "\x89PNG\r\n\x1a\n"},
+        {"not an object", "[1, 2, 3]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Files::WriteText(PrefsPath(), c.bytes));
+        Preferences prefs(PrefsPath());
+        prefs.SetInt("coins", 3);
+        EXPECT_EQ(Preferences(PrefsPath()).GetInt("coins"), 3);
+        std::vector<std::string> kept;
+        for (const std::string& file : Files::ListFiles(TempDir()))
+            if (file.find("prefs.json.kept-") != std::string::npos) kept.push_back(file);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(Files::ReadText(kept[0]).value(), c.bytes);
+        Files::DeleteFile(kept[0]);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/scene/BoxCollider.h"
@@ -141,6 +146,87 @@ TEST_F(TemplatesTest, BadTemplatesGiveNullAndALogLine) {
     LogCapture capture;
     EXPECT_NE(Templates::Instantiate("Loop"), nullptr);
     EXPECT_TRUE(capture.Contains("nest too deeply"));
+}
+
+// A chain of objects, each the only child of the one before: "L0" holds "L1" holds ...
+std::string DeepChain(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+// The same chain built in code, from the inside out.
+Json DeepChainJson(int levels) {
+    Json node = Json::object();
+    for (int i = levels - 1; i >= 0; --i) {
+        Json parent = {{"name", "L" + std::to_string(i)}, {"children", Json::array()}};
+        parent["children"].push_back(std::move(node));
+        node = std::move(parent);
+    }
+    return node;
+}
+
+// How many levels of children hang below the object, following the first child.
+int DepthBelow(GameObject* object) {
+    int depth = 0;
+    for (Transform* t = &object->transform(); t->ChildCount() > 0; t = t->GetChild(0)) ++depth;
+    return depth;
+}
+
+size_t LinesContaining(const LogCapture& capture, std::string_view fragment) {
+    return static_cast<size_t>(std::count_if(capture.Lines().begin(), capture.Lines().end(),
+                                             [&](const std::string& line) { return line.find(fragment) != std::string::npos; }));
+}
+
+// A level nested 20,000 deep (a damaged or hostile content folder) is not read at all,
+// with a log line naming it: its parse, let alone its build, would run out of stack.
+TEST_F(TemplatesTest, ALevelNestedTwentyThousandDeepIsNotReadAndTheLogNamesIt) {
+    WriteContent("levels/Deep.json", R"({"objects": [)" + DeepChain(20'000) + "]}");
+    WriteContent("templates/DeepTemplate.json", DeepChain(20'000));
+    GameObject* thing = GameObject::Create("Thing");
+    LogCapture capture;
+    EXPECT_FALSE(Levels::LoadNow("Deep"));
+    EXPECT_EQ(GameObject::Find("Thing"), thing);  // the scene stays as it was
+    EXPECT_EQ(Templates::Instantiate("DeepTemplate"), nullptr);
+    EXPECT_EQ(LinesContaining(capture, R"(level "Deep" nests deeper than 512 levels)"), 1u);
+    EXPECT_EQ(LinesContaining(capture, R"(template "DeepTemplate" nests deeper than 512 levels)"), 1u);
+}
+
+// A tree deeper than the builder's limit that can be read (200 objects deep is 400 levels
+// of JSON) is cut at the limit with one log line naming its source, whether it comes
+// from a file or from code.
+TEST_F(TemplatesTest, ObjectsNestedPastTheLimitAreCutThereWithOneLogLine) {
+    WriteContent("levels/Deep.json", R"({"objects": [)" + DeepChain(200) + "]}");
+    WriteContent("templates/DeepTemplate.json", DeepChain(200));
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> build;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"a level file",
+         [] {
+             EXPECT_TRUE(Levels::LoadNow("Deep"));
+             return GameObject::Find("L0");
+         },
+         "level Deep"},
+        {"a template file", [] { return Templates::Instantiate("DeepTemplate"); }, "DeepTemplate"},
+        {"a description built in code, 20,000 deep", [] { return Templates::Build(DeepChainJson(20'000)); },
+         "built object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture capture;
+        GameObject* top = c.build();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->Name(), "L0");
+        EXPECT_EQ(DepthBelow(top), 64);
+        EXPECT_EQ(LinesContaining(capture, "nest deeper than 64 levels"), 1u);
+        EXPECT_TRUE(capture.Contains(std::string("\"") + c.source + "\""));
+        DestroyImmediate(top);
+    }
 }
 
 TEST_F(TemplatesTest, AnUnknownBehaviourTypeIsSkippedAndLogged) {

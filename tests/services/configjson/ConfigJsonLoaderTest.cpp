@@ -141,6 +141,20 @@ TEST_F(ConfigJsonLoaderTest, AFailedParseLeavesTheListUnchanged) {
     EXPECT_TRUE(log.Contains("missing"));
 }
 
+// A table nested deeper than any reader needs would run the row readers out of stack: it
+// is refused before it is parsed, and the list keeps its rows.
+TEST_F(ConfigJsonLoaderTest, ATableNestedTwentyThousandDeepIsRefusedAndTheListKeepsItsRows) {
+    std::vector<Row> rows = {{7, "kept", {}}};
+    std::string deep = R"([{"id": 1, "name": )";
+    deep += std::string(20'000, '[') + "0" + std::string(20'000, ']') + "}]";
+    engine::Resources::SetText("config/t_deep", deep);
+    engine::LogCapture log;
+    EXPECT_FALSE(ConfigJsonLoader::LoadRecords("config/t_deep", rows, ReadRow));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "kept");
+    EXPECT_TRUE(log.Contains("'config/t_deep' nests deeper than 512 levels"));
+}
+
 TEST_F(ConfigJsonLoaderTest, LoadingTwiceKeepsOnlyTheSecondLoad) {
     std::vector<Row> rows;
     engine::Resources::SetText("config/t_twice", R"([{"id": 1, "list": []}, {"id": 2, "list": []}])");

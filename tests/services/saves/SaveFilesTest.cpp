@@ -6,6 +6,7 @@
 #include "SaveFixture.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Preferences.h"
 #include "model/ModelServices.h"
 #include "model/records/SavedRecords.h"
 #include "services/saves/SaveFormat.h"
@@ -20,7 +21,21 @@ using services::LoadSlotStatus;
 using services::SaveFiles;
 using services::SavePaths;
 
-class SaveFilesTest : public SaveTest {};
+class SaveFilesTest : public SaveTest {
+protected:
+    // The copies kept beside `path` ("<path>.kept-<time>", a file or a folder).
+    static std::vector<std::string> KeptBeside(const std::string& path) {
+        std::string plain = path;
+        while (plain.size() > 1 && plain.back() == '/') plain.pop_back();
+        const std::string prefix = plain + std::string(Files::kKeptInfix);
+        const std::string dir = plain.substr(0, plain.find_last_of('/'));
+        std::vector<std::string> kept;
+        for (const auto& list : {Files::ListFiles(dir), Files::ListDirs(dir)})
+            for (const std::string& entry : list)
+                if (entry.rfind(prefix, 0) == 0) kept.push_back(entry);
+        return kept;
+    }
+};
 
 // ---- round trip ------------------------------------------------------------------------
 
@@ -222,19 +237,25 @@ TEST_F(SaveFilesTest, APassengerFileOfExactlyTheLimitIsReadAndOneByteMoreIsDropp
     EXPECT_GT(host.passengers->allInfo.size(), 1000u);
     EXPECT_TRUE(Files::Exists(path));
 
-    WriteRaw(path, PassengerFileOfSize(500001));
+    const std::vector<uint8_t> tooLarge = PassengerFileOfSize(500001);
+    WriteRaw(path, tooLarge);
     ClearLiveRecords();
     EXPECT_TRUE(SaveFiles::LoadSlot(0, status));
     EXPECT_EQ(status, LoadSlotStatus::Loaded);
     EXPECT_EQ(host.passengers, nullptr);
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_TRUE(ui.dialogs.empty());
+    // Dropped, not lost: its bytes are kept beside it.
+    const std::vector<std::string> kept = KeptBeside(path);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), tooLarge);
 }
 
 TEST_F(SaveFilesTest, ADamagedPassengerFileIsReportedAndDroppedWhileTheSlotLoads) {
     SaveFullGame();
     const std::string path = SavePaths::PassengerFile(0);
-    WriteRaw(path, Flipped(ReadFile(path), 100));
+    const std::vector<uint8_t> damaged = Flipped(ReadFile(path), 100);
+    WriteRaw(path, damaged);
     ClearLiveRecords();
     LoadSlotStatus status{};
     EXPECT_TRUE(SaveFiles::LoadSlot(0, status));
@@ -242,6 +263,14 @@ TEST_F(SaveFilesTest, ADamagedPassengerFileIsReportedAndDroppedWhileTheSlotLoads
     EXPECT_FALSE(Files::Exists(path));
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].rfind("Passengers not loaded: ", 0), 0u);
+    const std::vector<std::string> kept = KeptBeside(path);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), damaged);
+
+    // The next save writes a new file; the kept copy stays.
+    HoldFullGame();
+    ASSERT_TRUE(SaveFiles::SavePassengers(0));
+    EXPECT_EQ(ReadFile(kept[0]), damaged);
 }
 
 TEST_F(SaveFilesTest, LoadedPassengersLeaveWhenTheirFlightNoLongerBoards) {
@@ -348,6 +377,62 @@ TEST_F(SaveFilesTest, AWriterKilledAfterAnyNumberOfBytesLeavesThePreviousSaveLoa
     EXPECT_GE(leftovers, cuts.size());
 }
 
+// What a kill in the middle of writes leaves behind goes at the next start, and only that:
+// names of the atomic writer's own pattern in the data folder and the save folders.
+TEST_F(SaveFilesTest, TheTemporaryFilesOfInterruptedWritesAreRemovedAtStartAndNothingElse) {
+    SaveFullGame();
+    ASSERT_TRUE(SaveFiles::SaveBackup());
+    ASSERT_TRUE(SaveFiles::KeepSlotAside(0));
+    engine::Preferences prefs(Files::Combine(TempDir(), "prefs.json"));
+    prefs.SetInt("volume", 3);
+    Files::InjectWriteFailureAfter(5);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(SaveFiles::SaveUser(0));
+        EXPECT_FALSE(SaveFiles::SaveGameTime(0));
+        EXPECT_FALSE(SaveFiles::SavePassengers(0));
+    }
+    EXPECT_FALSE(SaveFiles::SaveBackup());
+    prefs.SetInt("volume", 4);
+    Files::InjectWriteFailureAfter(-1);
+    // Beside them, files that only look similar, and one of the writer's names in a folder
+    // the game does not write to.
+    const std::vector<std::string> others = {
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.tmp-12345"),
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.tmp-1234567"),
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.tmp-abc_12"),
+        Files::Combine(SavePaths::SlotDir(0), ".tmp-abc123"),
+        Files::Combine(SavePaths::SlotDir(0), "player.sav.kept-20300601-090000"),
+        Files::Combine(TempDir(), "notes.tmp-old"),
+        Files::Combine(TempDir(), "elsewhere/prefs.json.tmp-Ab12Cd"),
+    };
+    for (const std::string& other : others) WriteRaw(other, {1, 2, 3});
+
+    auto temps = [&] {
+        size_t count = 0;
+        for (const std::string& file : FilesBelow(TempDir()))
+            if (Files::IsAtomicTempName(file.substr(file.find_last_of('/') + 1))) ++count;
+        return count;
+    };
+    const size_t left = temps();
+    ASSERT_GE(left, 11u);  // nine records, the staged backup, the preferences, the stray one
+
+    engine::LogCapture log;
+    EXPECT_EQ(SaveFiles::RemoveInterruptedWrites(), static_cast<int>(left - 1));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("removed " + std::to_string(left - 1) + " temporary files"));
+    EXPECT_EQ(temps(), 1u);
+    for (const std::string& other : others) EXPECT_TRUE(Files::Exists(other)) << other;
+    // The saves themselves are whole and load.
+    ClearLiveRecords();
+    LoadSlotStatus status{};
+    EXPECT_TRUE(SaveFiles::LoadSlot(0, status));
+    EXPECT_EQ(engine::Preferences(Files::Combine(TempDir(), "prefs.json")).GetInt("volume"), 3);
+
+    engine::LogCapture quiet;
+    EXPECT_EQ(SaveFiles::RemoveInterruptedWrites(), 0);
+    EXPECT_TRUE(quiet.Lines().empty());
+}
+
 TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlot) {
     HoldFullGame();
     model::ModelServices::Saves().SaveUser();
@@ -414,20 +499,47 @@ TEST_F(SaveFilesTest, TheBackupLoadsPlayerAndClockAndLeavesThePassengersAlone) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"user", "repair", "clock", "repair", "settings"}));
 }
 
-TEST_F(SaveFilesTest, ABrokenBackupIsOnlyLoggedAndChangesNothing) {
-    HoldFullGame();
-    ASSERT_TRUE(SaveFiles::SaveBackup());
-    ClearLiveRecords();
-    const std::vector<uint8_t> clock = ReadFile(SavePaths::BackupTimeFile());
+// A backup that does not load is logged and changes no record; its pair is kept beside
+// as it was, so the backup the game writes next replaces nothing.
+TEST_F(SaveFilesTest, ABrokenBackupIsLoggedAndKeptAsideAndChangesNothingElse) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"a flipped byte in the clock",
+         [&] {
+             const std::vector<uint8_t> clock = ReadFile(SavePaths::BackupTimeFile());
+             WriteRaw(SavePaths::BackupTimeFile(), Flipped(clock, clock.size() - 1));
+         }},
+        {"no clock", [] { Files::DeleteFile(SavePaths::BackupTimeFile()); }},
+        {"an empty clock record",
+         [&] {
+             WriteRaw(SavePaths::BackupTimeFile(), services::EncodeSaveFile(services::SaveRecordKind::GameTime, nullptr));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HoldFullGame();
+        ASSERT_TRUE(SaveFiles::SaveBackup());
+        ClearLiveRecords();
+        host.calls.clear();
+        c.damage();
+        const std::vector<std::string> before = FilesBelow(SavePaths::BackupDir());
+        const std::vector<uint8_t> player = ReadFile(SavePaths::BackupUserFile());
 
-    WriteRaw(SavePaths::BackupTimeFile(), Flipped(clock, clock.size() - 1));
-    EXPECT_FALSE(SaveFiles::LoadBackup());
-    Files::DeleteFile(SavePaths::BackupTimeFile());
-    EXPECT_FALSE(SaveFiles::LoadBackup());
-    WriteRaw(SavePaths::BackupTimeFile(), services::EncodeSaveFile(services::SaveRecordKind::GameTime, nullptr));
-    EXPECT_FALSE(SaveFiles::LoadBackup());
-    EXPECT_TRUE(host.calls.empty());
-    EXPECT_TRUE(ui.dialogs.empty());
+        engine::LogCapture log;
+        EXPECT_FALSE(SaveFiles::LoadBackup());
+        EXPECT_TRUE(host.calls.empty());
+        EXPECT_TRUE(ui.dialogs.empty());
+        EXPECT_FALSE(SaveFiles::BackupExists());
+        const std::vector<std::string> kept = KeptBeside(SavePaths::BackupDir());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(FilesBelow(kept[0]), before);
+        EXPECT_EQ(ReadFile(Files::Combine(kept[0], "player.sav")), player);
+        EXPECT_TRUE(log.Contains("kept as backup.kept-"));
+        Files::DeleteDir(kept[0]);
+    }
 }
 
 TEST_F(SaveFilesTest, AFailedBackupWriteKeepsTheOldPairWhole) {
