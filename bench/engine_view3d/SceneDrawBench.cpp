@@ -1,7 +1,9 @@
-// Cost of drawing the 3D scene: the scene pass over N boxes (projection, clipping,
-// shading and the painter's sort) on a canvas that draws nothing, the same on SDL's
-// software renderer at 1280 x 720, and ray casts against N box colliders. A steady
-// scene must draw without allocating.
+// Cost of drawing the 3D scene: the scene pass over N boxes, up to 10,000 (projection,
+// clipping, shading and the painter's sort) on a canvas that draws nothing, the same on
+// SDL's software renderer at 1280 x 720, and ray casts against N box colliders. The
+// boxes stand on a square grid 1.5 units apart under a camera that shows some 70 x 40
+// units, so the larger scenes reach well beyond the view. A steady scene must draw
+// without allocating.
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +94,7 @@ void BM_ScenePassNullCanvas(benchmark::State& state) {
     RunDraw(state, canvas);
     state.counters["vertices/frame"] = benchmark::Counter(static_cast<double>(canvas.vertices) / (state.iterations() + 1));
 }
-BENCHMARK(BM_ScenePassNullCanvas)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScenePassNullCanvas)->Arg(100)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_ScenePassSoftwareCanvas(benchmark::State& state) {
     std::string error;
@@ -103,7 +105,7 @@ void BM_ScenePassSoftwareCanvas(benchmark::State& state) {
     }
     RunDraw(state, *canvas);
 }
-BENCHMARK(BM_ScenePassSoftwareCanvas)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScenePassSoftwareCanvas)->Arg(100)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RaycastBoxes(benchmark::State& state) {
     BuildScene(static_cast<int>(state.range(0)));
@@ -122,6 +124,6 @@ void BM_RaycastBoxes(benchmark::State& state) {
     state.counters["allocs/ray"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
     Engine::Instance().Reset();
 }
-BENCHMARK(BM_RaycastBoxes)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaycastBoxes)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,16 +34,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <linux/perf_event.h>
-#include <sys/ioctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -78,6 +72,7 @@
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "support/CountingAllocator.h"
+#include "support/InstructionCounter.h"
 
 namespace {
 
@@ -109,41 +104,6 @@ struct StubSaves : model::ISaveSink {
     int64_t passengers = 0;
     void SaveUser() override { ++users; }
     void SavePassengers() override { ++passengers; }
-};
-
-// User-space instructions of this thread, where the kernel gives a counter.
-class InstructionCounter {
-public:
-    InstructionCounter() {
-        perf_event_attr attr;
-        std::memset(&attr, 0, sizeof attr);
-        attr.size = sizeof attr;
-        attr.type = PERF_TYPE_HARDWARE;
-        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
-        attr.disabled = 1;
-        attr.exclude_kernel = 1;
-        attr.exclude_hv = 1;
-        fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
-    }
-    ~InstructionCounter() {
-        if (fd_ >= 0) close(fd_);
-    }
-    bool Available() const { return fd_ >= 0; }
-    void Start() {
-        if (fd_ < 0) return;
-        ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
-        ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
-    }
-    int64_t Stop() {
-        if (fd_ < 0) return -1;
-        ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
-        int64_t count = 0;
-        if (read(fd_, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) return -1;
-        return count;
-    }
-
-private:
-    int fd_ = -1;
 };
 
 // The game's data, texts and behaviours, loaded once.
@@ -339,7 +299,7 @@ void Crowd(benchmark::State& state) {
     // memory other programs took, and the median frame is what a frame costs without them.
     std::vector<double> frameMs;
     frameMs.reserve(static_cast<size_t>(state.max_iterations));
-    InstructionCounter instructions;
+    bench::InstructionCounter instructions;
     bench::AllocationScope allocations;
     int64_t frames = 0;
 #ifdef AIRPORT_CALLGRIND

@@ -32,6 +32,9 @@ struct State {
     bool twoFingers = false;
     float lastDistance = 0;
     float lastAngle = 0;
+    // The UI under a still mouse is cast again only when this is set: after a reset, a
+    // touch, or a change of the UI's input switches (a frame opened, closed or made modal).
+    bool castDue = true;
 } gState;
 
 void Notify(GameObject* o, const char* name, const MessageArg& arg = {}) {
@@ -116,13 +119,25 @@ void ProcessPointer(PointerInfo& p, bool pressedNow, bool releasedNow, bool canc
     gState.current = nullptr;
 }
 
+// The object the mouse hovers is still there to be hovered.
+bool HoverHolds() {
+    const GameObject* hovered = gState.hovered.Get();
+    return !hovered || (!hovered->IsDestroyed() && hovered->ActiveInHierarchy());
+}
+
 void ProcessMouse(const RawInput& in) {
     Vec2 pos = in.MousePosition();
     bool anyHeld = in.MouseHeld(0) || in.MouseHeld(1) || in.MouseHeld(2);
     bool anyEdge = false;
     for (int b = 0; b < 3; ++b) anyEdge = anyEdge || in.MouseDown(b) || in.MouseUp(b);
-    if (pos != gState.lastMouse || anyEdge || in.MouseWheel() != 0) gState.scheme = InputScheme::Mouse;
+    const bool moved = pos != gState.lastMouse;
+    if (moved || anyEdge || in.MouseWheel() != 0) gState.scheme = InputScheme::Mouse;
     gState.lastMouse = pos;
+    // A mouse that neither moves, nor scrolls, nor holds or changes a button has nothing
+    // to deliver: what it hovers stays, and the UI is not walked.
+    const bool pointerEvent = moved || anyHeld || anyEdge || in.MouseWheel() != 0;
+    if (!pointerEvent && !gState.castDue && HoverHolds()) return;
+    gState.castDue = false;
     GameObject* hit = UiEventSystem::Raycast(pos);
     // Hover notifications wait while a button is held (one pressed just now still hovers first).
     bool heldBefore = false;
@@ -185,6 +200,7 @@ void ProcessTwoFingers(const RawInput& in) {
 
 void ProcessTouches(const RawInput& in) {
     gState.scheme = InputScheme::Touch;
+    gState.castDue = true;  // the mouse's hover is cast again once the fingers are gone
     std::vector<int> present;
     GameObject* firstHit = nullptr;
     for (const Touch& t : in.Touches()) {
@@ -230,11 +246,13 @@ void UiInputReceiver::OnDisable() { UiEventSystem::ReceiverDisabled(); }
 // ---- UiEventSystem
 
 void UiEventSystem::ReceiverEnabled() {
+    gState.castDue = true;
     if (++gState.receivers == 1 && gState.systemId == 0)
         gState.systemId = Engine::Instance().AddSystem(FramePhase::EarlyUpdate, [] { Process(); });
 }
 
 void UiEventSystem::ReceiverDisabled() {
+    gState.castDue = true;
     if (gState.receivers > 0) --gState.receivers;
     if (gState.receivers > 0) return;
     if (gState.systemId != 0) Engine::Instance().RemoveSystem(gState.systemId);
@@ -263,6 +281,7 @@ void UiEventSystem::Reset() {
     gState.hoverNotified.Reset();
     gState.selected.Reset();
     gState.twoFingers = false;
+    gState.castDue = true;
 }
 
 GameObject* UiEventSystem::HoveredObject() { return gState.hovered.Get(); }

@@ -1,7 +1,9 @@
 #pragma once
 // Turns the raw mouse and touches into UI events: each frame (before the behaviours'
-// Update) it finds the UI object under each pointer and tells objects, by the calls of
-// engine/ui/UiEvents.h, that they were pressed, released, clicked (pressed and released
+// Update) in which a pointer moves, presses, holds, releases or scrolls, or the UI's input
+// switches change, or what the mouse hovers goes away, it finds the UI object under the
+// pointer (a still mouse over a steady UI costs nothing), and tells objects, by the calls
+// of engine/ui/UiEvents.h, that they were pressed, released, clicked (pressed and released
 // on the same object without dragging away), dragged, hovered or scrolled; two touches
 // give pinch and twist events. It runs while at least one UiInputReceiver is enabled;
 // a receiver switched off stops input to the UI below it (a frame under a modal one).

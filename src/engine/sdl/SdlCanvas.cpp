@@ -177,7 +177,99 @@ void SdlCanvas::DrawTriangles(const Vertex2D* vertices, int count, TextureId tex
         const Vertex2D& v = vertices[i];
         geometry_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
-    Geometry(geometry_.data(), count, tex);
+    if (tex) {
+        Geometry(geometry_.data(), count, tex);
+        return;
+    }
+    // Opaque colours blend to themselves, so runs of opaque triangles are written
+    // straight and only the others blended, in their order: the software renderer blends
+    // a triangle through a scratch surface the size of its bounding box.
+    auto opaque = [&](int triangle) {
+        const SDL_Vertex* v = &geometry_[static_cast<size_t>(triangle) * 3];
+        return v[0].color.a == 255 && v[1].color.a == 255 && v[2].color.a == 255;
+    };
+    const int triangles = count / 3;
+    for (int start = 0; start < triangles;) {
+        const bool run = opaque(start);
+        int end = start + 1;
+        while (end < triangles && opaque(end) == run) ++end;
+        if (run) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            OpaqueTriangles(start, end);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+            Geometry(&geometry_[static_cast<size_t>(start) * 3], (end - start) * 3, nullptr);
+        }
+        start = end;
+    }
+}
+
+namespace {
+
+// A software renderer visits every pixel of a triangle's bounding box; a large triangle
+// (a floor's half) is drawn tile by tile through the clip, over the tiles it touches.
+constexpr float kLargeTriangleArea = 128.0f * 128.0f;
+constexpr int kTilePixels = 64;
+
+// False when the rectangle lies wholly outside one edge of the triangle (with a pixel
+// to spare, so a tile holding any pixel of the triangle is never skipped).
+bool TouchesTriangle(const SDL_Vertex* v, float x0, float y0, float x1, float y1) {
+    const float winding = (v[1].position.x - v[0].position.x) * (v[2].position.y - v[0].position.y) -
+                          (v[1].position.y - v[0].position.y) * (v[2].position.x - v[0].position.x);
+    if (winding == 0) return true;
+    const float sign = winding > 0 ? 1.0f : -1.0f;
+    const SDL_FPoint corners[4] = {{x0 - 1, y0 - 1}, {x1 + 1, y0 - 1}, {x1 + 1, y1 + 1}, {x0 - 1, y1 + 1}};
+    for (int e = 0; e < 3; ++e) {
+        const SDL_FPoint a = v[e].position, b = v[(e + 1) % 3].position;
+        bool allOutside = true;
+        for (const SDL_FPoint& c : corners) {
+            const float side = ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * sign;
+            if (side >= 0) {
+                allOutside = false;
+                break;
+            }
+        }
+        if (allOutside) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SdlCanvas::OpaqueTriangles(int first, int end) {
+    int batch = first;
+    auto flush = [&](int upTo) {
+        if (upTo > batch) Geometry(&geometry_[static_cast<size_t>(batch) * 3], (upTo - batch) * 3, nullptr);
+    };
+    for (int t = first; t < end; ++t) {
+        const SDL_Vertex* v = &geometry_[static_cast<size_t>(t) * 3];
+        const float minX = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+        const float maxX = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+        const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+        const float maxY = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+        if ((maxX - minX) * (maxY - minY) < kLargeTriangleArea) continue;
+        flush(t);
+        batch = t + 1;
+        // The tiles cover the part of the box inside the canvas and the clip in force.
+        Rect area{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+        if (!clips_.empty()) area = clips_.back();
+        const int x0 = std::max(static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::lround(area.x)));
+        const int y0 = std::max(static_cast<int>(std::floor(minY)) - 1, static_cast<int>(std::lround(area.y)));
+        const int x1 = std::min(static_cast<int>(std::ceil(maxX)) + 1, static_cast<int>(std::lround(area.XMax())));
+        const int y1 = std::min(static_cast<int>(std::ceil(maxY)) + 1, static_cast<int>(std::lround(area.YMax())));
+        for (int ty = y0; ty < y1; ty += kTilePixels) {
+            for (int tx = x0; tx < x1; tx += kTilePixels) {
+                SDL_Rect tile{tx, ty, std::min(kTilePixels, x1 - tx), std::min(kTilePixels, y1 - ty)};
+                if (!TouchesTriangle(v, static_cast<float>(tile.x), static_cast<float>(tile.y),
+                                     static_cast<float>(tile.x + tile.w), static_cast<float>(tile.y + tile.h)))
+                    continue;
+                SDL_RenderSetClipRect(renderer_, &tile);
+                Geometry(v, 3, nullptr);
+            }
+        }
+        ApplyClip();
+    }
+    flush(end);
 }
 
 void SdlCanvas::Geometry(const SDL_Vertex* vertices, int count, SDL_Texture* texture) {

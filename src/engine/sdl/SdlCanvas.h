@@ -66,6 +66,8 @@ private:
     bool ClippedAway() const { return clipEmpty_; }
     void SetDrawColor(Color color);
     void Geometry(const SDL_Vertex* vertices, int count, SDL_Texture* texture);
+    // Draws triangles [first, end) of geometry_, all opaque, in their order.
+    void OpaqueTriangles(int first, int end);
     // The texture of one line of text at a size (white; tinted when drawn), or null.
     SDL_Texture* LineTexture(std::string_view line, int pixelSize, int& width, int& height);
 

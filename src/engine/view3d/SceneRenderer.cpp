@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +23,10 @@ constexpr float kMaxTextPixels = 256.0f;
 // A face clipped to the near and far planes has at most 4 + 2 corners.
 constexpr int kMaxCorners = 8;
 
+// Object culling's safety margin: a share of the object's reach and world units.
+constexpr float kCullSlack = 1.001f;
+constexpr float kCullMargin = 1e-3f;
+
 struct Face {
     std::array<Vec2, kMaxCorners> corners;  // canvas pixels, origin top-left; a convex polygon
     int cornerCount = 0;
@@ -34,11 +39,57 @@ struct Face {
     float labelPixels = 0;
 };
 
+// What the painter's sort orders: a face's order, depth and place in the face list.
+struct SortKey {
+    int sortingOrder;
+    float depth;
+    int sequence;
+};
+
+// The world matrices of the transforms that hold renderers, worked out once per draw:
+// the boxes of one character share their parents' chain (body, limbs), which would
+// otherwise be multiplied out again for every box. A direct-mapped table keyed by the
+// transform; an entry is valid for the draw whose number it carries. The products are
+// the ones Transform::LocalToWorldMatrix forms, in the same order, so the floats match.
+class WorldMatrices {
+public:
+    void NextDraw() {
+        if (++draw_ != 0) return;
+        for (Entry& e : entries_) e.draw = 0;  // the count wrapped: forget every entry
+        draw_ = 1;
+    }
+    Mat4 Of(const Transform& t) {
+        const Mat4 local = Mat4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+        const Transform* parent = t.Parent();
+        return parent ? Holder(*parent) * local : local;
+    }
+
+private:
+    static constexpr size_t kSlots = 4096;
+    struct Entry {
+        const Transform* transform = nullptr;
+        uint32_t draw = 0;
+        Mat4 matrix;
+    };
+    Mat4 Holder(const Transform& t) {
+        const auto key = reinterpret_cast<uintptr_t>(&t);
+        Entry& e = entries_[((key >> 4) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1)];
+        if (e.transform == &t && e.draw == draw_) return e.matrix;
+        const Mat4 matrix = Of(t);
+        e = {&t, draw_, matrix};
+        return matrix;
+    }
+    std::vector<Entry> entries_ = std::vector<Entry>(kSlots);
+    uint32_t draw_ = 0;
+};
+
 // Reused between frames so a steady scene draws without allocating.
 struct FrameBuffers {
     std::vector<Face> faces;
+    std::vector<SortKey> order;
     std::vector<Vertex2D> vertices;
     std::vector<Camera*> cameras;
+    WorldMatrices matrices;
 };
 FrameBuffers& Buffers() {
     static FrameBuffers buffers;
@@ -49,8 +100,11 @@ int gPassId = 0;
 
 class FaceCollector {
 public:
-    FaceCollector(const CameraView& view, const Lighting& lighting, std::vector<Face>& out)
-        : view_(view), lighting_(lighting), out_(out) {}
+    FaceCollector(const CameraView& view, const Lighting& lighting, WorldMatrices& matrices, std::vector<Face>& out)
+        : view_(view), lighting_(lighting), matrices_(matrices), out_(out) {
+        halfHeight_ = view.orthographicSize;
+        halfWidth_ = halfHeight_ * view.aspect;
+    }
 
     void Add(const MeshRenderer& r) {
         switch (r.shape) {
@@ -62,15 +116,18 @@ public:
 
 private:
     void AddBox(const MeshRenderer& r) {
-        const Mat4 m = r.transform().LocalToWorldMatrix();
+        const Mat4 m = matrices_.Of(r.transform());
         const Vec3 half = r.size * 0.5f;
+        const Vec3 boxCentre = m.MultiplyPoint(r.center);
+        const float reach = m.MultiplyVector({half.x, 0, 0}).Length() + m.MultiplyVector({0, half.y, 0}).Length() +
+                            m.MultiplyVector({0, 0, half.z}).Length();
+        if (OutOfView(boxCentre, reach)) return;
         std::array<Vec3, 8> corners;
         for (int i = 0; i < 8; ++i) {
             Vec3 local{r.center.x + ((i & 1) ? half.x : -half.x), r.center.y + ((i & 2) ? half.y : -half.y),
                        r.center.z + ((i & 4) ? half.z : -half.z)};
             corners[i] = m.MultiplyPoint(local);
         }
-        const Vec3 boxCentre = m.MultiplyPoint(r.center);
         static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                              {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
         for (const auto& f : kFaces) {
@@ -83,7 +140,7 @@ private:
     }
 
     void AddQuad(const MeshRenderer& r) {
-        const Mat4 m = r.transform().LocalToWorldMatrix();
+        const Mat4 m = matrices_.Of(r.transform());
         const Vec3 half = r.size * 0.5f;
         std::array<Vec3, 4> quad{m.MultiplyPoint(r.center + Vec3{-half.x, -half.y, 0}),
                                  m.MultiplyPoint(r.center + Vec3{half.x, -half.y, 0}),
@@ -97,10 +154,11 @@ private:
 
     void AddBillboard(const MeshRenderer& r) {
         const Transform& t = r.transform();
-        Vec3 centre = t.TransformPoint(r.center);
+        Vec3 centre = matrices_.Of(t).MultiplyPoint(r.center);
         Vec3 scale = t.LossyScale();
         Vec3 halfRight = view_.right * (r.size.x * std::fabs(scale.x) * 0.5f);
         Vec3 halfUp = view_.up * (r.size.y * std::fabs(scale.y) * 0.5f);
+        if (OutOfView(centre, halfRight.Length() + halfUp.Length())) return;
         std::array<Vec3, 4> quad{centre - halfRight - halfUp, centre + halfRight - halfUp, centre + halfRight + halfUp,
                                  centre - halfRight + halfUp};
         Face* face = Push(quad, r.color, r.sortingOrder);
@@ -111,6 +169,18 @@ private:
         face->label = &r;
         face->labelPixels = std::min(pixels, kMaxTextPixels);
         face->labelCentre = ToCanvas(view_.WorldToViewport(centre));
+    }
+
+    // True when everything within `reach` of the world point lies beyond the near or far
+    // plane or (orthographic views) wholly off one side of the screen: every face of the
+    // object would be clipped or dropped, so none is worked out. The margin keeps the test
+    // on the safe side of the faces' own rounding.
+    bool OutOfView(Vec3 centre, float reach) const {
+        const Vec3 c = view_.WorldToView(centre);
+        const float r = reach * kCullSlack + kCullMargin;
+        if (c.z + r < view_.nearClip || c.z - r > view_.farClip) return true;
+        if (!view_.orthographic) return false;
+        return c.x + r < -halfWidth_ || c.x - r > halfWidth_ || c.y + r < -halfHeight_ || c.y - r > halfHeight_;
     }
 
     Vec3 TowardCamera(Vec3 point) const { return view_.orthographic ? -view_.forward : view_.position - point; }
@@ -175,7 +245,9 @@ private:
 
     const CameraView& view_;
     const Lighting& lighting_;
+    WorldMatrices& matrices_;
     std::vector<Face>& out_;
+    float halfWidth_ = 0, halfHeight_ = 0;  // orthographic view, world units
 };
 
 void Flush(Canvas& canvas, std::vector<Vertex2D>& vertices) {
@@ -191,6 +263,26 @@ void AppendFace(std::vector<Vertex2D>& vertices, const Face& f) {
         vertices.push_back({f.corners[i], f.color, {}});
         vertices.push_back({f.corners[i + 1], f.color, {}});
     }
+}
+
+// True when the convex face covers the whole canvas (every corner of it lies inside):
+// an opaque one then paints every pixel, which clearing the canvas to its colour does at a
+// fraction of the cost of rasterising its triangles (a software canvas scans each
+// triangle's bounding box, for a floor that is most of the screen, twice).
+bool CoversCanvas(const Face& f, float width, float height) {
+    if (f.color.a < 1.0f || f.label || f.cornerCount < 3) return false;
+    const Vec2 corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    int side = 0;
+    for (int i = 0; i < f.cornerCount; ++i) {
+        const Vec2 a = f.corners[i], b = f.corners[(i + 1) % f.cornerCount];
+        for (const Vec2& c : corners) {
+            const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+            const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+            if (s == 0 || (side != 0 && s != side)) return false;
+            side = s;
+        }
+    }
+    return true;
 }
 
 void DrawLabel(Canvas& canvas, const Face& f) {
@@ -230,21 +322,34 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
     view.aspect = static_cast<float>(view.width) / static_cast<float>(std::max(1, view.height));
     Lighting lighting = DirectionalLight::Current();
 
-    auto& faces = Buffers().faces;
+    FrameBuffers& buffers = Buffers();
+    auto& faces = buffers.faces;
     faces.clear();
-    FaceCollector collector(view, lighting, faces);
+    buffers.matrices.NextDraw();
+    FaceCollector collector(view, lighting, buffers.matrices, faces);
     for (const MeshRenderer* r : MeshRenderer::All())
         if (camera.DrawsLayer(r->gameObject().Layer())) collector.Add(*r);
 
-    std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+    // The painter's order is sorted on small keys, not on the faces themselves.
+    auto& order = buffers.order;
+    order.clear();
+    for (const Face& f : faces) order.push_back({f.sortingOrder, f.depth, f.sequence});
+    std::sort(order.begin(), order.end(), [](const SortKey& a, const SortKey& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
 
-    auto& vertices = Buffers().vertices;
+    auto& vertices = buffers.vertices;
     vertices.clear();
-    for (const Face& f : faces) {
+    const auto width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
+    for (const SortKey& key : order) {
+        const Face& f = faces[static_cast<size_t>(key.sequence)];
+        if (CoversCanvas(f, width, height)) {
+            Flush(canvas, vertices);
+            canvas.Clear(f.color);
+            continue;
+        }
         AppendFace(vertices, f);
         if (!f.label) continue;
         Flush(canvas, vertices);

@@ -298,5 +298,32 @@ TEST_F(UiEventSystemTest, TogglesOfAGroupAndTypedText) {
     EXPECT_EQ(label->Text(), "abc");
 }
 
+TEST_F(UiEventSystemTest, AStillMouseIsCastAgainWhenAFrameOpensOrWhatItHoversGoes) {
+    GameObject* under = Button(*root, "Under", {0, 0}, 1);
+    MoveTo({0, 0});
+    EXPECT_EQ(UiEventSystem::HoveredObject(), under);
+    // A frame (its own input switch) opens under the mouse, which does not move.
+    GameObject* frame = GameObject::Create("Frame", root);
+    frame->AddComponent<Panel>()->SetDepth(10);
+    frame->AddComponent<UiInputReceiver>();
+    GameObject* top = Button(*frame, "Top", {0, 0}, 1);
+    Frame();
+    EXPECT_EQ(UiEventSystem::HoveredObject(), top);
+    EXPECT_TRUE(Logged("Under:OnHover(0)"));
+    EXPECT_TRUE(Logged("Top:OnHover(1)"));
+    // The hovered button goes: what lies under it is hovered in the same frame.
+    top->SetActive(false);
+    Frame();
+    EXPECT_EQ(UiEventSystem::HoveredObject(), under);
+    engine::DestroyImmediate(under);
+    Frame();
+    EXPECT_EQ(UiEventSystem::HoveredObject(), nullptr);
+    // A button that appears within an open frame is found at the next pointer event.
+    GameObject* late = Button(*frame, "Late", {0, 0}, 1);
+    Frame();
+    MoveTo({2, 0});
+    EXPECT_EQ(UiEventSystem::HoveredObject(), late);
+}
+
 }  // namespace
 }  // namespace engine
