@@ -194,8 +194,8 @@ void MainHudFrame::Open(int32_t frameId) {
     if (ui::GuiManager* gui = Manager()) gui->OpenFrame(frameId);
 }
 
-void MainHudFrame::CloseSelf() {
-    if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
+void MainHudFrame::OpenInPlace(int32_t screenId) {
+    if (ui::GuiManager* gui = Manager()) gui->OpenFrameInPlaceOf(screenId, frameId);
 }
 
 void MainHudFrame::ShowLockedToast(int32_t feature) const {
@@ -273,8 +273,7 @@ void MainHudFrame::FollowTicketPassengerMsg(const ui::GuiMessage&) {
 
 void MainHudFrame::BtnSettingMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    Open(FrameIdTable::Setting);
-    CloseSelf();
+    OpenInPlace(FrameIdTable::Setting);
 }
 
 void MainHudFrame::BtnMailMsg(const ui::GuiMessage&) {
@@ -283,8 +282,7 @@ void MainHudFrame::BtnMailMsg(const ui::GuiMessage&) {
 
 void MainHudFrame::ClickRouteMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    CloseSelf();
-    Open(FrameIdTable::RouteList);
+    OpenInPlace(FrameIdTable::RouteList);
 }
 
 void MainHudFrame::ClickDailyInfoMsg(const ui::GuiMessage&) {
@@ -358,8 +356,7 @@ void MainHudFrame::ClickActivityMsg(const ui::GuiMessage&) {
 void MainHudFrame::OpenShopMsg(const ui::GuiMessage&) {
     if (!isActive || world::IsGuiding()) return;
     if (world::GuidesEnabled() && !world::IsGuideDone(ids::kShopGuide)) return;
-    Open(FrameIdTable::StaffShop);
-    CloseSelf();
+    OpenInPlace(FrameIdTable::StaffShop);
 }
 
 bool MainHudFrame::IsCommercialEventRunning(int32_t eventIndex) {
