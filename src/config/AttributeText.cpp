@@ -84,8 +84,11 @@ std::string AttributeText::GetAttributeLine(const ObjectLevelConfig* current, co
     }
     if (IsCountedKind(n.kind) || n.kind == 10) {
         std::string line = Truncated(currentValue);
-        line.append(keys::kValueMarkup).append(keys::kAttributePlus);
-        line += Decimal(gain);
+        line.append(keys::kValueMarkup);
+        // A loss (a lower risk) carries its own minus sign: no plus before it.
+        if (gain < 0) line.append(keys::kAttributeMinus);
+        else line.append(keys::kAttributePlus);
+        line += Decimal(std::fabs(gain));
         return Close(std::move(line), n.kind);
     }
     return {};

@@ -64,6 +64,7 @@ constexpr std::string_view kAttributeName = "attr.";
 constexpr std::string_view kValueMarkup = "[b]";        // before the value of a line
 constexpr std::string_view kValueMarkupEnd = "[/b]";    // the closing text of a line
 constexpr std::string_view kAttributePlus = "+";
+constexpr std::string_view kAttributeMinus = "-";
 constexpr std::string_view kAttributeSeparator = " ";
 constexpr std::string_view kServiceTimeSeparator = " ";
 constexpr std::string_view kInvestEffectPrefix = "invest.effect.prefix";

@@ -64,6 +64,11 @@ void GameCompanyUi::PostGuiMessage(std::string_view name) {
     ui::GuiManager::Post(std::make_unique<ui::GuiDataMessage>(std::string(name)));
 }
 
+void GameCompanyUi::ShowAdvertForCoins(model::AdvertOffer offer) {
+    ui::UIUtil::ShowCostDialog(offer.message, offer.caption, offer.amount, 0, offer.confirmLabel, offer.cancelLabel,
+                               std::move(offer.confirm), std::move(offer.cancel));
+}
+
 bool GameCompanyUi::IsMainHudOpen() const {
     GameWorld* world = GameServices::World();
     return world && world->Gui().IsFrameOpen(ui::FrameIdTable::MainHud);

@@ -26,6 +26,8 @@ public:
     void ShowSideMsg(std::string_view text) override;
     void ShowNpcDialog(std::string_view text, std::function<void()> confirm) override;
     void PostGuiMessage(std::string_view name) override;
+    // The coin-shortage offer, in the cost dialog until the advert offer dialogs exist.
+    void ShowAdvertForCoins(model::AdvertOffer offer) override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
 };

@@ -182,6 +182,10 @@ TEST_F(ConfigRecordsTest, AttributeLinesWithAndWithoutANextLevel) {
     EXPECT_EQ(AttributeText::GetAttributeLine(nullptr, &next, std::nullopt, 1), "0[b]+6 Capacity[/b]");
     EXPECT_EQ(AttributeText::GetAttributeLine(nullptr, nullptr, std::nullopt, 1), "");
     EXPECT_EQ(AttributeText::GetAttributeLine(&current, &next, std::nullopt, 7), "");
+    // A value that falls with the level (as an airplane's risk does) shows its loss with
+    // one sign; no change shows +0.
+    EXPECT_EQ(AttributeText::GetAttributeLine(&next, &current, std::nullopt, 1), "6[b]-2 Capacity[/b]");
+    EXPECT_EQ(AttributeText::GetAttributeLine(&current, &current, std::nullopt, 1), "4[b]+0 Capacity[/b]");
 
     ObjectLevelConfig service;
     service.attr2Kind = 2, service.attr2Value = 0.5f;

@@ -4,6 +4,7 @@
 // flight schedules) hold. A broken data file fails here, not in the game.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
 
 namespace {
 
@@ -411,6 +413,22 @@ TEST_F(DataSetTest, FixedTextsHaveEnglishTexts) {
     for (std::string_view key : BalanceTables::LoadingTips) ExpectText(std::string(key), "loading tip");
     for (const ShopOffer& offer : db_->shopOffers()) ExpectText(offer.caption, "shop offer");
     for (const auto& [key, entry] : texts_->Entries()) EXPECT_TRUE(entry.text2.has_value()) << key;
+}
+
+// A route's display name says "Route to" itself: the texts filled with it do not say it
+// again ("Open the route to Route to Madrid").
+TEST_F(DataSetTest, TextsFilledWithARoutesNameDoNotRepeatItsPrefix) {
+    const RouteConfig* route = db_->GetRoute(ids::kFirstRoute);
+    ASSERT_NE(route, nullptr);
+    const std::string name = route->GetName();
+    for (const char* key : {"routes.list.buy_confirm", "scene.bubble.flightBoarding", "route_detail.crew.moving_to"}) {
+        SCOPED_TRACE(key);
+        std::string text = services::TextUtil::Format(texts_->GetText(key), {name, "AP10001"});
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_NE(text.find("route to"), std::string::npos) << text;
+        EXPECT_EQ(text.find("route to"), text.rfind("route to")) << text;
+        EXPECT_EQ(text.find(" to route"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

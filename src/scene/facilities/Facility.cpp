@@ -586,8 +586,7 @@ void Facility::OpenDetailFrame() {
     AirportSceneManager::SetDetailTarget(this);
     ui::GuiManager* gui = SceneContext::Gui();
     if (!gui) return;
-    gui->CloseFrame(kMainHudFrameId);
-    gui->OpenFrame(kFacilityDetailFrameId);
+    gui->OpenFrameInPlaceOf(kFacilityDetailFrameId, kMainHudFrameId);
 }
 
 }  // namespace scene

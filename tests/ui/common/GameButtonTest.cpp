@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "CommonUiFixture.h"
+#include "engine/base/Json.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Sprite.h"
@@ -196,6 +197,34 @@ TEST_F(GameButtonTest, ADefaultColourChangeShowsAtOnceInTheCurrentState) {
     button->gameObject().SetActive(false);
     EXPECT_EQ(button->State(), ButtonState::Normal);
     EXPECT_TRUE(Near(sprite->GetColor(), kWhite));
+}
+
+// A template's button whose target is named by a path, switched on (as a guide switches
+// every button on) while its object has never been awake: its colour states still lead
+// back to the target's own colour, not to white.
+TEST_F(GameButtonTest, AButtonSwitchedOnBeforeItFirstWokeKeepsItsTargetsColour) {
+    const engine::Color blue{0.24f, 0.47f, 0.82f, 1};
+    engine::GameObject* holder = engine::GameObject::Create("Holder", uiRoot);
+    holder->SetActive(false);
+    engine::GameObject* object = engine::GameObject::Create("Button", holder);
+    sprite = object->AddComponent<engine::Sprite>();
+    sprite->Set("ui_common", "button");
+    sprite->SetColor(blue);
+    collider = object->AddComponent<engine::BoxCollider>();
+    collider->SetEnabled(false);
+    GameButton* button = object->AddComponent<GameButton>();
+    button->Configure(engine::Json::parse(R"({"tweenTarget": "."})"));
+    button->SetIsEnabled(true);
+    holder->SetActive(true);
+    StepFrames(15);
+    EXPECT_TRUE(Near(sprite->GetColor(), blue));
+    button->SetIsEnabled(false);
+    StepFrames(15);
+    EXPECT_TRUE(Near(sprite->GetColor(), button->disabledColor));
+    button->SetIsEnabled(true);
+    StepFrames(15);
+    EXPECT_EQ(button->State(), ButtonState::Normal);
+    EXPECT_TRUE(Near(sprite->GetColor(), blue));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The frame manager: requests applied on the next step (openings before closings),
-// OnActivated one step after Active, modal input blocking, the scene-click guard and
-// resets that deactivate each shown frame once.
+// OnActivated one step after Active, modal input blocking, the scene-click guard,
+// resets that deactivate each shown frame once, and frames opened in place of another.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "FrameworkFixture.h"
 #include "engine/base/Log.h"
@@ -184,6 +186,61 @@ TEST_F(FrameworkTest, RefreshOpenFramesRepeatsOnActivatedForEveryOpenFrame) {
     gui->RefreshOpenFrames();
     Step();
     EXPECT_EQ(log.calls, (Calls{"20:OnActivated", "21:OnActivated", "20:Update", "21:Update"}));
+}
+
+// A screen opened in place of another (the HUD, here frame 5) brings it back when it
+// closes, however it closes; a frame that hides nothing, a close-all, or the hidden frame
+// closed for good leave it closed.
+TEST_F(FrameworkTest, AFrameOpenedInPlaceOfAnotherBringsItBackWhenItCloses) {
+    constexpr int32_t kHud = 5, kScreen = 20, kOther = 21;
+    struct Case {
+        const char* name;
+        bool hudOpen;                                    // the HUD is open when the screen opens
+        std::function<void(ui::GuiManager&)> afterOpen;  // what happens after the screen opened (stepped)
+        bool hudBack;
+    };
+    const Case cases[] = {
+        {"the screen closes", true, [](ui::GuiManager& g) { g.CloseFrame(kScreen); }, true},
+        {"closed before it showed", true, nullptr, true},
+        {"closed and reopened in one step", true,
+         [](ui::GuiManager& g) {
+             g.CloseFrame(kScreen);
+             g.OpenFrame(kScreen);
+         },
+         false},
+        {"the HUD was closed already", false, [](ui::GuiManager& g) { g.CloseFrame(kScreen); }, false},
+        {"close all", true, [](ui::GuiManager& g) { g.CloseAllFrames(); }, false},
+        {"the HUD closed for good first", true,
+         [](ui::GuiManager& g) {
+             g.CloseFrame(kHud);
+             g.CloseFrame(kScreen);
+         },
+         false},
+        {"another screen over it closes", true, [](ui::GuiManager& g) { g.CloseFrame(kOther); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gui->ResetFrames();
+        Step();
+        AddProbe(kHud);
+        AddProbe(kScreen);
+        AddProbe(kOther);
+        if (c.hudOpen) gui->OpenFrame(kHud);
+        gui->OpenFrame(kOther);
+        Step();
+        gui->OpenFrameInPlaceOf(kScreen, kHud);
+        if (!c.afterOpen) gui->CloseFrame(kScreen);
+        Step();
+        EXPECT_EQ(gui->IsFrameOpen(kScreen), c.afterOpen != nullptr);
+        if (c.afterOpen) {
+            EXPECT_FALSE(gui->IsFrameOpen(kHud));
+            c.afterOpen(*gui);
+        }
+        Step();
+        Step();
+        EXPECT_EQ(gui->IsFrameOpen(kHud), c.hudBack);
+        EXPECT_EQ(gui->GetFrame(kHud)->IsActive(), c.hudBack);
+    }
 }
 
 }  // namespace

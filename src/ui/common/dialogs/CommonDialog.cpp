@@ -12,6 +12,7 @@ namespace ui {
 namespace {
 constexpr std::string_view kStandardCaptionKey = "ui.dialog.caption";
 constexpr std::string_view kStandardConfirmKey = "ui.dialog.confirm";
+constexpr std::string_view kStandardCancelKey = "ui.dialog.cancel";
 
 constexpr size_t kMediumMessageLength = 100;
 constexpr size_t kLongMessageLength = 300;
@@ -31,6 +32,10 @@ std::string CommonDialogTexts::StandardCaption() {
 
 std::string CommonDialogTexts::StandardConfirm() {
     return services::Localization::Shared().GetText(kStandardConfirmKey);
+}
+
+std::string CommonDialogTexts::StandardCancel() {
+    return services::Localization::Shared().GetText(kStandardCancelKey);
 }
 
 void CommonDialog::Configure(const engine::Json& f) {

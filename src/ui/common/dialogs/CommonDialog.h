@@ -94,6 +94,7 @@ private:
 struct CommonDialogTexts {
     static std::string StandardCaption();
     static std::string StandardConfirm();
+    static std::string StandardCancel();
 };
 
 }  // namespace ui

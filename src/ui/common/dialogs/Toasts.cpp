@@ -1,5 +1,8 @@
 #include "ui/common/dialogs/Toasts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
@@ -80,6 +83,26 @@ void ToastView::Resolve() {
     TP = ComponentAt<engine::TweenPosition>(root, tpPath_);
     TA = ComponentAt<engine::TweenAlpha>(root, taPath_);
     bg = ComponentAt<engine::Sprite>(root, bgPath_);
+    if (engine::Sprite* back = bg.Get()) {
+        minWidth_ = back->Width();
+        minHeight_ = back->Height();
+    }
+}
+
+void ToastView::FitBackground() {
+    engine::Label* label = MessageLabel.Get();
+    engine::Sprite* back = bg.Get();
+    if (!label || !back) return;
+    label->SetOverflow(engine::LabelOverflow::ResizeFreely);
+    label->ProcessText();
+    if (label->PrintedSize().x > kMaxTextWidth) {
+        label->SetOverflow(engine::LabelOverflow::ResizeHeight);
+        label->SetWidth(kMaxTextWidth);
+        label->ProcessText();
+    }
+    const engine::Vec2 printed = label->PrintedSize();
+    back->SetWidth(std::max(minWidth_, static_cast<int>(std::ceil(printed.x)) + 2 * kTextMarginX));
+    back->SetHeight(std::max(minHeight_, static_cast<int>(std::ceil(printed.y)) + 2 * kTextMarginY));
 }
 
 void ToastView::Awake() { Resolve(); }
@@ -87,6 +110,7 @@ void ToastView::Awake() { Resolve(); }
 void ToastView::ShowMessage(std::string_view text) {
     Resolve();
     if (engine::Label* label = MessageLabel.Get()) label->SetText(std::string(text));
+    FitBackground();
     if (!gameObject().ActiveInHierarchy()) {
         SetSelfActive();
         return;

@@ -24,6 +24,11 @@ public:
     // The child whose position tween, when present, moves the toast.
     static constexpr std::string_view kMoverChild = "Mover";
     static constexpr float kBlinkSeconds = 0.1f;
+    // The background is at least its template's size and grows around the text by these
+    // margins; a line longer than kMaxTextWidth wraps.
+    static constexpr int kTextMarginX = 24;
+    static constexpr int kTextMarginY = 12;
+    static constexpr int kMaxTextWidth = 1000;
 
     engine::Ref<engine::Label> MessageLabel;
     engine::Ref<engine::TweenPosition> TP;
@@ -45,7 +50,9 @@ protected:
 
 private:
     void Resolve();
+    void FitBackground();
     bool resolved_ = false;
+    int minWidth_ = 0, minHeight_ = 0;
     std::string labelPath_, tpPath_, taPath_, bgPath_;
 };
 

@@ -47,12 +47,18 @@ void ButtonColor::Configure(const engine::Json& f) {
     duration = engine::json::GetFloat(f, "duration", duration);
 }
 
-void ButtonColor::Awake() {
+void ButtonColor::Awake() { ResolveTweenTarget(); }
+
+void ButtonColor::ResolveTweenTarget() {
     if (hasTargetPath_ && !tweenTarget)
         tweenTarget = engine::Ref<engine::GameObject>(ObjectPath::Resolve(gameObject(), tweenTargetPath_));
 }
 
 void ButtonColor::OnInit() {
+    // A button switched on or off before its object first woke (a guide enables every
+    // button, shown or not) has its target found here, so that its normal colour is the
+    // target's own and not the default white.
+    ResolveTweenTarget();
     initialized_ = true;
     engine::GameObject* target = tweenTarget.Get();
     if (!target) return;

@@ -72,6 +72,7 @@ protected:
     bool initialized_ = false;
 
 private:
+    void ResolveTweenTarget();
     std::string tweenTargetPath_;
     bool hasTargetPath_ = false;
 };

@@ -119,11 +119,45 @@ void GuiManager::CloseFrame(int32_t frameId, bool immediately) {
         engine::Log::Info(services::TextUtil::Format(kNoFrame, {frameId}));
         return;
     }
-    if (Erase(pendingOpen_, frameId)) return;
-    if (Contains(openFrames_, frameId) && !Contains(pendingClose_, frameId)) pendingClose_.push_back(frameId);
+    if (Erase(pendingOpen_, frameId)) {
+        // Closed before it ever showed: what it was to hide stays.
+        RestoreHiddenFrame(frameId);
+        return;
+    }
+    if (Contains(openFrames_, frameId)) {
+        if (!Contains(pendingClose_, frameId)) pendingClose_.push_back(frameId);
+        return;
+    }
+    // A hidden frame closed again is closed for good (its screen left): it stays closed.
+    std::erase_if(hiddenFrames_, [&](const HiddenFrame& h) { return h.hiddenId == frameId; });
+}
+
+void GuiManager::OpenFrameInPlaceOf(int32_t frameId, int32_t hiddenId) {
+    const bool hides = frameId != hiddenId && HasFrame(frameId) && IsFrameOpen(hiddenId);
+    OpenFrame(frameId);
+    if (!hides) return;
+    CloseFrame(hiddenId);
+    std::erase_if(hiddenFrames_, [&](const HiddenFrame& h) { return h.coverId == frameId; });
+    hiddenFrames_.push_back({frameId, hiddenId});
+}
+
+int32_t GuiManager::HiddenBy(int32_t frameId) const {
+    for (const HiddenFrame& h : hiddenFrames_)
+        if (h.coverId == frameId) return h.hiddenId;
+    return 0;
+}
+
+void GuiManager::RestoreHiddenFrame(int32_t frameId) {
+    const int32_t hiddenId = HiddenBy(frameId);
+    if (hiddenId == 0) return;
+    std::erase_if(hiddenFrames_, [&](const HiddenFrame& h) { return h.coverId == frameId; });
+    for (const HiddenFrame& h : hiddenFrames_)
+        if (h.hiddenId == hiddenId && IsFrameOpen(h.coverId)) return;
+    if (!IsFrameOpen(hiddenId) || Contains(pendingClose_, hiddenId)) OpenFrame(hiddenId);
 }
 
 void GuiManager::CloseAllFrames() {
+    hiddenFrames_.clear();
     for (int32_t id : openFrames_)
         if (!Contains(pendingClose_, id)) pendingClose_.push_back(id);
 }
@@ -168,6 +202,7 @@ void GuiManager::ResetFrames() {
     pendingOpen_.clear();
     pendingClose_.clear();
     activatedLastStep_.clear();
+    hiddenFrames_.clear();
     dispatcher_.ClearAll();
 }
 
@@ -219,6 +254,7 @@ bool GuiManager::ApplyPendingChanges() {
         for (int32_t id : applying_) {
             if (!Erase(openFrames_, id)) continue;
             if (UiFrame* frame = GetFrame(id); frame && frame->IsActive()) frame->DeActive();
+            RestoreHiddenFrame(id);
             changed = true;
         }
         applying_.clear();

@@ -54,7 +54,11 @@ public:
     // Queues an open frame's closing once; drops a pending opening. `immediately` has no
     // effect (closings always wait for the next step).
     void CloseFrame(int32_t frameId, bool immediately = false);
-    // Queues every open frame for closing at the next step.
+    // Opens `frameId` over the whole screen in place of the open frame `hiddenId`: the
+    // hidden frame closes now and opens again when `frameId` closes, whichever way it
+    // closes. A hidden frame that is not open is left closed.
+    void OpenFrameInPlaceOf(int32_t frameId, int32_t hiddenId);
+    // Queues every open frame for closing at the next step (no hidden frame comes back).
     void CloseAllFrames();
     // Open, or waiting to open.
     bool IsFrameOpen(int32_t frameId) const;
@@ -89,12 +93,16 @@ public:
     const std::vector<int32_t>& OpenFrames() const { return openFrames_; }
     const std::vector<int32_t>& PendingOpen() const { return pendingOpen_; }
     const std::vector<int32_t>& PendingClose() const { return pendingClose_; }
+    // The frame that `frameId` hides until it closes, or 0.
+    int32_t HiddenBy(int32_t frameId) const;
 
 private:
     void QueueOpen();
     bool ApplyPendingChanges();
     void RefreshInputBlocking();
     void EnsureUiRoot();
+    // After `frameId` closed: the frame it hid opens again unless another still hides it.
+    void RestoreHiddenFrame(int32_t frameId);
 
     std::map<int32_t, std::unique_ptr<UiFrame>> frames_;
     std::vector<int32_t> buildOrder_;
@@ -103,6 +111,12 @@ private:
     std::vector<int32_t> pendingClose_;
     std::vector<int32_t> activatedLastStep_;
     std::vector<int32_t> applying_;  // reused each step
+    // A frame opened in place of another, and the frame it hid.
+    struct HiddenFrame {
+        int32_t coverId;
+        int32_t hiddenId;
+    };
+    std::vector<HiddenFrame> hiddenFrames_;
     // Frames released by a reset, freed on the next step: a reset may come from one of
     // their own handlers.
     std::vector<std::unique_ptr<UiFrame>> retired_;

@@ -197,8 +197,8 @@ void MainHudFrame::Open(int32_t frameId) {
     if (ui::GuiManager* gui = Manager()) gui->OpenFrame(frameId);
 }
 
-void MainHudFrame::CloseSelf() {
-    if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
+void MainHudFrame::OpenInPlace(int32_t screenId) {
+    if (ui::GuiManager* gui = Manager()) gui->OpenFrameInPlaceOf(screenId, frameId);
 }
 
 void MainHudFrame::ShowLockedToast(int32_t feature) const {
@@ -276,8 +276,7 @@ void MainHudFrame::FollowTicketPassengerMsg(const ui::GuiMessage&) {
 
 void MainHudFrame::BtnSettingMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    Open(FrameIdTable::Setting);
-    CloseSelf();
+    OpenInPlace(FrameIdTable::Setting);
 }
 
 void MainHudFrame::BtnMailMsg(const ui::GuiMessage&) {
@@ -286,8 +285,7 @@ void MainHudFrame::BtnMailMsg(const ui::GuiMessage&) {
 
 void MainHudFrame::ClickRouteMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    CloseSelf();
-    Open(FrameIdTable::RouteList);
+    OpenInPlace(FrameIdTable::RouteList);
 }
 
 void MainHudFrame::ClickDailyInfoMsg(const ui::GuiMessage&) {
@@ -361,8 +359,7 @@ void MainHudFrame::ClickActivityMsg(const ui::GuiMessage&) {
 void MainHudFrame::OpenShopMsg(const ui::GuiMessage&) {
     if (!isActive || world::IsGuiding()) return;
     if (world::GuidesEnabled() && !world::IsGuideDone(ids::kShopGuide)) return;
-    Open(FrameIdTable::StaffShop);
-    CloseSelf();
+    OpenInPlace(FrameIdTable::StaffShop);
 }
 
 bool MainHudFrame::IsCommercialEventRunning(int32_t eventIndex) {

@@ -3,7 +3,8 @@
 // screen by message, its red dots, task bar and event buttons show the company's state,
 // holding its acceleration button speeds the game up while the saved power lasts, and it
 // shows the boarding ticket of a tapped passenger. It is built once and stays alive;
-// screens that take the whole screen close it and reopen it when they close. The frame
+// screens that take the whole screen are opened in its place, and it opens again when
+// they close (the frame manager sees to that, whichever way they close). The frame
 // drives its view (MainUIFrameWrapper) only by named requests to its root, and forwards
 // nothing while it is inactive.
 
@@ -144,7 +145,9 @@ private:
     // Forwards a red-dot request when the view is shown; a hidden view is left unmade.
     void ToShownView(std::string_view method, const engine::MessageArg& arg = {});
     void Open(int32_t frameId);
-    void CloseSelf();
+    // Opens a screen that takes the whole screen: the HUD closes and comes back when the
+    // screen closes.
+    void OpenInPlace(int32_t screenId);
     void ShowLockedToast(int32_t feature) const;
     void SetSpeedMode(int32_t speed);
     void StopAcceleration();

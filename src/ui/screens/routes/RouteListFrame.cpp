@@ -165,8 +165,12 @@ void RouteListFrame::AddNewRouteMsg(const ui::GuiMessage&) {
         ui::UIUtil::ShowToast(Text(text::kNoMoreRoutes));
         return;
     }
+    // Too few coins: the company's shortage offer answers, not a question whose yes
+    // could only be refused.
+    if (!controller->CanAfford(next->openPrice)) return;
     const std::string message = TextUtil::Format(Text(text::kBuyConfirm), {next->GetName(), next->openPrice});
-    ui::UIUtil::ShowCommonDialog(message, [this] { BuyNextRouteConfirmed(); });
+    ui::UIUtil::ShowCommonDialog(message, {}, ui::CommonDialogTexts::StandardConfirm(), ui::CommonDialogTexts::StandardCancel(),
+                                 [this] { BuyNextRouteConfirmed(); }, [] {});
 }
 
 void RouteListFrame::SpeedUpNewRouteMsg(const ui::GuiMessage&) {

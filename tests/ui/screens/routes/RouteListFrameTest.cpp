@@ -1,15 +1,20 @@
 // The route list on a company built in code: its rows (the opening row last, numbered
-// 99), the purchase of the next route through its confirm dialog, the refusal while a
-// route is still opening, the last route bought, and the way into a route's detail.
+// 99), the purchase of the next route through its confirm dialog, the refusals while a
+// route is still opening and while coins are short, the last route bought, and the way
+// into a route's detail.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 
 #include "ui/common/CommonUiFixture.h"
 #include "model/company/CompanyFixture.h"
+#include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
+#include "config/WorldRecords.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "services/localization/Localization.h"
@@ -114,6 +119,35 @@ TEST_F(RouteListFrameTest, BuyingTheNextRouteConfirmsItsPriceThenOpensItAsTheLas
     EXPECT_EQ(frame->Rows()[1].position, RouteListFrame::kOpeningRowPosition);
     EXPECT_EQ(frame->Rows()[1].routeType, kRoute2);
     EXPECT_TRUE(frame->Rows()[1].opening);
+}
+
+// Too few coins for the next route: no question that a yes could only be refused, but the
+// company's coin-shortage offer; enough coins (exactly the price) ask, naming the route
+// once, with a way to decline.
+TEST_F(RouteListFrameTest, ShortOfCoinsTheNextRouteIsRefusedWithTheShortageOfferNotAQuestion) {
+    Company().cash = 1999;
+    Send("AddNewRouteMsg");
+    EXPECT_FALSE(DialogOpen());
+    ASSERT_EQ(ui.coinOffers.size(), 1u);
+    EXPECT_EQ(ui.coinOffers[0].caption, Text("company.advert.coins.caption"));
+    EXPECT_EQ(Company().cash, 1999);
+    EXPECT_EQ(Company().newRouteId, 0);
+
+    Company().cash = 2000;
+    Send("AddNewRouteMsg");
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(ui.coinOffers.size(), 1u);
+    const std::string& message = Dialog()->State().message;
+    const std::string name = config::ConfigDatabase::Shared().GetRoute(kRoute2)->GetName();
+    EXPECT_EQ(message, services::TextUtil::Format(Text("routes.list.buy_confirm"), {name, 2000}));
+    // The route's name says "route to" itself; the question does not say it again.
+    std::string lower = message;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(lower.find("route to"), lower.rfind("route to")) << message;
+    EXPECT_TRUE(Dialog()->State().twoButtons);
+    Dialog()->OnCancel();
+    EXPECT_EQ(Company().cash, 2000);
+    EXPECT_EQ(Company().newRouteId, 0);
 }
 
 TEST_F(RouteListFrameTest, WhileARouteOpensASecondPurchaseIsRefusedWithAToastAndChargesNothing) {

@@ -1,0 +1,115 @@
+// Every screen the HUD opens, opened and closed with the mouse in the running game: after
+// each, the airport has its HUD again and its buttons answer the mouse. Stand-in screens
+// and real ones alike, and a facility's panel opened by a tap on the facility.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "app/GameSession.h"
+#include "scene/AirportSceneManager.h"
+#include "scene/facilities/Facility.h"
+
+namespace game_testing {
+namespace {
+
+using ui::FrameIdTable;
+
+class HudScreensTest : public GameSessionTest {
+protected:
+    // A company far enough on that every HUD button opens its screen.
+    void UnlockEverything() {
+        Company().currentLevel = 3;
+        model::PBViewUser& user = User();
+        user.bConstruction = user.bFood = user.bStaff = user.bReview = user.bSignIn = true;
+        // The daily report's button shows from the third route on.
+        for (int32_t route : {20002, 20003}) {
+            Company().cash = 1000000;
+            Controller().StartNewRoute(route);
+            if (Company().newRouteId > 0) Controller().CompleteNewRoute();
+        }
+        ASSERT_GE(Company().allRoutes.size(), 3u);
+        // The HUD shows the company as it is when it opens.
+        Gui().CloseFrame(FrameIdTable::MainHud);
+        Frames(2);
+        Gui().OpenFrame(FrameIdTable::MainHud);
+        Frames(10);
+        if (engine::GameObject* routes = InFrame(FrameIdTable::MainHud, "Routes"); routes && !AnswersHitTest(*routes))
+            MouseClick(*InFrame(FrameIdTable::MainHud, "Fold"), 40);
+    }
+    // A HUD button, or one of the resource bar over it.
+    static engine::GameObject* Hud(std::string_view name) {
+        if (engine::GameObject* button = InFrame(FrameIdTable::MainHud, name)) return button;
+        return Named(*Gui().UiRootObject(), name);
+    }
+    // The HUD is back with its buttons under the mouse.
+    void ExpectHudAnswers(std::string_view after) {
+        SCOPED_TRACE(std::string("after closing ") + std::string(after));
+        ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::MainHud); }, 30));
+        Frames(30);  // the scene-click guard of the last click runs out
+        for (std::string_view name : {"Routes", "Staff", "Settings", "Shop", "Mail", "Tasks"}) {
+            engine::GameObject* button = Hud(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(AnswersHitTest(*button)) << name;
+        }
+    }
+};
+
+TEST_F(HudScreensTest, EveryScreenTheHudOpensGivesTheHudBackWhenItsCloseButtonIsClicked) {
+    Boot();
+    SkipGuides();
+    UnlockEverything();
+    ExpectHudAnswers("nothing");
+
+    struct Case {
+        const char* button;     // in the HUD, or "LevelButton" of its resource bar
+        int32_t frame;
+        const char* closeName;  // the screen's close button
+    };
+    const Case cases[] = {
+        {"Settings", FrameIdTable::Setting, "Close"},      {"Shop", FrameIdTable::StaffShop, "Close"},
+        {"Routes", FrameIdTable::RouteList, "BackButton"}, {"Mail", FrameIdTable::Mail, "Close"},
+        {"Flights", FrameIdTable::FlightList, "Close"},    {"Staff", FrameIdTable::StaffList, "Close"},
+        {"Kitchen", FrameIdTable::Food, "Close"},          {"Reviews", FrameIdTable::Review, "Close"},
+        {"Build", FrameIdTable::Decoration, "Close"},      {"Report", FrameIdTable::DailyReport, "Close"},
+        {"Events", FrameIdTable::Activity, "Close"},       {"Tasks", FrameIdTable::TaskReward, "Close"},
+        {"LevelButton", FrameIdTable::CompanyLevel, "Close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::GameObject* button = Hud(c.button);
+        ASSERT_NE(button, nullptr);
+        MouseClick(*button);
+        ASSERT_TRUE(FramesUntil([&] { return Gui().IsTopFrame(c.frame); }, 30));
+        engine::GameObject* close = InFrame(c.frame, c.closeName);
+        ASSERT_NE(close, nullptr);
+        MouseClick(*close);
+        EXPECT_FALSE(Gui().IsFrameOpen(c.frame));
+        ExpectHudAnswers(c.button);
+    }
+}
+
+TEST_F(HudScreensTest, AFacilitysPanelOpenedByATapGivesTheHudBackWhenItCloses) {
+    Boot();
+    SkipGuides();
+    UnlockEverything();
+    scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    scene::Facility* desk = nullptr;
+    for (const auto& facility : manager->FacilitiesOf(scene::FacilityCategory::checkInDesk))
+        if (facility && !facility->bLocked) desk = facility.Get();
+    ASSERT_NE(desk, nullptr);
+    engine::Camera* camera = scene::CameraRig::Shared().Camera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 at = camera->WorldToScreenPoint(desk->transform().Position());
+    Frames(40);  // past the scene-click guard of the fold button
+    MouseClickAt({at.x, at.y}, 40);
+    ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::FacilityDetail); }, 60));
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::MainHud));
+    MouseClick(*InFrame(FrameIdTable::FacilityDetail, "Close"));
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::FacilityDetail));
+    ExpectHudAnswers("the facility's panel");
+}
+
+}  // namespace
+}  // namespace game_testing

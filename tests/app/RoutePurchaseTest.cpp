@@ -1,0 +1,82 @@
+// Buying the next route in the running game with the mouse: with too few coins the list
+// asks no question but shows the company's coin-shortage offer, which both of its buttons
+// answer; with enough coins the question names the route and its price, and its confirm
+// buys it.
+
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "config/ConfigDatabase.h"
+#include "config/WorldRecords.h"
+#include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
+#include "ui/common/dialogs/CommonDialog.h"
+
+namespace game_testing {
+namespace {
+
+using ui::FrameIdTable;
+
+constexpr int32_t kSecondRoute = 20002;
+
+class RoutePurchaseTest : public GameSessionTest {
+protected:
+    void OpenRouteList() {
+        if (engine::GameObject* routes = InFrame(FrameIdTable::MainHud, "Routes"); routes && !AnswersHitTest(*routes))
+            MouseClick(*InFrame(FrameIdTable::MainHud, "Fold"), 40);
+        MouseClick(*InFrame(FrameIdTable::MainHud, "Routes"));
+        ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::RouteList); }, 30));
+    }
+    // The common dialog (its cost variant too) on screen, or null.
+    static ui::CommonDialog* Dialog() { return ui::UIUtil::Registry().cmnDlgWrapper.View<ui::CommonDialog>(); }
+    static engine::GameObject* DialogButton(std::string_view group, std::string_view name) {
+        ui::CommonDialog* dialog = Dialog();
+        engine::GameObject* holder = dialog ? Named(dialog->gameObject(), group) : nullptr;
+        return holder ? Named(*holder, name) : nullptr;
+    }
+    static std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
+    static int32_t Price() { return config::ConfigDatabase::Shared().GetRoute(kSecondRoute)->openPrice; }
+};
+
+TEST_F(RoutePurchaseTest, ShortOfCoinsTheNewRouteButtonShowsTheShortageOfferAndBothItsButtonsAnswer) {
+    Boot();
+    SkipGuides();
+    OpenRouteList();
+    Company().cash = Price() - 1;
+    for (const char* answer : {"Cancel", "Confirm"}) {
+        SCOPED_TRACE(answer);
+        MouseClick(*InFrame(FrameIdTable::RouteList, "AddRoute"), 30);
+        ASSERT_NE(Dialog(), nullptr);
+        EXPECT_EQ(Dialog()->State().caption, Text("company.advert.coins.caption"));
+        EXPECT_TRUE(Dialog()->State().twoButtons);
+        Screenshot(std::string("route_purchase_short_") + answer);
+        engine::GameObject* button = DialogButton("Two", answer);
+        ASSERT_NE(button, nullptr);
+        MouseClick(*button, 30);
+        // Either answer closes the offer (watching starts the advert); nothing is bought.
+        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_EQ(Company().newRouteId, 0);
+        EXPECT_EQ(Company().cash, Price() - 1);
+        Frames(40);
+    }
+}
+
+TEST_F(RoutePurchaseTest, WithTheCoinsTheQuestionNamesTheRouteOnceAndItsConfirmBuysIt) {
+    Boot();
+    SkipGuides();
+    OpenRouteList();
+    Company().cash = Price();
+    MouseClick(*InFrame(FrameIdTable::RouteList, "AddRoute"), 30);
+    ASSERT_NE(Dialog(), nullptr);
+    const std::string name = config::ConfigDatabase::Shared().GetRoute(kSecondRoute)->GetName();
+    EXPECT_EQ(Dialog()->State().message,
+              services::TextUtil::Format(Text("routes.list.buy_confirm"), {name, Price()}));
+    EXPECT_EQ(Dialog()->State().cancelText, Text("ui.dialog.cancel"));  // both buttons say what they do
+    Screenshot("route_purchase_question");
+    MouseClick(*DialogButton("Two", "Confirm"), 30);
+    EXPECT_EQ(Company().newRouteId, kSecondRoute);
+    EXPECT_EQ(Company().cash, 0);
+}
+
+}  // namespace
+}  // namespace game_testing
