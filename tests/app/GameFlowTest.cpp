@@ -7,48 +7,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "app/GameRegistration.h"
 #include "core/GameServices.h"
-#include "core/GameWorld.h"
 #include "core/GuideManager.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateIds.h"
-#include "core/StateMachine.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
-#include "engine/input/RawInput.h"
 #include "engine/input/UiEventSystem.h"
-#include "engine/render/CanvasTexture.h"
 #include "engine/render/RenderHooks.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Widget.h"
-#include "engine/sdl/SdlCanvas.h"
-#include "engine/view3d/Camera.h"
-#include "engine/view3d/SceneRenderer.h"
 #include "model/ModelServices.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
-#include "model/records/PBViewUser.h"
 #include "scene/AirportSceneManager.h"
-#include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
 #include "services/clock/GameClock.h"
-#include "services/input/StateInputModes.h"
-#include "support/EngineFixture.h"
-#include "ui/common/UIUtil.h"
+#include "support/ScreenshotCanvas.h"
+#include "support/WholeGame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
-#include "ui/framework/frames/UiBuilder.h"
 #include "ui/framework/frames/UiFrame.h"
-#include "support/ScreenshotCanvas.h"
 
 namespace {
 
@@ -63,70 +47,31 @@ constexpr int kFramesPerGameMinute = 30;
 // passengers need to get through a new airport.
 constexpr int kTakeOffWaitGameMinutes = 6 * 60;
 
-class GameFlowTest : public testing_support::EngineTest {
+class GameFlowTest : public testing_support::WholeGameTest {
 protected:
-    void Boot(bool unattended) {
-        // The wall clock moves with the frames, as in a headless run of the game.
-        now_ = engine::DateTime::Now().Ticks();
-        engine::DateTime::SetClockSource([this] { return now_; });
+    void SetUp() override {
+        WholeGameTest::SetUp();
         if (std::getenv("GAME_FLOW_LOG"))
-            engine::Log::AddSink([](engine::LogLevel, std::string_view line) { std::fprintf(stderr, "%.*s\n", int(line.size()), line.data()); });
-        engine::RawInput::Instance().Reset();
-        engine::RawInput::Instance().SetScreenSize(1280, 720);
-        scene::CameraRig::ResetShared();
-        std::string error;
-        canvas_ = testing_support::OpenScreenshotCanvas(&error);
-        ASSERT_NE(canvas_, nullptr) << error;
-        engine::SceneRenderer::RegisterBehaviours();
-        RegisterGameBehaviours(GameRegistration{.unattended = unattended});
-        engine::SceneRenderer::Install();
-        ASSERT_TRUE(engine::Levels::LoadNow("main"));
+            logSink_ = engine::Log::AddSink([](engine::LogLevel, std::string_view line) {
+                std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+            });
+    }
+    void TearDown() override {
+        WholeGameTest::TearDown();
+        if (logSink_) engine::Log::RemoveSink(*logSink_);
+    }
+
+    void BootToTheAirport(bool unattended) {
+        Boot(unattended);
+        if (HasFatalFailure()) return;
         // The login finds no save and starts a new game, then the airport loads.
         ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
     }
-    void TearDown() override {
-        core::GameServices::Shutdown();
-        engine::DateTime::SetClockSource(nullptr);
-        core::QueuedDialogs::SetUnattended(false);
-        services::StateInputModes::Uninstall();
-        ui::UiBuilder::ResetFrameClasses();
-        engine::SceneRenderer::Uninstall();
-        engine::RenderHooks::Clear();
-        scene::CameraRig::ResetShared();
-        ui::UIUtil::CloseCommonDialog();
-        engine::RawInput::Instance().Reset();
-        canvas_.reset();
-        engine::CanvasTexture::InvalidateAll();
-        EngineTest::TearDown();
-    }
 
-    static int StateId() {
-        core::GameWorld* world = core::GameServices::World();
-        return world ? world->Machine().GetCurrentStateId() : -1;
-    }
-    static bool AtAirport() {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
-        return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
-               gui->IsFrameOpen(FrameIdTable::MainHud);
-    }
     static ui::GuiManager& Gui() { return *ui::GuiManager::Instance(); }
     static core::GuideManager& Guides() { return core::GameServices::World()->Guides(); }
     static model::PBViewCompany& Company() { return *model::ModelServices::LiveCompany(); }
     static model::PBRoute* FirstRoute() { return Company().FindRoute(kFirstRoute); }
-
-    void Frame() {
-        engine::Camera::SetScreenSize(1280, 720);
-        StepFrames(1);
-        now_ += engine::DateTime::kTicksPerSecond / 60;
-        engine::RawInput::Instance().EndFrame();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    bool FramesUntil(const std::function<bool()>& condition, int frames) {
-        for (int i = 0; i < frames && !condition(); ++i) Frame();
-        return condition();
-    }
 
     // The first object of this name below the open frame's root (depth first), or null.
     static engine::GameObject* Named(engine::GameObject& under, std::string_view name) {
@@ -151,37 +96,12 @@ protected:
         Frames(10);
     }
 
-    // A press and release of the mouse on the middle of a widget, through the event
-    // system's hit test (so only what the screen lets through is clicked).
-    void MouseClick(engine::GameObject& object) {
-        Frame();  // the screen has laid itself out (anchors placed) before it is aimed at
-        // A row without a picture of its own is aimed at through its first one.
-        engine::Widget* widget = object.GetComponent<engine::Widget>();
-        if (!widget)
-            for (engine::Widget* part : object.GetComponentsInChildren<engine::Widget>())
-                if ((widget = part)) break;
-        ASSERT_NE(widget, nullptr) << object.Name();
-        const engine::Vec2 centre = widget->RootRect().Center();
-        const engine::Vec2 at{centre.x + 640, centre.y + 360};
-        engine::RawInput::Instance().OnMouseMove(at);
-        Frame();
-        engine::RawInput::Instance().OnMouseButton(0, true);
-        Frame();
-        engine::RawInput::Instance().OnMouseButton(0, false);
-        Frames(10);
-    }
-
     // The mouse rests on the middle of a widget: true when the hit test finds the widget
     // (or a part of it) there.
     bool AnswersTheMouse(engine::GameObject& object) {
-        engine::Widget* widget = object.GetComponent<engine::Widget>();
-        if (!widget)
-            for (engine::Widget* part : object.GetComponentsInChildren<engine::Widget>())
-                if ((widget = part)) break;
+        engine::Widget* widget = AimedWidget(object);
         if (!widget || !object.ActiveInHierarchy()) return false;
-        const engine::Vec2 centre = widget->RootRect().Center();
-        engine::RawInput::Instance().OnMouseMove({centre.x + 640, centre.y + 360});
-        Frame();
+        MouseOnto(*widget);
         engine::GameObject* hovered = engine::UiEventSystem::HoveredObject();
         return hovered && (hovered == &object || hovered->transform().IsChildOf(&object.transform()));
     }
@@ -250,16 +170,17 @@ protected:
         return queued;
     }
 
-    std::unique_ptr<engine::SdlCanvas> canvas_;
-    int64_t now_ = 0;
     int linesClosed_ = 0;
+
+private:
+    std::optional<int> logSink_;
 };
 
 // The player's way: from the HUD to the route list and the first route, a flight added
 // switched on, a pilot and an attendant recruited into its crew, and back to the
 // airport, where the flight's passengers arrive at check-in and queue.
 TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
-    Boot(false);
+    BootToTheAirport(false);
     // A player who skips the tutorial: its steps pass without being done.
     for (int guard = 0; guard < 30 && Guides().IsGuiding(); ++guard) Guides().AdvanceGuide();
     ASSERT_FALSE(Guides().IsGuiding());
@@ -339,7 +260,7 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
 // waits for (the guide lets only that one answer), closing the new staff's greetings on
 // the way, until the first flight is on, crewed, and its passengers queue.
 TEST_F(GameFlowTest, ANewPlayerFollowsTheTutorialWithTheMouse) {
-    Boot(false);
+    BootToTheAirport(false);
     FollowTheGuidesWithTheMouse();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Guides().IsGuideDone(kTutorialGuide));
@@ -358,7 +279,7 @@ TEST_F(GameFlowTest, ANewPlayerFollowsTheTutorialWithTheMouse) {
 // something that never comes, and the HUD answers the mouse again once the camera has
 // stopped following the first passenger.
 TEST_F(GameFlowTest, AWindowGameRunsOnPastTheFirstTakeOffWithTheClockGoing) {
-    Boot(false);
+    BootToTheAirport(false);
     ASSERT_FALSE(core::QueuedDialogs::Unattended());
     FollowTheGuidesWithTheMouse();
     ASSERT_FALSE(HasFatalFailure());
@@ -427,7 +348,7 @@ TEST_F(GameFlowTest, AWindowGameRunsOnPastTheFirstTakeOffWithTheClockGoing) {
 // No player: the tutorial does its own steps, and a new game's first flight then fills
 // the airport with queues, as `airport --headless` shows.
 TEST_F(GameFlowTest, UnattendedTheTutorialSwitchesTheFirstFlightOnAndPassengersQueue) {
-    Boot(true);
+    BootToTheAirport(true);
     ASSERT_TRUE(FramesUntil([] { return Guides().IsGuideDone(kTutorialGuide); }, 60 * 60));
     model::PBRoute* route = FirstRoute();
     ASSERT_NE(route, nullptr);

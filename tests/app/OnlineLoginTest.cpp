@@ -10,44 +10,28 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "app/GameRegistration.h"
 #include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/QueuedDialogs.h"
-#include "core/StateIds.h"
-#include "core/StateMachine.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
-#include "engine/input/RawInput.h"
 #include "engine/net/ServerSettings.h"
-#include "engine/render/CanvasTexture.h"
-#include "engine/render/RenderHooks.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Templates.h"
-#include "engine/sdl/SdlCanvas.h"
-#include "engine/view3d/Camera.h"
-#include "engine/view3d/SceneRenderer.h"
 #include "model/company/CompanyController.h"
 #include "model/records/PBViewUser.h"
 #include "net/WebApiProtocol.h"
 #include "net/WebApiRequests.h"
 #include "net/WebRequestMgr.h"
-#include "scene/camera/CameraRig.h"
 #include "services/clock/GameClock.h"
-#include "services/input/StateInputModes.h"
 #include "services/localization/Localization.h"
 #include "services/saves/SaveFiles.h"
-#include "support/EngineFixture.h"
-#include "support/ScreenshotCanvas.h"
+#include "support/WholeGame.h"
 #include "test-server/ApiServer.h"
 #include "ui/common/UIUtil.h"
-#include "ui/framework/frames/FrameIdTable.h"
-#include "ui/framework/frames/GuiManager.h"
-#include "ui/framework/frames/UiBuilder.h"
 
 namespace {
 
@@ -56,47 +40,29 @@ using test_server::SeenRequest;
 
 namespace api = net::api;
 
-class OnlineGame : public testing_support::EngineTest {
+class OnlineGame : public testing_support::WholeGameTest {
 protected:
     // Starts the game from the main level with these server settings in the environment
     // (an empty text leaves the variable unset) and plays until the airport is shown.
-    void Boot(const std::string& url, const std::string& secret) {
+    void BootWithServer(const std::string& url, const std::string& secret) {
         SetVariable(engine::net::ServerSettings::kUrlVariable, url);
         SetVariable(engine::net::ServerSettings::kSecretVariable, secret);
         net::WebRequestMgr::Instance().ReloadSettings();
         net::WebApiRequests::ResetSession();
-        engine::RawInput::Instance().Reset();
-        engine::RawInput::Instance().SetScreenSize(1280, 720);
-        scene::CameraRig::ResetShared();
-        std::string error;
-        canvas_ = testing_support::OpenScreenshotCanvas(&error);
-        ASSERT_NE(canvas_, nullptr) << error;
-        engine::SceneRenderer::RegisterBehaviours();
-        RegisterGameBehaviours(GameRegistration{.unattended = false});
-        engine::SceneRenderer::Install();
-        ASSERT_TRUE(engine::Levels::LoadNow("main"));
-        ASSERT_TRUE(FramesUntil([] { return AtAirport(); })) << "state " << StateId();
+        Boot(false);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(FramesUntilInRealTime([] { return AtAirport(); })) << "state " << StateId();
     }
 
     void TearDown() override {
         // Every reply is handled while the game is still there.
-        FramesUntil([] { return net::WebRequestMgr::Instance().InFlight() == 0; });
-        core::GameServices::Shutdown();
-        core::QueuedDialogs::SetUnattended(false);
-        services::StateInputModes::Uninstall();
-        ui::UiBuilder::ResetFrameClasses();
-        engine::SceneRenderer::Uninstall();
-        engine::RenderHooks::Clear();
-        scene::CameraRig::ResetShared();
-        ui::UIUtil::CloseCommonDialog();
-        engine::RawInput::Instance().Reset();
-        canvas_.reset();
-        engine::CanvasTexture::InvalidateAll();
+        FramesUntilInRealTime([] { return net::WebRequestMgr::Instance().InFlight() == 0; });
+        ShutDownGame();
         unsetenv(engine::net::ServerSettings::kUrlVariable);
         unsetenv(engine::net::ServerSettings::kSecretVariable);
         net::WebRequestMgr::Instance().ReloadSettings();
         net::WebApiRequests::ResetSession();
-        EngineTest::TearDown();
+        WholeGameTest::TearDown();
     }
 
     static void SetVariable(const char* name, const std::string& value) {
@@ -104,42 +70,28 @@ protected:
         else setenv(name, value.c_str(), 1);
     }
 
-    static int StateId() {
-        core::GameWorld* world = core::GameServices::World();
-        return world ? world->Machine().GetCurrentStateId() : -1;
-    }
-    static bool AtAirport() {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
-        return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
-               gui->IsFrameOpen(ui::FrameIdTable::MainHud);
-    }
     static bool LocalMode() { return core::GameServices::World()->LocalMode(); }
     static model::PBViewUser& User() { return core::GameHooks::Company()->User(); }
 
-    // One frame of 1/60 s; the replies come from the server's threads in real time.
-    void Frame() {
-        engine::Camera::SetScreenSize(1280, 720);
-        StepFrames(1);
-        engine::RawInput::Instance().EndFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    bool FramesUntil(const std::function<bool()>& condition, double seconds = 60) {
+    // Frames until the condition holds, for at most this many seconds of real time: the
+    // replies come from the server's threads, which get a millisecond after each frame.
+    bool FramesUntilInRealTime(const std::function<bool()>& condition, double seconds = 60) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
     // Until the server has seen a request on this path and every reply is handled.
     bool UntilAnswered(std::string_view path, size_t count = 1) {
-        return FramesUntil([&] {
+        return FramesUntilInRealTime([&] {
             return server.Seen(path).size() >= count && net::WebRequestMgr::Instance().InFlight() == 0;
         }, 20);
     }
 
     ApiServer server;
-    std::unique_ptr<engine::SdlCanvas> canvas_;
 };
 
 // With a server configured the game logs in through it: the login form goes first,
@@ -147,7 +99,7 @@ protected:
 // sends it by itself on the way to the airport (the parameter table, the mail list, the
 // advert switch, the timed events when the HUD opens) or the player asks (a cloud save).
 TEST_F(OnlineGame, WithAServerTheLoginAndTheSessionRequestsGoToIt) {
-    Boot(server.BaseUrl(), std::string(test_server::kTestSecret));
+    BootWithServer(server.BaseUrl(), std::string(test_server::kTestSecret));
     EXPECT_FALSE(LocalMode());
     const std::vector<SeenRequest> seen = server.Seen();
     ASSERT_FALSE(seen.empty()) << "nothing reached the server";
@@ -192,12 +144,12 @@ TEST_P(OnlineGameWithout, AUsableServerTheGamePlaysLocallyAndSendsNothing) {
     const UnusableServer& c = GetParam();
     const std::string host = c.loopback ? "http://127.0.0.1:" : "http://0.0.0.0:";
     engine::LogCapture log;
-    Boot(c.withUrl ? host + std::to_string(server.Port()) : "", c.withSecret ? std::string(test_server::kTestSecret) : "");
+    BootWithServer(c.withUrl ? host + std::to_string(server.Port()) : "", c.withSecret ? std::string(test_server::kTestSecret) : "");
     EXPECT_TRUE(LocalMode());
     EXPECT_EQ(server.SeenCount(), 0u);
 
     net::WebApiRequests::RequestRedeemGiftCode("GIFT100");
-    ASSERT_TRUE(FramesUntil([] { return net::WebRequestMgr::Instance().InFlight() == 0; }, 20));
+    ASSERT_TRUE(FramesUntilInRealTime([] { return net::WebRequestMgr::Instance().InFlight() == 0; }, 20));
     EXPECT_EQ(server.SeenCount(), 0u) << "a request reached the server";
     const ui::CommonDialogState* dialog = ui::UIUtil::OpenCommonDialog();
     ASSERT_NE(dialog, nullptr);
@@ -223,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, OnlineGameWithout,
 // credited (the player's acceleration power stays empty) and the game runs on. A true
 // time is taken and credits the hour away.
 TEST_F(OnlineGame, AServerTimeBeforeTheBuildOrAfter2100LeavesTheClockAndThePlayerAlone) {
-    Boot(server.BaseUrl(), std::string(test_server::kTestSecret));
+    BootWithServer(server.BaseUrl(), std::string(test_server::kTestSecret));
     ASSERT_FALSE(LocalMode());
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     struct Case {

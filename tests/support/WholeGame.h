@@ -62,6 +62,8 @@ protected:
 
     // The main level, as the game starts it.
     void Boot(bool unattended) {
+        // Whatever part of the boot is done is taken down again, even after a failed step.
+        booted_ = true;
         engine::RawInput::Instance().Reset();
         engine::RawInput::Instance().SetScreenSize(kScreenWidth, kScreenHeight);
         scene::CameraRig::ResetShared();
@@ -72,7 +74,6 @@ protected:
         RegisterGameBehaviours(GameRegistration{.unattended = unattended});
         engine::SceneRenderer::Install();
         ASSERT_TRUE(engine::Levels::LoadNow("main"));
-        booted_ = true;
     }
     // The game goes as when it is closed: every behaviour hears of the quit first. The
     // data folder stays.
@@ -132,20 +133,29 @@ protected:
         }
         return nullptr;
     }
+    // The widget the mouse aims at on an object: its own, or for a row without a picture
+    // of its own, its first one's. Null when it has none.
+    static engine::Widget* AimedWidget(engine::GameObject& object) {
+        if (engine::Widget* own = object.GetComponent<engine::Widget>()) return own;
+        for (engine::Widget* part : object.GetComponentsInChildren<engine::Widget>())
+            if (part) return part;
+        return nullptr;
+    }
+    // The mouse moved onto the middle of a widget, and a frame for the event system to
+    // find what is under it.
+    void MouseOnto(const engine::Widget& widget) {
+        const engine::Vec2 centre = widget.RootRect().Center();
+        engine::RawInput::Instance().OnMouseMove({centre.x + kScreenWidth / 2, centre.y + kScreenHeight / 2});
+        Frame();
+    }
     // A press and release of the mouse on the middle of a widget, through the event
     // system's hit test (so only what the screen lets through is clicked), then the
     // frames the screens need to answer.
     void MouseClick(engine::GameObject& object) {
         Frame();  // the screen has laid itself out before it is aimed at
-        // A row without a picture of its own is aimed at through its first one.
-        engine::Widget* widget = object.GetComponent<engine::Widget>();
-        if (!widget)
-            for (engine::Widget* part : object.GetComponentsInChildren<engine::Widget>())
-                if ((widget = part)) break;
+        engine::Widget* widget = AimedWidget(object);
         ASSERT_NE(widget, nullptr) << object.Name();
-        const engine::Vec2 centre = widget->RootRect().Center();
-        engine::RawInput::Instance().OnMouseMove({centre.x + kScreenWidth / 2, centre.y + kScreenHeight / 2});
-        Frame();
+        MouseOnto(*widget);
         engine::RawInput::Instance().OnMouseButton(0, true);
         Frame();
         engine::RawInput::Instance().OnMouseButton(0, false);
