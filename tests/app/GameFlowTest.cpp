@@ -7,18 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/GameServices.h"
 #include "core/GuideManager.h"
 #include "core/QueuedDialogs.h"
-#include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
-#include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "model/ModelServices.h"
@@ -28,11 +23,9 @@
 #include "scene/AirportSceneManager.h"
 #include "scene/facilities/Facility.h"
 #include "services/clock/GameClock.h"
-#include "support/ScreenshotCanvas.h"
 #include "support/WholeGame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
-#include "ui/framework/frames/UiFrame.h"
 
 namespace {
 
@@ -49,43 +42,8 @@ constexpr int kTakeOffWaitGameMinutes = 6 * 60;
 
 class GameFlowTest : public testing_support::WholeGameTest {
 protected:
-    void SetUp() override {
-        WholeGameTest::SetUp();
-        if (std::getenv("GAME_FLOW_LOG"))
-            logSink_ = engine::Log::AddSink([](engine::LogLevel, std::string_view line) {
-                std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
-            });
-    }
-    void TearDown() override {
-        WholeGameTest::TearDown();
-        if (logSink_) engine::Log::RemoveSink(*logSink_);
-    }
-
-    void BootToTheAirport(bool unattended) {
-        Boot(unattended);
-        if (HasFatalFailure()) return;
-        // The login finds no save and starts a new game, then the airport loads.
-        ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
-    }
-
-    static ui::GuiManager& Gui() { return *ui::GuiManager::Instance(); }
-    static core::GuideManager& Guides() { return core::GameServices::World()->Guides(); }
-    static model::PBViewCompany& Company() { return *model::ModelServices::LiveCompany(); }
     static model::PBRoute* FirstRoute() { return Company().FindRoute(kFirstRoute); }
 
-    // The first object of this name below the open frame's root (depth first), or null.
-    static engine::GameObject* Named(engine::GameObject& under, std::string_view name) {
-        for (engine::Transform* child : under.transform().Children()) {
-            if (child->gameObject().Name() == name) return &child->gameObject();
-            if (engine::GameObject* found = Named(child->gameObject(), name)) return found;
-        }
-        return nullptr;
-    }
-    static engine::GameObject* InFrame(int32_t frameId, std::string_view name) {
-        const ui::UiFrame* frame = Gui().GetFrame(frameId);
-        engine::GameObject* root = frame ? frame->Root() : nullptr;
-        return root ? Named(*root, name) : nullptr;
-    }
     // A tap on a widget of an open frame, as the player's press and release would give,
     // then the frames the screens need to answer.
     void Tap(int32_t frameId, std::string_view name) {
@@ -151,13 +109,6 @@ protected:
         Frames(kFramesPerGameMinute);
     }
 
-    // The airport and the open screens as the player sees them.
-    void Screenshot(const std::string& name) {
-        canvas_->Clear(engine::Color::Black());
-        engine::RenderHooks::Render(*canvas_);
-        testing_support::SaveScreenshot(canvas_->ReadPixels(), name, TempDir());
-    }
-
     // Passengers standing in a queue place of any facility.
     static int QueuedPassengers() {
         scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
@@ -171,9 +122,6 @@ protected:
     }
 
     int linesClosed_ = 0;
-
-private:
-    std::optional<int> logSink_;
 };
 
 // The player's way: from the HUD to the route list and the first route, a flight added

@@ -60,8 +60,7 @@ protected:
 // Played for a while (the tutorial plays itself), closed, loaded: the airport shows the
 // time of the close (within its game minute) and the same cash, and the clock runs on.
 TEST_F(GameSessionTest, AReloadGoesOnFromTheTimeAndCashShownAtClose) {
-    Boot(true);
-    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
+    BootToTheAirport(true);
     ASSERT_TRUE(FramesUntil([] { return AtAirport() && !Clock().IsPaused() && Clock().Hour() >= 4; },
                             120 * kFramesPerGameMinute))
         << ShownTime();
@@ -71,8 +70,7 @@ TEST_F(GameSessionTest, AReloadGoesOnFromTheTimeAndCashShownAtClose) {
     const int64_t closedCash = model::ModelServices::LiveCompany()->cash;
     ShutDownGame();
 
-    Boot(true);
-    ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
+    BootToTheAirport(true);
     EXPECT_EQ(model::ModelServices::LiveCompany()->cash, closedCash);
     EXPECT_GE(ShownMinutes(), closedAt) << "closed at " << closedTime << ", loaded at " << ShownTime();
     EXPECT_LE(ShownMinutes(), closedAt + 1) << "closed at " << closedTime << ", loaded at " << ShownTime();

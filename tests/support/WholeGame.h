@@ -2,12 +2,16 @@
 // The whole game in one process, as a test drives it: the main level booted on an
 // offscreen canvas (unattended as a headless run, or with window rules), frames of
 // 1/60 s with the wall clock of a headless run moving along, the mouse on a widget
-// through the event system's hit test, and the game taken down again with the data
-// folder kept, so that it can be booted once more on the same saves. Header only: the
-// tests that use it link the game (airport_app).
+// through the event system's hit test, the screen drawn for screenshots, and the game
+// taken down again with the data folder kept, so that it can be booted once more on
+// the same saves. GAME_FLOW_LOG in the environment sends the game's log to stderr.
+// Header only: the tests that use it link the game (airport_app).
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,11 +21,14 @@
 #include "app/HeadlessClock.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "core/GuideManager.h"
 #include "core/QueuedDialogs.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/input/RawInput.h"
+#include "engine/input/UiEventSystem.h"
 #include "engine/render/CanvasTexture.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/Engine.h"
@@ -31,6 +38,8 @@
 #include "engine/ui/Widget.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/SceneRenderer.h"
+#include "model/ModelServices.h"
+#include "model/records/PBViewCompany.h"
 #include "scene/camera/CameraRig.h"
 #include "services/input/StateInputModes.h"
 #include "support/EngineFixture.h"
@@ -39,6 +48,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/UiBuilder.h"
+#include "ui/framework/frames/UiFrame.h"
 
 namespace testing_support {
 
@@ -53,10 +63,15 @@ protected:
         // game taken down and booted again (no time away).
         wallClock_ = std::make_unique<app::HeadlessClock>(engine::DateTime::Now().Ticks());
         wallClock_->Install();
+        if (std::getenv("GAME_FLOW_LOG"))
+            logSink_ = engine::Log::AddSink([](engine::LogLevel, std::string_view line) {
+                std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+            });
     }
     void TearDown() override {
         ShutDownGame();
         wallClock_.reset();
+        if (logSink_) engine::Log::RemoveSink(*logSink_);
         EngineTest::TearDown();
     }
 
@@ -74,6 +89,13 @@ protected:
         RegisterGameBehaviours(GameRegistration{.unattended = unattended});
         engine::SceneRenderer::Install();
         ASSERT_TRUE(engine::Levels::LoadNow("main"));
+    }
+    // The main level booted and played until the airport shows: the login finds no save
+    // and starts a new game, then the airport loads.
+    void BootToTheAirport(bool unattended) {
+        Boot(unattended);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 1800)) << "state " << StateId();
     }
     // The game goes as when it is closed: every behaviour hears of the quit first. The
     // data folder stays.
@@ -107,6 +129,18 @@ protected:
         return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
                gui->IsFrameOpen(ui::FrameIdTable::MainHud);
     }
+    static ui::GuiManager& Gui() { return *ui::GuiManager::Instance(); }
+    static core::GuideManager& Guides() { return core::GameServices::World()->Guides(); }
+    static model::PBViewCompany& Company() { return *model::ModelServices::LiveCompany(); }
+
+    // A player who skips the tutorial: its steps pass without being done, and no other
+    // guide starts.
+    void SkipGuides() {
+        for (int guard = 0; guard < 30 && Guides().IsGuiding(); ++guard) Guides().AdvanceGuide();
+        ASSERT_FALSE(Guides().IsGuiding());
+        Guides().guideEnabled = false;
+        Frames(5);
+    }
 
     void Frame() {
         engine::Camera::SetScreenSize(kScreenWidth, kScreenHeight);
@@ -122,6 +156,20 @@ protected:
         return condition();
     }
 
+    // The first object of this name below `under` (depth first), or null.
+    static engine::GameObject* Named(engine::GameObject& under, std::string_view name) {
+        for (engine::Transform* child : under.transform().Children()) {
+            if (child->gameObject().Name() == name) return &child->gameObject();
+            if (engine::GameObject* found = Named(child->gameObject(), name)) return found;
+        }
+        return nullptr;
+    }
+    // The first object of this name in an open frame, or null.
+    static engine::GameObject* InFrame(int32_t frameId, std::string_view name) {
+        const ui::UiFrame* frame = Gui().GetFrame(frameId);
+        engine::GameObject* root = frame ? frame->Root() : nullptr;
+        return root ? Named(*root, name) : nullptr;
+    }
     // The first active object of this name below `under` (depth first), or null.
     static engine::GameObject* ActiveNamed(engine::GameObject* under, std::string_view name) {
         if (!under) return nullptr;
@@ -133,6 +181,7 @@ protected:
         }
         return nullptr;
     }
+
     // The widget the mouse aims at on an object: its own, or for a row without a picture
     // of its own, its first one's. Null when it has none.
     static engine::Widget* AimedWidget(engine::GameObject& object) {
@@ -141,31 +190,62 @@ protected:
             if (part) return part;
         return nullptr;
     }
+    // The middle of a widget in mouse pixels, y up from the bottom left.
+    static engine::Vec2 ScreenCentre(const engine::Widget& widget) {
+        const engine::Vec2 centre = widget.RootRect().Center();
+        return {centre.x + kScreenWidth / 2, centre.y + kScreenHeight / 2};
+    }
     // The mouse moved onto the middle of a widget, and a frame for the event system to
     // find what is under it.
     void MouseOnto(const engine::Widget& widget) {
-        const engine::Vec2 centre = widget.RootRect().Center();
-        engine::RawInput::Instance().OnMouseMove({centre.x + kScreenWidth / 2, centre.y + kScreenHeight / 2});
+        engine::RawInput::Instance().OnMouseMove(ScreenCentre(widget));
         Frame();
     }
-    // A press and release of the mouse on the middle of a widget, through the event
-    // system's hit test (so only what the screen lets through is clicked), then the
-    // frames the screens need to answer.
-    void MouseClick(engine::GameObject& object) {
-        Frame();  // the screen has laid itself out before it is aimed at
-        engine::Widget* widget = AimedWidget(object);
-        ASSERT_NE(widget, nullptr) << object.Name();
-        MouseOnto(*widget);
+    // A press and release of the mouse at a point, then the frames the screens need to
+    // answer. Only what the hit test finds there is clicked.
+    void MouseClickAt(engine::Vec2 at, int answerFrames = 10) {
+        engine::RawInput::Instance().OnMouseMove(at);
+        Frame();
         engine::RawInput::Instance().OnMouseButton(0, true);
         Frame();
         engine::RawInput::Instance().OnMouseButton(0, false);
-        Frames(10);
+        Frames(answerFrames);
+    }
+    // A press and release of the mouse on the middle of an object's widget, through the
+    // event system's hit test (so only what the screen lets through is clicked).
+    void MouseClick(engine::GameObject& object, int answerFrames = 10) {
+        Frame();  // the screen has laid itself out before it is aimed at
+        engine::Widget* widget = AimedWidget(object);
+        ASSERT_NE(widget, nullptr) << object.Name();
+        MouseClickAt(ScreenCentre(*widget), answerFrames);
+    }
+    // Whether a mouse at the middle of this object would land on it (or on a child).
+    static bool AnswersHitTest(engine::GameObject& object) {
+        engine::Widget* widget = AimedWidget(object);
+        if (!widget) return false;
+        engine::GameObject* hit = engine::UiEventSystem::Raycast(ScreenCentre(*widget));
+        return hit && (hit == &object || hit->transform().IsChildOf(&object.transform()));
+    }
+    // The HUD's folded column opened, when its buttons do not answer the mouse.
+    void UnfoldHud() {
+        if (engine::GameObject* routes = InFrame(ui::FrameIdTable::MainHud, "Routes"); routes && !AnswersHitTest(*routes))
+            MouseClick(*InFrame(ui::FrameIdTable::MainHud, "Fold"), 40);
     }
 
-    std::unique_ptr<engine::SdlCanvas> canvas_;
+    // The airport and the open screens as the player sees them, also written as a PNG
+    // (see SaveScreenshot).
+    engine::Image Screenshot(const std::string& name) {
+        canvas_->Clear(engine::Color::Black());
+        engine::RenderHooks::Render(*canvas_);
+        engine::Image image = canvas_->ReadPixels();
+        SaveScreenshot(image, name, TempDir());
+        return image;
+    }
 
 private:
+    std::unique_ptr<engine::SdlCanvas> canvas_;
     std::unique_ptr<app::HeadlessClock> wallClock_;
+    std::optional<int> logSink_;
     bool booted_ = false;
 };
 
