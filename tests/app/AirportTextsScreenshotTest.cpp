@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameSession.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/facilities/Facility.h"
+#include "support/WholeGame.h"
 #include "ui/common/dialogs/Toasts.h"
 
-namespace game_testing {
 namespace {
 
 using engine::Rgba8;
@@ -42,7 +41,7 @@ bool Ink(Rgba8 p) { return p.r < 70 && p.g < 70 && p.b < 100; }
 bool White(Rgba8 p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 bool Near(Rgba8 p, int r, int g, int b) { return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3; }
 
-class AirportTextsScreenshotTest : public GameSessionTest {
+class AirportTextsScreenshotTest : public testing_support::WholeGameTest {
 protected:
     // The screen rectangle (mouse pixels, y up) of a widget.
     static engine::Rect ScreenRect(const engine::Widget& widget) {
@@ -52,7 +51,7 @@ protected:
 };
 
 TEST_F(AirportTextsScreenshotTest, AfterTheTutorialTheAirportShowsOnlyTheLabelsOfWhatIsBuilt) {
-    Boot(true);
+    BootToTheAirport(true);
     ASSERT_TRUE(FramesUntil([] { return Guides().IsGuideDone(kTutorialGuide) && AtAirport(); }, 60 * 60));
     Frames(60);
     engine::Image image = Screenshot("airport_after_tutorial");
@@ -94,10 +93,9 @@ TEST_F(AirportTextsScreenshotTest, AfterTheTutorialTheAirportShowsOnlyTheLabelsO
 }
 
 TEST_F(AirportTextsScreenshotTest, ALockedButtonsToastHoldsItsWholeTextInItsBox) {
-    Boot();
+    BootToTheAirport(false);
     SkipGuides();
-    if (engine::GameObject* routes = InFrame(FrameIdTable::MainHud, "Routes"); routes && !AnswersHitTest(*routes))
-        MouseClick(*InFrame(FrameIdTable::MainHud, "Fold"), 40);
+    UnfoldHud();
     MouseClick(*InFrame(FrameIdTable::MainHud, "Build"), 30);  // locked at level 1
     ui::ToastView* toast = ui::UIUtil::CurrentToast();
     ASSERT_NE(toast, nullptr);
@@ -117,7 +115,7 @@ TEST_F(AirportTextsScreenshotTest, ALockedButtonsToastHoldsItsWholeTextInItsBox)
 // The tutorial's flight plan, played with the mouse up to its ON: the other rows' OFF
 // buttons keep their own colour under their white captions.
 TEST_F(AirportTextsScreenshotTest, AfterTheTutorialsOnTheOffButtonsOfTheFlightPlanStayReadable) {
-    Boot();
+    BootToTheAirport(false);
     bool pressedOn = false;
     for (int guard = 0; guard < 30 && Guides().IsGuiding() && !pressedOn; ++guard) {
         const int step = Guides().CurrentStepIndex();
@@ -151,4 +149,3 @@ TEST_F(AirportTextsScreenshotTest, AfterTheTutorialsOnTheOffButtonsOfTheFlightPl
 }
 
 }  // namespace
-}  // namespace game_testing

@@ -6,17 +6,28 @@
 
 #include <string_view>
 
-#include "app/GameSession.h"
+#include "core/GameServices.h"
+#include "core/GameWorld.h"
+#include "model/ModelServices.h"
+#include "model/company/CompanyController.h"
+#include "model/company/ControllerRegistry.h"
+#include "model/records/PBViewUser.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/facilities/Facility.h"
+#include "support/WholeGame.h"
 
-namespace game_testing {
 namespace {
 
 using ui::FrameIdTable;
 
-class HudScreensTest : public GameSessionTest {
+class HudScreensTest : public testing_support::WholeGameTest {
 protected:
+    static model::PBViewUser& User() { return *model::ModelServices::User(); }
+    static model::CompanyController& Controller() {
+        return *dynamic_cast<model::CompanyController*>(core::GameServices::World()->Controllers().GetController(
+            model::ControllerRegistry::kCompanyControllerId));
+    }
+
     // A company far enough on that every HUD button opens its screen.
     void UnlockEverything() {
         Company().currentLevel = 3;
@@ -34,8 +45,7 @@ protected:
         Frames(2);
         Gui().OpenFrame(FrameIdTable::MainHud);
         Frames(10);
-        if (engine::GameObject* routes = InFrame(FrameIdTable::MainHud, "Routes"); routes && !AnswersHitTest(*routes))
-            MouseClick(*InFrame(FrameIdTable::MainHud, "Fold"), 40);
+        UnfoldHud();
     }
     // A HUD button, or one of the resource bar over it.
     static engine::GameObject* Hud(std::string_view name) {
@@ -56,7 +66,7 @@ protected:
 };
 
 TEST_F(HudScreensTest, EveryScreenTheHudOpensGivesTheHudBackWhenItsCloseButtonIsClicked) {
-    Boot();
+    BootToTheAirport(false);
     SkipGuides();
     UnlockEverything();
     ExpectHudAnswers("nothing");
@@ -90,7 +100,7 @@ TEST_F(HudScreensTest, EveryScreenTheHudOpensGivesTheHudBackWhenItsCloseButtonIs
 }
 
 TEST_F(HudScreensTest, AFacilitysPanelOpenedByATapGivesTheHudBackWhenItCloses) {
-    Boot();
+    BootToTheAirport(false);
     SkipGuides();
     UnlockEverything();
     scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
@@ -112,4 +122,3 @@ TEST_F(HudScreensTest, AFacilitysPanelOpenedByATapGivesTheHudBackWhenItCloses) {
 }
 
 }  // namespace
-}  // namespace game_testing

@@ -5,25 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameSession.h"
 #include "config/ConfigDatabase.h"
 #include "config/WorldRecords.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
+#include "support/WholeGame.h"
 #include "ui/common/dialogs/CommonDialog.h"
 
-namespace game_testing {
 namespace {
 
 using ui::FrameIdTable;
 
 constexpr int32_t kSecondRoute = 20002;
 
-class RoutePurchaseTest : public GameSessionTest {
+class RoutePurchaseTest : public testing_support::WholeGameTest {
 protected:
     void OpenRouteList() {
-        if (engine::GameObject* routes = InFrame(FrameIdTable::MainHud, "Routes"); routes && !AnswersHitTest(*routes))
-            MouseClick(*InFrame(FrameIdTable::MainHud, "Fold"), 40);
+        UnfoldHud();
         MouseClick(*InFrame(FrameIdTable::MainHud, "Routes"));
         ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::RouteList); }, 30));
     }
@@ -39,7 +37,7 @@ protected:
 };
 
 TEST_F(RoutePurchaseTest, ShortOfCoinsTheNewRouteButtonShowsTheShortageOfferAndBothItsButtonsAnswer) {
-    Boot();
+    BootToTheAirport(false);
     SkipGuides();
     OpenRouteList();
     Company().cash = Price() - 1;
@@ -62,7 +60,7 @@ TEST_F(RoutePurchaseTest, ShortOfCoinsTheNewRouteButtonShowsTheShortageOfferAndB
 }
 
 TEST_F(RoutePurchaseTest, WithTheCoinsTheQuestionNamesTheRouteOnceAndItsConfirmBuysIt) {
-    Boot();
+    BootToTheAirport(false);
     SkipGuides();
     OpenRouteList();
     Company().cash = Price();
@@ -79,4 +77,3 @@ TEST_F(RoutePurchaseTest, WithTheCoinsTheQuestionNamesTheRouteOnceAndItsConfirmB
 }
 
 }  // namespace
-}  // namespace game_testing
