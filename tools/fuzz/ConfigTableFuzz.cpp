@@ -14,7 +14,6 @@
 #include "config/ConfigDatabase.h"
 #include "config/ConfigTables.h"
 #include "config/PBConf.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Templates.h"
 #include "services/configjson/ConfigJsonLoader.h"
@@ -82,11 +81,6 @@ void AskLookups(const config::ConfigDatabase& db, const config::PBConf& b) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

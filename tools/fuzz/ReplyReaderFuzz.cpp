@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Log.h"
 #include "net/ReplyReader.h"
 
 namespace {
@@ -70,11 +69,6 @@ void Walk(const net::ReplyObject& reply, int depth) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,7 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "services/saves/SaveFormat.h"
 
 namespace {
@@ -24,11 +23,6 @@ void Check(const services::Decoded<T>& decoded) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

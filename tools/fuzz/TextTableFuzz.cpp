@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "services/configjson/ConfigJsonLoader.h"
 #include "services/localization/Localization.h"
@@ -37,11 +36,6 @@ void UseTexts(Localization& table) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
