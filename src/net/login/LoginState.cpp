@@ -5,11 +5,11 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
 #include "core/InfoLabels.h"
 #include "core/QueuedDialogs.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
+#include "core/guides/GuideManager.h"
 #include "core/states/GameStates.h"
 #include "core/states/SceneState.h"
 #include "engine/base/DateTime.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigDatabase.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 
 #include <gtest/gtest.h>
 

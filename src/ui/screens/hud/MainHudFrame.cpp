@@ -3,7 +3,7 @@
 #include "config/ConfigDatabase.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/SceneState.h"

@@ -6,7 +6,7 @@
 #include "config/ConfigDatabase.h"
 #include "config/PeopleRecords.h"
 #include "config/WorldRecords.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

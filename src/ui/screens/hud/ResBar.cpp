@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"

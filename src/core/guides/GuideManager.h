@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/GuidePeers.h"
-#include "core/GuideStep.h"
+#include "core/guides/GuidePeers.h"
+#include "core/guides/GuideStep.h"
 #include "ui/framework/frames/FrameIdTable.h"
 
 namespace config {
