@@ -6,6 +6,7 @@
 
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "core/guides/GuideHost.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
@@ -338,7 +339,7 @@ void GuideManager::RestoreInput() {
 void GuideManager::FinishGuide() {
     const int32_t guideId = currentGuideId_;
     RecordFinished(guideId);
-    if (guideId == kRewardGuideId) PayTutorialReward();
+    if (guideId == config::ids::kRewardGuide) PayTutorialReward();
     SaveGame();
     if (forcedGuide) {
         if (const model::PBViewUser* player = Player()) guideEnabled = player->bGuideEnabled;
@@ -363,20 +364,20 @@ void GuideManager::RecordFinished(int32_t guideId) {
         engine::Log::Warning(services::TextUtil::Format(kNoPlayer, {guideId}));
         return;
     }
-    const bool linked = std::ranges::find(kLinkedGuideIds, guideId) != std::end(kLinkedGuideIds);
+    const bool linked = std::ranges::find(config::ids::kLinkedGuides, guideId) != config::ids::kLinkedGuides.end();
     if (!linked) {
         player->NBGStatusDic[guideId] = true;
         return;
     }
-    for (int32_t id : kLinkedGuideIds) player->NBGStatusDic[id] = true;
+    for (int32_t id : config::ids::kLinkedGuides) player->NBGStatusDic[id] = true;
 }
 
 void GuideManager::PayTutorialReward() {
     SaveGame();
-    peers_->EarnCash(kTutorialReward, config::CoinIncomeReason::TutorialDone);
+    peers_->EarnCash(config::ids::kRewardGuideCash, config::CoinIncomeReason::TutorialDone);
     const services::Localization& texts = services::Localization::Shared();
     const std::string format = texts.HasKey(kRewardTextKey) ? texts.GetText(kRewardTextKey) : std::string(kRewardTextFallback);
-    ui::UIUtil::ShowCommonDialog(services::TextUtil::Format(format, {kTutorialReward}));
+    ui::UIUtil::ShowCommonDialog(services::TextUtil::Format(format, {config::ids::kRewardGuideCash}));
 }
 
 bool GuideManager::IsGuideDone(int32_t guideId) const {

@@ -130,7 +130,7 @@ engine::Task SceneState::InitSceneObjects() {
             engine::Ref<engine::GameObject> model =
                 co_await managerRef->CreateContainerObject(placed, *object, *row, placed != nullptr, canUnlock);
             if (!managerRef) co_return;
-            if (object->id == kFocusObjectType && placed && model) focus = model->transform().Position();
+            if (object->id == config::ids::kCheckInDesk && placed && model) focus = model->transform().Position();
         }
     }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "config/FixedIds.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/InfoLabels.h"
@@ -276,7 +277,7 @@ void LoginState::StartFirstGuideInScene() {
             return machine && !core::StateMachine::isSwitching && machine->GetCurrentStateId() == StateIds::kScene;
         }};
         if (core::GameWorld* world = core::GameServices::World()) world->Guides().StartGuide(guideId);
-    }(kFirstGuideId);
+    }(config::ids::kFirstGuide);
 }
 
 // ---- a cloud save -----------------------------------------------------------------------
