@@ -4,7 +4,7 @@
 
 #include "core/GameEntry.h"
 #include "core/GameWorld.h"
-#include "core/GuideClickReporter.h"
+#include "core/guides/GuideClickReporter.h"
 #include "core/OnlineServicesStarter.h"
 #include "core/QueuedDialogs.h"
 #include "core/RealTimeTicker.h"

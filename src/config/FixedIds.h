@@ -38,8 +38,8 @@ constexpr int32_t kDutyFreeGoods = 11008;
 constexpr int32_t kLoungeSeats = 11009;
 constexpr int32_t kGiftShelves = 11010;
 constexpr int32_t kGateBenches = 11011;
-constexpr int32_t kFirstFacilityChild = 11001;
-constexpr int32_t kLastFacilityChild = 11011;
+constexpr int32_t kFirstFacilityChild = kQueuePlaces;
+constexpr int32_t kLastFacilityChild = kGateBenches;
 constexpr int32_t kShopQueuePlacesLevel = 4;  // the queue-places child a shop starts with
 
 // Route children; they are also the review aspects.
@@ -93,6 +93,32 @@ constexpr std::array<int32_t, 25> kNamedGuides = {51001, 51002, 51003, 51004, 51
                                                   52010, 52011, 52037, 52046, 53201, 53202, 53203};
 constexpr int32_t kRewardGuide = 52046;  // finishing it pays kRewardGuideCash
 constexpr int32_t kRewardGuideCash = 5000;
+// Finishing any of these records all three.
+constexpr std::array<int32_t, 3> kLinkedGuides = {53201, 53202, 53203};
+
+// The level-1 tutorial, in the order the main HUD starts it. The guide tables hold no
+// rows for the three 5000x guides, so kNamedGuides leaves them out.
+constexpr int32_t kFirstGuide = 51001;             // started once a new game reaches the airport
+constexpr int32_t kFirstPilotGuide = 50001;        // the first route has no pilot yet
+constexpr int32_t kFirstAttendantGuide = 50002;    // it has a pilot but no attendant
+constexpr int32_t kStartFirstFlightGuide = 50003;  // its crew is there, no flight is on
+constexpr int32_t kFirstPassengersGuide = 51002;   // after the first take-off: the first passengers
+constexpr int32_t kSecondFlightGuide = 51006;
+constexpr int32_t kShopGuide = 51003;
+constexpr int32_t kSecondRouteFlyingGuide = 51009;
+// Later levels.
+constexpr int32_t kSecondRouteIdleGuide = 51011;
+constexpr int32_t kHourlyIncomeGuide = 51005;
+constexpr int32_t kLevelThreeGuide = 51004;        // the main HUD folds its bar back for it
+constexpr int32_t kBeforeLevelThreeGuide = 52008;  // kLevelThreeGuide waits until it is done
+constexpr int32_t kDeskUpgradeGuide = 51010;       // the level-4 check-in desk upgrade
+constexpr int32_t kBeforeDeskUpgradeGuide = 52007;  // kDeskUpgradeGuide waits until it is done
+constexpr int32_t kRouteGuide = 51007;             // started by the day's end once enough routes are owned
+// The first researched food: from the kitchen screen, or else from the main HUD.
+constexpr int32_t kFirstFoodKitchenGuide = 52004;
+constexpr int32_t kFirstFoodHudGuide = 52002;
+// The guide whose help button advances the guide instead of waiting for the top frame.
+constexpr int32_t kHelpGuide = 52037;
 
 // Scripted NPC dialogue of the city board's help.
 constexpr int32_t kCityBoardHelpScenario = 1107;

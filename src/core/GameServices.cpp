@@ -1,6 +1,7 @@
 #include "core/GameServices.h"
 
 #include "audio/SoundManager.h"
+#include "core/GameGuideHooks.h"
 #include "core/GameHooks.h"
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
@@ -34,6 +35,7 @@ GameServices::~GameServices() {
     // The world first: its states may still use the managers.
     world_.reset();
     GameUiHooks::Uninstall();
+    GameGuideHooks::Uninstall();
     GameHooks::Uninstall(*timer_);
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
@@ -56,6 +58,7 @@ void GameServices::Initialize() {
     // The model and the save files reach the game through these from the first state on.
     GameHooks::Install(*timer_);
     GameUiHooks::Install();
+    GameGuideHooks::Install();
     world_ = std::make_unique<GameWorld>();
     // The clock drives the company controller once the login registers it.
     world_->Controllers().SetClock(timer_.get());

@@ -6,7 +6,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "ui/common/UIUtil.h"

@@ -464,7 +464,7 @@ void AirportSceneManager::AddPassenger(MovingChar& passenger) {
         passengers.push_back(std::move(entry));
         ++passengerCount_;
     }
-    if (PassengerCount() != 1 || !SceneContext::IsGuidePending(kFirstPassengersGuide) || SceneContext::CompanyLevel() >= 2)
+    if (PassengerCount() != 1 || !SceneContext::IsGuidePending(config::ids::kFirstPassengersGuide) || SceneContext::CompanyLevel() >= 2)
         return;
     passenger.bCamTraceTarget = true;
     if (auto* controller = CameraRig::Shared().AirportController()) controller->Follow(&passenger.transform());
@@ -584,7 +584,7 @@ void AirportSceneManager::SpawnFlightPassengers(model::PBFlight& flight, int32_t
         return;
     }
     const bool firstPassengers =
-        PassengerCount() <= kFewPassengers && SceneContext::IsGuidePending(kFirstPassengersGuide);
+        PassengerCount() <= kFewPassengers && SceneContext::IsGuidePending(config::ids::kFirstPassengersGuide);
     for (int32_t i = 0; i < count; ++i) {
         PassengerSpawner* at =
             firstPassengers ? spawners.front()

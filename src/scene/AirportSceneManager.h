@@ -61,8 +61,6 @@ public:
     static constexpr int32_t kNoBestQueueIndex = 100;
     static constexpr float kFarAway = 99999.0f;
     static constexpr float kWandererRange = 10000.0f;
-    // The first-flight guide: while it runs, the first passengers all start at one spawner.
-    static constexpr int32_t kFirstPassengersGuide = 51002;
     static constexpr int32_t kFewPassengers = 4;
 
     static AirportSceneManager* Instance() { return instance_.Get(); }

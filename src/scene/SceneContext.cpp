@@ -5,7 +5,7 @@
 #include "config/ConfigDatabase.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiRoot.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "config/FixedIds.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/StateIds.h"
@@ -20,8 +21,6 @@ namespace scene {
 namespace {
 constexpr int32_t kMainHudFrameId = 5;
 constexpr int32_t kResourceBarFrameId = 9;
-constexpr int32_t kFirstPilot = 11010;
-constexpr int32_t kFirstAttendant = 12029;
 }  // namespace
 
 bool ScenePreviewStart::EnterSceneWithNewGame() {
@@ -53,11 +52,11 @@ bool ScenePreviewStart::SwitchOnFirstFlight() {
     if (route.flights.empty() || !route.flights.front()) return false;
     // The first guide has the player hire the first crew, as the recruiting draws give it
     // to a company with one route, and switch on the first flight.
-    for (int32_t id : {kFirstPilot, kFirstAttendant}) {
+    for (int32_t id : {config::ids::kScriptedPilots[0], config::ids::kScriptedAttendants[0]}) {
         controller->HireEmployee(id);
         model::PBViewEmployee* employee = controller->FindEmployee(id);
         if (!employee) return false;
-        if (id == kFirstPilot) controller->AssignPilot(*employee, &route, 0, false);
+        if (id == config::ids::kScriptedPilots[0]) controller->AssignPilot(*employee, &route, 0, false);
         else controller->AssignAttendant(*employee, &route, 0, false);
     }
     route.flights.front()->bActivated = true;

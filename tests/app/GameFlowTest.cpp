@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/GameServices.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "core/QueuedDialogs.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "model/records/PBContainerObject.h"
 #include "scene/SceneFixture.h"
 
@@ -191,11 +192,11 @@ TEST_F(FacilityTest, UpgradeChildrenSwitchModels) {
         benches.push_back(m);
         f.childrenObjs1.emplace_back(m);
     }
-    f.ShowUpgradeChild(Facility::kChildModelsBenches, 3, false);
+    f.ShowUpgradeChild(config::ids::kGateBenches, 3, false);
     EXPECT_TRUE(benches[0]->ActiveSelf());
     EXPECT_TRUE(benches[2]->ActiveSelf());
     EXPECT_FALSE(benches[3]->ActiveSelf());
-    f.ShowUpgradeChild(Facility::kChildModelsCounters, 2, false);  // one model at a time
+    f.ShowUpgradeChild(config::ids::kCheckInCounters, 2, false);  // one model at a time
     EXPECT_FALSE(benches[0]->ActiveSelf());
     EXPECT_TRUE(benches[1]->ActiveSelf());
     EXPECT_FALSE(benches[2]->ActiveSelf());

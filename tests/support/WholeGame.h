@@ -21,7 +21,7 @@
 #include "app/HeadlessClock.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "core/QueuedDialogs.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"

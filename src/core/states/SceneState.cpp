@@ -5,9 +5,9 @@
 #include "config/FixedIds.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
+#include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -130,7 +130,7 @@ engine::Task SceneState::InitSceneObjects() {
             engine::Ref<engine::GameObject> model =
                 co_await managerRef->CreateContainerObject(placed, *object, *row, placed != nullptr, canUnlock);
             if (!managerRef) co_return;
-            if (object->id == kFocusObjectType && placed && model) focus = model->transform().Position();
+            if (object->id == config::ids::kCheckInDesk && placed && model) focus = model->transform().Position();
         }
     }
 

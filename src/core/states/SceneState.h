@@ -34,8 +34,6 @@ public:
     static constexpr int32_t kMainHudFrameId = 5;
     static constexpr int32_t kResourceBarFrameId = 9;
     static constexpr int32_t kSettingsFrameId = 10;
-    // The object whose built model gives the camera's first focus.
-    static constexpr int32_t kFocusObjectType = 10001;
 
     // The login flow sets it when it loaded a saved game.
     static inline bool saveLoaded = false;

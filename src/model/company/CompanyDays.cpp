@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Preferences.h"
 #include "model/ModelText.h"
@@ -26,7 +27,6 @@ using company_internal::Text;
 constexpr int32_t kNewsMessage = 0;
 constexpr int32_t kCompanyNoticeMessage = 2;
 constexpr int32_t kShortWagesMood = -5;
-constexpr int32_t kRouteGuide = 51007;
 constexpr size_t kRoutesForRouteGuide = 2;
 constexpr int32_t kDismissRequest = -1;
 constexpr int32_t kLeaveRouteRequest = 0;
@@ -90,12 +90,12 @@ void CompanyController::OnNewGameDay() {
     company.currentDayPassengerCount = 0;
     user_->PushDailyInfo();
 
-    if (!ModelServices::Ui().IsGuideDone(kRouteGuide)) {
+    if (!ModelServices::Ui().IsGuideDone(config::ids::kRouteGuide)) {
         if (!ui.CanShowNewRouteDoneDialog()) {
             ui.CloseNewRouteDoneDialog();
         } else if (ui.CanRespondToClicks() && game.CurrentStateId() == core::StateIds::kScene &&
                    company.allRoutes.size() > kRoutesForRouteGuide) {
-            game.StartGuide(kRouteGuide);
+            game.StartGuide(config::ids::kRouteGuide);
         }
     }
     CompanyServices::Saves().SaveBackup();

@@ -33,9 +33,6 @@ std::string FlightName(std::string_view prefix, int32_t number) {
     return name;
 }
 
-// Ids above this are destination-city items.
-constexpr int32_t kCityItemsFrom = 13000;
-
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
 bool OnMap(int32_t state) { return state == core::StateIds::kScene || state == core::StateIds::kWorldMap; }
@@ -151,7 +148,7 @@ bool CompanyController::CanUpgradeRouteItem(const PBRoute& route, int32_t item) 
     const int32_t current = GetRouteItemLevel(route, item);
     const config::ObjectLevelConfig* next = config::ConfigDatabase::Shared().GetObjectLevel(item, current + 1);
     if (next == nullptr) return false;  // at its highest level
-    if (item > kCityItemsFrom) {
+    if (item >= config::ids::kCityHotels) {  // a destination-city item
         const int32_t exploration = route.GetExplorationLevel();
         if (exploration < current) {
             CompanyServices::Ui().ShowToast(

@@ -35,8 +35,6 @@ constexpr int32_t kTasksPerBonus = 10;
 constexpr int32_t kBonusDiamonds = 5;
 constexpr int32_t kBonusNotice = 3;
 constexpr int32_t kTaskToastLevel = 2;
-constexpr int32_t kFirstFoodKitchenGuide = 52004;
-constexpr int32_t kFirstFoodHudGuide = 52002;
 constexpr std::array<int32_t, 3> kAdvertLimits = {3, 6, 10};
 
 // Condition kinds of the main tasks.
@@ -269,9 +267,10 @@ void CompanyController::OnFoodResearchCelebrated() {
     if (Company().foodsResearched.size() == 1) {
         const IModelUi& guides = ModelServices::Ui();
         if (ui.IsKitchenScreenOpen()) {
-            if (!guides.IsGuideDone(kFirstFoodKitchenGuide)) CompanyServices::Game().StartGuide(kFirstFoodKitchenGuide);
-        } else if (ui.IsMainHudOpen() && !guides.IsGuideDone(kFirstFoodHudGuide)) {
-            CompanyServices::Game().StartGuide(kFirstFoodHudGuide);
+            if (!guides.IsGuideDone(config::ids::kFirstFoodKitchenGuide))
+                CompanyServices::Game().StartGuide(config::ids::kFirstFoodKitchenGuide);
+        } else if (ui.IsMainHudOpen() && !guides.IsGuideDone(config::ids::kFirstFoodHudGuide)) {
+            CompanyServices::Game().StartGuide(config::ids::kFirstFoodHudGuide);
         }
     }
     ui.RefreshCityBoard();

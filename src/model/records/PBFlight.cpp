@@ -153,7 +153,7 @@ void PBFlight::RunEntryAction(PBRoute& route) {
             ServeFood();
             const PBViewCompany* company = ModelServices::LiveCompany();
             if (!ui.IsGuiding() && company != nullptr && company->currentLevel == 1 &&
-                !ui.IsGuideDone(kFirstFlightGuide))
+                !ui.IsGuideDone(config::ids::kFirstGuide))
                 ui.ShowHudButtons();
             break;
         }

@@ -38,7 +38,6 @@ public:
     static constexpr int32_t kStaleBoardingMinutes = 30;
     static constexpr int32_t kDefaultDuration = 60;
     // The first flights' guide: the HUD buttons appear after its first departure.
-    static constexpr int32_t kFirstFlightGuide = 51001;
 
     int32_t id = 0;
     int32_t routeType = 0;

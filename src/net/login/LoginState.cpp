@@ -3,13 +3,14 @@
 #include <exception>
 #include <stdexcept>
 
+#include "config/FixedIds.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
 #include "core/InfoLabels.h"
 #include "core/QueuedDialogs.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
+#include "core/guides/GuideManager.h"
 #include "core/states/GameStates.h"
 #include "core/states/SceneState.h"
 #include "engine/base/DateTime.h"
@@ -276,7 +277,7 @@ void LoginState::StartFirstGuideInScene() {
             return machine && !core::StateMachine::isSwitching && machine->GetCurrentStateId() == StateIds::kScene;
         }};
         if (core::GameWorld* world = core::GameServices::World()) world->Guides().StartGuide(guideId);
-    }(kFirstGuideId);
+    }(config::ids::kFirstGuide);
 }
 
 // ---- a cloud save -----------------------------------------------------------------------

@@ -37,8 +37,6 @@ public:
     static constexpr int32_t kNewGameSlotId = 0;
     static constexpr int32_t kNewGameMana = 0;
     static constexpr int32_t kNewGameCoin = 100;
-    // The first tutorial guide, started once a new game reaches the airport.
-    static constexpr int32_t kFirstGuideId = 51001;
 
     static constexpr std::string_view kEnterLog = "Login: signing in";
     static constexpr std::string_view kLoadedLog = "Login: save slot {0} loaded";

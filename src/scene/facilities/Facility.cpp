@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "config/ConfigDatabase.h"
-#include "core/GuideManager.h"
+#include "config/FixedIds.h"
+#include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
@@ -180,15 +181,16 @@ void Facility::ShowUpgradeChild(int32_t childType, int32_t level, bool withEffec
         return o ? o->transform().Position() : engine::Vec3{};
     };
     const int count1 = static_cast<int>(childrenObjs1.size());
+    // Upgrade children that switch models.
     switch (childType) {
-        case kChildModelsBenches:
+        case config::ids::kGateBenches:
             if (childrenObjs1.empty()) return;
             for (int i = 0; i < std::min(level, count1); ++i) activate(childrenObjs1[static_cast<size_t>(i)], true);
             if (withEffect && level >= 1 && level <= count1) PlayNewChildEffect(positionOf(childrenObjs1[static_cast<size_t>(level - 1)]));
             return;
-        case kChildModelsScanners:
-        case kChildModelsCounters: {
-            auto& models = childType == kChildModelsScanners ? childrenObjs2 : childrenObjs1;
+        case config::ids::kSecurityScanners:
+        case config::ids::kCheckInCounters: {
+            auto& models = childType == config::ids::kSecurityScanners ? childrenObjs2 : childrenObjs1;
             if (models.empty()) return;
             for (auto& m : models) activate(m, false);
             // A level past the models is a configuration error: the last model stands in.

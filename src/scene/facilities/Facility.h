@@ -65,11 +65,6 @@ public:
     static constexpr float kRecentUiClickSeconds = 0.5f;
     static constexpr float kTapZoomSize = 5.0f;
     static constexpr int32_t kBubbleChance = 30;
-    static constexpr int32_t kTapGuide = 51010;
-    // Upgrade children that switch models.
-    static constexpr int32_t kChildModelsCounters = 11002;
-    static constexpr int32_t kChildModelsScanners = 11003;
-    static constexpr int32_t kChildModelsBenches = 11011;
     // Effect kinds of upgrade children.
     static constexpr int32_t kEffectQueueCapacity = 1;
     static constexpr int32_t kEffectServiceTime = 2;

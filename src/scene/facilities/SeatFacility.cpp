@@ -1,5 +1,6 @@
 #include "scene/facilities/SeatFacility.h"
 
+#include "config/FixedIds.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
@@ -100,7 +101,7 @@ void SeatFacility::OnArrivedAtQueue(int32_t index, MovingChar* passenger) {
         passenger->transform().SetPosition(seat->transform().Position());
         passenger->ModifySuiteCasePos(i < sitPlaceSuiteCaseLeft.size() && sitPlaceSuiteCaseLeft[i]);
     }
-    TellGuideAboutSeat(*passenger, kSeatGuide);
+    TellGuideAboutSeat(*passenger, config::ids::kFirstPassengersGuide);
 }
 
 }  // namespace scene

@@ -18,7 +18,6 @@ public:
     static constexpr std::string_view kTypeName = "SeatFacility";
     // The frame the main HUD's airport button opens.
     static constexpr int32_t kBuildListFrameId = 29;
-    static constexpr int32_t kSeatGuide = 51002;
 
     std::vector<engine::Ref<engine::GameObject>> sitPlaces;
     std::vector<engine::Ref<engine::GameObject>> entrance2SitPlances;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
@@ -186,7 +187,7 @@ void SeatingFacility::OnArrivedAtQueue(int32_t index, MovingChar* passenger) {
         bar->gameObject().SetActive(true);
         bar->SetValue(0);
     }
-    TellGuideAboutSeat(*passenger, kSeatGuide);
+    TellGuideAboutSeat(*passenger, config::ids::kFirstPassengersGuide);
 }
 
 void SeatingFacility::FreeSeat(size_t seat) {

@@ -19,8 +19,6 @@ public:
     static constexpr std::string_view kTypeName = "SeatingFacility";
     static constexpr float kDefaultBarOffset = 1.0f;
     static constexpr int32_t kSeatsPerTable = 2;
-    // The guide of the first passengers: its camera target is told about the seats.
-    static constexpr int32_t kSeatGuide = 51002;
     static constexpr int32_t kGuideSpeaker = 90001;
 
     std::vector<engine::Ref<engine::GameObject>> sitPlaces;

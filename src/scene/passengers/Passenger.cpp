@@ -4,6 +4,7 @@
 
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
@@ -31,21 +32,18 @@ using Need = model::CharacterNeed;
 namespace pn = passenger_names;
 
 constexpr int32_t kEvenChance = 50;
-// Shop objects by the type of the shop's placed object: the upgrade child whose level
-// gives the shop's income.
-constexpr int32_t kCafeMenu = 11005;
-constexpr int32_t kDutyFreeGoods = 11008;
-constexpr int32_t kGiftShelves = 11010;
 constexpr int32_t kDefaultShopIncome = 5;
 
+// Shop objects by the type of the shop's placed object: the upgrade child whose level
+// gives the shop's income.
 int32_t ShopObjectOf(int32_t containerType) {
     switch (containerType) {
         case 10009:
-        case 10014: return kCafeMenu;
+        case 10014: return config::ids::kCafeMenu;
         case 10011:
-        case 10016: return kDutyFreeGoods;
+        case 10016: return config::ids::kDutyFreeGoods;
         case 10012:
-        case 10017: return kGiftShelves;
+        case 10017: return config::ids::kGiftShelves;
         default: return 0;
     }
 }

@@ -38,8 +38,6 @@ public:
     static constexpr int32_t kBubbleChance = 30;
     // Small talk of this kind fits anywhere; a facility's own kind is its object type.
     static constexpr int32_t kTalkAnywhere = 20;
-    // The guide of the first passengers; its lines are spoken by one passenger.
-    static constexpr int32_t kFirstPassengersGuide = 51002;
     // Delays before the next goal and before a wander walk.
     static constexpr float kGoalDelayWaiting = 0.2f;
     static constexpr float kGoalDelay = 0.01f;

@@ -3,6 +3,7 @@
 
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "model/records/PBContainerObject.h"
@@ -26,7 +27,7 @@ constexpr int32_t kEvenChance = 50;
 
 void Passenger::DecideDialogText(FacilityCategory category, const model::PBContainerObject* container) {
     std::string_view text;
-    if (!SceneContext::IsGuidePending(kFirstPassengersGuide)) {
+    if (!SceneContext::IsGuidePending(config::ids::kFirstPassengersGuide)) {
         if (bAlreadyShowDialog || !services::TextUtil::RollPercent(kBubbleChance)) return;
         if (category == FacilityCategory::boardingDesk) {
             text = SceneTextCache::Text(pn::kBoardingLine);

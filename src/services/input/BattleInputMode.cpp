@@ -5,7 +5,7 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GuideClickReporter.h"
 #include "core/QueuedDialogs.h"
+#include "core/guides/GuideClickReporter.h"
 #include "core/guides/GuideFixture.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/ui/Panel.h"

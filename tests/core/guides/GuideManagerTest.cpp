@@ -1,4 +1,4 @@
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "core/guides/GuideFixture.h"
 #include "engine/base/Log.h"
 #include "model/company/CompanyController.h"
@@ -201,8 +202,8 @@ TEST_F(GuideManagerTest, EveryFinishSavesTheGame) {
 }
 
 TEST_F(GuideManagerTest, TheTutorialRewardGuidePays5000OnceWithOneDialog) {
-    AddClickGuide(core::GuideManager::kRewardGuideId, 1);
-    Guides().StartGuide(core::GuideManager::kRewardGuideId);
+    AddClickGuide(config::ids::kRewardGuide, 1);
+    Guides().StartGuide(config::ids::kRewardGuide);
     ClickThrough();
     ASSERT_EQ(peers_.earnings.size(), 1u);
     EXPECT_EQ(peers_.earnings[0].first, 5000);
@@ -212,7 +213,7 @@ TEST_F(GuideManagerTest, TheTutorialRewardGuidePays5000OnceWithOneDialog) {
     EXPECT_GE(saves_.userSaves, 1);
 
     ui::UIUtil::CloseCommonDialog();
-    Guides().StartGuide(core::GuideManager::kRewardGuideId);  // once only: refused
+    Guides().StartGuide(config::ids::kRewardGuide);  // once only: refused
     ClickThrough();
     EXPECT_EQ(peers_.earnings.size(), 1u);
     EXPECT_EQ(ui::UIUtil::OpenCommonDialog(), nullptr);
@@ -221,8 +222,8 @@ TEST_F(GuideManagerTest, TheTutorialRewardGuidePays5000OnceWithOneDialog) {
 TEST_F(GuideManagerTest, WithoutACompanyControllerTheRewardStillReachesTheCompany) {
     Guides().SetPeers(nullptr);
     user_->myCompany->SetCash(100);
-    AddClickGuide(core::GuideManager::kRewardGuideId, 1);
-    Guides().StartGuide(core::GuideManager::kRewardGuideId);
+    AddClickGuide(config::ids::kRewardGuide, 1);
+    Guides().StartGuide(config::ids::kRewardGuide);
     ClickThrough();
     EXPECT_EQ(user_->myCompany->cash, 5100);
 }
@@ -239,12 +240,12 @@ TEST_F(GuideManagerTest, WithTheCompanyControllerTheRewardIsBookedAsIncome) {
     company->Company().SetCash(100);
     model::ModelServices::SetUser(&company->User());
 
-    AddClickGuide(core::GuideManager::kRewardGuideId, 1);
-    Guides().StartGuide(core::GuideManager::kRewardGuideId);
+    AddClickGuide(config::ids::kRewardGuide, 1);
+    Guides().StartGuide(config::ids::kRewardGuide);
     ClickThrough();
     EXPECT_EQ(company->Company().cash, 5100);
     EXPECT_EQ(company->User().dailyInfos.front().otherIncome, 5000);
-    EXPECT_TRUE(company->User().NBGStatusDic.at(core::GuideManager::kRewardGuideId));
+    EXPECT_TRUE(company->User().NBGStatusDic.at(config::ids::kRewardGuide));
 }
 
 TEST_F(GuideManagerTest, AForcedGuidePutsTheSwitchBackToThePlayersSetting) {

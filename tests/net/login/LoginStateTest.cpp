@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginFixture.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "core/states/SceneState.h"
 #include "engine/base/Files.h"
 #include "engine/base/Preferences.h"

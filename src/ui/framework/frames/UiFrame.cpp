@@ -1,6 +1,7 @@
 #include "ui/framework/frames/UiFrame.h"
 
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/BoxCollider.h"
@@ -93,7 +94,7 @@ void UiFrame::OpenSettingMsg(const GuiMessage&) {
 void UiFrame::ToggleHelpMsg(const GuiMessage&) {
     if (!isActive || !hasHelpPanel || !manager_) return;
     const GuiHooks& hooks = manager_->Hooks();
-    if (hooks.IsGuideActive() && hooks.CurrentGuideId() == kHelpGuideId) {
+    if (hooks.IsGuideActive() && hooks.CurrentGuideId() == config::ids::kHelpGuide) {
         if (hooks.advanceGuide) hooks.advanceGuide();
     } else if (!IsTopFrame()) {
         return;

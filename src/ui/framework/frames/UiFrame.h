@@ -35,8 +35,6 @@ public:
     static constexpr std::string_view kToggleHelpMessage = "ToggleHelp";
     static constexpr std::string_view kCloseHelpMessage = "CloseHelp";
     static constexpr std::string_view kHelpItemMessage = "HelpItem";
-    // The guide whose help button advances the guide instead of waiting for the top frame.
-    static constexpr int32_t kHelpGuideId = 52037;
     static constexpr float kModalColliderSize = 10000.0f;
     static constexpr int kRaiseDepthLevels = 5;
 

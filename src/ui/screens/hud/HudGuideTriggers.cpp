@@ -1,6 +1,7 @@
 // The main HUD's tutorial triggers: which guide starts when the HUD shows, by the
 // company's level and the state of its first two routes.
 
+#include "config/FixedIds.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
 #include "model/records/PBContainerObject.h"
@@ -18,20 +19,6 @@
 namespace hud {
 
 namespace {
-// Guides of the level-1 tutorial and the later levels.
-constexpr int32_t kGuideFirstCrewPilot = 50001;
-constexpr int32_t kGuideFirstCrewHostess = 50002;
-constexpr int32_t kGuideFirstFlight = 50003;
-constexpr int32_t kGuideFirstTakeOff = 51002;
-constexpr int32_t kGuideSecondFlight = 51006;
-constexpr int32_t kGuideShop = 51003;
-constexpr int32_t kGuideSecondRouteFlying = 51009;
-constexpr int32_t kGuideHourlyIncome = 51005;
-constexpr int32_t kGuideSecondRouteIdle = 51011;
-constexpr int32_t kGuideLevelThree = 51004;
-constexpr int32_t kGuideLevelThreeAfter = 52008;
-constexpr int32_t kGuideDeskUpgrade = 51010;
-constexpr int32_t kGuideDeskUpgradeAfter = 52007;
 
 void StartIfUndone(int32_t guideId) {
     if (!world::IsGuideDone(guideId)) world::StartGuide(guideId);
@@ -68,57 +55,57 @@ void MainHudFrame::CheckGuideTriggers() {
 }
 
 void MainHudFrame::LevelOneGuides(const model::PBViewCompany& company) {
-    const model::PBRoute* first = company.FindRoute(ids::kFirstRoute);
+    const model::PBRoute* first = company.FindRoute(config::ids::kFirstRoute);
     if (!first) return;
     const bool pilot = first->GetPilot() != nullptr;
     const bool hostess = first->GetAttendant() != nullptr;
     const int32_t active = first->GetActiveFlightCount();
     if (active == 0 && !hostess) {
-        if (!pilot) world::StartGuide(kGuideFirstCrewPilot);
-        else world::StartGuide(kGuideFirstCrewHostess);
+        if (!pilot) world::StartGuide(config::ids::kFirstPilotGuide);
+        else world::StartGuide(config::ids::kFirstAttendantGuide);
         return;
     }
     if (active == 0 && pilot && hostess) {
-        world::StartGuide(kGuideFirstFlight);
+        world::StartGuide(config::ids::kStartFirstFlightGuide);
         return;
     }
     // The route flies already, or has a hostess but no pilot: the take-off steps.
     if (first->GetTotalTakeOffs() == 1) {
         if (active == 1) {
-            world::StartGuide(kGuideFirstTakeOff);
+            world::StartGuide(config::ids::kFirstPassengersGuide);
             return;
         }
         if (active == 2) {
-            if (!world::IsGuideDone(kGuideSecondFlight)) world::StartGuide(kGuideSecondFlight);
-            else StartIfUndone(kGuideShop);
+            if (!world::IsGuideDone(config::ids::kSecondFlightGuide)) world::StartGuide(config::ids::kSecondFlightGuide);
+            else StartIfUndone(config::ids::kShopGuide);
             return;
         }
     }
-    const model::PBRoute* second = company.FindRoute(ids::kSecondRoute);
+    const model::PBRoute* second = company.FindRoute(config::ids::kSecondRoute);
     if (!second) return;
-    if (second->GetActiveFlightCount() > 0) StartIfUndone(kGuideSecondRouteFlying);
-    else StartIfUndone(kGuideSecondFlight);
+    if (second->GetActiveFlightCount() > 0) StartIfUndone(config::ids::kSecondRouteFlyingGuide);
+    else StartIfUndone(config::ids::kSecondFlightGuide);
 }
 
 void MainHudFrame::LevelTwoGuides(const model::PBViewCompany& company) {
-    const model::PBRoute* second = company.FindRoute(ids::kSecondRoute);
+    const model::PBRoute* second = company.FindRoute(config::ids::kSecondRoute);
     if (second && second->GetActiveFlightCount() == 0) {
-        StartIfUndone(kGuideSecondRouteIdle);
+        StartIfUndone(config::ids::kSecondRouteIdleGuide);
         return;
     }
-    if (!company.FindObject(ids::kHourlyIncomeObject, 1)) world::StartGuide(kGuideHourlyIncome);
+    if (!company.FindObject(config::ids::kHourlyIncomeObject, 1)) world::StartGuide(config::ids::kHourlyIncomeGuide);
 }
 
 void MainHudFrame::LevelThreeGuides() {
     ui::GuiManager* gui = Manager();
-    if (world::IsGuideDone(kGuideLevelThreeAfter) && !(gui && gui->IsFrameOpen(ui::FrameIdTable::RewardClaim)))
-        world::StartGuide(kGuideLevelThree);
+    if (world::IsGuideDone(config::ids::kBeforeLevelThreeGuide) && !(gui && gui->IsFrameOpen(ui::FrameIdTable::RewardClaim)))
+        world::StartGuide(config::ids::kLevelThreeGuide);
 }
 
 void MainHudFrame::LevelFourGuides(model::PBViewCompany& company) {
-    if (!world::IsGuideDone(kGuideDeskUpgradeAfter)) return;
-    model::PBContainerObject* desk = company.FindObject(ids::kCheckInDeskObject, 1);
-    if (!desk || desk->GetChildLevel(ids::kDeskChildObject) > 1) return;
+    if (!world::IsGuideDone(config::ids::kBeforeDeskUpgradeGuide)) return;
+    model::PBContainerObject* desk = company.FindObject(config::ids::kCheckInDesk, 1);
+    if (!desk || desk->GetChildLevel(config::ids::kQueuePlaces) > 1) return;
     if (company.cash <= kLowCashForGuide) {
         // The guide has the player buy the upgrade: make sure the coins are there.
         if (model::CompanyController* controller = world::Controller()) controller->StoreCash(kGuideCash);
@@ -126,7 +113,7 @@ void MainHudFrame::LevelFourGuides(model::PBViewCompany& company) {
     }
     if (scene::Facility* building = FacilityOf(*desk))
         if (auto* camera = scene::CameraRig::Shared().AirportController()) camera->FocusOn(building->transform().Position());
-    world::StartGuide(kGuideDeskUpgrade);
+    world::StartGuide(config::ids::kDeskUpgradeGuide);
 }
 
 }  // namespace hud

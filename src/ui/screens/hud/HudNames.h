@@ -123,17 +123,11 @@ inline constexpr std::string_view kPlusMark = "+";
 // ---- frames, features, guides and ids ----
 namespace ids {
 using ui::FrameIdTable;
-inline constexpr int32_t kFirstRoute = 20001;
-inline constexpr int32_t kSecondRoute = 20002;
 inline constexpr int32_t kFeatureConstruction = 12;
 inline constexpr int32_t kFeatureKitchen = 13;
 inline constexpr int32_t kFeatureStaff = 14;
 inline constexpr int32_t kFeatureReviews = 15;
 inline constexpr int32_t kSignInUnlock = 4;
-inline constexpr int32_t kShopGuide = 51003;
-inline constexpr int32_t kHourlyIncomeObject = 16001;
-inline constexpr int32_t kCheckInDeskObject = 10001;
-inline constexpr int32_t kDeskChildObject = 11001;
 inline constexpr int32_t kCommercialReward1 = 1001;
 inline constexpr int32_t kCommercialReward2 = 1002;
 inline constexpr int32_t kLotteryTab = 4;

@@ -2,7 +2,7 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"

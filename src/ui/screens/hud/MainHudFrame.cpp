@@ -1,9 +1,10 @@
 #include "ui/screens/hud/MainHudFrame.h"
 
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/SceneState.h"
@@ -334,7 +335,7 @@ void MainHudFrame::ClickWorldMsg(const ui::GuiMessage&) {
     if (!company) return;
     if (company->currentLevel == 1) {
         // The world map waits for the first route's second flight.
-        const model::PBRoute* first = company->FindRoute(ids::kFirstRoute);
+        const model::PBRoute* first = company->FindRoute(config::ids::kFirstRoute);
         if (!first || first->GetActiveFlightCount() <= 1) return;
     }
     if (core::GameWorld* w = core::GameServices::World()) w->Machine().SwitchTo(core::StateIds::kWorldMap);
@@ -358,7 +359,7 @@ void MainHudFrame::ClickActivityMsg(const ui::GuiMessage&) {
 
 void MainHudFrame::OpenShopMsg(const ui::GuiMessage&) {
     if (!isActive || world::IsGuiding()) return;
-    if (world::GuidesEnabled() && !world::IsGuideDone(ids::kShopGuide)) return;
+    if (world::GuidesEnabled() && !world::IsGuideDone(config::ids::kShopGuide)) return;
     OpenInPlace(FrameIdTable::StaffShop);
 }
 

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "config/PeopleRecords.h"
 #include "config/WorldRecords.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -424,8 +425,7 @@ void MainUIFrameWrapper::Check2ActivateNBG() {
         if (gui->IsFrameOpen(ui::FrameIdTable::RewardClaim)) gui->CloseFrame(ui::FrameIdTable::RewardClaim);
         if (gui->IsFrameOpen(ui::FrameIdTable::StaffShop)) gui->CloseFrame(ui::FrameIdTable::StaffShop);
     }
-    constexpr int32_t kUnfoldGuide = 51004;
-    if (guides->CurrentGuideId() == kUnfoldGuide && bFoldBarReverse) FoldBar();
+    if (guides->CurrentGuideId() == config::ids::kLevelThreeGuide && bFoldBarReverse) FoldBar();
 }
 
 // ---- acceleration --------------------------------------------------------------------------

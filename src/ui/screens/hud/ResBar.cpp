@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -21,6 +21,7 @@
 #include "ui/screens/hud/HudNames.h"
 #include "ui/screens/hud/HudWorld.h"
 #include "config/BalanceTables.h"
+#include "config/FixedIds.h"
 
 namespace hud {
 
@@ -155,7 +156,7 @@ void ResBar::RefreshBuyBtn() {
     if (world::IsGuiding() || (gui && (gui->IsFrameOpen(ui::FrameIdTable::Activity) ||
                                        gui->IsFrameOpen(ui::FrameIdTable::ItemShop))))
         valid = false;
-    if (world::GuidesEnabled()) valid = valid && world::IsGuideDone(ids::kShopGuide);
+    if (world::GuidesEnabled()) valid = valid && world::IsGuideDone(config::ids::kShopGuide);
     bValid4Buy = valid;
     EnableBuyButton(sp_buyCoin, collider_buyCoin, valid);
     EnableBuyButton(sp_buyMana, collider_buyMana, valid);

@@ -144,7 +144,7 @@ void RouteDetailFrame::Active() {
     crewSlot = 0;
     // A fresh view starts with its adjustment panel closed.
     adjustPanelOpen = false;
-    if (selectedChild == 0) selectedChild = kAirplaneChild;
+    if (selectedChild == 0) selectedChild = config::ids::kAirplane;
     ToView(view::kInit);
     chosenFood = 0;
     WatchRoute();
@@ -324,7 +324,7 @@ void RouteDetailFrame::EnableFlightMsg(const ui::GuiMessage& message) {
 void RouteDetailFrame::SelectConfigChildMsg(const ui::GuiMessage& message) {
     if (!isActive) return;
     const int32_t child = NumberOf(message);
-    if (child < kAirplaneChild || child > kEntertainmentChild) return;
+    if (child < config::ids::kAirplane || child > config::ids::kEntertainment) return;
     selectedChild = child;
     ToView(view::kSelectChild, child);
 }
@@ -526,7 +526,7 @@ std::vector<int32_t> RouteDetailFrame::CrewChoices() const {
 
 bool RouteDetailFrame::OfferCrewSwap() {
     model::PBRoute* route = Route();
-    if (!route || (selectedChild != kPilotsChild && selectedChild != kAttendantsChild)) return false;
+    if (!route || (selectedChild != config::ids::kPilots && selectedChild != config::ids::kAttendants)) return false;
     const bool pilots = PilotJob();
     const int32_t other = 1 - crewSlot;
     auto pilotOf = [route](int32_t pair) { return pair == 1 ? route->pilot2 : route->pilot; };
@@ -551,10 +551,10 @@ void RouteDetailFrame::SwapCrewConfirmed() {
     if (!controller || !route || swapSlot < 0) return;
     model::PBViewEmployee* employee = controller->FindEmployee(swapEmployee);
     const int32_t from = 1 - swapSlot;
-    if (employee && swapJob == kPilotsChild && (from == 1 ? route->pilot2 : route->pilot) == employee) {
+    if (employee && swapJob == config::ids::kPilots && (from == 1 ? route->pilot2 : route->pilot) == employee) {
         route->RemovePilot(*employee, from);
         route->SetPilot(*employee, swapSlot);
-    } else if (employee && swapJob == kAttendantsChild && (from == 1 ? route->hostress2 : route->hostress) == employee) {
+    } else if (employee && swapJob == config::ids::kAttendants && (from == 1 ? route->hostress2 : route->hostress) == employee) {
         route->RemoveAttendant(*employee, from);
         route->SetAttendant(*employee, swapSlot);
     }
@@ -566,7 +566,7 @@ void RouteDetailFrame::SwapCrewConfirmed() {
 void RouteDetailFrame::AssignCrewFromList(int32_t characterId) {
     model::CompanyController* controller = world::Controller();
     if (!controller || !controller->FindEmployee(characterId)) return;
-    if (selectedChild != kPilotsChild && selectedChild != kAttendantsChild) return;
+    if (selectedChild != config::ids::kPilots && selectedChild != config::ids::kAttendants) return;
     // Always the first crew, through the same path as a pick in the crew list, so the
     // slot's occupant and the person's old slot are taken off and a flying crew queues.
     crewSlot = 0;

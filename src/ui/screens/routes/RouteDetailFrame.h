@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/FixedIds.h"
 #include "ui/framework/frames/UiFrame.h"
 
 namespace model {
@@ -23,12 +24,6 @@ namespace routes {
 
 class RouteDetailFrame : public ui::UiFrame {
 public:
-    static constexpr int32_t kAirplaneChild = 12001;
-    static constexpr int32_t kSeatsChild = 12002;
-    static constexpr int32_t kPilotsChild = 12003;
-    static constexpr int32_t kAttendantsChild = 12004;
-    static constexpr int32_t kFoodChild = 12005;
-    static constexpr int32_t kEntertainmentChild = 12006;
     static constexpr int32_t kMaxFlights = 5;
     // The crew choice list's empty entry.
     static constexpr int32_t kEmptyChoice = -1;
@@ -172,7 +167,7 @@ private:
     // Puts the employee (none: nobody) into slot `crewSlot` of the job: an occupant is
     // taken off first, and when the occupant is flying both changes are queued.
     void PutIntoSlot(bool pilots, int32_t characterId);
-    bool PilotJob() const { return selectedChild == kPilotsChild; }
+    bool PilotJob() const { return selectedChild == config::ids::kPilots; }
     model::PBViewEmployee* SlotOccupant(const model::PBRoute& route, bool pilots) const;
     void Assign(model::CompanyController& controller, model::PBViewEmployee& employee, model::PBRoute* route,
                 bool queued, bool pilots) const;

@@ -53,7 +53,7 @@ void RouteDetailFrame::CheckCityDetailMsg(const ui::GuiMessage&) {
 }
 
 void RouteDetailFrame::DetailStaffMsg(const ui::GuiMessage&) {
-    if (!isActive || (selectedChild != kPilotsChild && selectedChild != kAttendantsChild)) return;
+    if (!isActive || (selectedChild != config::ids::kPilots && selectedChild != config::ids::kAttendants)) return;
     const model::PBRoute* route = Route();
     const model::PBViewEmployee* occupant = route ? SlotOccupant(*route, PilotJob()) : nullptr;
     ui::GuiManager* gui = Manager();
@@ -139,8 +139,8 @@ void RouteDetailFrame::TryRecruitMsg(const ui::GuiMessage& message) {
 void RouteDetailFrame::StartRouteRecruit() {
     model::CompanyController* controller = world::Controller();
     if (!controller) return;
-    if (selectedChild == kPilotsChild) recruitJob = model::PBViewEmployee::kPilot;
-    else if (selectedChild == kAttendantsChild) recruitJob = model::PBViewEmployee::kAttendant;
+    if (selectedChild == config::ids::kPilots) recruitJob = model::PBViewEmployee::kPilot;
+    else if (selectedChild == config::ids::kAttendants) recruitJob = model::PBViewEmployee::kAttendant;
     if (!controller->HasUnhiredCharacters(recruitJob, recruitOption)) {
         model::CompanyServices::Ui().ShowNpcDialog(Text(text::kNobodyLeft), {});
         return;
@@ -204,7 +204,7 @@ int32_t RouteDetailFrame::AirplaneRisk(const model::PBRoute& route) {
 }
 
 void RouteDetailFrame::ClickEffectExplainMsg(const ui::GuiMessage&) {
-    if (!isActive || selectedChild != kPilotsChild) return;
+    if (!isActive || selectedChild != config::ids::kPilots) return;
     const model::PBRoute* route = Route();
     const model::PBViewEmployee* pilot = route ? SlotOccupant(*route, true) : nullptr;
     if (!pilot) return;

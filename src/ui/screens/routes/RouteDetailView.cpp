@@ -77,11 +77,11 @@ constexpr engine::Color kUpgradeGrey{0.62f, 0.64f, 0.68f, 1};
 std::pair<const char*, const char*> ChildPicture(int32_t childId) {
     using namespace engine::art;
     switch (childId) {
-        case RouteDetailFrame::kAirplaneChild: return {kFacilityAtlas, kAirplane};
-        case RouteDetailFrame::kSeatsChild: return {kIconAtlas, kHeart};
-        case RouteDetailFrame::kPilotsChild: return {kCharacterAtlas, kPilot};
-        case RouteDetailFrame::kAttendantsChild: return {kCharacterAtlas, kAttendant};
-        case RouteDetailFrame::kFoodChild: return {kIconAtlas, kFood};
+        case config::ids::kAirplane: return {kFacilityAtlas, kAirplane};
+        case config::ids::kSeats: return {kIconAtlas, kHeart};
+        case config::ids::kPilots: return {kCharacterAtlas, kPilot};
+        case config::ids::kAttendants: return {kCharacterAtlas, kAttendant};
+        case config::ids::kFood: return {kIconAtlas, kFood};
         default: return {kIconAtlas, kStar};
     }
 }
@@ -302,7 +302,7 @@ void RouteDetailView::Init() {
     const bool noAttendant = !route->hostress && !route->hostress2;
     if (noPilot || noAttendant) {
         RefreshRecruitPrice();
-        const int32_t child = noPilot ? RouteDetailFrame::kPilotsChild : RouteDetailFrame::kAttendantsChild;
+        const int32_t child = noPilot ? config::ids::kPilots : config::ids::kAttendants;
         SelectChild(child);
         HighlightChild(child);
     } else {
@@ -317,9 +317,9 @@ void RouteDetailView::Init() {
 
 void RouteDetailView::InitChildButtons(const model::PBRoute& route) {
     for (int i = 0; i < kChildCount; ++i) {
-        const int32_t child = RouteDetailFrame::kAirplaneChild + i;
-        const bool showLevel = child == RouteDetailFrame::kAirplaneChild || child == RouteDetailFrame::kSeatsChild ||
-                               child == RouteDetailFrame::kEntertainmentChild;
+        const int32_t child = config::ids::kAirplane + i;
+        const bool showLevel = child == config::ids::kAirplane || child == config::ids::kSeats ||
+                               child == config::ids::kEntertainment;
         engine::GameObject* button = configItems[static_cast<size_t>(i)].Get();
         if (!button) continue;
         auto* item = button->GetComponent<ui::ConfigChildItem>();
@@ -497,24 +497,24 @@ void RouteDetailView::RefreshAdjustFlightStrings() {
 
 int32_t RouteDetailView::ButtonLevel(const model::PBRoute& route, int32_t childId) {
     switch (childId) {
-        case RouteDetailFrame::kAirplaneChild: return route.airplaneLevel;
-        case RouteDetailFrame::kSeatsChild: return route.seatLeve;
-        case RouteDetailFrame::kEntertainmentChild: return route.entertainmentLevel;
+        case config::ids::kAirplane: return route.airplaneLevel;
+        case config::ids::kSeats: return route.seatLeve;
+        case config::ids::kEntertainment: return route.entertainmentLevel;
         default: return 1;
     }
 }
 
 int32_t RouteDetailView::DisplayKind(int32_t childId, const config::ObjectLevelConfig* level) {
     switch (childId) {
-        case RouteDetailFrame::kPilotsChild: return kKindPilots;
-        case RouteDetailFrame::kAttendantsChild: return kKindAttendants;
-        case RouteDetailFrame::kFoodChild: return kKindFood;
+        case config::ids::kPilots: return kKindPilots;
+        case config::ids::kAttendants: return kKindAttendants;
+        case config::ids::kFood: return kKindFood;
         default: return level && level->displayKind > kKindPlain ? level->displayKind : kKindPlain;
     }
 }
 
 engine::GameObject* RouteDetailView::ChildButton(int32_t childId) const {
-    const int index = childId - RouteDetailFrame::kAirplaneChild;
+    const int index = childId - config::ids::kAirplane;
     if (index < 0 || index >= kChildCount) return nullptr;
     return configItems[static_cast<size_t>(index)].Get();
 }
@@ -530,7 +530,7 @@ void RouteDetailView::HighlightChild(int32_t childId) {
     for (int i = 0; i < kChildCount; ++i) {
         auto* item = Part<ui::ConfigChildItem>(configItems[static_cast<size_t>(i)]);
         if (!item) continue;
-        if (RouteDetailFrame::kAirplaneChild + i == childId) item->Highlight();
+        if (config::ids::kAirplane + i == childId) item->Highlight();
         else item->Unhighlight();
     }
 }
@@ -557,7 +557,7 @@ void RouteDetailView::ShowEffectGroups(const config::ObjectLevelConfig& level) {
 void RouteDetailView::SetTitle(std::string name) { SetText(lb_selected_childName, Format(text::kChildTitle, {name})); }
 
 void RouteDetailView::SelectChild(int32_t childId) {
-    Show(effectExplainGo, childId == RouteDetailFrame::kPilotsChild);
+    Show(effectExplainGo, childId == config::ids::kPilots);
     RouteDetailFrame* frame = Frame();
     const model::PBRoute* route = Route();
     if (!ChildButton(childId) || !frame || !route) return;
@@ -591,7 +591,7 @@ void RouteDetailView::SelectChild(int32_t childId) {
         return;
     }
     // No level yet: only the entertainment is offered from nothing.
-    if (childId == RouteDetailFrame::kEntertainmentChild && next) {
+    if (childId == config::ids::kEntertainment && next) {
         ShowUpgradeStep(childId, level, nullptr, *next);
         return;
     }
@@ -679,7 +679,7 @@ void RouteDetailView::ShowItemDetail(bool nextLevel) {
     const RouteDetailFrame* frame = Frame();
     if (!route || !frame) return;
     const int32_t child = frame->selectedChild;
-    const int32_t level = child == RouteDetailFrame::kFoodChild ? route->GetRandomFoodId()
+    const int32_t level = child == config::ids::kFood ? route->GetRandomFoodId()
                                                                  : model::CompanyController::GetRouteItemLevel(*route, child);
     const config::ObjectLevelConfig* config = config::ConfigDatabase::Shared().GetObjectLevel(child, nextLevel ? level + 1 : level);
     if (!config) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/ConfigDatabase.h"
+#include "config/FixedIds.h"
 #include "config/PeopleRecords.h"
 #include "config/WorldRecords.h"
 #include "engine/render/ProceduralArt.h"
@@ -79,7 +80,7 @@ void RouteDetailView::RefreshSelectedCrew() {
     Show(crewCards[0].onDuty, route->currentCrewIdx == 0);
     Show(crewCards[1].onDuty, route->currentCrewIdx != 0);
     const int32_t slot = frame->crewSlot == 1 ? 1 : 0;
-    const bool pilots = frame->selectedChild == RouteDetailFrame::kPilotsChild;
+    const bool pilots = frame->selectedChild == config::ids::kPilots;
     RefreshCrewCard(crewCards[static_cast<size_t>(slot)], *route, slot, pilots);
 }
 

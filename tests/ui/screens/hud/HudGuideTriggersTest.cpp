@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "config/FixedIds.h"
 #include "model/records/PBContainerObject.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
@@ -65,15 +66,15 @@ protected:
     void Apply(const CompanyState& s) {
         Company().currentLevel = s.level;
         Company().SetCash(s.cash);
-        model::PBRoute& first = Route(hud::ids::kFirstRoute);
+        model::PBRoute& first = Route(config::ids::kFirstRoute);
         first.pilot = s.pilot ? &Hire(9001, model::PBViewEmployee::kPilot) : nullptr;
         first.hostress = s.hostess ? &Hire(9002, model::PBViewEmployee::kAttendant) : nullptr;
         first.currentCrewIdx = 0;
         Flights(first, s.active, s.takeOffs);
-        std::erase_if(Company().allRoutes, [](const auto& r) { return r->type == hud::ids::kSecondRoute; });
-        if (s.secondRoute >= 0) Flights(Route(hud::ids::kSecondRoute), s.secondRoute, 0);
-        if (!s.hourlyIncome) Company().allObjects.erase(hud::ids::kHourlyIncomeObject);
-        else if (!Company().FindObject(hud::ids::kHourlyIncomeObject, 1)) Controller().AddObject(hud::ids::kHourlyIncomeObject, 1);
+        std::erase_if(Company().allRoutes, [](const auto& r) { return r->type == config::ids::kSecondRoute; });
+        if (s.secondRoute >= 0) Flights(Route(config::ids::kSecondRoute), s.secondRoute, 0);
+        if (!s.hourlyIncome) Company().allObjects.erase(config::ids::kHourlyIncomeObject);
+        else if (!Company().FindObject(config::ids::kHourlyIncomeObject, 1)) Controller().AddObject(config::ids::kHourlyIncomeObject, 1);
         for (int32_t id : s.done) MarkGuideDone(id);
     }
 };
@@ -126,9 +127,9 @@ TEST_P(HudDeskGuideTest, ShortCashIsRaisedToAHundredAndOtherwiseLeftAlone) {
     Company().currentLevel = 4;
     MarkGuideDone(52007);
     Company().SetCash(GetParam().before);
-    model::PBContainerObject* desk = Company().FindObject(hud::ids::kCheckInDeskObject, 1);
+    model::PBContainerObject* desk = Company().FindObject(config::ids::kCheckInDesk, 1);
     ASSERT_NE(desk, nullptr);
-    desk->children[hud::ids::kDeskChildObject] = 1;
+    desk->children[config::ids::kQueuePlaces] = 1;
     Open();
     EXPECT_EQ(Company().cash, GetParam().after);
     EXPECT_EQ(Guides().CurrentGuideId(), 51010);

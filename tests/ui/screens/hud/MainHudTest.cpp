@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "config/FixedIds.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "ui/screens/hud/HudFixture.h"
@@ -129,7 +130,7 @@ TEST_F(MainHudTest, TheWorldMapWaitsForTheFirstRoutesSecondFlightAtLevelOne) {
     for (const Case c : {Case{1, 1, false}, Case{1, 2, true}, Case{2, 0, true}}) {
         Machine().SwitchTo(core::StateIds::kScene);
         Company().currentLevel = c.level;
-        model::PBRoute& first = Route(hud::ids::kFirstRoute);
+        model::PBRoute& first = Route(config::ids::kFirstRoute);
         first.flights.clear();
         AddFlights(first, c.active);
         Open();

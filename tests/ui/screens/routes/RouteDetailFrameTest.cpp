@@ -110,12 +110,12 @@ protected:
 };
 
 TEST_F(RouteDetailFrameTest, ActivationSelectsTheAirplaneUnlessTheOpenerChoseAChild) {
-    EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAirplaneChild);
+    EXPECT_EQ(frame->selectedChild, config::ids::kAirplane);
     frame->DeActive();
     EXPECT_EQ(frame->selectedChild, 0);
-    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    frame->selectedChild = config::ids::kAttendants;
     frame->Show(kRoute);
-    EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAttendantsChild);
+    EXPECT_EQ(frame->selectedChild, config::ids::kAttendants);
 }
 
 TEST_F(RouteDetailFrameTest, AddingFlightsPaysTheirPriceSaysTheFirstOrLaterLineAndStopsAtTheLevelGate) {
@@ -186,7 +186,7 @@ TEST_F(RouteDetailFrameTest, AStaffListPickTakesTheOccupantAndThePersonsOldSlotO
     Route().currentCrewIdx = 1;
     Controller().FindRoute(kRoute2)->currentCrewIdx = 1;
 
-    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->selectedChild = config::ids::kPilots;
     frame->AssignCrewFromList(kPilot2);
     EXPECT_EQ(Route().pilot, &moving);
     EXPECT_EQ(moving.routeId, kRoute);
@@ -201,7 +201,7 @@ TEST_F(RouteDetailFrameTest, AStaffListPickIntoACrewOnDutyIsQueuedForBothPeople)
     Controller().AssignPilot(sitting, &Route(), 0, false);
     ASSERT_TRUE(sitting.IsOnActiveCrew());
 
-    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->selectedChild = config::ids::kPilots;
     frame->AssignCrewFromList(kPilot2);
     EXPECT_EQ(Route().pilot, &sitting);  // flying on: nothing moves now
     EXPECT_EQ(Controller().GetPendingPilotChange(Route(), 0), kPilot2);
@@ -216,7 +216,7 @@ TEST_F(RouteDetailFrameTest, CrewChoicePaths) {
     Controller().FindRoute(kRoute2)->currentCrewIdx = 1;
 
     // Nobody picked: a toast, nothing changes.
-    Send("SelectConfigChildMsg", RouteDetailFrame::kAttendantsChild);
+    Send("SelectConfigChildMsg", config::ids::kAttendants);
     Send("ConfirmChooseCrewMsg");
     EXPECT_EQ(ToastText(), Text("routes.detail.pick_someone"));
 
@@ -226,7 +226,7 @@ TEST_F(RouteDetailFrameTest, CrewChoicePaths) {
     EXPECT_EQ(Route().hostress, &free);
 
     // Someone on another route: asked first, moved on confirm.
-    Send("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+    Send("SelectConfigChildMsg", config::ids::kPilots);
     Send("ChooseCrewMsg", kPilot2);
     Send("ConfirmChooseCrewMsg");
     EXPECT_EQ(Route().pilot, nullptr);
@@ -332,9 +332,9 @@ TEST_F(RouteDetailFrameTest, ASecondCrewsLonePilotIsOfferedToTheFirstCrewAndConf
     ASSERT_EQ(Route().hostress, &attendant);
     ASSERT_EQ(Route().pilot2, &pilot);
 
-    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    frame->selectedChild = config::ids::kAttendants;
     EXPECT_FALSE(frame->OfferCrewSwap());  // crew 1 has its attendant
-    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->selectedChild = config::ids::kPilots;
     ASSERT_TRUE(frame->OfferCrewSwap());
     ASSERT_NE(Dialog(), nullptr);
     Dialog()->OnConfirm();
@@ -364,14 +364,14 @@ TEST_F(RouteDetailFrameTest, TheCrewChoiceListKeepsOtherPeopleOfTheJobFreeOnesFi
     fairHigh.level = 1;
     fairLow.level = 4;
 
-    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->selectedChild = config::ids::kPilots;
     EXPECT_EQ(frame->CrewChoices(), (std::vector<int32_t>{kFairPilot, kPilot2, kGoodPilot}));
 
     // A queued change keeps a person out of the list.
     Company().AddCrewChange(kPilot2, kRoute2, 1);
     EXPECT_EQ(frame->CrewChoices(), (std::vector<int32_t>{kFairPilot, kGoodPilot}));
 
-    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    frame->selectedChild = config::ids::kAttendants;
     EXPECT_EQ(frame->CrewChoices(), (std::vector<int32_t>{kAttendant}));
 }
 
@@ -385,7 +385,7 @@ TEST_F(RouteDetailFrameTest, ANewPickForAFlyingCrewReplacesTheQueuedOneAndNamesI
     Hire(kFairPilot, model::PBViewEmployee::kPilot);
     Controller().AssignPilot(sitting, &Route(), 0, false);
     ASSERT_TRUE(sitting.IsOnActiveCrew());
-    Send("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+    Send("SelectConfigChildMsg", config::ids::kPilots);
 
     Send("ChooseCrewMsg", kPilot2);
     Send("ConfirmChooseCrewMsg");

@@ -176,15 +176,15 @@ protected:
 // ---- opening ------------------------------------------------------------------------------
 
 TEST_F(RouteDetailMessagesTest, OpeningAsksTheViewForInitAndKeepsTheChildTheOpenerChose) {
-    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    frame->selectedChild = config::ids::kAttendants;
     Open();
-    EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAttendantsChild);
+    EXPECT_EQ(frame->selectedChild, config::ids::kAttendants);
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"Init"});
     Send("AdjustFlightsMsg");  // closed with the flight panel open
     Close();
     EXPECT_EQ(frame->selectedChild, 0);
     Open();
-    EXPECT_EQ(frame->selectedChild, RouteDetailFrame::kAirplaneChild);
+    EXPECT_EQ(frame->selectedChild, config::ids::kAirplane);
     // The new view's panel is closed: asking for it opens it.
     TakeCalls();
     Send("AdjustFlightsMsg");
@@ -275,7 +275,7 @@ TEST_F(RouteDetailMessagesTest, MessagesAskTheViewForTheirOperations) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"SelectConfigChildMsg", RouteDetailFrame::kSeatsChild, {"SelectChild(12002)"}},
+        {"SelectConfigChildMsg", config::ids::kSeats, {"SelectChild(12002)"}},
         {"SelectConfigChildMsg", 99, {}},
         {"ClickItemObjMsg", 0, {"ShowItemDetail(false)"}},
         {"ClickNextItemObjMsg", 0, {"ShowItemDetail(true)"}},
@@ -386,7 +386,7 @@ TEST_F(RouteDetailMessagesTest, TheFreeUpgradeAdvertUpgradesWithoutPayingMarksTh
 // ---- recruiting ---------------------------------------------------------------------------
 
 TEST_F(RouteDetailMessagesTest, RecruitStartsTheProgressWithFewRoutesAndOpensTheOptionsWithMore) {
-    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->selectedChild = config::ids::kPilots;
     Open();
     frame->recruitOption = 2;
     const int recruits = User().recruitTimesToday;
@@ -410,7 +410,7 @@ TEST_F(RouteDetailMessagesTest, RecruitStartsTheProgressWithFewRoutesAndOpensThe
 TEST_F(RouteDetailMessagesTest, RecruitWithNobodyLeftSaysSoAndAFailedPaymentStops) {
     Hire(kPilot, model::PBViewEmployee::kPilot);
     Hire(kPilot2, model::PBViewEmployee::kPilot);
-    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->selectedChild = config::ids::kPilots;
     Open();
     const int recruits = User().recruitTimesToday;
     TakeCalls();
@@ -430,7 +430,7 @@ TEST_F(RouteDetailMessagesTest, AHireIntoAFilledSlotTakesTheOccupantOffInsteadOf
     model::PBViewEmployee& sitting = Hire(kPilot, model::PBViewEmployee::kPilot);
     Route().currentCrewIdx = 1;  // the first crew is off duty
     Controller().AssignPilot(sitting, &Route(), 0, false);
-    frame->selectedChild = RouteDetailFrame::kPilotsChild;
+    frame->selectedChild = config::ids::kPilots;
     Open();
     frame->recruitJob = model::PBViewEmployee::kPilot;
     frame->recruitCandidate = kPilot2;
@@ -470,12 +470,12 @@ TEST_F(RouteDetailMessagesTest, TheSafetyExplanationNeedsThePilotsChildAndAPilot
     Controller().AssignPilot(pilot, &Route(), 0, false);
     Route().currentCrewIdx = 0;
     Route().cityWeather = 12;
-    frame->selectedChild = RouteDetailFrame::kAttendantsChild;
+    frame->selectedChild = config::ids::kAttendants;
     Open();
     Send("ClickEffectExplainMsg");
     EXPECT_TRUE(ui.npcLines.empty());
 
-    Send("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+    Send("SelectConfigChildMsg", config::ids::kPilots);
     Send("SwitchCrewTabMsg", 1);  // crew 2 has no pilot
     Send("ClickEffectExplainMsg");
     EXPECT_TRUE(ui.npcLines.empty());
@@ -491,15 +491,15 @@ TEST_F(RouteDetailMessagesTest, TheStaffDetailOpensOnlyForAnOccupiedCrewSlot) {
     model::PBViewEmployee& pilot = Hire(kPilot, model::PBViewEmployee::kPilot);
     Route().currentCrewIdx = 1;
     Controller().AssignPilot(pilot, &Route(), 0, false);
-    frame->selectedChild = RouteDetailFrame::kAirplaneChild;
+    frame->selectedChild = config::ids::kAirplane;
     Open();
     Send("DetailStaffMsg");  // not a crew child
-    Send("SelectConfigChildMsg", RouteDetailFrame::kAttendantsChild);
+    Send("SelectConfigChildMsg", config::ids::kAttendants);
     Send("DetailStaffMsg");  // nobody in the attendant slot
     EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::StaffDetail));
     EXPECT_EQ(RouteDetailFrame::staffDetailCharacterId, 0);
 
-    Send("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+    Send("SelectConfigChildMsg", config::ids::kPilots);
     Send("DetailStaffMsg");
     EXPECT_TRUE(gui->IsFrameOpen(FrameIdTable::StaffDetail));
     EXPECT_EQ(RouteDetailFrame::staffDetailCharacterId, kPilot);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "config/FixedIds.h"
 #include "engine/render/CanvasTexture.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -132,7 +133,7 @@ TEST_F(RouteDetailScreenshotTest, TheFirstRouteOfANewGameOpensAsACleanWindow) {
     ASSERT_NE(Controller().FindRoute(kFirstRoute), nullptr);
     Open();
     // A new route has no crew: the pilots page is open.
-    EXPECT_EQ(RouteDetailFrame::Instance()->selectedChild, RouteDetailFrame::kPilotsChild);
+    EXPECT_EQ(RouteDetailFrame::Instance()->selectedChild, config::ids::kPilots);
 
     engine::Image img = Draw("route_detail");
     auto blue = [](Rgba8 p) { return p.b > 150 && p.b > p.r + 60; };
@@ -166,7 +167,7 @@ TEST_F(RouteDetailScreenshotTest, ACrewedRouteShowsItsFlightRowsThePlanAndTheCre
     route.flights[0]->bActivated = true;
     route.flights[1]->bActivated = true;
     Open();
-    ASSERT_EQ(RouteDetailFrame::Instance()->selectedChild, RouteDetailFrame::kAirplaneChild);
+    ASSERT_EQ(RouteDetailFrame::Instance()->selectedChild, config::ids::kAirplane);
     ASSERT_EQ(View()->allFlgihtItems.size(), 2u);
     engine::Image rows = Draw("route_detail_flights");
     // The flight names of the first two rows, and no third row.
@@ -181,7 +182,7 @@ TEST_F(RouteDetailScreenshotTest, ACrewedRouteShowsItsFlightRowsThePlanAndTheCre
     EXPECT_LT(At(plan, -500, 0).r, 140);  // the window dimmed behind the panel
 
     Post("CloseAdjustFlightsMsg");
-    Post("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+    Post("SelectConfigChildMsg", config::ids::kPilots);
     Post("TryAssiginStaffMsg");
     ASSERT_TRUE(View()->crew2ChooseGroup->ActiveInHierarchy());
     EXPECT_EQ(View()->crewChoiceItems.size(), 2u);  // the spare pilot and the empty item
@@ -194,16 +195,16 @@ TEST_F(RouteDetailScreenshotTest, TheCrewPageTheRecruitResultAndThePopupsDrawOve
     Controller().AssignAttendant(*Controller().FindEmployee(kScriptedAttendant), &route, 0, false);
     Open();
     // No pilot anywhere: the pilots page first.
-    ASSERT_EQ(RouteDetailFrame::Instance()->selectedChild, RouteDetailFrame::kPilotsChild);
-    Post("SelectConfigChildMsg", RouteDetailFrame::kAttendantsChild);
+    ASSERT_EQ(RouteDetailFrame::Instance()->selectedChild, config::ids::kPilots);
+    Post("SelectConfigChildMsg", config::ids::kAttendants);
     ASSERT_TRUE(View()->crewCards[0].validCrewDetail->ActiveInHierarchy());
     Draw("route_detail_crew");
 
-    Post("SelectConfigChildMsg", RouteDetailFrame::kFoodChild);
+    Post("SelectConfigChildMsg", config::ids::kFood);
     ASSERT_TRUE(View()->foodInfoGroup->ActiveInHierarchy());
     Draw("route_detail_food");
 
-    Post("SelectConfigChildMsg", RouteDetailFrame::kAirplaneChild);
+    Post("SelectConfigChildMsg", config::ids::kAirplane);
     Post("ClickItemObjMsg");
     ASSERT_TRUE(View()->itemDetailGroup->ActiveInHierarchy());
     Draw("route_detail_item");
@@ -213,7 +214,7 @@ TEST_F(RouteDetailScreenshotTest, TheCrewPageTheRecruitResultAndThePopupsDrawOve
     Draw("route_detail_explain");
 
     // Recruiting runs its three seconds, then the candidate is hired into the crew.
-    Post("SelectConfigChildMsg", RouteDetailFrame::kPilotsChild);
+    Post("SelectConfigChildMsg", config::ids::kPilots);
     Post("TryRecruitStaffMsg");
     ASSERT_TRUE(View()->recruitRunning);
     for (int i = 0; i < 70; ++i) Step();

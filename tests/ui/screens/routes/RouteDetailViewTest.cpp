@@ -101,15 +101,15 @@ protected:
         AddRouteConfig(kRoute2);
         // Airplanes of three levels with four effects; seats and entertainment of two.
         for (int level = 1; level <= 3; ++level) {
-            config::ObjectLevelConfig& row = AddLevel(RouteDetailFrame::kAirplaneChild, level, 10.0f * level, 1, 1000 * level, 1);
+            config::ObjectLevelConfig& row = AddLevel(config::ids::kAirplane, level, 10.0f * level, 1, 1000 * level, 1);
             row.attr1Kind = 3, row.attr2Kind = 5, row.attr3Kind = 7, row.attr3Value = 10, row.attr4Kind = 8;
         }
         for (int level = 1; level <= 2; ++level) {
-            AddLevel(RouteDetailFrame::kSeatsChild, level, 2.0f * level, 0, 500 * level, 1).attr1Kind = 4;
-            config::ObjectLevelConfig& fun = AddLevel(RouteDetailFrame::kEntertainmentChild, level, 3.0f * level, 1, 700 * level, 1);
+            AddLevel(config::ids::kSeats, level, 2.0f * level, 0, 500 * level, 1).attr1Kind = 4;
+            config::ObjectLevelConfig& fun = AddLevel(config::ids::kEntertainment, level, 3.0f * level, 1, 700 * level, 1);
             fun.attr1Kind = 4, fun.attr2Kind = 5;
         }
-        for (int child : {RouteDetailFrame::kPilotsChild, RouteDetailFrame::kAttendantsChild, RouteDetailFrame::kFoodChild})
+        for (int child : {config::ids::kPilots, config::ids::kAttendants, config::ids::kFood})
             AddLevel(child, 1);
         for (int slot = 1; slot <= 3; ++slot) AddLevel(config::ids::kFoodSlotBase + slot, 1, 0, 0, 0, 1);
         AddLevel(config::ids::kCheckInDesk, 1);
@@ -196,14 +196,14 @@ TEST_F(RouteDetailViewTest, AMissingPilotOrAttendantDecidesTheChildShownFirst) {
     };
     model::PBViewEmployee& pilot = Hire(kPilot, model::PBViewEmployee::kPilot);
     model::PBViewEmployee& attendant = Hire(kAttendant, model::PBViewEmployee::kAttendant);
-    for (const Case& c : {Case{"nobody", false, false, RouteDetailFrame::kPilotsChild},
-                          Case{"a pilot in the second crew only", true, false, RouteDetailFrame::kAttendantsChild},
-                          Case{"a pilot and an attendant", true, true, RouteDetailFrame::kSeatsChild}}) {
+    for (const Case& c : {Case{"nobody", false, false, config::ids::kPilots},
+                          Case{"a pilot in the second crew only", true, false, config::ids::kAttendants},
+                          Case{"a pilot and an attendant", true, true, config::ids::kSeats}}) {
         SCOPED_TRACE(c.name);
         Route().pilot = Route().hostress2 = nullptr;
         Route().pilot2 = c.pilot ? &pilot : nullptr;
         Route().hostress = c.attendant ? &attendant : nullptr;
-        Open(RouteDetailFrame::kSeatsChild);
+        Open(config::ids::kSeats);
         EXPECT_EQ(frame->selectedChild, c.expected);
     }
     // With nobody the warning names the missing pilot.
@@ -228,15 +228,15 @@ TEST_F(RouteDetailViewTest, EachKindOfChildShowsItsPageLinesAndPrice) {
     };
     const std::string noLevel = Text("route_detail.no_level");
     const Case cases[] = {
-        {"airplane in the middle", RouteDetailFrame::kAirplaneChild, 2, 0, "Lv.2", "Lv.3", "", "3000", true, false, false},
-        {"airplane at the top", RouteDetailFrame::kAirplaneChild, 3, 0, "", "", "Lv.3", "", false, true, false},
-        {"pilots", RouteDetailFrame::kPilotsChild, 0, 1, "", "", "", "", false, false, true},
-        {"food", RouteDetailFrame::kFoodChild, 0, 2, "", "", "", "", false, false, false},
-        {"entertainment not fitted", RouteDetailFrame::kEntertainmentChild, 0, 0, noLevel, "Lv.1", "", "700", true, false, false},
+        {"airplane in the middle", config::ids::kAirplane, 2, 0, "Lv.2", "Lv.3", "", "3000", true, false, false},
+        {"airplane at the top", config::ids::kAirplane, 3, 0, "", "", "Lv.3", "", false, true, false},
+        {"pilots", config::ids::kPilots, 0, 1, "", "", "", "", false, false, true},
+        {"food", config::ids::kFood, 0, 2, "", "", "", "", false, false, false},
+        {"entertainment not fitted", config::ids::kEntertainment, 0, 0, noLevel, "Lv.1", "", "700", true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Route().airplaneLevel = c.child == RouteDetailFrame::kAirplaneChild ? c.level : 1;
+        Route().airplaneLevel = c.child == config::ids::kAirplane ? c.level : 1;
         Route().entertainmentLevel = 0;
         // The buttons hold the levels shown when the view starts.
         Open(c.child);
@@ -258,7 +258,7 @@ TEST_F(RouteDetailViewTest, EachKindOfChildShowsItsPageLinesAndPrice) {
 TEST_F(RouteDetailViewTest, TheAirplanesFourEffectsFillTheThreeEffectGroupWithTheGainsToTheNextLevel) {
     CrewRoute();
     Route().airplaneLevel = 1;
-    Open(RouteDetailFrame::kAirplaneChild);
+    Open(config::ids::kAirplane);
     RouteDetailView& view = View();
     EXPECT_TRUE(Shown(view.threeEffectGroup));
     EXPECT_FALSE(Shown(view.oneEffectGroup));
@@ -299,7 +299,7 @@ TEST_F(RouteDetailViewTest, TheCrewListShowsFreePeopleFirstThenByQualityAndLevel
     model::PBViewEmployee& queued = Hire(kQueuedPilot, 0);     // has a queued change: left out
     Company().AddCrewChange(queued.characterId, kRoute2, 0);
     Hire(kAttendant2, 1);                                      // another job: left out
-    Open(RouteDetailFrame::kPilotsChild);
+    Open(config::ids::kPilots);
     frame->chosenCrew = kVeteranPilot;
     View().ShowCrew2Choose();
 
@@ -327,7 +327,7 @@ TEST_F(RouteDetailViewTest, TheFoodListOfSlotTwoHoldsOnlySecondCourseFoodsAndEnd
     storage.assign(6, model::FoodStorageSlot{});
     const std::pair<int, int> stored[] = {{kFood1, 5}, {kFood2, 3}, {kFood3, 4}, {kFood2b, 7}};
     for (size_t i = 0; i < std::size(stored); ++i) storage[i] = {stored[i].second, stored[i].first, true};
-    Open(RouteDetailFrame::kFoodChild);
+    Open(config::ids::kFood);
     frame->foodSlot = 2;
     frame->chosenFood = kFood2b;
     View().ShowFoodStorage2Choose();
@@ -377,7 +377,7 @@ TEST_F(RouteDetailViewTest, TheSameExplanationStaysAsItIsAnotherMovesThePopupAnd
 
 TEST_F(RouteDetailViewTest, TheRecruitProgressRunsThreeSecondsThenShowsTheCandidate) {
     CrewRoute();
-    Open(RouteDetailFrame::kPilotsChild);
+    Open(config::ids::kPilots);
     frame->recruitJob = model::PBViewEmployee::kPilot;
     frame->recruitOption = 0;
     RouteDetailView& view = View();
@@ -411,9 +411,9 @@ TEST_F(RouteDetailViewTest, APilotAloneInTheSecondCrewIsOfferedToTheFirstCrewTha
     model::PBViewEmployee& pilot = Hire(kPilot, model::PBViewEmployee::kPilot);
     Route().SetAttendant(Hire(kAttendant, model::PBViewEmployee::kAttendant), 0);
     Route().SetPilot(pilot, 1);
-    Open(RouteDetailFrame::kPilotsChild);
+    Open(config::ids::kPilots);
 
-    ASSERT_EQ(frame->selectedChild, RouteDetailFrame::kPilotsChild);
+    ASSERT_EQ(frame->selectedChild, config::ids::kPilots);
     EXPECT_TRUE(Shown(View().crewCards[0].invalidCrewDetail));
     EXPECT_EQ(Plain(View().crewCards[0].lb_warning_noCrewInDetail), Text("route_detail.crew.none"));
     ASSERT_NE(Dialog(), nullptr);

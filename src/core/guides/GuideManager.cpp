@@ -1,4 +1,4 @@
-#include "core/GuideManager.h"
+#include "core/guides/GuideManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,10 +6,8 @@
 
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/QueuedDialogs.h"
-#include "core/StateMachine.h"
+#include "config/FixedIds.h"
+#include "core/guides/GuideHost.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/BoxCollider.h"
@@ -18,8 +16,6 @@
 #include "engine/ui/Panel.h"
 #include "model/ModelServices.h"
 #include "model/records/PBViewUser.h"
-#include "services/clock/GameClock.h"
-#include "services/input/InputManager.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
@@ -81,11 +77,13 @@ void GuideManager::BindGui(ui::GuiManager& gui) {
 
 void GuideManager::JoinWorld() {
     if (database_ && gui_) return;
-    GameWorld* world = GameServices::World();
+    GuideHost& host = GuideServices::Host();
     // Only the world's own manager joins the world's database and frames.
-    if (!world || &world->Guides() != this) return;
-    if (!database_) BindConfig(world->Config());
-    if (!gui_) BindGui(world->Gui());
+    if (host.WorldGuides() != this) return;
+    if (!database_)
+        if (config::ConfigDatabase* database = host.WorldConfig()) BindConfig(*database);
+    if (!gui_)
+        if (ui::GuiManager* gui = host.WorldGui()) BindGui(*gui);
 }
 
 void GuideManager::ReplayGuide(int32_t guideId) {
@@ -231,7 +229,7 @@ void GuideManager::Tick() {
 void GuideManager::StepTick(GuideStep& step) {
     if (step.gameStateId != CurrentStateId()) return;
     if (!IsFrameOpen(kHintFrameId) || !step.hintShown) ShowStepHint(step);
-    if (QueuedDialogs::Unattended()) FollowUnattended(step);
+    if (GuideServices::Host().Unattended()) FollowUnattended(step);
 }
 
 // With no player to tap, the run does what each step asks: it clicks the step's target
@@ -341,7 +339,7 @@ void GuideManager::RestoreInput() {
 void GuideManager::FinishGuide() {
     const int32_t guideId = currentGuideId_;
     RecordFinished(guideId);
-    if (guideId == kRewardGuideId) PayTutorialReward();
+    if (guideId == config::ids::kRewardGuide) PayTutorialReward();
     SaveGame();
     if (forcedGuide) {
         if (const model::PBViewUser* player = Player()) guideEnabled = player->bGuideEnabled;
@@ -366,20 +364,20 @@ void GuideManager::RecordFinished(int32_t guideId) {
         engine::Log::Warning(services::TextUtil::Format(kNoPlayer, {guideId}));
         return;
     }
-    const bool linked = std::ranges::find(kLinkedGuideIds, guideId) != std::end(kLinkedGuideIds);
+    const bool linked = std::ranges::find(config::ids::kLinkedGuides, guideId) != config::ids::kLinkedGuides.end();
     if (!linked) {
         player->NBGStatusDic[guideId] = true;
         return;
     }
-    for (int32_t id : kLinkedGuideIds) player->NBGStatusDic[id] = true;
+    for (int32_t id : config::ids::kLinkedGuides) player->NBGStatusDic[id] = true;
 }
 
 void GuideManager::PayTutorialReward() {
     SaveGame();
-    peers_->EarnCash(kTutorialReward, config::CoinIncomeReason::TutorialDone);
+    peers_->EarnCash(config::ids::kRewardGuideCash, config::CoinIncomeReason::TutorialDone);
     const services::Localization& texts = services::Localization::Shared();
     const std::string format = texts.HasKey(kRewardTextKey) ? texts.GetText(kRewardTextKey) : std::string(kRewardTextFallback);
-    ui::UIUtil::ShowCommonDialog(services::TextUtil::Format(format, {kTutorialReward}));
+    ui::UIUtil::ShowCommonDialog(services::TextUtil::Format(format, {config::ids::kRewardGuideCash}));
 }
 
 bool GuideManager::IsGuideDone(int32_t guideId) const {
@@ -413,27 +411,20 @@ bool GuideManager::IsSceneInputStep() const {
 
 // ---- the game around the guides ----
 
-int32_t GuideManager::CurrentStateId() const {
-    GameWorld* world = GameServices::World();
-    return world ? world->Machine().GetCurrentStateId() : -1;
-}
+int32_t GuideManager::CurrentStateId() const { return GuideServices::Host().CurrentStateId(); }
 
 bool GuideManager::IsFrameOpen(int32_t frameId) const {
-    GameWorld* world = GameServices::World();
-    return world && world->Gui().IsFrameOpen(frameId);
+    ui::GuiManager* gui = GuideServices::Host().WorldGui();
+    return gui && gui->IsFrameOpen(frameId);
 }
 
 void GuideManager::CloseFrame(int32_t frameId) {
-    if (GameWorld* world = GameServices::World()) world->Gui().CloseFrame(frameId);
+    if (ui::GuiManager* gui = GuideServices::Host().WorldGui()) gui->CloseFrame(frameId);
 }
 
-void GuideManager::SetSceneInput(bool enabled) {
-    if (GameServices::World()) GameServices::SceneInput().SetEnabled(enabled);
-}
+void GuideManager::SetSceneInput(bool enabled) { GuideServices::Host().SetSceneInput(enabled); }
 
-void GuideManager::SetClockPaused(bool paused) {
-    if (GameServices::Instance()) GameServices::Timer().SetPaused(paused);
-}
+void GuideManager::SetClockPaused(bool paused) { GuideServices::Host().SetClockPaused(paused); }
 
 void GuideManager::SaveGame() { model::ModelServices::Saves().SaveUser(); }
 

@@ -1,10 +1,9 @@
-#include "core/GuideClickReporter.h"
+#include "core/guides/GuideClickReporter.h"
 
 #include <string>
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/GuideManager.h"
+#include "core/guides/GuideHost.h"
+#include "core/guides/GuideManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiEvents.h"
 
@@ -18,17 +17,15 @@ bool GuideClickReporter::HandleMessage(std::string_view name, const engine::Mess
 }
 
 void GuideClickReporter::OnClick() {
-    GameWorld* world = GameServices::World();
-    if (!world) return;
-    GuideManager& guides = world->Guides();
-    if (!guides.IsGuiding()) return;
+    GuideManager* guides = GuideServices::Host().WorldGuides();
+    if (!guides || !guides->IsGuiding()) return;
     const std::string& ownName = gameObject().Name();
-    if (guides.ReportGuideClick(ownName)) return;
+    if (guides->ReportGuideClick(ownName)) return;
     if (const engine::GameObject* parent = gameObject().Parent()) {
         std::string path = parent->Name();
         path += GuideNames::kPathJoin;
         path += ownName;
-        guides.ReportGuideClick(path);
+        guides->ReportGuideClick(path);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the guide manager asks of the parts of the game that live above the game core:
+// What the guide manager asks of the parts of the game that live above the guides:
 // the main HUD and its resource bar, the dialogue and hint frames, the battle state, the
 // widget kit's buttons and the company controller. Each operation has a working default,
 // so the manager runs (and is tested) before they register their own.

@@ -1,4 +1,4 @@
-#include "core/GuideStep.h"
+#include "core/guides/GuideStep.h"
 
 #include "config/PeopleRecords.h"
 #include "engine/scene/BoxCollider.h"

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/GuidePeers.h"
-#include "core/GuideStep.h"
+#include "core/guides/GuidePeers.h"
+#include "core/guides/GuideStep.h"
 #include "ui/framework/frames/FrameIdTable.h"
 
 namespace config {
@@ -37,11 +37,6 @@ public:
     static constexpr int32_t kHintFrameId = ui::FrameIdTable::InfoPopup;
     static constexpr int32_t kMainHudFrameId = ui::FrameIdTable::MainHud;
     static constexpr int32_t kDialogueFrameId = ui::FrameIdTable::Dialogue;
-    // Finishing this guide pays the tutorial reward.
-    static constexpr int32_t kRewardGuideId = 52046;
-    static constexpr int32_t kTutorialReward = 5000;
-    // Finishing any of these records all three.
-    static constexpr int32_t kLinkedGuideIds[] = {53201, 53202, 53203};
     // Text key of the reward dialog (one placeholder: the amount).
     static constexpr std::string_view kRewardTextKey = "guide.tutorial_reward";
     // A collider under a panel deeper than this is left alone by the input restriction
