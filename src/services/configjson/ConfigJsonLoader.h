@@ -102,6 +102,9 @@ public:
     static float ToNumber(const Json& value);
     static std::optional<std::string> ToText(const Json& value);
     static bool ToJsonFlag(const Json& value);
+    // True for a JSON number or a numeric text: what ToInt and ToNumber read as a value
+    // rather than as their fallback 0.
+    static bool ReadsAsNumber(const Json& value);
 
     // Calls `visit` with every record object of a parsed table file, in file order.
     // Elements that are not objects are skipped and counted.
