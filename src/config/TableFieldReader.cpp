@@ -44,7 +44,6 @@ std::string_view TableKey::Resolve() const { return ConfigJsonLoader::VariantFla
 
 void TableProblems::Report(size_t row, const std::string& rowId, std::string_view key, std::string_view problem) {
     ++count_;
-    if (count_ > kLinesLogged) return;
     std::string line = std::string(table_) + ": row " + std::to_string(row);
     if (!rowId.empty()) line += " (id " + rowId + ")";
     line += ", field '" + std::string(key) + "': " + std::string(problem);
@@ -58,8 +57,8 @@ void TableProblems::Flush() const {
 }
 
 void TableFieldReader::Problem(std::string_view key, std::string_view what, const Json& value) {
-    if (problems_.Count() >= TableProblems::kLinesLogged) {
-        problems_.Report(row_, {}, key, what);  // counted only
+    if (!problems_.Listing()) {
+        problems_.CountUnlisted();
         return;
     }
     std::string rowId;

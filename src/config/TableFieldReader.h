@@ -43,11 +43,15 @@ public:
     static constexpr size_t kLinesLogged = 20;
 
     explicit TableProblems(std::string_view table) : table_(table) {}
-    // `row` counts record objects from 0 in file order; `rowId` is the row's "id", if any.
+    // True while bad fields are still listed one line each.
+    bool Listing() const { return count_ < kLinesLogged; }
+    // Logs one bad field. `row` counts record objects from 0 in file order; `rowId` is the
+    // row's "id", if it has one.
     void Report(size_t row, const std::string& rowId, std::string_view key, std::string_view problem);
+    // Counts a bad field past the listed ones.
+    void CountUnlisted() { ++count_; }
     // Logs the count of the bad fields that were not listed.
     void Flush() const;
-    size_t Count() const { return count_; }
 
 private:
     std::string_view table_;
