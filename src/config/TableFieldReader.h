@@ -1,8 +1,8 @@
 #pragma once
 // The one reader of the configuration tables' fields. Each table lists its record's fields
 // once, as (file key, field) pairs, in a `VisitFields(record, visitor)`; this visitor reads
-// them. A value of the wrong kind reads as before (0, false or empty) and is logged with
-// its table, row and field.
+// them. A value of the wrong kind reads as the loader's fallback (0, false or empty) and
+// is logged with its table, row and field.
 
 #include <cstddef>
 #include <cstdint>

@@ -61,7 +61,7 @@ public:
     // A JSON number truncated toward zero into 32 bits (a numeric text the same way);
     // anything else 0.
     int32_t Int(std::string_view key) const;
-    // A number (or numeric text) as a float; anything else 0.
+    // A number (or numeric text) as a float; anything else, or beyond the float range, 0.
     float Number(std::string_view key) const;
     // A text as is, a number as its text form; anything else (or absent) empty.
     std::string String(std::string_view key) const;
