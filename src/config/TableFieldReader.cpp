@@ -125,33 +125,29 @@ void TableFieldReader::CheckElements(std::string_view key, const Json& value, bo
     }
 }
 
+void TableFieldReader::CheckList(std::string_view key, bool membersCount, bool numbers) {
+    const Json& value = in_.Value(key);
+    if (value.is_array() || (membersCount && value.is_object()))
+        CheckElements(key, value, numbers);
+    else if (!IsAbsent(value))
+        Problem(key, "is not a list; read as empty", value);
+}
+
 void TableFieldReader::operator()(TableKey key, std::vector<int32_t>& field) {
     const std::string_view name = key.Resolve();
-    const Json& value = in_.Value(name);
-    if (value.is_array())
-        CheckElements(name, value, true);
-    else if (!IsAbsent(value))
-        Problem(name, "is not a list; read as empty", value);
+    CheckList(name, false, true);
     field = in_.IntList(name);
 }
 
 void TableFieldReader::operator()(TableKey key, std::vector<std::string>& field) {
     const std::string_view name = key.Resolve();
-    const Json& value = in_.Value(name);
-    if (value.is_array())
-        CheckElements(name, value, false);
-    else if (!IsAbsent(value))
-        Problem(name, "is not a list; read as empty", value);
+    CheckList(name, false, false);
     field = in_.StringList(name);
 }
 
 void TableFieldReader::operator()(TableKey key, AnyElements field) {
     const std::string_view name = key.Resolve();
-    const Json& value = in_.Value(name);
-    if (value.is_structured())
-        CheckElements(name, value, true);
-    else if (!IsAbsent(value))
-        Problem(name, "is not a list; read as empty", value);
+    CheckList(name, true, true);
     field.list = in_.IntElements(name);
 }
 

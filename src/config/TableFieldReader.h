@@ -79,7 +79,9 @@ public:
 private:
     void Problem(std::string_view key, std::string_view what, const services::Json& value);
     int32_t ReadInt(std::string_view key);
-    // Reports the first element of `value` that does not read as its kind.
+    // Reports a list field that is not a list (an object counts when `membersCount`), or
+    // else its first element that does not read as a number / text.
+    void CheckList(std::string_view key, bool membersCount, bool numbers);
     void CheckElements(std::string_view key, const services::Json& value, bool numbers);
 
     size_t row_;
