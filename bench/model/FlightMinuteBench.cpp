@@ -1,9 +1,9 @@
 // One game minute of a busy company: 20 routes with 5 flights each move through their
 // daily cycle (the company's minute step runs every activated flight's UpdateStatus).
-// The save sink and the airport scene are stand-ins that do nothing, as the Parts save on
-// every status change. Each iteration is one minute of a simulated game day (the day
-// rollover at 01:00 included), so every status change of the cycle is measured; the
-// minute must not touch the heap.
+// The save sink and the airport scene are stand-ins that do nothing: the company saves
+// on every status change, and the disk write is not what this measures. Each iteration
+// is one minute of a simulated game day (the day rollover at 01:00 included), so every
+// status change of the cycle is measured; the minute must not touch the heap.
 
 #include <memory>
 

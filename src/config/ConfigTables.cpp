@@ -1,7 +1,9 @@
 #include "config/ConfigTables.h"
 
+#include <array>
 #include <string>
 
+#include "config/TableFieldReader.h"
 #include "services/configjson/ConfigJsonLoader.h"
 
 namespace config {
@@ -24,7 +26,9 @@ constexpr std::string_view Reward = "reward";
 constexpr std::string_view SecondReward = "rewardAlt";
 constexpr std::string_view Type = "type";
 constexpr std::string_view Enabled = "enabled";
-constexpr std::string_view VariantEnabled = "enabledVariant";
+// The variant game world reads its own columns for these.
+constexpr TableKey VariantEnabled{Enabled, "enabledVariant"};
+constexpr TableKey CityId{"cityId", "cityIdVariant"};
 constexpr std::string_view ObjectId = "objectId";
 constexpr std::string_view Text = "text";
 constexpr std::string_view EffectKind = "effectKind";
@@ -37,333 +41,347 @@ constexpr std::string_view Extra = "extra";
 constexpr std::string_view LowestLevel = "minLevel";
 }  // namespace key
 
-bool Variant() { return ConfigJsonLoader::VariantFlag() == 1; }
+struct SpotKeys {
+    std::string_view x;
+    std::string_view z;
+};
+constexpr std::array<SpotKeys, 4> kSpotKeys = {
+    {{"spot1X", "spot1Z"}, {"spot2X", "spot2Z"}, {"spot3X", "spot3Z"}, {"spot4X", "spot4Z"}}};
 
-bool EnabledFlag(const RecordReader& in) {
-    return in.IntFlag(Variant() ? key::VariantEnabled : key::Enabled);
+template <typename V>
+void VisitFields(PeopleConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Name, r.name);
+    v("gender", r.gender);
+    v("baseSalary", r.baseSalary);
+    v("skills", AnyElements{r.skills});
+    v("strength", r.strength);
+    v("charm", r.charm);
+    v("quality", r.quality);
+    v("stamina", r.stemina);
+    v(key::Type, r.type);
+    v("coupleId", r.coupleId);
+    v("coupleEffectType", r.coupleEffectType);
+    v("coupleEffectParam", r.coupleEffectParam);
+    v("searchable", AboveZero{r.bCanSearch});
 }
 
-void ReadPerson(PeopleConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.name = in.String(key::Name);
-    r.gender = in.Int("gender");
-    r.baseSalary = in.Int("baseSalary");
-    r.skills = in.IntElements("skills");
-    r.strength = in.Int("strength");
-    r.charm = in.Int("charm");
-    r.quality = in.Int("quality");
-    r.stemina = in.Int("stamina");
-    r.type = in.Int(key::Type);
-    r.coupleId = in.Int("coupleId");
-    r.coupleEffectType = in.Int("coupleEffectType");
-    r.coupleEffectParam = in.Int("coupleEffectParam");
-    r.bCanSearch = in.IntFlag("searchable");
+template <typename V>
+void VisitFields(UnlockConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Name, r.name);
+    v(key::Level, r.level);
+    v("unlockKind", r.unlockKind);
+    v("flag", r.flag);
+    v(key::Type, r.type);
+    v("icon", r.iconName);
 }
 
-void ReadUnlock(UnlockConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.name = in.String(key::Name);
-    r.level = in.Int(key::Level);
-    r.unlockKind = in.Int("unlockKind");
-    r.flag = in.JsonFlag("flag");
-    r.type = in.Int(key::Type);
-    r.iconName = in.String("icon");
+template <typename V>
+void VisitFields(AchievementConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Category, r.category);
+    v(key::Name, r.name);
+    v(key::Desc, r.desc);
+    v(key::Target, r.target);
+    v(key::Param, r.param);
+    v(key::RewardKind, r.rewardKind);
+    v(key::Reward, r.rewardAmount);
+    v(key::SecondReward, r.rewardAmountAlt);
+    v("extraA", r.extraA);
 }
 
-void ReadAchievement(AchievementConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.category = in.Int(key::Category);
-    r.name = in.String(key::Name);
-    r.desc = in.String(key::Desc);
-    r.target = in.Int(key::Target);
-    r.param = in.Int(key::Param);
-    r.rewardKind = in.Int(key::RewardKind);
-    r.rewardAmount = in.Int(key::Reward);
-    r.rewardAmountAlt = in.Int(key::SecondReward);
-    r.extraA = in.Int("extraA");
+template <typename V>
+void VisitFields(DailyTaskConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Category, r.category);
+    v(key::Name, r.name);
+    v(key::Desc, r.desc);
+    v(key::Target, r.target);
+    v(key::Param, r.param);
+    v(key::RewardKind, r.rewardKind);
+    v(key::Reward, r.rewardAmount);
+    v(key::Extra, r.extraValue);
+    v(key::Enabled, r.open);
+    v(key::LowestLevel, r.minLevel);
+    v("maxLevel", r.maxLevel);
+    v(key::SecondReward, r.rewardAmountAlt);
 }
 
-void ReadDailyTask(DailyTaskConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.category = in.Int(key::Category);
-    r.name = in.String(key::Name);
-    r.desc = in.String(key::Desc);
-    r.target = in.Int(key::Target);
-    r.param = in.Int(key::Param);
-    r.rewardKind = in.Int(key::RewardKind);
-    r.rewardAmount = in.Int(key::Reward);
-    r.extraValue = in.Int(key::Extra);
-    r.open = in.JsonFlag(key::Enabled);
-    r.minLevel = in.Int(key::LowestLevel);
-    r.maxLevel = in.Int("maxLevel");
-    r.rewardAmountAlt = in.Int(key::SecondReward);
+template <typename V>
+void VisitFields(MainTaskConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Category, r.category);
+    v(key::Name, r.titleKey);
+    v(key::Desc, r.desc);
+    v(key::Target, r.target);
+    v(key::Param, r.param);
+    v(key::RewardKind, r.rewardKind);
+    v(key::Reward, r.rewardAmount);
+    v(key::SecondReward, r.rewardAmountAlt);
+    v(key::Extra, r.extraValue);
+    v(key::Enabled, r.open);
+    v("prerequisite", r.prerequisiteId);
+    v(key::LowestLevel, r.requiredLevel);
+    v("requiredExploration", r.requiredExploration);
+    v("priority", r.priority);
 }
 
-void ReadMainTask(MainTaskConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.category = in.Int(key::Category);
-    r.titleKey = in.String(key::Name);
-    r.desc = in.String(key::Desc);
-    r.target = in.Int(key::Target);
-    r.param = in.Int(key::Param);
-    r.rewardKind = in.Int(key::RewardKind);
-    r.rewardAmount = in.Int(key::Reward);
-    r.rewardAmountAlt = in.Int(key::SecondReward);
-    r.extraValue = in.Int(key::Extra);
-    r.open = in.JsonFlag(key::Enabled);
-    r.prerequisiteId = in.Int("prerequisite");
-    r.requiredLevel = in.Int(key::LowestLevel);
-    r.requiredExploration = in.Int("requiredExploration");
-    r.priority = in.Int("priority");
-}
-
-void ReadCity(CityConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.name = in.String(key::Name);
-    r.desc = in.String(key::Desc);
-    r.mapX = in.Number(key::X);
-    r.mapY = in.Number(key::Y);
-    r.textsA = in.StringList("textsA");
-    r.textsB = in.StringList("textsB");
-    r.spotPositions.clear();
-    for (int i = 1; i <= 4; ++i) {
-        std::string prefix = "spot" + std::to_string(i);
-        r.spotPositions.push_back({in.Number(prefix + "X"), 1.0f, in.Number(prefix + "Z")});
+template <typename V>
+void VisitFields(CityConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Name, r.name);
+    v(key::Desc, r.desc);
+    v(key::X, r.mapX);
+    v(key::Y, r.mapY);
+    v("textsA", r.textsA);
+    v("textsB", r.textsB);
+    // A city's four spots stand at height 1; the table gives their x and z.
+    r.spotPositions.assign(kSpotKeys.size(), {0.0f, 1.0f, 0.0f});
+    for (size_t i = 0; i < kSpotKeys.size(); ++i) {
+        v(kSpotKeys[i].x, r.spotPositions[i].x);
+        v(kSpotKeys[i].z, r.spotPositions[i].z);
     }
-    r.spotSpritePrefix = in.String("spotSprite");
-    r.treeStyle = in.Int("treeStyle");
-    r.climate = in.Int("climate");
-    r.open = EnabledFlag(in);
+    v("spotSprite", r.spotSpritePrefix);
+    v("treeStyle", r.treeStyle);
+    v("climate", r.climate);
+    v(key::VariantEnabled, AboveZero{r.open});
 }
 
-void ReadRoute(RouteConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.extraA = in.Int("extraA");
-    r.cityId = in.Int(Variant() ? "cityIdVariant" : "cityId");
-    r.desc = in.String(key::Desc);
-    r.flightNamePrefix = in.String("flightPrefix");
-    r.distance = in.Int("distance");
-    r.openPrice = in.Int("openPrice");
-    r.openSeconds = in.Int("openSeconds");
-    r.ticketPrice = in.Int("ticketPrice");
-    r.basePassengerFlow = in.Int("basePassengers");
-    r.flightPrices = in.IntList("flightPrices");
-    r.takeOffHours = in.IntList("takeOffHours");
-    r.gateNumber = in.Int("gate");
-    r.unlockLevel = in.Int(key::RequiredLevel);
-    r.flightUnlockLevels = in.IntList("flightLevels");
-    r.explorationSteps = in.IntList("explorationSteps");
-    r.baseRisk = in.Int("baseRisk");
-    r.open = EnabledFlag(in);
+template <typename V>
+void VisitFields(RouteConfig& r, V& v) {
+    v(key::Id, r.id);
+    v("extraA", r.extraA);
+    v(key::CityId, r.cityId);
+    v(key::Desc, r.desc);
+    v("flightPrefix", r.flightNamePrefix);
+    v("distance", r.distance);
+    v("openPrice", r.openPrice);
+    v("openSeconds", r.openSeconds);
+    v("ticketPrice", r.ticketPrice);
+    v("basePassengers", r.basePassengerFlow);
+    v("flightPrices", r.flightPrices);
+    v("takeOffHours", r.takeOffHours);
+    v("gate", r.gateNumber);
+    v(key::RequiredLevel, r.unlockLevel);
+    v("flightLevels", r.flightUnlockLevels);
+    v("explorationSteps", r.explorationSteps);
+    v("baseRisk", r.baseRisk);
+    v(key::VariantEnabled, AboveZero{r.open});
 }
 
-void ReadAirplane(AirplaneConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.name = in.String(key::Name);
-    r.desc = in.String(key::Desc);
-    r.modelName = in.String("model");
-    r.extraA = in.Int("extraA");
-    r.speed = in.Int("speed");
+template <typename V>
+void VisitFields(AirplaneConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Name, r.name);
+    v(key::Desc, r.desc);
+    v("model", r.modelName);
+    v("extraA", r.extraA);
+    v("speed", r.speed);
 }
 
-void ReadCompanyLevel(CompanyLevelConfig& r, const RecordReader& in) {
-    r.level = in.Int(key::Id);
-    r.requirementKinds = in.IntList("requirementKinds");
-    r.requirementTargets = in.IntList("requirementTargets");
-    r.reviewExpectation = in.Int("reviewExpectation");
-    r.upgradeCaps = in.IntList("standards");
-    r.extraList = in.IntList("extraList");
-    r.open = EnabledFlag(in);
+template <typename V>
+void VisitFields(CompanyLevelConfig& r, V& v) {
+    v(key::Id, r.level);
+    v("requirementKinds", r.requirementKinds);
+    v("requirementTargets", r.requirementTargets);
+    v("reviewExpectation", r.reviewExpectation);
+    v("standards", r.upgradeCaps);
+    v("extraList", r.extraList);
+    v(key::VariantEnabled, AboveZero{r.open});
 }
 
-void ReadObject(ObjectConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.containerType = in.Int("containerType");
-    r.placedAtStart = in.JsonFlag("placedAtStart");
-    r.upgradeable = in.JsonFlag("upgradeable");
-    r.serviceSeconds = in.Number("serviceSeconds");
-    r.iconSuffix = in.String(key::Name);
-    r.descKey = in.String(key::Desc);
-    r.childItemIds = in.IntList("childItems");
-    r.childItemLevels = in.IntList("childItemLevels");
-    r.modelName = in.String("placeholderModel");
-    r.buildable = in.IntFlag("buildable");
-    r.childIds = in.IntList("companions");
-    r.refreshAfterBuild = in.JsonFlag("refreshAfterBuild");
-    r.serviceAnim = in.Int("serviceAnim");
-    r.playsServiceAnim = in.JsonFlag("playsServiceAnim");
-    r.unlockEffect = in.Int("unlockEffect");
+template <typename V>
+void VisitFields(ObjectConfig& r, V& v) {
+    v(key::Id, r.id);
+    v("containerType", r.containerType);
+    v("placedAtStart", r.placedAtStart);
+    v("upgradeable", r.upgradeable);
+    v("serviceSeconds", r.serviceSeconds);
+    v(key::Name, r.iconSuffix);
+    v(key::Desc, r.descKey);
+    v("childItems", r.childItemIds);
+    v("childItemLevels", r.childItemLevels);
+    v("placeholderModel", r.modelName);
+    v("buildable", AboveZero{r.buildable});
+    v("companions", r.childIds);
+    v("refreshAfterBuild", r.refreshAfterBuild);
+    v("serviceAnim", r.serviceAnim);
+    v("playsServiceAnim", r.playsServiceAnim);
+    v("unlockEffect", r.unlockEffect);
 }
 
-void ReadObjectLevel(ObjectLevelConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.objectId = in.Int(key::ObjectId);
-    r.level = in.Int(key::Level);
-    r.displayKind = in.Int("displayKind");
-    r.upgradeCost = in.Int("price");
-    r.extraB = in.Int("extraB");
-    r.extraC = in.Int("extraC");
-    r.attr1Kind = in.Int(key::EffectKind);
-    r.attr1Value = in.Number("value");
-    r.attr2Kind = in.Int("effectKindB");
-    r.attr2Value = in.Number(key::ValueB);
-    r.attr3Kind = in.Int("effectKindC");
-    r.attr3Value = in.Int(key::ValueC);
-    r.attr4Kind = in.Int("effectKindD");
-    r.attr4Value = in.Int("valueD");
-    r.unlockLevel = static_cast<float>(in.Int(key::RequiredLevel));
-    r.objName = in.String(key::Name);
-    r.descKey = in.String(key::Desc);
-    r.modelPath = in.String("model");
-    r.parentPath = in.String("parent");
-    r.position = {in.Number(key::X), in.Number(key::Y), in.Number("z")};
-    r.rotation = {0.0f, in.Number("rotationY"), 0.0f};
-    r.paramList = in.IntList("params");
-    r.listedAsUnlock = in.IntFlag("listedAsUnlock");
-    r.requiredObjectId = in.Int("requiredObjectId");
-    r.requiredObjectLevel = in.Int("requiredObjectLevel");
+template <typename V>
+void VisitFields(ObjectLevelConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::ObjectId, r.objectId);
+    v(key::Level, r.level);
+    v("displayKind", r.displayKind);
+    v("price", r.upgradeCost);
+    v("extraB", r.extraB);
+    v("extraC", r.extraC);
+    v(key::EffectKind, r.attr1Kind);
+    v("value", r.attr1Value);
+    v("effectKindB", r.attr2Kind);
+    v(key::ValueB, r.attr2Value);
+    v("effectKindC", r.attr3Kind);
+    v(key::ValueC, r.attr3Value);
+    v("effectKindD", r.attr4Kind);
+    v("valueD", r.attr4Value);
+    v(key::RequiredLevel, WholeNumber{r.unlockLevel});
+    v(key::Name, r.objName);
+    v(key::Desc, r.descKey);
+    v("model", r.modelPath);
+    v("parent", r.parentPath);
+    v(key::X, r.position.x);
+    v(key::Y, r.position.y);
+    v("z", r.position.z);
+    v("rotationY", r.rotation.y);
+    v("params", r.paramList);
+    v("listedAsUnlock", AboveZero{r.listedAsUnlock});
+    v("requiredObjectId", r.requiredObjectId);
+    v("requiredObjectLevel", r.requiredObjectLevel);
 }
 
-void ReadReview(ReviewConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.objectId = in.Int(key::ObjectId);
-    r.objectLv = in.Int("objectLevel");
-    r.bGood = in.IntFlag("good");
-    r.text = in.String(key::Text);
+template <typename V>
+void VisitFields(ReviewConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::ObjectId, r.objectId);
+    v("objectLevel", r.objectLv);
+    v("good", AboveZero{r.bGood});
+    v(key::Text, r.text);
 }
 
-void ReadName(NameConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.surname = in.String("surname");
-    r.femaleName = in.String("femaleName");
-    r.maleName = in.String("maleName");
+template <typename V>
+void VisitFields(NameConfig& r, V& v) {
+    v(key::Id, r.id);
+    v("surname", r.surname);
+    v("femaleName", r.femaleName);
+    v("maleName", r.maleName);
 }
 
-void ReadScenarioLine(PBScenarioConf& r, const RecordReader& in) {
-    r.pk = in.Int("scenario");
-    r.serialIndex = in.Int("line");
-    r.roleId = in.Int("role");
-    r.leftSide = in.Int("leftSide");
-    r.animationType = in.Int("animation");
-    r.expressionType = in.Int("expression");
-    r.dialogId = in.String("dialogId");
-    r.dialogType = in.Int("dialogType");
-    r.paramType1 = in.Int("paramType1");
-    r.paramType2 = in.Int("paramType2");
-    r.paramType3 = in.Int("paramType3");
-    r.relationParam = in.Int("relationParam");
-    r.localization = in.String("textKey");
+template <typename V>
+void VisitFields(PBScenarioConf& r, V& v) {
+    v("scenario", r.pk);
+    v("line", r.serialIndex);
+    v("role", r.roleId);
+    v("leftSide", r.leftSide);
+    v("animation", r.animationType);
+    v("expression", r.expressionType);
+    v("dialogId", r.dialogId);
+    v("dialogType", r.dialogType);
+    v("paramType1", r.paramType1);
+    v("paramType2", r.paramType2);
+    v("paramType3", r.paramType3);
+    v("relationParam", r.relationParam);
+    v("textKey", r.localization);
 }
 
-void ReadGuideStep(GuideDetailConf& r, const RecordReader& in) {
-    r.guideGid = in.Int("guide");
-    r.scenarioId = in.Int("scenario");
-    r.step = in.Int("step");
-    r.passType = in.Int("kind");
-    r.gameStateId = in.Int("state");
-    r.nameTarget1 = in.String("target");
-    r.nameTarget2 = in.String("target2");
-    r.comment = in.String("comment");
-    r.bDarkScreen = in.JsonFlag("darkScreen");
-    r.active4UI = in.JsonFlag("autoStart");
-    r.frameID = in.Int("frame");
-    r.tabID = in.Int("tab");
-    r.cafeLevel = in.Int("companyLevel");
-    r.bOnlyOnce = in.JsonFlag("onlyOnce");
+template <typename V>
+void VisitFields(GuideDetailConf& r, V& v) {
+    v("guide", r.guideGid);
+    v("scenario", r.scenarioId);
+    v("step", r.step);
+    v("kind", r.passType);
+    v("state", r.gameStateId);
+    v("target", r.nameTarget1);
+    v("target2", r.nameTarget2);
+    v("comment", r.comment);
+    v("darkScreen", r.bDarkScreen);
+    v("autoStart", r.active4UI);
+    v("frame", r.frameID);
+    v("tab", r.tabID);
+    v("companyLevel", r.cafeLevel);
+    v("onlyOnce", r.bOnlyOnce);
 }
 
-void ReadNpcLine(NPCDialog& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.peopleType = in.Int("speaker");
-    r.contextType = in.Int("context");
-    r.param = in.Int(key::Param);
-    r.param2 = in.Int("param2");
-    r.text = in.String(key::Text);
+template <typename V>
+void VisitFields(NPCDialog& r, V& v) {
+    v(key::Id, r.id);
+    v("speaker", r.peopleType);
+    v("context", r.contextType);
+    v(key::Param, r.param);
+    v("param2", r.param2);
+    v(key::Text, r.text);
 }
 
-void ReadSkill(SkillConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.name = in.String(key::Name);
-    r.level = in.Int(key::Level);
-    r.type = in.Int(key::Type);
-    r.flagA = in.JsonFlag("flagA");
-    r.effectKind = in.Int(key::EffectKind);
-    r.routeBound = in.JsonFlag("routeBound");
-    r.value = in.Number("value");
-    r.value2 = in.Number(key::ValueB);
-    r.value3 = in.Number(key::ValueC);
-    r.textValue = in.String("textValue");
-    r.conditionKind = in.Int("condition");
-    r.conditionValues = in.IntList("conditionValues");
-    r.iconNumber = in.Int("icon");
+template <typename V>
+void VisitFields(SkillConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Name, r.name);
+    v(key::Level, r.level);
+    v(key::Type, r.type);
+    v("flagA", r.flagA);
+    v(key::EffectKind, r.effectKind);
+    v("routeBound", r.routeBound);
+    v("value", r.value);
+    v(key::ValueB, r.value2);
+    v(key::ValueC, r.value3);
+    v("textValue", r.textValue);
+    v("condition", r.conditionKind);
+    v("conditionValues", r.conditionValues);
+    v("icon", r.iconNumber);
 }
 
-void ReadFood(FoodConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.name = in.String(key::Name);
-    r.category = in.Int(key::Category);
-    r.level = in.Int(key::Level);
-    r.upgradeCost = in.Int("researchCost");
-    r.upgradeTime = in.Int("researchSeconds");
-    r.produceTime = in.Number("produceSeconds");
-    r.effect = in.Int("effect");
-    r.effectCity = in.Int("specialtyOf");
-    r.cost = in.Int("cost");
-    r.desc = in.String(key::Desc);
+template <typename V>
+void VisitFields(FoodConfig& r, V& v) {
+    v(key::Id, r.id);
+    v(key::Name, r.name);
+    v(key::Category, r.category);
+    v(key::Level, r.level);
+    v("researchCost", r.upgradeCost);
+    v("researchSeconds", r.upgradeTime);
+    v("produceSeconds", r.produceTime);
+    v("effect", r.effect);
+    v("specialtyOf", r.effectCity);
+    v("cost", r.cost);
+    v(key::Desc, r.desc);
 }
 
-void ReadHelpEntry(HelpEntryConfig& r, const RecordReader& in) {
-    r.id = in.Int(key::Id);
-    r.extraA = in.Int("extraA");
-    r.extraB = in.Int("extraB");
-    r.actionKind = in.Int("action");
-    r.desc = in.String(key::Desc);
-    r.targetId = in.Int("targetId");
+template <typename V>
+void VisitFields(HelpEntryConfig& r, V& v) {
+    v(key::Id, r.id);
+    v("extraA", r.extraA);
+    v("extraB", r.extraB);
+    v("action", r.actionKind);
+    v(key::Desc, r.desc);
+    v("targetId", r.targetId);
 }
 
+// The one load of every table: each record object is read through its record's field
+// table, and the bad fields of the whole table are logged with their rows.
 template <typename Record>
-bool Load(std::string_view resource, std::vector<Record>& list, void (*read)(Record&, const RecordReader&)) {
-    return ConfigJsonLoader::LoadRecords(resource, list, read);
+bool Load(std::string_view resource, std::vector<Record>& list) {
+    TableProblems problems(resource);
+    size_t row = 0;
+    const bool loaded = ConfigJsonLoader::LoadRecords(resource, list, [&](Record& record, const RecordReader& in) {
+        TableFieldReader reader(row++, in, problems);
+        VisitFields(record, reader);
+    });
+    problems.Flush();
+    return loaded;
 }
 
 }  // namespace
 
-bool ConfigTables::LoadPeople(std::vector<PeopleConfig>& l, std::string_view r) { return Load(r, l, ReadPerson); }
-bool ConfigTables::LoadUnlocks(std::vector<UnlockConfig>& l, std::string_view r) { return Load(r, l, ReadUnlock); }
-bool ConfigTables::LoadAchievements(std::vector<AchievementConfig>& l, std::string_view r) {
-    return Load(r, l, ReadAchievement);
-}
-bool ConfigTables::LoadDailyTasks(std::vector<DailyTaskConfig>& l, std::string_view r) {
-    return Load(r, l, ReadDailyTask);
-}
-bool ConfigTables::LoadMainTasks(std::vector<MainTaskConfig>& l, std::string_view r) {
-    return Load(r, l, ReadMainTask);
-}
-bool ConfigTables::LoadCities(std::vector<CityConfig>& l, std::string_view r) { return Load(r, l, ReadCity); }
-bool ConfigTables::LoadFoods(std::vector<FoodConfig>& l, std::string_view r) { return Load(r, l, ReadFood); }
-bool ConfigTables::LoadRoutes(std::vector<RouteConfig>& l, std::string_view r) { return Load(r, l, ReadRoute); }
-bool ConfigTables::LoadAirplanes(std::vector<AirplaneConfig>& l, std::string_view r) {
-    return Load(r, l, ReadAirplane);
-}
-bool ConfigTables::LoadObjects(std::vector<ObjectConfig>& l, std::string_view r) { return Load(r, l, ReadObject); }
-bool ConfigTables::LoadObjectLevels(std::vector<ObjectLevelConfig>& l, std::string_view r) {
-    return Load(r, l, ReadObjectLevel);
-}
-bool ConfigTables::LoadReviews(std::vector<ReviewConfig>& l, std::string_view r) { return Load(r, l, ReadReview); }
-bool ConfigTables::LoadCompanyLevels(std::vector<CompanyLevelConfig>& l, std::string_view r) {
-    return Load(r, l, ReadCompanyLevel);
-}
-bool ConfigTables::LoadNames(std::vector<NameConfig>& l, std::string_view r) { return Load(r, l, ReadName); }
-bool ConfigTables::LoadScenarios(std::vector<PBScenarioConf>& l, std::string_view r) {
-    return Load(r, l, ReadScenarioLine);
-}
-bool ConfigTables::LoadGuideDetails(std::vector<GuideDetailConf>& l, std::string_view r) {
-    return Load(r, l, ReadGuideStep);
-}
-bool ConfigTables::LoadNpcDialogs(std::vector<NPCDialog>& l, std::string_view r) { return Load(r, l, ReadNpcLine); }
-bool ConfigTables::LoadSkills(std::vector<SkillConfig>& l, std::string_view r) { return Load(r, l, ReadSkill); }
-bool ConfigTables::LoadHelpEntries(std::vector<HelpEntryConfig>& l, std::string_view r) {
-    return Load(r, l, ReadHelpEntry);
-}
+bool ConfigTables::LoadPeople(std::vector<PeopleConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadUnlocks(std::vector<UnlockConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadAchievements(std::vector<AchievementConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadDailyTasks(std::vector<DailyTaskConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadMainTasks(std::vector<MainTaskConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadCities(std::vector<CityConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadFoods(std::vector<FoodConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadRoutes(std::vector<RouteConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadAirplanes(std::vector<AirplaneConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadObjects(std::vector<ObjectConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadObjectLevels(std::vector<ObjectLevelConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadReviews(std::vector<ReviewConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadCompanyLevels(std::vector<CompanyLevelConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadNames(std::vector<NameConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadScenarios(std::vector<PBScenarioConf>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadGuideDetails(std::vector<GuideDetailConf>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadNpcDialogs(std::vector<NPCDialog>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadSkills(std::vector<SkillConfig>& l, std::string_view r) { return Load(r, l); }
+bool ConfigTables::LoadHelpEntries(std::vector<HelpEntryConfig>& l, std::string_view r) { return Load(r, l); }
 
 }  // namespace config

@@ -1,8 +1,9 @@
 #pragma once
-// The load of each configuration table: its resource and how each record's fields are
-// read from the record object's keys. This is the one place that maps file keys to
-// record fields. Each load replaces the list's contents, or leaves it unchanged (and
-// returns false) when the file is missing or malformed.
+// The load of each configuration table: its resource and its record's field table (the
+// file key of every field, listed once). This is the one place that maps file keys to
+// record fields; one reader (TableFieldReader) reads every table and logs a bad value
+// with its table, row and field. Each load replaces the list's contents, or leaves it
+// unchanged (and returns false) when the file is missing or malformed.
 
 #include <string_view>
 #include <vector>

@@ -121,7 +121,8 @@ float ConfigJsonLoader::ToNumber(const Json& value) {
     } else if (value.is_string()) {
         number = ParseNumberText(value.get_ref<const std::string&>()).value_or(0.0);
     }
-    if (!std::isfinite(number)) return 0.0f;
+    // Beyond the float range (the cast would be undefined) reads as 0, like a bad value.
+    if (!std::isfinite(number) || std::fabs(number) > double(std::numeric_limits<float>::max())) return 0.0f;
     return static_cast<float>(number);
 }
 
@@ -140,6 +141,11 @@ bool ConfigJsonLoader::ToJsonFlag(const Json& value) {
         return true;
     }
     return true;
+}
+
+bool ConfigJsonLoader::ReadsAsNumber(const Json& value) {
+    if (value.is_number()) return true;
+    return value.is_string() && ParseNumberText(value.get_ref<const std::string&>()).has_value();
 }
 
 // ---- record readings ----

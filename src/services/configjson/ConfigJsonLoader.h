@@ -61,7 +61,7 @@ public:
     // A JSON number truncated toward zero into 32 bits (a numeric text the same way);
     // anything else 0.
     int32_t Int(std::string_view key) const;
-    // A number (or numeric text) as a float; anything else 0.
+    // A number (or numeric text) as a float; anything else, or beyond the float range, 0.
     float Number(std::string_view key) const;
     // A text as is, a number as its text form; anything else (or absent) empty.
     std::string String(std::string_view key) const;
@@ -102,6 +102,9 @@ public:
     static float ToNumber(const Json& value);
     static std::optional<std::string> ToText(const Json& value);
     static bool ToJsonFlag(const Json& value);
+    // True for a JSON number or a numeric text: what ToInt and ToNumber read as a value
+    // rather than as their fallback 0.
+    static bool ReadsAsNumber(const Json& value);
 
     // Calls `visit` with every record object of a parsed table file, in file order.
     // Elements that are not objects are skipped and counted.
