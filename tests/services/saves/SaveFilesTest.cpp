@@ -433,12 +433,31 @@ TEST_F(SaveFilesTest, TheTemporaryFilesOfInterruptedWritesAreRemovedAtStartAndNo
     EXPECT_TRUE(quiet.Lines().empty());
 }
 
-TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlot) {
+// A change of the model marks its record; the frame's end hands one snapshot of each
+// marked record to the writer, taken then, so the file holds the frame's last change.
+TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlotAtTheEndOfTheFrame) {
     HoldFullGame();
-    model::ModelServices::Saves().SaveUser();
+    const int64_t snapshots = SaveFiles::SnapshotsTaken();
+    for (int change = 1; change <= 3; ++change) {
+        host.user->mana = 1000 + change;
+        model::ModelServices::Saves().SaveUser();
+    }
     model::ModelServices::Saves().SaveClock();
     model::ModelServices::Saves().SavePassengers();
+    EXPECT_TRUE(FilesBelow(SavePaths::SlotDir(0)).empty()) << "nothing is written within the frame";
+    host.user->mana = 2000;  // changed after the last call, still in the frame
+
+    SaveFiles::EndOfFrame();
+    EXPECT_EQ(SaveFiles::SnapshotsTaken() - snapshots, 3) << "one snapshot per marked record";
+    EXPECT_TRUE(SaveFiles::Flush());
     EXPECT_EQ(FilesBelow(SavePaths::SlotDir(0)), (std::vector<std::string>{"clock.sav", "passengers.sav", "player.sav"}));
+    auto onDisk = services::DecodeUser(ReadFile(SavePaths::UserFile(0)));
+    ASSERT_EQ(onDisk.status, services::DecodeStatus::Decoded);
+    EXPECT_EQ(onDisk.record->mana, 2000);
+
+    // Nothing marked, nothing written.
+    SaveFiles::EndOfFrame();
+    EXPECT_EQ(SaveFiles::SnapshotsTaken() - snapshots, 3);
 }
 
 // ---- version stamp ---------------------------------------------------------------------
