@@ -164,52 +164,49 @@ bool ReportOutcomes(const std::string* path = nullptr, bool* pathOk = nullptr) {
     return allOk;
 }
 
-// Serialises the live record into its snapshot buffer; false (told as the Part has it)
-// when there is no record or it cannot be serialised.
+// The live record of a kind is there to be saved. A missing player record or clock is
+// told (unless `quiet`); missing passengers are no failure.
+bool HasLiveRecord(SaveRecordKind kind, bool quiet) {
+    SaveHost& host = SaveFiles::Host();
+    switch (kind) {
+        case SaveRecordKind::User:
+            if (host.UserRecord() != nullptr) return true;
+            if (!quiet) Dialog(SaveTexts::kUserMissingKey);
+            return false;
+        case SaveRecordKind::GameTime:
+            if (host.GameTimeRecord() != nullptr) return true;
+            if (!quiet) Dialog(SaveTexts::kClockMissingKey);
+            return false;
+        case SaveRecordKind::Passengers: return host.HasCompanyController() && host.PassengerRecord() != nullptr;
+    }
+    return false;
+}
+
+// Serialises the live record, which is there, into its snapshot buffer; a failure is
+// reported.
 bool SerializeLive(SaveRecordKind kind, int32_t slot, std::vector<uint8_t>& bytes) {
+    SaveHost& host = SaveFiles::Host();
     std::string error;
     try {
         switch (kind) {
-            case SaveRecordKind::User: {
-                const model::PBViewUser* user = SaveFiles::Host().UserRecord();
-                if (user == nullptr) {
-                    Dialog(SaveTexts::kUserMissingKey);
-                    return false;
-                }
-                SerializeUserInto(*user, bytes);
-                return true;
-            }
-            case SaveRecordKind::GameTime: {
-                const model::GameTime* time = SaveFiles::Host().GameTimeRecord();
-                if (time == nullptr) {
-                    Dialog(SaveTexts::kClockMissingKey);
-                    return false;
-                }
-                SerializeGameTimeInto(*time, bytes);
-                return true;
-            }
-            case SaveRecordKind::Passengers: {
-                const model::PBPassengers* passengers =
-                    SaveFiles::Host().HasCompanyController() ? SaveFiles::Host().PassengerRecord() : nullptr;
-                if (passengers == nullptr) return false;  // nothing to save is no failure
-                SerializePassengersInto(*passengers, bytes);
-                return true;
-            }
+            case SaveRecordKind::User: SerializeUserInto(*host.UserRecord(), bytes); return true;
+            case SaveRecordKind::GameTime: SerializeGameTimeInto(*host.GameTimeRecord(), bytes); return true;
+            case SaveRecordKind::Passengers: SerializePassengersInto(*host.PassengerRecord(), bytes); return true;
         }
     } catch (const std::exception& e) {
         error = e.what();
     }
-    const std::string& path = RecordFile(kind, slot);
     const RecordKindInfo info = InfoOf(kind);
-    ReportFailure(path, info.logLine, error, info.toast);
+    ReportFailure(RecordFile(kind, slot), info.logLine, error, info.toast);
     return false;
 }
 
-// One snapshot of the live record to the writer; false when nothing was handed over.
-bool Snapshot(SaveRecordKind kind, int32_t slot) {
+// One snapshot of the live record to the writer; false when nothing was handed over. A
+// record that is gone by the frame's end (`quiet`) was told of when it was marked.
+bool Snapshot(SaveRecordKind kind, int32_t slot, bool quiet = false) {
     RecordSaves& saves = SavesOf(kind);
     if (saves.dirty && saves.dirtySlot == slot) saves.dirty = false;
-    if (!SerializeLive(kind, slot, saves.bytes)) return false;
+    if (!HasLiveRecord(kind, quiet) || !SerializeLive(kind, slot, saves.bytes)) return false;
     const std::string& path = RecordFile(kind, slot);
     SaveWriter& writer = Writer();
     while (!writer.Submit(path, static_cast<int32_t>(kind), saves.bytes)) {
@@ -224,7 +221,7 @@ bool Snapshot(SaveRecordKind kind, int32_t slot) {
 void SnapshotDirtyRecords() {
     for (size_t i = 0; i < kRecordKinds; ++i) {
         RecordSaves& saves = gRecords[i];
-        if (saves.dirty) Snapshot(static_cast<SaveRecordKind>(i), saves.dirtySlot);
+        if (saves.dirty) Snapshot(static_cast<SaveRecordKind>(i), saves.dirtySlot, true);
     }
 }
 
@@ -316,10 +313,12 @@ SaveServer& SaveFiles::Server() { return gHooks.server ? *gHooks.server : gNoSer
 // ---- writing ---------------------------------------------------------------------------
 
 void SaveFiles::MarkDirty(SaveRecordKind kind) {
+    // A record that is not there is told now, as a save of it would be.
+    if (!HasLiveRecord(kind, false)) return;
     RecordSaves& saves = SavesOf(kind);
     const int32_t slot = Host().CurrentSlot();
     // Marked for another slot than before: the earlier slot gets its save first.
-    if (saves.dirty && saves.dirtySlot != slot) Snapshot(kind, saves.dirtySlot);
+    if (saves.dirty && saves.dirtySlot != slot) Snapshot(kind, saves.dirtySlot, true);
     saves.dirty = true;
     saves.dirtySlot = slot;
 }

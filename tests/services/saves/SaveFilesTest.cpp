@@ -460,6 +460,22 @@ TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlotAtTheEndOfTheFrame) {
     EXPECT_EQ(SaveFiles::SnapshotsTaken() - snapshots, 3);
 }
 
+// A change of a record that is not there is told at once, as its save would have told
+// it; a record that goes before the frame's end (a new game, a logout) is not saved.
+TEST_F(SaveFilesTest, AMissingRecordIsToldWhenMarkedAndARecordGoneByTheFramesEndIsNotSaved) {
+    model::ModelServices::Saves().SaveUser();
+    model::ModelServices::Saves().SaveClock();
+    model::ModelServices::Saves().SavePassengers();
+    EXPECT_EQ(ui.dialogs, (std::vector<std::string>{"No player record to save.", "No game clock to save."}));
+
+    HoldFullGame();
+    model::ModelServices::Saves().SaveUser();
+    ClearLiveRecords();
+    EXPECT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_FALSE(Files::Exists(SavePaths::UserFile(0)));
+}
+
 // ---- version stamp ---------------------------------------------------------------------
 
 TEST_F(SaveFilesTest, AnUnstampedSaveIsStampedAndWrittenAtOnce) {
