@@ -15,7 +15,8 @@
 //   draw_rec_ms                the draw on the recording canvas
 //   frame_ms, frame_median_ms  simulation + software draw, what a window pays
 //   frame_p99_ms, save_frame_p99_ms     99th percentile (wall clock) of the frames
-//                              without and with a save (an fsync during the step)
+//                              without and with a save (a snapshot handed to the save
+//                              writer, or an fsync on the game's thread, during the step)
 //   ns_per_passenger_frame     frame_ms per passenger
 //   instr_per_passenger_frame  user-space instructions of the step and the software draw
 //                              per passenger and frame (-1 without a hardware counter)
@@ -23,7 +24,8 @@
 //   draw_allocs_per_frame      those of the two draws
 //   bytes_written_per_frame, fsyncs_per_frame, renames_per_frame   what reached write(2),
 //                              fsync(2) and rename(2) from this process (the atomic file
-//                              writer's calls), counted by the shim below
+//                              writer's calls, on any thread), counted by the shim below
+//   main_fsyncs_per_frame      the fsyncs of these made on the game's thread
 //   walking, queued, served    the crowd at the start of the measured frames
 //
 // BusyScaling then gives the per-passenger cost at 5,000 over that at 1,000, the empty
@@ -52,6 +54,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -103,6 +106,7 @@
 #include "scene/passengers/FlightPassengerSpawner.h"
 #include "scene/passengers/Passenger.h"
 #include "services/clock/GameClock.h"
+#include "services/saves/SaveFiles.h"
 #include "support/CountingAllocator.h"
 #include "support/InstructionCounter.h"
 #include "ui/common/UIUtil.h"
@@ -115,7 +119,14 @@
 namespace {
 std::atomic<int64_t> gBytesWritten{0};
 std::atomic<int64_t> gFsyncs{0};
+std::atomic<int64_t> gMainFsyncs{0};
 std::atomic<int64_t> gRenames{0};
+const pthread_t gMainThread = pthread_self();
+
+void CountFsync() {
+    gFsyncs.fetch_add(1, std::memory_order_relaxed);
+    if (pthread_equal(pthread_self(), gMainThread)) gMainFsyncs.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
@@ -124,11 +135,11 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
     return written;
 }
 extern "C" int fsync(int fd) {
-    gFsyncs.fetch_add(1, std::memory_order_relaxed);
+    CountFsync();
     return static_cast<int>(syscall(SYS_fsync, fd));
 }
 extern "C" int fdatasync(int fd) {
-    gFsyncs.fetch_add(1, std::memory_order_relaxed);
+    CountFsync();
     return static_cast<int>(syscall(SYS_fdatasync, fd));
 }
 extern "C" int rename(const char* from, const char* to) {
@@ -441,6 +452,7 @@ void Busy(benchmark::State& state) {
     bench::InstructionCounter instructions;
     int64_t counted = instructions.Available() ? 0 : -1;
     const int64_t bytesBefore = gBytesWritten.load(), fsyncsBefore = gFsyncs.load(), renamesBefore = gRenames.load();
+    const int64_t mainFsyncsBefore = gMainFsyncs.load();
     bench::AllocationScope allocations;
     int64_t drawAllocations = 0;
     using Clock = std::chrono::steady_clock;
@@ -449,7 +461,8 @@ void Busy(benchmark::State& state) {
     CALLGRIND_START_INSTRUMENTATION;
 #endif
     for (auto _ : state) {
-        const int64_t fsyncs = gFsyncs.load(std::memory_order_relaxed);
+        const int64_t fsyncs = gMainFsyncs.load(std::memory_order_relaxed);
+        const int64_t snapshots = services::SaveFiles::SnapshotsTaken();
         instructions.Start();
         const auto wall0 = Clock::now();
         const double t0 = ThreadCpuMs();
@@ -467,7 +480,9 @@ void Busy(benchmark::State& state) {
         softMs.push_back(t2 - t1);
         recMs.push_back(t3 - t2);
         frameMs.push_back(t2 - t0);
-        (gFsyncs.load(std::memory_order_relaxed) != fsyncs ? saveFrameMs : quietFrameMs).push_back(ms(wall0, wall2));
+        const bool saved = gMainFsyncs.load(std::memory_order_relaxed) != fsyncs ||
+                           services::SaveFiles::SnapshotsTaken() != snapshots;
+        (saved ? saveFrameMs : quietFrameMs).push_back(ms(wall0, wall2));
     }
 #ifdef AIRPORT_CALLGRIND
     CALLGRIND_STOP_INSTRUMENTATION;
@@ -502,6 +517,7 @@ void Busy(benchmark::State& state) {
     state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocations) * perFrame;
     state.counters["bytes_written_per_frame"] = static_cast<double>(gBytesWritten.load() - bytesBefore) * perFrame;
     state.counters["fsyncs_per_frame"] = static_cast<double>(gFsyncs.load() - fsyncsBefore) * perFrame;
+    state.counters["main_fsyncs_per_frame"] = static_cast<double>(gMainFsyncs.load() - mainFsyncsBefore) * perFrame;
     state.counters["renames_per_frame"] = static_cast<double>(gRenames.load() - renamesBefore) * perFrame;
     Figures()[crowd] = {Mean(frameMs), Mean(softMs), inScene};
 }

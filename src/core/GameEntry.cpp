@@ -148,12 +148,17 @@ void GameEntry::OnApplicationPause(bool paused) {
     else Resume();
 }
 
-void GameEntry::OnApplicationQuit() { SaveWholeGame(); }
+void GameEntry::OnApplicationQuit() {
+    SaveWholeGame();
+    services::SaveFiles::Flush();
+}
 
 void GameEntry::Suspend() {
     if (!GameServices::Instance()) return;
     GameServices::Timer().SetPaused(true);
     SaveWholeGame();
+    // The game may not come back: every save handed over is on disk before it goes on.
+    services::SaveFiles::Flush();
 }
 
 void GameEntry::SaveWholeGame() {

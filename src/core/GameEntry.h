@@ -48,9 +48,9 @@ protected:
 private:
     engine::Task Launch();
     static void MakeStartObjects();
-    // Focus lost or paused: game time stops and the game is saved. Regained or resumed:
-    // in the scene and the world map the clock resumes and the time away is credited
-    // (with a server, once its time has come back).
+    // Focus lost or paused: game time stops, the game is saved and the save writer is
+    // waited for. Regained or resumed: in the scene and the world map the clock resumes
+    // and the time away is credited (with a server, once its time has come back).
     void Suspend();
     void Resume();
     // Writes the player record, the clock and the passengers as they are now, once a game

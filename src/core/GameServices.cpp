@@ -100,6 +100,9 @@ void GameServices::Tick() {
 void GameServices::LateTick() {
     Observe(Step::LateWorld);
     world_->LateTick();
+    // Last: what the frame changed goes to the save writer, once per record.
+    Observe(Step::Saves);
+    services::SaveFiles::EndOfFrame();
 }
 
 }  // namespace core

@@ -29,7 +29,7 @@ class WwwFileLoader;
 class GameServices {
 public:
     // The steps of the per-frame order, as an observer sees them.
-    enum class Step { Clock, SceneInput, World, Resources, Levels, Sound, Files, LateWorld };
+    enum class Step { Clock, SceneInput, World, Resources, Levels, Sound, Files, LateWorld, Saves };
     using StepObserver = void (*)(Step);
 
     ~GameServices();

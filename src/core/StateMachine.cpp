@@ -4,6 +4,7 @@
 
 #include "core/StateIds.h"
 #include "engine/base/Log.h"
+#include "services/saves/SaveFiles.h"
 #include "services/util/TextUtil.h"
 
 namespace core {
@@ -54,6 +55,9 @@ engine::Task StateMachine::RunSwitch(int32_t id, std::shared_ptr<StateParam> par
         co_return;
     }
     const int32_t leaving = GetCurrentStateId();
+    // The state that goes may have saved: its saves are on disk before the next one
+    // reads or replaces them.
+    services::SaveFiles::Flush();
     if (current_) {
         previousStateId_ = leaving;
         if (leaving != StateIds::kLevelLoad) previousNonLoadingStateId_ = leaving;

@@ -99,7 +99,7 @@ TEST_F(GameServicesTest, EveryManagerRunsInOrderWhenNoSwitchIsUnderWay) {
     GameServices::SetStepObserver(&RecordStep);
     Frames(1);
     EXPECT_EQ(gSteps, (std::vector<Step>{Step::Clock, Step::SceneInput, Step::World, Step::Resources, Step::Levels,
-                                         Step::Sound, Step::Files, Step::LateWorld}));
+                                         Step::Sound, Step::Files, Step::LateWorld, Step::Saves}));
 }
 
 TEST_F(GameServicesTest, WhileSwitchingOnlyTheClockRuns) {
@@ -118,8 +118,8 @@ TEST_F(GameServicesTest, WhileSwitchingOnlyTheClockRuns) {
     GameServices::SetStepObserver(&RecordStep);
     const int64_t before = GameServices::Timer().ClockMillis();
     Frames(3, 0.1f);
-    EXPECT_EQ(gSteps, (std::vector<Step>{Step::Clock, Step::LateWorld, Step::Clock, Step::LateWorld, Step::Clock,
-                                         Step::LateWorld}));
+    EXPECT_EQ(gSteps, (std::vector<Step>{Step::Clock, Step::LateWorld, Step::Saves, Step::Clock, Step::LateWorld,
+                                         Step::Saves, Step::Clock, Step::LateWorld, Step::Saves}));
     EXPECT_EQ(GameServices::Timer().ClockMillis() - before, 300);  // the clock counts on
     EXPECT_TRUE(world.Gui().OpenFrames().empty());                 // the GUI waits
     EXPECT_EQ(delivered, 0);                                       // so do the events
@@ -129,7 +129,7 @@ TEST_F(GameServicesTest, WhileSwitchingOnlyTheClockRuns) {
     gSteps.clear();
     Frames(1);  // the entry finishes in this frame's task step, after the hub's tick
     Frames(1);
-    EXPECT_EQ(gSteps.size(), 2u + 8u);
+    EXPECT_EQ(gSteps.size(), 3u + 9u);
     EXPECT_EQ(world.Gui().OpenFrames(), std::vector<int32_t>{9});
     EXPECT_EQ(delivered, 1);
     EXPECT_EQ(gProbes.prepare->ticks, 1);

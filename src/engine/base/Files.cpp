@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,8 @@ namespace {
 
 std::string gDataDir;
 std::string gContentDir = "data";
-int64_t gFailAfterBytes = -1;
+// Read by the save writer's thread too.
+std::atomic<int64_t> gFailAfterBytes{-1};
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "airport").string();
@@ -45,8 +47,8 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-void SyncDir(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+void SyncDir(const char* dir) {
+    int fd = ::open(dir, O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -57,8 +59,12 @@ void SyncDir(const fs::path& dir) {
 
 const std::string& Files::DataDir() {
     if (gDataDir.empty()) gDataDir = DefaultDataDir();
-    std::error_code ec;
-    fs::create_directories(gDataDir, ec);
+    // Asked for on every save: a stat when the folder is there, which allocates nothing.
+    struct stat status {};
+    if (::stat(gDataDir.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        std::error_code ec;
+        fs::create_directories(gDataDir, ec);
+    }
     return gDataDir;
 }
 
@@ -153,21 +159,36 @@ bool Files::WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
 }
 
 bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) {
-    fs::path target(path);
-    fs::path dir = target.parent_path();
-    std::error_code ec;
-    if (!dir.empty()) fs::create_directories(dir, ec);
-    std::string pattern = (dir / (target.filename().string() + std::string(kAtomicTempInfix) + "XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
+    // Kept per thread, so a writer that writes the same files again and again builds
+    // their names without allocating.
+    thread_local std::string dir;
+    thread_local std::string pattern;
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) dir.clear();
+    else dir.assign(path, 0, slash == 0 ? 1 : slash);
+    auto makeTemp = [&] {
+        pattern.assign(path);
+        pattern += kAtomicTempInfix;
+        pattern += "XXXXXX";
+        return ::mkstemp(pattern.data());
+    };
+    int fd = makeTemp();
+    if (fd < 0 && errno == ENOENT && !dir.empty()) {
+        // The folder is missing: made, with its parents, and tried once more.
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        fd = makeTemp();
+    }
     if (fd < 0) {
         Log::Error("Files: cannot create a temporary file for " + path + ": " + std::strerror(errno));
         return false;
     }
     const char* bytes = static_cast<const char*>(data);
-    if (gFailAfterBytes >= 0) {
+    const int64_t failAfter = gFailAfterBytes.load(std::memory_order_relaxed);
+    if (failAfter >= 0) {
         // Simulated crash in the middle of the write: part of the temporary file is on
         // disk, the rename never happens.
-        size_t partial = std::min(size, static_cast<size_t>(gFailAfterBytes));
+        size_t partial = std::min(size, static_cast<size_t>(failAfter));
         WriteAll(fd, bytes, partial);
         ::close(fd);
         Log::Error("Files: write of " + path + " interrupted (injected fault)");
@@ -185,7 +206,7 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
         ::unlink(pattern.c_str());
         return false;
     }
-    SyncDir(dir);
+    SyncDir(dir.empty() ? "." : dir.c_str());
     return true;
 }
 
@@ -245,7 +266,7 @@ std::optional<std::string> Files::KeepAside(const std::string& path) {
     return kept;
 }
 
-void Files::InjectWriteFailureAfter(int64_t bytes) { gFailAfterBytes = bytes; }
+void Files::InjectWriteFailureAfter(int64_t bytes) { gFailAfterBytes.store(bytes, std::memory_order_relaxed); }
 
 bool Files::IsSafeRelativePath(const std::string& relative) {
     if (relative.empty() || relative.front() == '/') return false;

@@ -36,6 +36,8 @@ public:
     static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
     static bool WriteText(const std::string& path, const std::string& text);
     static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Any thread may write (the saves are written on a thread of their own); the folder
+    // is made when it is missing. Rewriting a file allocates nothing.
     static bool WriteAtomic(const std::string& path, const void* data, size_t size);
 
     // Temporary files of atomic writes: "<file name>.tmp-XXXXXX" beside the target, the

@@ -2,7 +2,8 @@
 // Turning saved records into JSON values and back. Every record lists its fields once,
 // in save order, in a static `VisitFields(self, visitor)`; the writer and the reader
 // below are such visitors, so names and order can never drift apart. The save files
-// write the resulting value as CBOR.
+// write records as CBOR straight from the same visiting (RecordCbor.h), byte for byte
+// what this JSON value would become; the value itself is for comparing records.
 //
 // Reading is strict about what is present and lenient about what is not: a missing key
 // (or null) keeps the record's default, an unknown key is ignored, and a present value of

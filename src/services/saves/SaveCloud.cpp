@@ -45,6 +45,7 @@ std::optional<std::vector<uint8_t>> DecodeText(std::string_view text, SaveRecord
 
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
 void SaveFiles::UploadSlotFiles(int32_t slot) {
+    Flush();  // the saves handed over before this are on disk
     const std::string paths[] = {SavePaths::UserFile(slot), SavePaths::TimeFile(slot), SavePaths::PassengerFile(slot)};
     std::string texts[3];
     for (int i = 0; i < 3; ++i) {

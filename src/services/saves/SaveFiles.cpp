@@ -1,8 +1,10 @@
 #include "services/saves/SaveFiles.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/base/Files.h"
@@ -14,7 +16,9 @@
 #include "services/localization/Localization.h"
 #include "services/saves/SaveFileIo.h"
 #include "services/saves/SaveFormat.h"
+#include "services/accounts/AccountChannelManager.h"
 #include "services/saves/SavePaths.h"
+#include "services/saves/SaveWriter.h"
 #include "services/util/TextUtil.h"
 
 namespace services {
@@ -32,10 +36,6 @@ SaveHost gNoHost;
 SaveUi gNoUi;
 SaveServer gNoServer;
 SaveHooks gHooks;
-
-void EnsureDir(const std::string& dir) {
-    if (!Files::DirExists(dir)) Files::CreateDir(dir);
-}
 
 // Why a write into a folder failed: the folder itself, when it cannot be written (the
 // same reason for every record), else the one file.
@@ -79,7 +79,160 @@ void ReportFailure(const std::string& path, std::string_view logLine, const std:
 }
 
 // A write worked: a later failure of this file is news again.
-void ReportWritten(const std::string& path) { gFailing.erase(FileName(path)); }
+void ReportWritten(const std::string& path) {
+    if (!gFailing.empty()) gFailing.erase(FileName(path));
+}
+
+// ---- the writer ------------------------------------------------------------------------
+
+// How each record is written and how its failure is told.
+struct RecordKindInfo {
+    std::string_view logLine;
+    bool toast;
+};
+RecordKindInfo InfoOf(SaveRecordKind kind) {
+    switch (kind) {
+        case SaveRecordKind::User: return {"SaveFiles: saving the player record failed: ", true};
+        case SaveRecordKind::GameTime: return {"SaveFiles: saving the game clock failed: ", true};
+        case SaveRecordKind::Passengers: return {"SaveFiles: saving the passengers failed: ", false};
+    }
+    return {"SaveFiles: saving failed: ", true};
+}
+
+constexpr size_t kRecordKinds = 3;
+
+// What the game's thread keeps of one record between its saves: whether it changed, the
+// buffer of its next snapshot and its file's path, worked out again only when the slot,
+// the data folder, the channel or the account changed.
+struct RecordSaves {
+    bool dirty = false;
+    int32_t dirtySlot = 0;
+    std::vector<uint8_t> bytes;
+    std::string path;
+    int32_t pathSlot = -1;
+    std::string pathDataDir;
+    int32_t pathChannel = -1;
+    std::string pathAccount;
+};
+std::array<RecordSaves, kRecordKinds> gRecords;
+std::unique_ptr<SaveWriter> gWriter;
+std::vector<SaveWriter::Outcome> gOutcomes;
+int64_t gSnapshots = 0;
+
+RecordSaves& SavesOf(SaveRecordKind kind) { return gRecords[static_cast<size_t>(kind)]; }
+
+SaveWriter& Writer() {
+    if (!gWriter) gWriter = std::make_unique<SaveWriter>();
+    return *gWriter;
+}
+
+const std::string& RecordFile(SaveRecordKind kind, int32_t slot) {
+    RecordSaves& saves = SavesOf(kind);
+    const std::string& dataDir = Files::DataDir();
+    const AccountChannelManager& account = AccountChannelManager::Instance();
+    if (saves.pathSlot == slot && saves.pathDataDir == dataDir && saves.pathChannel == account.channel &&
+        saves.pathAccount == account.accountId)
+        return saves.path;
+    switch (kind) {
+        case SaveRecordKind::User: saves.path = SavePaths::UserFile(slot); break;
+        case SaveRecordKind::GameTime: saves.path = SavePaths::TimeFile(slot); break;
+        case SaveRecordKind::Passengers: saves.path = SavePaths::PassengerFile(slot); break;
+    }
+    saves.pathSlot = slot;
+    saves.pathDataDir = dataDir;
+    saves.pathChannel = account.channel;
+    saves.pathAccount = account.accountId;
+    return saves.path;
+}
+
+// Reports the outcomes of the writes finished since the last call. With `path`, the
+// latest outcome of that file goes to `pathOk`. False when a write failed.
+bool ReportOutcomes(const std::string* path = nullptr, bool* pathOk = nullptr) {
+    if (!gWriter) return true;
+    const size_t count = gWriter->TakeOutcomes(gOutcomes);
+    bool allOk = true;
+    for (size_t i = 0; i < count; ++i) {
+        const SaveWriter::Outcome& outcome = gOutcomes[i];
+        if (path && pathOk && outcome.path == *path) *pathOk = outcome.lastOk;
+        if (outcome.failed) {
+            allOk = false;
+            const RecordKindInfo info = InfoOf(static_cast<SaveRecordKind>(outcome.tag));
+            ReportFailure(outcome.path, info.logLine, WriteFailure(outcome.path), info.toast);
+        }
+        if (outcome.lastOk) ReportWritten(outcome.path);
+    }
+    return allOk;
+}
+
+// The live record of a kind is there to be saved. A missing player record or clock is
+// told (unless `quiet`); missing passengers are no failure.
+bool HasLiveRecord(SaveRecordKind kind, bool quiet) {
+    SaveHost& host = SaveFiles::Host();
+    switch (kind) {
+        case SaveRecordKind::User:
+            if (host.UserRecord() != nullptr) return true;
+            if (!quiet) Dialog(SaveTexts::kUserMissingKey);
+            return false;
+        case SaveRecordKind::GameTime:
+            if (host.GameTimeRecord() != nullptr) return true;
+            if (!quiet) Dialog(SaveTexts::kClockMissingKey);
+            return false;
+        case SaveRecordKind::Passengers: return host.HasCompanyController() && host.PassengerRecord() != nullptr;
+    }
+    return false;
+}
+
+// Serialises the live record, which is there, into its snapshot buffer; a failure is
+// reported.
+bool SerializeLive(SaveRecordKind kind, int32_t slot, std::vector<uint8_t>& bytes) {
+    SaveHost& host = SaveFiles::Host();
+    std::string error;
+    try {
+        switch (kind) {
+            case SaveRecordKind::User: SerializeUserInto(*host.UserRecord(), bytes); return true;
+            case SaveRecordKind::GameTime: SerializeGameTimeInto(*host.GameTimeRecord(), bytes); return true;
+            case SaveRecordKind::Passengers: SerializePassengersInto(*host.PassengerRecord(), bytes); return true;
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    const RecordKindInfo info = InfoOf(kind);
+    ReportFailure(RecordFile(kind, slot), info.logLine, error, info.toast);
+    return false;
+}
+
+// One snapshot of the live record to the writer; false when nothing was handed over. A
+// record that is gone by the frame's end (`quiet`) was told of when it was marked.
+bool Snapshot(SaveRecordKind kind, int32_t slot, bool quiet = false) {
+    RecordSaves& saves = SavesOf(kind);
+    if (saves.dirty && saves.dirtySlot == slot) saves.dirty = false;
+    if (!HasLiveRecord(kind, quiet) || !SerializeLive(kind, slot, saves.bytes)) return false;
+    const std::string& path = RecordFile(kind, slot);
+    SaveWriter& writer = Writer();
+    while (!writer.Submit(path, static_cast<int32_t>(kind), saves.bytes)) {
+        // Every file of the writer has work or an outcome pending: finish and tell them.
+        writer.Wait();
+        ReportOutcomes();
+    }
+    ++gSnapshots;
+    return true;
+}
+
+void SnapshotDirtyRecords() {
+    for (size_t i = 0; i < kRecordKinds; ++i) {
+        RecordSaves& saves = gRecords[i];
+        if (saves.dirty) Snapshot(static_cast<SaveRecordKind>(i), saves.dirtySlot, true);
+    }
+}
+
+// Hands the record over and waits for its write; the outcome is reported.
+bool SaveNow(SaveRecordKind kind, int32_t slot) {
+    if (!Snapshot(kind, slot)) return false;
+    Writer().Wait();
+    bool ok = false;
+    ReportOutcomes(&RecordFile(kind, slot), &ok);
+    return ok;
+}
 
 template <typename T>
 Decoded<T> ReadRecord(const std::string& path, SaveRecordKind kind, Decoded<T> (*decode)(std::span<const uint8_t>)) {
@@ -159,57 +312,44 @@ SaveServer& SaveFiles::Server() { return gHooks.server ? *gHooks.server : gNoSer
 
 // ---- writing ---------------------------------------------------------------------------
 
-bool SaveFiles::SaveUser(int32_t slot) {
-    const model::PBViewUser* user = Host().UserRecord();
-    if (user == nullptr) {
-        Dialog(SaveTexts::kUserMissingKey);
-        return false;
-    }
-    EnsureDir(SavePaths::SlotDir(slot));
-    std::string error;
-    const std::string path = SavePaths::UserFile(slot);
-    if (WriteRecord(path, [&] { return SerializeUser(*user); }, error)) {
-        ReportWritten(path);
-        return true;
-    }
-    ReportFailure(path, "SaveFiles: saving the player record failed: ", error, true);
-    return false;
+void SaveFiles::MarkDirty(SaveRecordKind kind) {
+    // A record that is not there is told now, as a save of it would be.
+    if (!HasLiveRecord(kind, false)) return;
+    RecordSaves& saves = SavesOf(kind);
+    const int32_t slot = Host().CurrentSlot();
+    // Marked for another slot than before: the earlier slot gets its save first.
+    if (saves.dirty && saves.dirtySlot != slot) Snapshot(kind, saves.dirtySlot, true);
+    saves.dirty = true;
+    saves.dirtySlot = slot;
 }
 
-bool SaveFiles::SaveGameTime(int32_t slot) {
-    const model::GameTime* time = Host().GameTimeRecord();
-    if (time == nullptr) {
-        Dialog(SaveTexts::kClockMissingKey);
-        return false;
-    }
-    EnsureDir(SavePaths::SlotDir(slot));
-    std::string error;
-    const std::string path = SavePaths::TimeFile(slot);
-    if (WriteRecord(path, [&] { return SerializeGameTime(*time); }, error)) {
-        ReportWritten(path);
-        return true;
-    }
-    ReportFailure(path, "SaveFiles: saving the game clock failed: ", error, true);
-    return false;
+void SaveFiles::EndOfFrame() {
+    SnapshotDirtyRecords();
+    ReportOutcomes();
 }
 
-bool SaveFiles::SavePassengers(int32_t slot) {
-    EnsureDir(SavePaths::SlotDir(slot));
-    const model::PBPassengers* passengers = Host().HasCompanyController() ? Host().PassengerRecord() : nullptr;
-    if (passengers == nullptr) return false;
-    std::string error;
-    const std::string path = SavePaths::PassengerFile(slot);
-    if (WriteRecord(path, [&] { return SerializePassengers(*passengers); }, error)) {
-        ReportWritten(path);
-        return true;
-    }
-    ReportFailure(path, "SaveFiles: saving the passengers failed: ", error, false);
-    return false;
+bool SaveFiles::Flush() {
+    SnapshotDirtyRecords();
+    if (gWriter) gWriter->Wait();
+    return ReportOutcomes();
 }
+
+int64_t SaveFiles::SnapshotsTaken() { return gSnapshots; }
+
+void SaveFiles::StopWriter() {
+    Flush();
+    gWriter.reset();
+    for (RecordSaves& saves : gRecords) saves.dirty = false;
+}
+
+bool SaveFiles::SaveUser(int32_t slot) { return SaveNow(SaveRecordKind::User, slot); }
+bool SaveFiles::SaveGameTime(int32_t slot) { return SaveNow(SaveRecordKind::GameTime, slot); }
+bool SaveFiles::SavePassengers(int32_t slot) { return SaveNow(SaveRecordKind::Passengers, slot); }
 
 // ---- loading ---------------------------------------------------------------------------
 
 bool SaveFiles::LoadSlot(int32_t slot, LoadSlotStatus& status) {
+    Flush();  // the saves handed over before this are on disk
     const std::string path = SavePaths::UserFile(slot);
     if (!Files::Exists(path)) {
         status = LoadSlotStatus::NoSave;
@@ -237,6 +377,7 @@ bool SaveFiles::LoadSlot(int32_t slot, LoadSlotStatus& status) {
 }
 
 bool SaveFiles::LoadGameTime(int32_t slot) {
+    Flush();  // the saves handed over before this are on disk
     const std::string path = SavePaths::TimeFile(slot);
     if (!Files::Exists(path)) return false;
     Decoded<model::GameTime> time = ReadRecord(path, SaveRecordKind::GameTime, &DecodeGameTime);
@@ -254,6 +395,7 @@ bool SaveFiles::LoadGameTime(int32_t slot) {
 }
 
 bool SaveFiles::LoadPassengers(int32_t slot) {
+    Flush();  // the saves handed over before this are on disk
     const std::string path = SavePaths::PassengerFile(slot);
     if (!Files::Exists(path)) return false;
     // A file that is not read is dropped, its bytes kept beside it.
@@ -360,6 +502,7 @@ bool SaveFiles::BackupExists() {
 }
 
 bool SaveFiles::LoadBackup() {
+    Flush();  // the saves handed over before this are on disk
     RecoverBackupPair();
     const std::string userPath = SavePaths::BackupUserFile();
     if (!Files::Exists(userPath)) return false;
@@ -392,6 +535,7 @@ bool SaveFiles::LoadBackup() {
 // ---- slots -----------------------------------------------------------------------------
 
 void SaveFiles::DeleteSlot(int32_t slot) {
+    Flush();  // the saves handed over before this are on disk
     for (const std::string& dir : {SavePaths::ExtraSlotDir(slot), SavePaths::SlotDir(slot)})
         if (Files::DirExists(dir)) Files::DeleteDir(dir);
     for (const std::string& file : {SavePaths::UserFile(slot), SavePaths::ExtraSlotFile(slot),
@@ -400,6 +544,7 @@ void SaveFiles::DeleteSlot(int32_t slot) {
 }
 
 bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
+    Flush();  // the saves handed over before this are on disk
     const std::string slotDir = WithoutSlash(SavePaths::SlotDir(slot));
     std::vector<std::string> files;
     for (const std::string& file : Files::ListFiles(slotDir))
@@ -425,6 +570,8 @@ bool SaveFiles::KeepSlotAside(int32_t slot, std::string* keptDir) {
 // ---- start -----------------------------------------------------------------------------
 
 int SaveFiles::RemoveInterruptedWrites() {
+    // A write under way has a temporary file of the same pattern, which must stay.
+    Flush();
     // The preferences sit in the data folder itself; every save folder is below the
     // platform base, a few levels down (channel, account, saves, slot, kept copies).
     const int removed = Files::RemoveAtomicTemps(Files::DataDir(), 0) +

@@ -5,6 +5,14 @@
 // passengers) through the registered SaveHost, and keeps no game state of its own:
 // every call reads or writes the files afresh.
 //
+// The records are written by a thread of their own (SaveWriter), so that a frame never
+// waits for the disk: a change of the game marks its record dirty, and at the end of the
+// frame one snapshot of each dirty record goes to the writer. The Save* calls below hand
+// over a snapshot and wait for it; everything that reads, copies, moves or deletes the
+// slot's files, and Flush, waits for the writer first, so it sees every save that came
+// before it. A failed write is reported on the game's thread, at the end of a frame or
+// in the call that waited for it.
+//
 // Every file is written atomically (a temporary file in the same folder, fsync, rename),
 // so a failed or interrupted write leaves the previous file whole. The backup pair is
 // staged whole before it replaces the old pair. Moves never delete a file they find in
@@ -20,6 +28,7 @@
 namespace services {
 
 class GameClock;
+enum class SaveRecordKind : uint8_t;
 
 enum class LoadSlotStatus : int32_t {
     Loaded = 0,      // player record and clock loaded
@@ -74,8 +83,22 @@ public:
     static SaveServer& Server();
 
     // ---- writing the live records ----
-    // The player record to the slot's player file; a missing record shows a dialog, a
-    // failed write a toast. False when nothing was written.
+    // A change of the record: it is written to the current slot at the end of the frame
+    // (a record marked again before then is written once).
+    static void MarkDirty(SaveRecordKind kind);
+    // The end of the frame: a snapshot of each dirty record goes to the writer, and the
+    // failures of the writes finished since the last frame are reported.
+    static void EndOfFrame();
+    // Waits for the writer, the dirty records handed to it first (pause, focus loss,
+    // scene change, quit). False when a write that finished meanwhile failed.
+    static bool Flush();
+    // Snapshots handed to the writer since the start (diagnostics, benchmarks).
+    static int64_t SnapshotsTaken();
+    // Flushes and ends the writer's thread; the next save starts it again.
+    static void StopWriter();
+
+    // The player record to the slot's player file, waiting for the writer; a missing
+    // record shows a dialog, a failed write a toast. False when nothing was written.
     static bool SaveUser(int32_t slot);
     static bool SaveGameTime(int32_t slot);
     // The passengers, when the controller holds them. A failure is logged and play goes
@@ -142,7 +165,7 @@ public:
 // Registers the save files: the hooks, the model's save sink and the game clock's record
 // saver (when a clock is given). Called once by the start-up.
 void InstallSaveFiles(const SaveHooks& hooks, GameClock* clock);
-// Back to the defaults (tests, shutdown).
+// Back to the defaults (tests, shutdown), once the writer has written what it holds.
 void UninstallSaveFiles(GameClock* clock);
 
 }  // namespace services

@@ -1,10 +1,12 @@
 #include "services/saves/SaveFormat.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <string_view>
 
 #include "engine/base/Codec.h"
+#include "model/records/RecordCbor.h"
 #include "model/records/SavedRecords.h"
 
 namespace services {
@@ -18,12 +20,12 @@ constexpr size_t kMaxUserFileBytes = 4 * 1024 * 1024;
 constexpr size_t kMaxGameTimeFileBytes = 4 * 1024;
 constexpr size_t kMaxPassengerFileBytes = 500'000;
 
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
+void PutU16(uint8_t* at, uint16_t v) {
+    at[0] = static_cast<uint8_t>(v);
+    at[1] = static_cast<uint8_t>(v >> 8);
 }
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(v >> shift));
+void PutU32(uint8_t* at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 uint16_t GetU16(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
@@ -31,6 +33,26 @@ uint16_t GetU16(std::span<const uint8_t> b, size_t at) {
 uint32_t GetU32(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
            (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+// The header of a payload, into the 16 bytes at `at`.
+void PutHeader(uint8_t* at, SaveRecordKind kind, std::span<const uint8_t> payload) {
+    const std::string_view magic = SaveMagic(kind);
+    std::copy(magic.begin(), magic.end(), at);
+    PutU16(at + 4, SaveFileHeader::kFormatVersion);
+    PutU16(at + 6, SaveFileHeader::kMinReaderVersion);
+    PutU32(at + 8, static_cast<uint32_t>(payload.size()));
+    PutU32(at + 12, engine::codec::Crc32(payload.data(), payload.size()));
+}
+
+// A whole file in `out`: the record is written behind room for the header, which is
+// filled in once the payload's length and checksum are known.
+template <typename T>
+void SerializeRecordInto(SaveRecordKind kind, const T& record, std::vector<uint8_t>& out) {
+    out.resize(SaveFileHeader::kSize);
+    model::WriteRecordCbor(record, out);
+    const std::span<const uint8_t> payload(out.data() + SaveFileHeader::kSize, out.size() - SaveFileHeader::kSize);
+    PutHeader(out.data(), kind, payload);
 }
 
 [[noreturn]] void Fail(const std::string& what) { throw SaveFormatError(what); }
@@ -134,14 +156,9 @@ std::vector<uint8_t> EncodeSaveFile(SaveRecordKind kind, const model::RecordJson
 }
 
 std::vector<uint8_t> FrameSavePayload(SaveRecordKind kind, std::span<const uint8_t> payload) {
-    std::vector<uint8_t> out;
+    std::vector<uint8_t> out(SaveFileHeader::kSize);
     out.reserve(SaveFileHeader::kSize + payload.size());
-    const std::string_view magic = SaveMagic(kind);
-    out.insert(out.end(), magic.begin(), magic.end());
-    PutU16(out, SaveFileHeader::kFormatVersion);
-    PutU16(out, SaveFileHeader::kMinReaderVersion);
-    PutU32(out, static_cast<uint32_t>(payload.size()));
-    PutU32(out, engine::codec::Crc32(payload.data(), payload.size()));
+    PutHeader(out.data(), kind, payload);
     out.insert(out.end(), payload.begin(), payload.end());
     return out;
 }
@@ -230,13 +247,29 @@ void CheckCborShape(std::span<const uint8_t> p) {
 }
 
 std::vector<uint8_t> SerializeUser(const model::PBViewUser& user) {
-    return EncodeSaveFile(SaveRecordKind::User, model::WriteUserRecord(user));
+    std::vector<uint8_t> out;
+    SerializeUserInto(user, out);
+    return out;
 }
 std::vector<uint8_t> SerializeGameTime(const model::GameTime& time) {
-    return EncodeSaveFile(SaveRecordKind::GameTime, model::WriteGameTimeRecord(time));
+    std::vector<uint8_t> out;
+    SerializeGameTimeInto(time, out);
+    return out;
 }
 std::vector<uint8_t> SerializePassengers(const model::PBPassengers& passengers) {
-    return EncodeSaveFile(SaveRecordKind::Passengers, model::WritePassengersRecord(passengers));
+    std::vector<uint8_t> out;
+    SerializePassengersInto(passengers, out);
+    return out;
+}
+
+void SerializeUserInto(const model::PBViewUser& user, std::vector<uint8_t>& out) {
+    SerializeRecordInto(SaveRecordKind::User, user, out);
+}
+void SerializeGameTimeInto(const model::GameTime& time, std::vector<uint8_t>& out) {
+    SerializeRecordInto(SaveRecordKind::GameTime, time, out);
+}
+void SerializePassengersInto(const model::PBPassengers& passengers, std::vector<uint8_t>& out) {
+    SerializeRecordInto(SaveRecordKind::Passengers, passengers, out);
 }
 
 Decoded<model::PBViewUser> DecodeUser(std::span<const uint8_t> bytes) {

@@ -58,10 +58,16 @@ model::RecordJson DecodeSaveFile(SaveRecordKind kind, std::span<const uint8_t> b
 // integer in the 64-bit range and every text UTF-8.
 void CheckCborShape(std::span<const uint8_t> payload);
 
-// The three records as file bytes.
+// The three records as file bytes, the payload written straight from the records'
+// fields (the same bytes as EncodeSaveFile of their JSON values).
 std::vector<uint8_t> SerializeUser(const model::PBViewUser& user);
 std::vector<uint8_t> SerializeGameTime(const model::GameTime& time);
 std::vector<uint8_t> SerializePassengers(const model::PBPassengers& passengers);
+// The same into `out`, which is replaced and keeps its room: a buffer that held the
+// previous save of a record takes the next one without allocating.
+void SerializeUserInto(const model::PBViewUser& user, std::vector<uint8_t>& out);
+void SerializeGameTimeInto(const model::GameTime& time, std::vector<uint8_t>& out);
+void SerializePassengersInto(const model::PBPassengers& passengers, std::vector<uint8_t>& out);
 
 // The result of reading one record: decoded, empty (the file holds no usable record) or
 // damaged (with the reason). Never throws.

@@ -50,6 +50,7 @@ void MoveSaveRoot(const std::string& source, const std::string& target) {
 }  // namespace
 
 void SaveFiles::MoveDirectoryTree(const std::string& source, const std::string& target) {
+    Flush();  // the saves handed over before this are on disk
     MoveTree(WithoutSlash(source), WithoutSlash(target), 0);
 }
 
@@ -70,6 +71,7 @@ void SaveFiles::RecordAppVersion() {
 // Every save is in slot 0, so the bind check looks there as well as in the older
 // slots; a slot counts when its own player file is there.
 bool SaveFiles::ChannelHasSaves(int32_t channel) {
+    Flush();  // the saves handed over before this are on disk
     const std::string root = SavePaths::ChannelSaveRoot(channel);
     for (int32_t slot = SavePaths::kMinSlot; slot <= SavePaths::kMaxSlot; ++slot)
         if (Files::DirExists(SavePaths::SlotDirIn(root, slot)) && Files::Exists(SavePaths::UserFileIn(root, slot)))
@@ -78,6 +80,7 @@ bool SaveFiles::ChannelHasSaves(int32_t channel) {
 }
 
 void SaveFiles::MigrateLegacySaves() {
+    Flush();  // the saves handed over before this are on disk
     const std::string legacyRoot = SavePaths::SaveRootPath(true, false);
     bool hasLegacySave = false;
     for (int32_t slot = 1; slot <= SavePaths::kMaxSlot && !hasLegacySave; ++slot)
@@ -89,6 +92,7 @@ void SaveFiles::MigrateLegacySaves() {
 }
 
 void SaveFiles::MoveGuestSavesToChannel(int32_t channel) {
+    Flush();  // the saves handed over before this are on disk
     MoveSaveRoot(SavePaths::ChannelSaveRoot(0), SavePaths::ChannelSaveRoot(channel));
 }
 

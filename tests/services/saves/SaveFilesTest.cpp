@@ -433,12 +433,47 @@ TEST_F(SaveFilesTest, TheTemporaryFilesOfInterruptedWritesAreRemovedAtStartAndNo
     EXPECT_TRUE(quiet.Lines().empty());
 }
 
-TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlot) {
+// A change of the model marks its record; the frame's end hands one snapshot of each
+// marked record to the writer, taken then, so the file holds the frame's last change.
+TEST_F(SaveFilesTest, TheModelsSaveCallsWriteTheCurrentSlotAtTheEndOfTheFrame) {
     HoldFullGame();
+    const int64_t snapshots = SaveFiles::SnapshotsTaken();
+    for (int change = 1; change <= 3; ++change) {
+        host.user->mana = 1000 + change;
+        model::ModelServices::Saves().SaveUser();
+    }
+    model::ModelServices::Saves().SaveClock();
+    model::ModelServices::Saves().SavePassengers();
+    EXPECT_TRUE(FilesBelow(SavePaths::SlotDir(0)).empty()) << "nothing is written within the frame";
+    host.user->mana = 2000;  // changed after the last call, still in the frame
+
+    SaveFiles::EndOfFrame();
+    EXPECT_EQ(SaveFiles::SnapshotsTaken() - snapshots, 3) << "one snapshot per marked record";
+    EXPECT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(FilesBelow(SavePaths::SlotDir(0)), (std::vector<std::string>{"clock.sav", "passengers.sav", "player.sav"}));
+    auto onDisk = services::DecodeUser(ReadFile(SavePaths::UserFile(0)));
+    ASSERT_EQ(onDisk.status, services::DecodeStatus::Decoded);
+    EXPECT_EQ(onDisk.record->mana, 2000);
+
+    // Nothing marked, nothing written.
+    SaveFiles::EndOfFrame();
+    EXPECT_EQ(SaveFiles::SnapshotsTaken() - snapshots, 3);
+}
+
+// A change of a record that is not there is told at once, as its save would have told
+// it; a record that goes before the frame's end (a new game, a logout) is not saved.
+TEST_F(SaveFilesTest, AMissingRecordIsToldWhenMarkedAndARecordGoneByTheFramesEndIsNotSaved) {
     model::ModelServices::Saves().SaveUser();
     model::ModelServices::Saves().SaveClock();
     model::ModelServices::Saves().SavePassengers();
-    EXPECT_EQ(FilesBelow(SavePaths::SlotDir(0)), (std::vector<std::string>{"clock.sav", "passengers.sav", "player.sav"}));
+    EXPECT_EQ(ui.dialogs, (std::vector<std::string>{"No player record to save.", "No game clock to save."}));
+
+    HoldFullGame();
+    model::ModelServices::Saves().SaveUser();
+    ClearLiveRecords();
+    EXPECT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_FALSE(Files::Exists(SavePaths::UserFile(0)));
 }
 
 // ---- version stamp ---------------------------------------------------------------------
