@@ -295,7 +295,7 @@ void MainUIFrameWrapper::FoldBar() {
         else tween->PlayForward();
     }
     bFoldBarReverse = !bFoldBarReverse;
-    if (model::PBViewUser* user = model::ModelServices::User()) user->mainUIFoldBarExpanded = !bFoldBarReverse;
+    if (model::CompanyController* controller = world::Controller()) controller->SetFoldBarExpanded(!bFoldBarReverse);
     if (tween) tween->duration = kFoldSeconds;
 }
 
