@@ -17,7 +17,7 @@
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
@@ -41,14 +41,14 @@ constexpr std::array<FallbackIcon, 6> kFallbackIcons{{
     {config::ids::kEntertainment, engine::art::kIconAtlas, engine::art::kStar},
 }};
 
-using item_widgets::SetText;
+using binding::SetText;
 
-using item_widgets::SetColor;
+using binding::SetColor;
 
 }  // namespace
 
 void ConfigChildItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+    widgetPaths_ = binding::ReadPaths(fields);
     msgName = engine::json::GetString(fields, "msgName", msgName);
 }
 
@@ -58,11 +58,11 @@ void ConfigChildItem::Resolve() {
     if (resolved_) return;
     resolved_ = true;
     engine::GameObject& self = gameObject();
-    sp_bg = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_bg");
-    sp_icon = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
-    lb_name = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_name");
-    lb_level = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_level");
-    ts_show = item_widgets::Find<engine::TweenScale>(self, widgetPaths_, "ts_show");
+    sp_bg = binding::Find<engine::Sprite>(self, widgetPaths_, "sp_bg");
+    sp_icon = binding::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
+    lb_name = binding::Find<engine::Label>(self, widgetPaths_, "lb_name");
+    lb_level = binding::Find<engine::Label>(self, widgetPaths_, "lb_level");
+    ts_show = binding::Find<engine::TweenScale>(self, widgetPaths_, "ts_show");
 }
 
 void ConfigChildItem::Initialize(int32_t newChildId, int32_t newLevel, int32_t newIndex, bool newShowLevel) {

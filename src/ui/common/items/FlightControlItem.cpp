@@ -15,7 +15,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
@@ -41,11 +41,11 @@ bool CompanyLevel(int32_t& level) {
 
 void FlightControlItem::Configure(const engine::Json& fields) {
     flightIdx = engine::json::GetInt(fields, "flightIdx", flightIdx);
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+    widgetPaths_ = binding::ReadPaths(fields);
 }
 
 void FlightControlItem::Awake() {
-    using namespace item_widgets;
+    using namespace binding;
     engine::GameObject& self = gameObject();
     if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_text")) lb_text = w;
     if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_btn_text")) lb_btn_text = w;
@@ -70,7 +70,7 @@ void FlightControlItem::Refresh() {
     const config::RouteConfig* route = config::ConfigDatabase::Shared().GetRoute(myFlight->routeType);
     if (!route) return;
     rtCfg = route;
-    item_widgets::SetText(lb_btn_text, Text(bActivated ? kActiveCaptionKey : kInactiveCaptionKey));
+    binding::SetText(lb_btn_text, Text(bActivated ? kActiveCaptionKey : kInactiveCaptionKey));
     std::string text = myFlight->GetTimeText();
     const int32_t required = RequiredLevel();
     int32_t level = 0;
@@ -78,8 +78,8 @@ void FlightControlItem::Refresh() {
         text += kLevelSeparator;
         text += services::TextUtil::Format(Text(kLevelNeededKey), {required, level});
     }
-    item_widgets::SetText(lb_text, std::move(text));
-    item_widgets::Show(activatedSign, bActivated);
+    binding::SetText(lb_text, std::move(text));
+    binding::Show(activatedSign, bActivated);
     if (!bActivated) return;
     if (engine::Tweener* tween = ts_activated.Get()) {
         tween->ResetToBeginning();

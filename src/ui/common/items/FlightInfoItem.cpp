@@ -9,7 +9,7 @@
 #include "model/records/PBFlight.h"
 #include "services/localization/Localization.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/UiFormat.h"
 
 namespace ui {
@@ -23,11 +23,11 @@ std::string Text(std::string_view key) { return services::Localization::Shared()
 
 void FlightInfoItem::Configure(const engine::Json& fields) {
     clickMsgName = engine::json::GetString(fields, "clickMsgName", clickMsgName);
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+    widgetPaths_ = binding::ReadPaths(fields);
 }
 
 void FlightInfoItem::Awake() {
-    using namespace item_widgets;
+    using namespace binding;
     engine::GameObject& self = gameObject();
     if (auto w = Find<engine::Label>(self, widgetPaths_, "label1")) label1 = w;
     if (auto w = Find<engine::Label>(self, widgetPaths_, "label2")) label2 = w;
@@ -43,7 +43,7 @@ void FlightInfoItem::Init(const model::PBFlight* shown) {
 
 void FlightInfoItem::Refresh() {
     if (!flight) return;
-    using item_widgets::SetText;
+    using binding::SetText;
     SetText(label1, flight->name);
     SetText(label2, Text(kTakeOffCaptionKey) + std::string(kCaptionSeparator) +
                         UiFormat::GetTimeString(flight->takeOffHour, flight->takeOffMinute));

@@ -19,7 +19,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/AtlasLookup.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -46,7 +46,7 @@ constexpr std::string_view kLockSprite = engine::art::kLock;
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
-using item_widgets::SetText;
+using binding::SetText;
 
 std::string CountText(int32_t count) { return std::to_string(count) + Text(text::kUnit); }
 
@@ -86,7 +86,7 @@ bool FoodIcon::Fit(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t b
 // ---- FoodStorageItem ----
 
 void FoodStorageItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+    widgetPaths_ = binding::ReadPaths(fields);
     msgName = engine::json::GetString(fields, "msgName", msgName);
     iconBox = engine::json::GetInt(fields, "iconBox", iconBox);
 }
@@ -97,11 +97,11 @@ void FoodStorageItem::Resolve() {
     if (resolved_) return;
     resolved_ = true;
     engine::GameObject& self = gameObject();
-    lb_name = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_name");
-    lb_count = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_count");
-    lb_effect = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_effect");
-    sp_icon = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
-    sp_bg = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_bg");
+    lb_name = binding::Find<engine::Label>(self, widgetPaths_, "lb_name");
+    lb_count = binding::Find<engine::Label>(self, widgetPaths_, "lb_count");
+    lb_effect = binding::Find<engine::Label>(self, widgetPaths_, "lb_effect");
+    sp_icon = binding::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
+    sp_bg = binding::Find<engine::Sprite>(self, widgetPaths_, "sp_bg");
 }
 
 int32_t FoodStorageItem::FoodId() const { return food ? food->id : 0; }
@@ -200,7 +200,7 @@ bool FoodStorageItem::HandleMessage(std::string_view name, const engine::Message
 // ---- FoodSlotItem ----
 
 void FoodSlotItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+    widgetPaths_ = binding::ReadPaths(fields);
     idx = engine::json::GetInt(fields, "idx", idx);
     category = engine::json::GetInt(fields, "category", category);
     msgName = engine::json::GetString(fields, "msgName", msgName);
@@ -212,10 +212,10 @@ void FoodSlotItem::Resolve() {
     if (resolved_) return;
     resolved_ = true;
     engine::GameObject& self = gameObject();
-    lb_name = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_name");
-    lb_category = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_category");
-    lb_NotSet = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_NotSet");
-    sp_icon = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
+    lb_name = binding::Find<engine::Label>(self, widgetPaths_, "lb_name");
+    lb_category = binding::Find<engine::Label>(self, widgetPaths_, "lb_category");
+    lb_NotSet = binding::Find<engine::Label>(self, widgetPaths_, "lb_NotSet");
+    sp_icon = binding::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
     SetText(lb_NotSet, Text(text::kNotSet));
 }
 

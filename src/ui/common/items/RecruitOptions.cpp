@@ -6,7 +6,7 @@
 #include "model/company/CompanyController.h"
 #include "services/localization/Localization.h"
 #include "ui/common/UiHost.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/util/ObjectPath.h"
 
@@ -19,11 +19,11 @@ constexpr int32_t kNoPrice = -1;
 
 void recruitOptions::Configure(const engine::Json& fields) {
     recruitType = engine::json::GetInt(fields, "recruitType", recruitType);
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+    widgetPaths_ = binding::ReadPaths(fields);
 }
 
 void recruitOptions::Awake() {
-    using namespace item_widgets;
+    using namespace binding;
     engine::GameObject& self = gameObject();
     if (auto w = Find<PriceInfo>(self, widgetPaths_, "price")) price = w;
     if (auto w = FindObject(self, widgetPaths_, "hintGroup")) hintGroup = w;
@@ -61,7 +61,7 @@ void recruitOptions::ShowHint() {
     if (engine::GameObject* hint = hintGroup.Get()) hint->SetActive(!hint->ActiveSelf());
 }
 
-void recruitOptions::HideHint() { item_widgets::Show(hintGroup, false); }
+void recruitOptions::HideHint() { binding::Show(hintGroup, false); }
 
 bool recruitOptions::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
     static const engine::MessageTable<recruitOptions> table{

@@ -26,6 +26,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/util/ObjectPath.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/HudNames.h"
 #include "ui/screens/hud/HudWorld.h"
@@ -34,6 +35,12 @@
 namespace hud {
 
 namespace {
+
+using ui::binding::Part;
+using ui::binding::SetFill;
+using ui::binding::SetText;
+using ui::binding::Show;
+using ui::binding::Shown;
 
 using Member = engine::Ref<engine::GameObject> MainUIFrameWrapper::*;
 
@@ -67,29 +74,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"vfx_acceleration", &W::vfx_acceleration}, {"adv4PowerGroup", &W::adv4PowerGroup},
     };
     return fields;
-}
-
-template <typename T>
-T* Part(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    return o && o->ActiveSelf();
-}
-
-void SetText(const engine::Ref<engine::GameObject>& object, std::string text) {
-    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(text));
-}
-
-void SetFill(const engine::Ref<engine::GameObject>& object, float fill) {
-    if (auto* sprite = Part<engine::Sprite>(object)) sprite->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
 }
 
 void RefreshDot(const engine::Ref<engine::GameObject>& dot, int32_t foodId = 0) {

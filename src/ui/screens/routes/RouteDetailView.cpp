@@ -25,7 +25,7 @@
 #include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/framework/widgets/UIGrid.h"
@@ -178,7 +178,7 @@ const std::vector<std::pair<std::string_view, CardMember>>& CardFields() {
 // ---- set-up ------------------------------------------------------------------------------
 
 void RouteDetailView::Configure(const engine::Json& fields) {
-    widgetPaths_ = ui::item_widgets::ReadPaths(fields);
+    widgetPaths_ = ui::binding::ReadPaths(fields);
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
     // A list item is a template's name or a template written out in place.
     auto prefab = [&fields](std::string_view key, engine::Json& into) {
@@ -191,7 +191,7 @@ void RouteDetailView::Configure(const engine::Json& fields) {
 }
 
 Object RouteDetailView::ResolveWidget(std::string_view field) const {
-    return ui::item_widgets::FindObject(gameObject(), widgetPaths_, field);
+    return ui::binding::FindObject(gameObject(), widgetPaths_, field);
 }
 
 void RouteDetailView::ResolveWidgets() {
