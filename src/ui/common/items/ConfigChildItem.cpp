@@ -47,8 +47,7 @@ using binding::SetColor;
 
 }  // namespace
 
-void ConfigChildItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = binding::ReadPaths(fields);
+void ConfigChildItem::ConfigureFields(const engine::Json& fields) {
     msgName = engine::json::GetString(fields, "msgName", msgName);
 }
 
@@ -57,12 +56,11 @@ void ConfigChildItem::Awake() { Resolve(); }
 void ConfigChildItem::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    engine::GameObject& self = gameObject();
-    sp_bg = binding::Find<engine::Sprite>(self, widgetPaths_, "sp_bg");
-    sp_icon = binding::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
-    lb_name = binding::Find<engine::Label>(self, widgetPaths_, "lb_name");
-    lb_level = binding::Find<engine::Label>(self, widgetPaths_, "lb_level");
-    ts_show = binding::Find<engine::TweenScale>(self, widgetPaths_, "ts_show");
+    sp_bg = Find<engine::Sprite>("sp_bg");
+    sp_icon = Find<engine::Sprite>("sp_icon");
+    lb_name = Find<engine::Label>("lb_name");
+    lb_level = Find<engine::Label>("lb_level");
+    ts_show = Find<engine::TweenScale>("ts_show");
 }
 
 void ConfigChildItem::Initialize(int32_t newChildId, int32_t newLevel, int32_t newIndex, bool newShowLevel) {

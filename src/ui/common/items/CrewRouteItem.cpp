@@ -25,9 +25,8 @@ std::string RouteName(const model::PBViewEmployee& employee) {
 
 void CrewRouteItem::ResolveWidgets() {
     EmployeeListItem::ResolveWidgets();
-    if (auto route = binding::Find<engine::Label>(gameObject(), WidgetPaths(), "lb_route")) lb_route = route;
-    if (auto selected = binding::Find<engine::Sprite>(gameObject(), WidgetPaths(), "sp_selected"))
-        sp_selected = selected;
+    Bind(lb_route, "lb_route");
+    Bind(sp_selected, "sp_selected");
 }
 
 void CrewRouteItem::Initialize(const model::PBViewEmployee* shown) {

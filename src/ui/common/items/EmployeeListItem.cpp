@@ -66,25 +66,20 @@ void EmployeeListItem::KeepAvatarDrawable(engine::Sprite& sprite, const config::
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void EmployeeListItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = binding::ReadPaths(fields);
+void EmployeeListItem::ConfigureFields(const engine::Json& fields) {
     msgName = engine::json::GetString(fields, "msgName", msgName);
 }
 
 void EmployeeListItem::Awake() { ResolveWidgets(); }
 
 void EmployeeListItem::ResolveWidgets() {
-    using namespace binding;
     engine::GameObject& self = gameObject();
-    auto keep = [&](auto& member, auto found) {
-        if (found) member = found;
-    };
-    keep(lb_level, Find<engine::Label>(self, widgetPaths_, "lb_level"));
-    keep(lb_name, Find<engine::Label>(self, widgetPaths_, "lb_name"));
-    keep(sp_icon, Find<engine::Sprite>(self, widgetPaths_, "sp_icon"));
-    keep(sp_bg, Find<engine::Sprite>(self, widgetPaths_, "sp_bg"));
-    keep(sp_mood, Find<engine::Sprite>(self, widgetPaths_, "sp_mood"));
-    const engine::Json& stars = engine::json::Member(widgetPaths_, kStarsField);
+    Bind(lb_level, "lb_level");
+    Bind(lb_name, "lb_name");
+    Bind(sp_icon, "sp_icon");
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_mood, "sp_mood");
+    const engine::Json& stars = engine::json::Member(WidgetPaths(), kStarsField);
     if (!stars.is_array()) return;
     for (size_t i = 0; i < sp_stars.size() && i < stars.size(); ++i) {
         if (!stars[i].is_string()) continue;

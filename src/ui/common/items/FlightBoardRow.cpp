@@ -25,17 +25,13 @@ bool FlightBoardRow::ShowsPassengers(int32_t status) {
     return status >= model::FlightStatus::TakeOff && status <= model::FlightStatus::Landed;
 }
 
-void FlightBoardRow::Configure(const engine::Json& fields) { widgetPaths_ = binding::ReadPaths(fields); }
-
 void FlightBoardRow::Awake() {
-    using namespace binding;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_code")) lb_code = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_routeName")) lb_routeName = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_takeoffTime")) lb_takeoffTime = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_status")) lb_status = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_passengers")) lb_passengers = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
+    Bind(lb_code, "lb_code");
+    Bind(lb_routeName, "lb_routeName");
+    Bind(lb_takeoffTime, "lb_takeoffTime");
+    Bind(lb_status, "lb_status");
+    Bind(lb_passengers, "lb_passengers");
+    Bind(sp_bg, "sp_bg");
 }
 
 void FlightBoardRow::Init(const model::PBFlight* shown, int32_t rowIndex) {

@@ -39,20 +39,17 @@ bool CompanyLevel(int32_t& level) {
 
 }  // namespace
 
-void FlightControlItem::Configure(const engine::Json& fields) {
+void FlightControlItem::ConfigureFields(const engine::Json& fields) {
     flightIdx = engine::json::GetInt(fields, "flightIdx", flightIdx);
-    widgetPaths_ = binding::ReadPaths(fields);
 }
 
 void FlightControlItem::Awake() {
-    using namespace binding;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_text")) lb_text = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_btn_text")) lb_btn_text = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_btn")) sp_btn = w;
-    if (auto w = Find<engine::Tweener>(self, widgetPaths_, "ts_activated")) ts_activated = w;
-    if (auto w = FindObject(self, widgetPaths_, "activatedSign")) activatedSign = w;
+    Bind(lb_text, "lb_text");
+    Bind(lb_btn_text, "lb_btn_text");
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_btn, "sp_btn");
+    Bind(ts_activated, "ts_activated");
+    Bind(activatedSign, "activatedSign");
 }
 
 void FlightControlItem::Initialize(const model::PBFlight* flight) {

@@ -23,19 +23,16 @@ namespace {
 constexpr std::string_view kAlreadyHiredKey = "item.recruit_avatar.already_hired";
 }
 
-void RecruitAvatarItem::Configure(const engine::Json& fields) {
+void RecruitAvatarItem::ConfigureFields(const engine::Json& fields) {
     peopleId = engine::json::GetInt(fields, "peopleId", peopleId);
-    widgetPaths_ = binding::ReadPaths(fields);
 }
 
 void RecruitAvatarItem::Awake() {
-    using namespace binding;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_avatar")) sp_avatar = w;
-    if (auto w = FindObject(self, widgetPaths_, "lb_already")) lb_already = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_cost")) lb_cost = w;
-    if (auto w = Find<MessageButton>(self, widgetPaths_, "clickAvatarMsgItem")) clickAvatarMsgItem = w;
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_avatar, "sp_avatar");
+    Bind(lb_already, "lb_already");
+    Bind(lb_cost, "lb_cost");
+    Bind(clickAvatarMsgItem, "clickAvatarMsgItem");
 }
 
 void RecruitAvatarItem::Init(RecruitShop* owner) {

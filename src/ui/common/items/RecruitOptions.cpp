@@ -17,17 +17,15 @@ constexpr std::string_view kLocalizedLabelsField = "lb_localizations";
 constexpr int32_t kNoPrice = -1;
 }  // namespace
 
-void recruitOptions::Configure(const engine::Json& fields) {
+void recruitOptions::ConfigureFields(const engine::Json& fields) {
     recruitType = engine::json::GetInt(fields, "recruitType", recruitType);
-    widgetPaths_ = binding::ReadPaths(fields);
 }
 
 void recruitOptions::Awake() {
-    using namespace binding;
     engine::GameObject& self = gameObject();
-    if (auto w = Find<PriceInfo>(self, widgetPaths_, "price")) price = w;
-    if (auto w = FindObject(self, widgetPaths_, "hintGroup")) hintGroup = w;
-    const engine::Json& labels = engine::json::Member(widgetPaths_, kLocalizedLabelsField);
+    Bind(price, "price");
+    Bind(hintGroup, "hintGroup");
+    const engine::Json& labels = engine::json::Member(WidgetPaths(), kLocalizedLabelsField);
     if (labels.is_array())
         for (const engine::Json& path : labels)
             if (path.is_string())

@@ -13,17 +13,13 @@
 
 namespace ui {
 
-void SkillItem::Configure(const engine::Json& fields) { widgetPaths_ = binding::ReadPaths(fields); }
-
 void SkillItem::Awake() {
-    using namespace binding;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_icon")) sp_icon = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_name")) lb_name = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_hint")) lb_hint = w;
-    if (auto w = FindObject(self, widgetPaths_, "hintGroup")) hintGroup = w;
-    if (auto w = Find<engine::Tweener>(self, widgetPaths_, "ts_hint")) ts_hint = w;
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_icon, "sp_icon");
+    Bind(lb_name, "lb_name");
+    Bind(lb_hint, "lb_hint");
+    Bind(hintGroup, "hintGroup");
+    Bind(ts_hint, "ts_hint");
 }
 
 void SkillItem::Initialize(int32_t skillType, int32_t skillLevel) {
