@@ -99,8 +99,7 @@ const config::ObjectLevelConfig* LevelRecord(const model::PBContainerObject* obj
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void RouteListItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = binding::ReadPaths(fields);
+void RouteListItem::ConfigureFields(const engine::Json& fields) {
     pilotStarPaths_ = ObjectPath::ReadList(fields, "curPilotStars");
     hostessStarPaths_ = ObjectPath::ReadList(fields, "curHostressStars");
     labelPaths_ = ObjectPath::ReadList(fields, "localizedLabels");
@@ -109,7 +108,7 @@ void RouteListItem::Configure(const engine::Json& fields) {
 
 void RouteListItem::Awake() {
     engine::GameObject& self = gameObject();
-    for (const auto& [name, member] : WidgetFields()) this->*member = binding::FindObject(self, widgetPaths_, name);
+    for (const auto& [name, member] : WidgetFields()) this->*member = Find<engine::GameObject>(name);
     ResolveAll(self, pilotStarPaths_, curPilotStars);
     ResolveAll(self, hostessStarPaths_, curHostressStars);
     lb_localizations = ObjectPath::ResolveAll(self, labelPaths_);

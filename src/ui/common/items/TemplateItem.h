@@ -1,15 +1,18 @@
 #pragma once
-// The base of the list items and cards whose widgets their template names: Configure
-// keeps the template's "widgets" paths (field name -> child path) and hands every field
-// to ConfigureFields; Awake binds the widgets by field name through Bind and Find.
+// The base of the list items, cards and views whose widgets their template names:
+// Configure keeps the template's "widgets" paths (field name -> child path) and hands
+// every field to ConfigureFields; Awake binds the widgets by name (Bind, BindAll, Find).
 
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Json.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
@@ -33,6 +36,12 @@ protected:
             return binding::FindObject(gameObject(), widgetPaths_, field);
         else
             return binding::Find<T>(gameObject(), widgetPaths_, field);
+    }
+    // Fills each object field of `owner` (this item) that the template names; a field
+    // without a path or object keeps what it holds.
+    template <typename Owner>
+    void BindAll(Owner& owner, const std::vector<std::pair<std::string_view, ObjectPath::Object Owner::*>>& fields) {
+        ObjectPath::Bind(gameObject(), widgetPaths_, owner, fields);
     }
     // Binds the handle to the field's widget; a missing one leaves the handle as it was.
     template <typename T>

@@ -98,16 +98,14 @@ int32_t SecondsSince(int64_t startTicks) {
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void MainUIFrameWrapper::Configure(const engine::Json& fields) {
-    const engine::Json& widgets = engine::json::Member(fields, "widgets");
-    if (widgets.is_object()) widgetPaths_ = widgets;
+void MainUIFrameWrapper::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
     pagePaths_ = ui::ObjectPath::ReadList(fields, "tutorialPages");
 }
 
 void MainUIFrameWrapper::Awake() {
     engine::GameObject& self = gameObject();
-    ui::ObjectPath::Bind(self, widgetPaths_, *this, WidgetFields());
+    BindAll(*this, WidgetFields());
     lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
     tutorialPages = ui::ObjectPath::ResolveAll(self, pagePaths_);
 }

@@ -83,14 +83,12 @@ int32_t ResBar::ManaRate(int32_t delta) {
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void ResBar::Configure(const engine::Json& fields) {
-    const engine::Json& widgets = engine::json::Member(fields, "widgets");
-    if (widgets.is_object()) widgetPaths_ = widgets;
+void ResBar::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
 void ResBar::Awake() {
-    ui::ObjectPath::Bind(gameObject(), widgetPaths_, *this, WidgetFields());
+    BindAll(*this, WidgetFields());
 }
 
 bool ResBar::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

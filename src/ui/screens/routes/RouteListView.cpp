@@ -69,16 +69,14 @@ void RouteListView::Register() {
     engine::Templates::Register(std::string(kFrameTableTemplate), *description);
 }
 
-void RouteListView::Configure(const engine::Json& fields) {
-    const engine::Json& widgets = engine::json::Member(fields, "widgets");
-    if (widgets.is_object()) widgetPaths_ = widgets;
+void RouteListView::ConfigureFields(const engine::Json& fields) {
     routeItemPrefab = engine::json::GetString(fields, "routeItemPrefab", routeItemPrefab);
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
 void RouteListView::Awake() {
     engine::GameObject& self = gameObject();
-    ui::ObjectPath::Bind(self, widgetPaths_, *this, WidgetFields());
+    BindAll(*this, WidgetFields());
     lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
     LocalizeLabels();
     AdaptToNotch();
