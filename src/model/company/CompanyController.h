@@ -230,6 +230,8 @@ public:
     // time left and finishes the job.
     void SpeedUpWithDiamonds();
     void UpdateAccelerationPower();
+    // The acceleration power back to its maximum (the HUD's refill advert).
+    void RestoreAccelerationPower();
     int32_t GetMaxEnergy() const;
     bool IsEnergyFull() const;
     int32_t GetRegainedEnergy(int32_t& elapsedSeconds) const;
@@ -273,6 +275,10 @@ public:
     // Adds the flight to the route, tries a level-up, saves and tells the scene.
     void AddFlight(PBRoute& route, std::unique_ptr<PBFlight> flight);
     PBFlight* FindFlight(int32_t flightId) const;
+    // Switches the route's flights on or off, flight i by `active[i]` (flights past the
+    // list keep their state). False, changing nothing, for a route the company does not
+    // own; otherwise true when any flight changed.
+    bool SetFlightsActive(PBRoute& route, const std::vector<bool>& active);
     // The first owned route to the city (routes without a configuration are skipped).
     PBRoute* FindRouteByCity(int32_t cityId) const;
     const config::RouteConfig* NextRouteToOpen() const;
@@ -297,6 +303,9 @@ public:
     // Raises a route part (12001, 12002, 12006) or the count of a city item kind
     // (13001..13004, placed at map `position`), paid when `pay`; true when upgraded.
     bool UpgradeRoutePart(PBRoute& route, int32_t part, int32_t position, bool pay);
+    // The free upgrade of a route part (the advert's reward): raised unpaid, and the
+    // day's free upgrade marked used. A refused upgrade changes nothing.
+    bool FreeUpgradeRoutePart(PBRoute& route, int32_t part);
     // Raises the sub-level of the city item at map `position`; a sub-level of 3 is final.
     bool UpgradeCityItemSubLevel(PBRoute& route, int32_t kind, int32_t itemLevel, int32_t subLevel, int32_t position);
     bool UpgradeObjectChild(PBContainerObject& object, int32_t childType, int32_t level);
@@ -306,11 +315,16 @@ public:
 
     // ---- new game, load repair and level-up (CompanyNewGame.cpp) -----------------------
     void StartNewGame();
+    // The balance of a newly created character: its diamonds and coins, no debt. False,
+    // changing nothing, for a negative amount.
+    bool ApplyNewCharacter(int32_t mana, int64_t cash);
     void RepairLoadedGame();
     void ApplyUnlocks();
     void OnCompanyLevelUp() override;
     void BuildCharacterOffers();
     int32_t GetCompanyLevel() const { return Company().currentLevel; }
+    // The main screen's fold bar as the player left it.
+    void SetFoldBarExpanded(bool expanded) { user_->mainUIFoldBarExpanded = expanded; }
     bool IsPastFirstLevel() const { return Company().currentLevel != 1; }
 
     // ---- days (CompanyDays.cpp) --------------------------------------------------------

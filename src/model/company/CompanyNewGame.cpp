@@ -85,6 +85,14 @@ int32_t JobOf(const PBViewCompany& company, int32_t characterId) {
 
 // ---- new game -----------------------------------------------------------------------------
 
+bool CompanyController::ApplyNewCharacter(int32_t mana, int64_t cash) {
+    if (mana < 0 || cash < 0) return false;
+    user_->mana = mana;
+    Company().SetCash(cash);
+    Company().debt = 0;
+    return true;
+}
+
 void CompanyController::StartNewGame() {
     // A new game writes over slot 0 (and the backup) as soon as it places its first
     // objects; whatever was there is copied aside first, so no save is ever lost.

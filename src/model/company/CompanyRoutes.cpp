@@ -75,6 +75,20 @@ PBFlight* CompanyController::FindFlight(int32_t flightId) const {
     return nullptr;
 }
 
+bool CompanyController::SetFlightsActive(PBRoute& route, const std::vector<bool>& active) {
+    const auto& routes = Company().allRoutes;
+    if (std::none_of(routes.begin(), routes.end(), [&route](const auto& owned) { return owned.get() == &route; }))
+        return false;
+    bool changed = false;
+    for (size_t i = 0; i < route.flights.size() && i < active.size(); ++i) {
+        PBFlight* flight = route.flights[i].get();
+        if (!flight || flight->bActivated == active[i]) continue;
+        flight->bActivated = active[i];
+        changed = true;
+    }
+    return changed;
+}
+
 PBRoute* CompanyController::FindRouteByCity(int32_t cityId) const {
     for (const auto& route : Company().allRoutes) {
         const config::RouteConfig* config = route->GetRouteConfig();

@@ -337,6 +337,10 @@ void CompanyController::SpeedUpWithDiamonds() {
 
 // ---- acceleration power ---------------------------------------------------------------------
 
+void CompanyController::RestoreAccelerationPower() {
+    user_->accelerationPowerLeft = static_cast<float>(config::BalanceTables::AccelPowerMax);
+}
+
 void CompanyController::UpdateAccelerationPower() {
     const services::GameClock* clock = ModelServices::Clock();
     float& power = user_->accelerationPowerLeft;

@@ -46,6 +46,12 @@ int32_t CompanyController::CityItemPrice(int32_t routeIndex, int32_t basePrice) 
     return company_internal::ClampToInt32(static_cast<int64_t>(std::clamp(price, -2147483648.0, 2147483647.0)));
 }
 
+bool CompanyController::FreeUpgradeRoutePart(PBRoute& route, int32_t part) {
+    if (!UpgradeRoutePart(route, part, 0, false)) return false;
+    user_->freeUpgradeUsedToday = 1;
+    return true;
+}
+
 bool CompanyController::UpgradeRoutePart(PBRoute& route, int32_t part, int32_t position, bool pay) {
     // Only the parts the route keeps a level of can be raised; anything else would be
     // paid for and change nothing.

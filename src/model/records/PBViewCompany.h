@@ -193,6 +193,8 @@ public:
     int32_t GetEstimatedFuelCost() const;
 
     // ---- food storage (as far as departing flights use it) ----
+    // Raises the low-storage flag the food-storage red dot shows by.
+    void MarkFoodLowStorage() { foodLowStorage = 1; }
     int32_t GetFoodStock(int32_t foodId) const;
     int32_t TakeFoodFromStorage(int32_t foodId, int32_t amount);
 

@@ -160,6 +160,17 @@ public:
     void PushDailyInfo();
     // Empties today's daily tasks.
     void ResetDailyTasks();
+    // Takes one skip-advert ticket; false, changing nothing, when none is left.
+    bool UseSkipAdTicket() {
+        if (skipAdTicket <= 0) return false;
+        --skipAdTicket;
+        return true;
+    }
+    // One more advert watched to its end, today and in all.
+    void CountAdvertWatched() {
+        ++advTimesToday;
+        ++advTimesTotal;
+    }
 
     // After a load: the company's crew links and saved indices mended, the finance list
     // cut to its 30 rows and the fixed-size card boards restored.

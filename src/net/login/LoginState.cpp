@@ -239,9 +239,7 @@ void LoginState::OnCreateCharOk(int32_t slotId, int32_t mana, int32_t coin) {
     (void)slotId;
     model::CompanyController* company = Company();
     if (company) {
-        company->User().mana = mana;
-        company->Company().SetCash(coin);
-        company->Company().debt = 0;
+        company->ApplyNewCharacter(mana, coin);
         // The starting balance and the clock reach the slot, and the backup the set-up
         // wrote, now: a game closed before its first change would otherwise reopen with
         // the set-up's balance, or without a clock.

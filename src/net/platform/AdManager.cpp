@@ -198,7 +198,7 @@ void AdManager::OnPlaybackClosed(AdPlayback& playback) {
 }
 
 void AdManager::UseSkipTicket() {
-    if (model::PBViewUser* player = Host().Player(); player && player->skipAdTicket > 0) player->skipAdTicket -= 1;
+    if (model::PBViewUser* player = Host().Player()) player->UseSkipAdTicket();
     rewardPlacement = pendingSkipPlacement;
     pendingSkipPlacement = std::string(AdPlacements::kNone);
     GrantReward(false);
@@ -215,8 +215,7 @@ void AdManager::GrantReward(bool counted) {
     model::PBViewUser* player = Host().Player();
     if (counted) {
         if (player) {
-            player->advTimesToday += 1;
-            player->advTimesTotal += 1;
+            player->CountAdvertWatched();
         } else {
             engine::Log::Warning(kNoPlayerLog);
         }

@@ -56,6 +56,21 @@ TEST_F(UpgradesTest, ACityItemCostsATenthMoreOnEachLaterRoute) {
     EXPECT_FALSE(Controller().UpgradeRoutePart(*routes[1], ids::kCityHotels + 1, 1000, true));
 }
 
+TEST_F(UpgradesTest, AFreeUpgradeIsUnpaidAndUsesTheDaysOfferOnlyWhenItRaisesThePart) {
+    User().freeUpgradeUsedToday = 0;
+    // The airplane's next level is locked at company level 4: nothing changes.
+    EXPECT_FALSE(Controller().FreeUpgradeRoutePart(*routes[0], ids::kAirplane));
+    EXPECT_EQ(routes[0]->airplaneLevel, 1);
+    EXPECT_EQ(User().freeUpgradeUsedToday, 0);
+    EXPECT_EQ(Company().cash, 10000);
+
+    Company().cash = 0;  // free means no balance is needed
+    EXPECT_TRUE(Controller().FreeUpgradeRoutePart(*routes[0], ids::kSeats));
+    EXPECT_EQ(routes[0]->seatLeve, 2);
+    EXPECT_EQ(User().freeUpgradeUsedToday, 1);
+    EXPECT_EQ(Company().cash, 0);
+}
+
 TEST_F(UpgradesTest, ALockedPartPaysNothingAndAnAllowedOneIsBookedAsARoutePart) {
     EXPECT_FALSE(Controller().UpgradeRoutePart(*routes[0], ids::kAirplane, 0, true));
     EXPECT_EQ(Company().cash, 10000);

@@ -6,10 +6,14 @@
 #include "services/localization/Localization.h"
 #include "ui/common/dialogs/CommonDialogs.h"
 #include "ui/common/util/TextSafety.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
 namespace {
+
+using binding::SetText;
+using binding::Show;
 constexpr std::string_view kStandardCaptionKey = "ui.dialog.caption";
 constexpr std::string_view kStandardConfirmKey = "ui.dialog.confirm";
 constexpr std::string_view kStandardCancelKey = "ui.dialog.cancel";
@@ -17,13 +21,6 @@ constexpr std::string_view kStandardCancelKey = "ui.dialog.cancel";
 constexpr size_t kMediumMessageLength = 100;
 constexpr size_t kLongMessageLength = 300;
 
-void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
-    if (engine::Label* l = label.Get()) l->SetText(std::string(text));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 }  // namespace
 
 std::string CommonDialogTexts::StandardCaption() {
@@ -86,8 +83,8 @@ void CommonDialog::FitBackground(std::string_view message) {
 }
 
 void CommonDialog::ShowButtonGroup(bool twoButtons) {
-    SetActive(oneBtnGrp, !twoButtons);
-    SetActive(twoBtnGrp, twoButtons);
+    Show(oneBtnGrp, !twoButtons);
+    Show(twoBtnGrp, twoButtons);
     state_.twoButtons = twoButtons;
 }
 
@@ -137,7 +134,7 @@ void CommonDialog::InitCost(std::string_view message, std::string_view caption, 
                             std::string_view strConfirm, std::string_view strCancel, ProcessConfirm onConfirm,
                             ProcessCancel onCancel) {
     InitWithButtonTexts(message, caption, strConfirm, strCancel, std::move(onConfirm), std::move(onCancel));
-    SetActive(costGroup, true);
+    Show(costGroup, true);
     SetText(lb_coin, std::to_string(coin));
     SetText(lb_mana, std::to_string(mana));
     if (coin == 0)

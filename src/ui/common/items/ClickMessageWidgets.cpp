@@ -9,6 +9,7 @@
 #include "engine/ui/UiEvents.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/util/ObjectPath.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 
@@ -16,18 +17,11 @@ namespace ui {
 
 namespace {
 
+using binding::At;
+using binding::SetText;
+
 void Post(std::unique_ptr<GuiDataMessage> message) {
     if (GuiManager* gui = UiServices::Host().Gui()) gui->Dispatcher().PostMessage(std::move(message));
-}
-
-template <typename T>
-engine::Ref<T> At(engine::GameObject& from, const std::string& path) {
-    engine::GameObject* object = ObjectPath::Resolve(from, path);
-    return engine::Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
-    if (engine::Label* l = label.Get()) l->SetText(std::string(text));
 }
 
 // Every component here reacts to the click notification alone.

@@ -17,7 +17,7 @@
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
@@ -41,14 +41,13 @@ constexpr std::array<FallbackIcon, 6> kFallbackIcons{{
     {config::ids::kEntertainment, engine::art::kIconAtlas, engine::art::kStar},
 }};
 
-using item_widgets::SetText;
+using binding::SetText;
 
-using item_widgets::SetColor;
+using binding::SetColor;
 
 }  // namespace
 
-void ConfigChildItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+void ConfigChildItem::ConfigureFields(const engine::Json& fields) {
     msgName = engine::json::GetString(fields, "msgName", msgName);
 }
 
@@ -57,12 +56,11 @@ void ConfigChildItem::Awake() { Resolve(); }
 void ConfigChildItem::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    engine::GameObject& self = gameObject();
-    sp_bg = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_bg");
-    sp_icon = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
-    lb_name = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_name");
-    lb_level = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_level");
-    ts_show = item_widgets::Find<engine::TweenScale>(self, widgetPaths_, "ts_show");
+    sp_bg = Find<engine::Sprite>("sp_bg");
+    sp_icon = Find<engine::Sprite>("sp_icon");
+    lb_name = Find<engine::Label>("lb_name");
+    lb_level = Find<engine::Label>("lb_level");
+    ts_show = Find<engine::TweenScale>("ts_show");
 }
 
 void ConfigChildItem::Initialize(int32_t newChildId, int32_t newLevel, int32_t newIndex, bool newShowLevel) {

@@ -12,6 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class Label;
@@ -21,7 +22,7 @@ class TweenScale;
 
 namespace ui {
 
-class ConfigChildItem : public engine::Behaviour {
+class ConfigChildItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "ConfigChildItem";
     static constexpr std::string_view kDefaultMessage = "SelectConfigChildMsg";
@@ -58,7 +59,7 @@ public:
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "widgets", "msgName".
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -66,7 +67,6 @@ protected:
 private:
     void Resolve();
     void ShowIcon();
-    engine::Json widgetPaths_;
     bool resolved_ = false;
 };
 

@@ -7,7 +7,7 @@
 #include "model/records/PBViewEmployee.h"
 #include "services/localization/Localization.h"
 #include "ui/common/UiHost.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
@@ -25,13 +25,12 @@ std::string RouteName(const model::PBViewEmployee& employee) {
 
 void CrewRouteItem::ResolveWidgets() {
     EmployeeListItem::ResolveWidgets();
-    if (auto route = item_widgets::Find<engine::Label>(gameObject(), WidgetPaths(), "lb_route")) lb_route = route;
-    if (auto selected = item_widgets::Find<engine::Sprite>(gameObject(), WidgetPaths(), "sp_selected"))
-        sp_selected = selected;
+    Bind(lb_route, "lb_route");
+    Bind(sp_selected, "sp_selected");
 }
 
 void CrewRouteItem::Initialize(const model::PBViewEmployee* shown) {
-    using namespace item_widgets;
+    using namespace binding;
     EmployeeListItem::Initialize(shown);
     msgName = std::string(kChooseCrewMsg);
     if (!shown) {
@@ -49,15 +48,15 @@ void CrewRouteItem::Initialize(const model::PBViewEmployee* shown) {
 }
 
 void CrewRouteItem::ShowSelected() {
-    item_widgets::SetColor(sp_selected, kSelectedColor);
-    item_widgets::SetColor(lb_route, kSelectedTextColor);
-    item_widgets::SetColor(lb_name, kSelectedTextColor);
+    binding::SetColor(sp_selected, kSelectedColor);
+    binding::SetColor(lb_route, kSelectedTextColor);
+    binding::SetColor(lb_name, kSelectedTextColor);
 }
 
 void CrewRouteItem::ShowUnselected() {
-    item_widgets::SetColor(sp_selected, kUnselectedColor);
-    item_widgets::SetColor(lb_route, kUnselectedTextColor);
-    item_widgets::SetColor(lb_name, kUnselectedTextColor);
+    binding::SetColor(sp_selected, kUnselectedColor);
+    binding::SetColor(lb_route, kUnselectedTextColor);
+    binding::SetColor(lb_name, kUnselectedTextColor);
 }
 
 }  // namespace ui

@@ -16,7 +16,7 @@
 #include "services/localization/Localization.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/ObjectPath.h"
 
 namespace ui {
@@ -66,25 +66,20 @@ void EmployeeListItem::KeepAvatarDrawable(engine::Sprite& sprite, const config::
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void EmployeeListItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+void EmployeeListItem::ConfigureFields(const engine::Json& fields) {
     msgName = engine::json::GetString(fields, "msgName", msgName);
 }
 
 void EmployeeListItem::Awake() { ResolveWidgets(); }
 
 void EmployeeListItem::ResolveWidgets() {
-    using namespace item_widgets;
     engine::GameObject& self = gameObject();
-    auto keep = [&](auto& member, auto found) {
-        if (found) member = found;
-    };
-    keep(lb_level, Find<engine::Label>(self, widgetPaths_, "lb_level"));
-    keep(lb_name, Find<engine::Label>(self, widgetPaths_, "lb_name"));
-    keep(sp_icon, Find<engine::Sprite>(self, widgetPaths_, "sp_icon"));
-    keep(sp_bg, Find<engine::Sprite>(self, widgetPaths_, "sp_bg"));
-    keep(sp_mood, Find<engine::Sprite>(self, widgetPaths_, "sp_mood"));
-    const engine::Json& stars = engine::json::Member(widgetPaths_, kStarsField);
+    Bind(lb_level, "lb_level");
+    Bind(lb_name, "lb_name");
+    Bind(sp_icon, "sp_icon");
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_mood, "sp_mood");
+    const engine::Json& stars = engine::json::Member(WidgetPaths(), kStarsField);
     if (!stars.is_array()) return;
     for (size_t i = 0; i < sp_stars.size() && i < stars.size(); ++i) {
         if (!stars[i].is_string()) continue;
@@ -96,7 +91,7 @@ void EmployeeListItem::ResolveWidgets() {
 // ---- showing -----------------------------------------------------------------------------
 
 void EmployeeListItem::Initialize(const model::PBViewEmployee* shown) {
-    using namespace item_widgets;
+    using namespace binding;
     employee = shown;
     if (!shown) {
         locked = false;
@@ -128,7 +123,7 @@ void EmployeeListItem::ShowAvatar(const config::PeopleConfig& person, FaceVarian
 }
 
 void EmployeeListItem::Initialize(const config::PeopleConfig& person) {
-    using namespace item_widgets;
+    using namespace binding;
     employee = nullptr;
     SetText(lb_name, Text(kUnknownNameKey));
     if (engine::Sprite* icon = sp_icon.Get()) {
@@ -144,23 +139,23 @@ void EmployeeListItem::Initialize(const config::PeopleConfig& person) {
 
 void EmployeeListItem::RefreshStars() {
     for (size_t i = 0; i < sp_stars.size(); ++i)
-        item_widgets::Enable(sp_stars[i], employee && static_cast<int32_t>(i) < employee->level);
+        binding::Enable(sp_stars[i], employee && static_cast<int32_t>(i) < employee->level);
 }
 
 void EmployeeListItem::RefreshMood() {
     if (!employee) return;
-    item_widgets::SetSprite(sp_mood, std::string(kMoodIconPrefix) + std::to_string(employee->GetMoodLevel()));
+    binding::SetSprite(sp_mood, std::string(kMoodIconPrefix) + std::to_string(employee->GetMoodLevel()));
 }
 
 void EmployeeListItem::ShowJob() {
     if (!employee) return;
     if (employee->routeId < 1) {
-        item_widgets::SetText(lb_name, Text(kIdleKey));
+        binding::SetText(lb_name, Text(kIdleKey));
         return;
     }
     const model::CompanyController* company = UiServices::Company();
     const model::PBRoute* route = company ? company->FindRoute(employee->routeId) : nullptr;
-    item_widgets::SetText(lb_name, route ? route->GetDisplayName() : std::string());
+    binding::SetText(lb_name, route ? route->GetDisplayName() : std::string());
 }
 
 // ---- tap ---------------------------------------------------------------------------------

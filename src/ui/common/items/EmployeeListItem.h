@@ -13,6 +13,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class Label;
@@ -27,7 +28,7 @@ class PBViewEmployee;
 
 namespace ui {
 
-class EmployeeListItem : public engine::Behaviour {
+class EmployeeListItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "EmployeeListItem";
     static constexpr int kStarCount = 6;
@@ -78,18 +79,16 @@ public:
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "widgets" (field -> child path, "sp_stars" a list of paths), "msgName".
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
     // Reads the widgets named in the template (a widget whose path does not resolve keeps
     // what it holds); subclasses read theirs after the base's.
     virtual void ResolveWidgets();
-    const engine::Json& WidgetPaths() const { return widgetPaths_; }
 
 private:
     void ShowAvatar(const config::PeopleConfig& person, FaceVariant face);
-    engine::Json widgetPaths_;
 };
 
 }  // namespace ui

@@ -9,7 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "model/records/PBFlight.h"
 #include "services/localization/Localization.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/UiFormat.h"
 
 namespace ui {
@@ -25,29 +25,25 @@ bool FlightBoardRow::ShowsPassengers(int32_t status) {
     return status >= model::FlightStatus::TakeOff && status <= model::FlightStatus::Landed;
 }
 
-void FlightBoardRow::Configure(const engine::Json& fields) { widgetPaths_ = item_widgets::ReadPaths(fields); }
-
 void FlightBoardRow::Awake() {
-    using namespace item_widgets;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_code")) lb_code = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_routeName")) lb_routeName = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_takeoffTime")) lb_takeoffTime = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_status")) lb_status = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_passengers")) lb_passengers = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
+    Bind(lb_code, "lb_code");
+    Bind(lb_routeName, "lb_routeName");
+    Bind(lb_takeoffTime, "lb_takeoffTime");
+    Bind(lb_status, "lb_status");
+    Bind(lb_passengers, "lb_passengers");
+    Bind(sp_bg, "sp_bg");
 }
 
 void FlightBoardRow::Init(const model::PBFlight* shown, int32_t rowIndex) {
     flight = shown;
     routeConfig = shown ? config::ConfigDatabase::Shared().GetRoute(shown->routeType) : nullptr;
-    item_widgets::SetColor(sp_bg, rowIndex % 2 != 0 ? kOddRowColor : kEvenRowColor);
+    binding::SetColor(sp_bg, rowIndex % 2 != 0 ? kOddRowColor : kEvenRowColor);
     Refresh();
 }
 
 void FlightBoardRow::Refresh() {
     if (!flight) return;
-    using item_widgets::SetText;
+    using binding::SetText;
     SetText(lb_code, flight->name);
     SetText(lb_routeName, routeConfig ? routeConfig->GetName() : std::string());
     SetText(lb_takeoffTime, Text(kTakeOffCaptionKey) + UiFormat::GetTimeString(flight->takeOffHour, flight->takeOffMinute));

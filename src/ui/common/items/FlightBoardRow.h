@@ -8,6 +8,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class Label;
@@ -22,7 +23,7 @@ class PBFlight;
 
 namespace ui {
 
-class FlightBoardRow : public engine::Behaviour {
+class FlightBoardRow : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "FlightBoardRow";
     static constexpr engine::Color kOddRowColor{0.51f, 0.67f, 0.81f, 1};
@@ -41,14 +42,9 @@ public:
     static bool ShowsPassengers(int32_t status);
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    // Fields: "widgets" (field -> child path).
-    void Configure(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
-
-private:
-    engine::Json widgetPaths_;
 };
 
 }  // namespace ui

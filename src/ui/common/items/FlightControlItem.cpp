@@ -15,7 +15,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
@@ -39,20 +39,17 @@ bool CompanyLevel(int32_t& level) {
 
 }  // namespace
 
-void FlightControlItem::Configure(const engine::Json& fields) {
+void FlightControlItem::ConfigureFields(const engine::Json& fields) {
     flightIdx = engine::json::GetInt(fields, "flightIdx", flightIdx);
-    widgetPaths_ = item_widgets::ReadPaths(fields);
 }
 
 void FlightControlItem::Awake() {
-    using namespace item_widgets;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_text")) lb_text = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_btn_text")) lb_btn_text = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_btn")) sp_btn = w;
-    if (auto w = Find<engine::Tweener>(self, widgetPaths_, "ts_activated")) ts_activated = w;
-    if (auto w = FindObject(self, widgetPaths_, "activatedSign")) activatedSign = w;
+    Bind(lb_text, "lb_text");
+    Bind(lb_btn_text, "lb_btn_text");
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_btn, "sp_btn");
+    Bind(ts_activated, "ts_activated");
+    Bind(activatedSign, "activatedSign");
 }
 
 void FlightControlItem::Initialize(const model::PBFlight* flight) {
@@ -70,7 +67,7 @@ void FlightControlItem::Refresh() {
     const config::RouteConfig* route = config::ConfigDatabase::Shared().GetRoute(myFlight->routeType);
     if (!route) return;
     rtCfg = route;
-    item_widgets::SetText(lb_btn_text, Text(bActivated ? kActiveCaptionKey : kInactiveCaptionKey));
+    binding::SetText(lb_btn_text, Text(bActivated ? kActiveCaptionKey : kInactiveCaptionKey));
     std::string text = myFlight->GetTimeText();
     const int32_t required = RequiredLevel();
     int32_t level = 0;
@@ -78,8 +75,8 @@ void FlightControlItem::Refresh() {
         text += kLevelSeparator;
         text += services::TextUtil::Format(Text(kLevelNeededKey), {required, level});
     }
-    item_widgets::SetText(lb_text, std::move(text));
-    item_widgets::Show(activatedSign, bActivated);
+    binding::SetText(lb_text, std::move(text));
+    binding::Show(activatedSign, bActivated);
     if (!bActivated) return;
     if (engine::Tweener* tween = ts_activated.Get()) {
         tween->ResetToBeginning();

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ class PBFlight;
 
 namespace ui {
 
-class FlightControlItem : public engine::Behaviour {
+class FlightControlItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "FlightControlItem";
     // Handled by the route detail frame: toggles its pending state of the flight slot
@@ -61,13 +62,12 @@ public:
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "flightIdx", "widgets" (field -> child path). The template's button calls
     // ClickOnEnableBtn by name.
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
 
 private:
-    engine::Json widgetPaths_;
 };
 
 }  // namespace ui

@@ -9,7 +9,7 @@
 #include "model/records/PBFlight.h"
 #include "services/localization/Localization.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/UiFormat.h"
 
 namespace ui {
@@ -21,19 +21,16 @@ constexpr std::string_view kPassengersCaptionKey = "item.flight_info.passengers"
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 }  // namespace
 
-void FlightInfoItem::Configure(const engine::Json& fields) {
+void FlightInfoItem::ConfigureFields(const engine::Json& fields) {
     clickMsgName = engine::json::GetString(fields, "clickMsgName", clickMsgName);
-    widgetPaths_ = item_widgets::ReadPaths(fields);
 }
 
 void FlightInfoItem::Awake() {
-    using namespace item_widgets;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "label1")) label1 = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "label2")) label2 = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "label3")) label3 = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "label4")) label4 = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "bg")) bg = w;
+    Bind(label1, "label1");
+    Bind(label2, "label2");
+    Bind(label3, "label3");
+    Bind(label4, "label4");
+    Bind(bg, "bg");
 }
 
 void FlightInfoItem::Init(const model::PBFlight* shown) {
@@ -43,7 +40,7 @@ void FlightInfoItem::Init(const model::PBFlight* shown) {
 
 void FlightInfoItem::Refresh() {
     if (!flight) return;
-    using item_widgets::SetText;
+    using binding::SetText;
     SetText(label1, flight->name);
     SetText(label2, Text(kTakeOffCaptionKey) + std::string(kCaptionSeparator) +
                         UiFormat::GetTimeString(flight->takeOffHour, flight->takeOffMinute));

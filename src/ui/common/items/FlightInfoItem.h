@@ -7,6 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class Label;
@@ -18,7 +19,7 @@ class PBFlight;
 
 namespace ui {
 
-class FlightInfoItem : public engine::Behaviour {
+class FlightInfoItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "FlightInfoItem";
     // Between a caption and its value.
@@ -37,13 +38,12 @@ public:
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "clickMsgName", "widgets" (field -> child path).
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
 
 private:
-    engine::Json widgetPaths_;
 };
 
 }  // namespace ui

@@ -19,7 +19,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/AtlasLookup.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -46,7 +46,7 @@ constexpr std::string_view kLockSprite = engine::art::kLock;
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
-using item_widgets::SetText;
+using binding::SetText;
 
 std::string CountText(int32_t count) { return std::to_string(count) + Text(text::kUnit); }
 
@@ -85,8 +85,7 @@ bool FoodIcon::Fit(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t b
 
 // ---- FoodStorageItem ----
 
-void FoodStorageItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+void FoodStorageItem::ConfigureFields(const engine::Json& fields) {
     msgName = engine::json::GetString(fields, "msgName", msgName);
     iconBox = engine::json::GetInt(fields, "iconBox", iconBox);
 }
@@ -96,12 +95,11 @@ void FoodStorageItem::Awake() { Resolve(); }
 void FoodStorageItem::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    engine::GameObject& self = gameObject();
-    lb_name = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_name");
-    lb_count = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_count");
-    lb_effect = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_effect");
-    sp_icon = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
-    sp_bg = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_bg");
+    lb_name = Find<engine::Label>("lb_name");
+    lb_count = Find<engine::Label>("lb_count");
+    lb_effect = Find<engine::Label>("lb_effect");
+    sp_icon = Find<engine::Sprite>("sp_icon");
+    sp_bg = Find<engine::Sprite>("sp_bg");
 }
 
 int32_t FoodStorageItem::FoodId() const { return food ? food->id : 0; }
@@ -199,8 +197,7 @@ bool FoodStorageItem::HandleMessage(std::string_view name, const engine::Message
 
 // ---- FoodSlotItem ----
 
-void FoodSlotItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+void FoodSlotItem::ConfigureFields(const engine::Json& fields) {
     idx = engine::json::GetInt(fields, "idx", idx);
     category = engine::json::GetInt(fields, "category", category);
     msgName = engine::json::GetString(fields, "msgName", msgName);
@@ -211,11 +208,10 @@ void FoodSlotItem::Awake() { Resolve(); }
 void FoodSlotItem::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    engine::GameObject& self = gameObject();
-    lb_name = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_name");
-    lb_category = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_category");
-    lb_NotSet = item_widgets::Find<engine::Label>(self, widgetPaths_, "lb_NotSet");
-    sp_icon = item_widgets::Find<engine::Sprite>(self, widgetPaths_, "sp_icon");
+    lb_name = Find<engine::Label>("lb_name");
+    lb_category = Find<engine::Label>("lb_category");
+    lb_NotSet = Find<engine::Label>("lb_NotSet");
+    sp_icon = Find<engine::Sprite>("sp_icon");
     SetText(lb_NotSet, Text(text::kNotSet));
 }
 

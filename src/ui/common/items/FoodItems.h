@@ -14,6 +14,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace config {
 struct FoodConfig;
@@ -35,7 +36,7 @@ struct FoodIcon {
     static bool Fit(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t box);
 };
 
-class FoodStorageItem : public engine::Behaviour {
+class FoodStorageItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "FoodStorageItem";
     static constexpr std::string_view kDefaultMessage = "ClickStorageItemMsg";
@@ -67,7 +68,7 @@ public:
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "widgets", "msgName", "iconBox".
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -78,12 +79,11 @@ private:
     void FetchFoodIcon();
     engine::Task FitWhenReady(int32_t foodId, uint32_t shown);
 
-    engine::Json widgetPaths_;
     bool resolved_ = false;
     uint32_t shown_ = 0;  // counts Initialize calls, so a late atlas finds the tile moved on
 };
 
-class FoodSlotItem : public engine::Behaviour {
+class FoodSlotItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "FoodSlotItem";
 
@@ -105,7 +105,7 @@ public:
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "widgets", "idx", "category", "msgName".
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -113,7 +113,6 @@ protected:
 private:
     void Resolve();
     engine::Task SetAtlasWhenReady(int32_t shownFood);
-    engine::Json widgetPaths_;
     bool resolved_ = false;
 };
 

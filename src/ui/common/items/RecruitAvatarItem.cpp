@@ -15,7 +15,7 @@
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/EmployeeListItem.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
@@ -23,19 +23,16 @@ namespace {
 constexpr std::string_view kAlreadyHiredKey = "item.recruit_avatar.already_hired";
 }
 
-void RecruitAvatarItem::Configure(const engine::Json& fields) {
+void RecruitAvatarItem::ConfigureFields(const engine::Json& fields) {
     peopleId = engine::json::GetInt(fields, "peopleId", peopleId);
-    widgetPaths_ = item_widgets::ReadPaths(fields);
 }
 
 void RecruitAvatarItem::Awake() {
-    using namespace item_widgets;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_avatar")) sp_avatar = w;
-    if (auto w = FindObject(self, widgetPaths_, "lb_already")) lb_already = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_cost")) lb_cost = w;
-    if (auto w = Find<MessageButton>(self, widgetPaths_, "clickAvatarMsgItem")) clickAvatarMsgItem = w;
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_avatar, "sp_avatar");
+    Bind(lb_already, "lb_already");
+    Bind(lb_cost, "lb_cost");
+    Bind(clickAvatarMsgItem, "clickAvatarMsgItem");
 }
 
 void RecruitAvatarItem::Init(RecruitShop* owner) {
@@ -45,15 +42,15 @@ void RecruitAvatarItem::Init(RecruitShop* owner) {
         if (const config::PeopleConfig* person = config::ConfigDatabase::Shared().GetPerson(peopleId)) {
             avatar->SetSpriteName(person->GetAvatarName());
             EmployeeListItem::KeepAvatarDrawable(*avatar, *person);
-            item_widgets::SetColor(sp_bg, person->GetQualityColor());
+            binding::SetColor(sp_bg, person->GetQualityColor());
         }
         const model::CompanyController* company = UiServices::Company();
         const bool employed = company && company->IsCharacterEmployed(peopleId);
         if (lb_already && employed) {
-            item_widgets::Show(lb_already, true);
+            binding::Show(lb_already, true);
             if (engine::Label* cost = lb_cost.Get()) cost->gameObject().SetActive(false);
         } else {
-            item_widgets::Show(lb_already, false);
+            binding::Show(lb_already, false);
             if (engine::Label* cost = lb_cost.Get()) {
                 cost->gameObject().SetActive(true);
                 cost->SetText(std::to_string(kDiamondCost));

@@ -10,6 +10,7 @@
 #include "config/BalanceTables.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -33,7 +34,7 @@ public:
     virtual void Refresh() = 0;
 };
 
-class RecruitAvatarItem : public engine::Behaviour {
+class RecruitAvatarItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "RecruitAvatarItem";
     static constexpr int32_t kDiamondCost = config::BalanceTables::CharacterPrice;
@@ -61,13 +62,12 @@ public:
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "peopleId", "widgets" (field -> child path).
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
 
 private:
-    engine::Json widgetPaths_;
 };
 
 }  // namespace ui

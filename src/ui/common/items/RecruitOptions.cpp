@@ -6,7 +6,7 @@
 #include "model/company/CompanyController.h"
 #include "services/localization/Localization.h"
 #include "ui/common/UiHost.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/util/ObjectPath.h"
 
@@ -17,17 +17,15 @@ constexpr std::string_view kLocalizedLabelsField = "lb_localizations";
 constexpr int32_t kNoPrice = -1;
 }  // namespace
 
-void recruitOptions::Configure(const engine::Json& fields) {
+void recruitOptions::ConfigureFields(const engine::Json& fields) {
     recruitType = engine::json::GetInt(fields, "recruitType", recruitType);
-    widgetPaths_ = item_widgets::ReadPaths(fields);
 }
 
 void recruitOptions::Awake() {
-    using namespace item_widgets;
     engine::GameObject& self = gameObject();
-    if (auto w = Find<PriceInfo>(self, widgetPaths_, "price")) price = w;
-    if (auto w = FindObject(self, widgetPaths_, "hintGroup")) hintGroup = w;
-    const engine::Json& labels = engine::json::Member(widgetPaths_, kLocalizedLabelsField);
+    Bind(price, "price");
+    Bind(hintGroup, "hintGroup");
+    const engine::Json& labels = engine::json::Member(WidgetPaths(), kLocalizedLabelsField);
     if (labels.is_array())
         for (const engine::Json& path : labels)
             if (path.is_string())
@@ -61,7 +59,7 @@ void recruitOptions::ShowHint() {
     if (engine::GameObject* hint = hintGroup.Get()) hint->SetActive(!hint->ActiveSelf());
 }
 
-void recruitOptions::HideHint() { item_widgets::Show(hintGroup, false); }
+void recruitOptions::HideHint() { binding::Show(hintGroup, false); }
 
 bool recruitOptions::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
     static const engine::MessageTable<recruitOptions> table{

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +21,7 @@ namespace ui {
 
 class PriceInfo;
 
-class recruitOptions : public engine::Behaviour {
+class recruitOptions : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "recruitOptions";
     static constexpr int32_t kNormalRecruit = 0;
@@ -43,14 +44,13 @@ public:
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "recruitType", "widgets" (field -> child path; "lb_localizations" a list of
     // paths). The template's info mark calls ShowHint by name.
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    engine::Json widgetPaths_;
     bool localized_ = false;
 };
 

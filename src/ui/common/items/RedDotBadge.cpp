@@ -53,14 +53,14 @@ bool HasStorageEntry(const model::PBViewCompany& company, int32_t foodId) {
                        [foodId](const auto& slot) { return slot.foodId == foodId; });
 }
 
-int32_t FoodStorageCount(model::PBViewCompany& company, int32_t foodId) {
-    int32_t count = company.foodLowStorage;
-    if (foodId > 0 &&
-        (!HasStorageEntry(company, foodId) || StoredPortions(company, foodId) < RedDotBadge::kLowStoragePortions)) {
-        company.foodLowStorage = 1;
-        ++count;
-    }
-    return count;
+// The named food has no storage entry or fewer portions than the low mark.
+bool IsFoodLow(const model::PBViewCompany& company, int32_t foodId) {
+    return foodId > 0 &&
+           (!HasStorageEntry(company, foodId) || StoredPortions(company, foodId) < RedDotBadge::kLowStoragePortions);
+}
+
+int32_t FoodStorageCount(const model::PBViewCompany& company, int32_t foodId) {
+    return company.foodLowStorage + (IsFoodLow(company, foodId) ? 1 : 0);
 }
 
 bool AnyKitchenLineDone(const model::PBViewCompany& company) {
@@ -130,7 +130,7 @@ void RedDotBadge::Awake() {
 
 void RedDotBadge::Start() { RefreshDot(0); }
 
-int32_t RedDotBadge::CountSource(int32_t foodId) {
+int32_t RedDotBadge::CountSource(int32_t foodId) const {
     model::PBViewUser* user = model::ModelServices::User();
     model::PBViewCompany* company = model::ModelServices::LiveCompany();
     if (!user || !company) return 0;
@@ -155,6 +155,10 @@ int32_t RedDotBadge::CountSource(int32_t foodId) {
 
 void RedDotBadge::RefreshDot(int32_t foodId) {
     const int32_t count = CountSource(foodId);
+    // A low food found while counting raises the company's flag, after the count.
+    if (dataSrc == RedDotKind::FoodStorage)
+        if (model::PBViewCompany* company = model::ModelServices::LiveCompany(); company && IsFoodLow(*company, foodId))
+            company->MarkFoodLowStorage();
     if (engine::Label* label = lb_number.Get()) label->SetText(std::string(kMarkerText));
     bool shown = count != 0;
     if (dataSrc == RedDotKind::PassengerMsg) {

@@ -49,8 +49,8 @@ public:
     void RefreshDot(int32_t foodId);
     // Hides the badge; a PassengerMsg badge also marks every route's reviews as seen.
     void ClearDot();
-    // The count of the source now (what RefreshDot shows by).
-    int32_t CountSource(int32_t foodId);
+    // The count of the source now (what RefreshDot shows by); changes nothing.
+    int32_t CountSource(int32_t foodId) const;
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     void Configure(const engine::Json& fields) override;

@@ -24,14 +24,18 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/ObjectPath.h"
 
 namespace ui {
 
 namespace {
 
-using item_widgets::Show;
+using binding::Part;
+using binding::SetColor;
+using binding::SetFill;
+using binding::SetText;
+using binding::Show;
 
 namespace text {
 constexpr std::string_view kLevelPrefix = "route_item.level_prefix";
@@ -78,24 +82,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     return fields;
 }
 
-template <typename T>
-T* Part(const Widget& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-void SetText(const Widget& object, std::string text) {
-    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(text));
-}
-
-void SetColor(const Widget& object, engine::Color color) {
-    if (auto* widget = Part<engine::Widget>(object)) widget->SetColor(color);
-}
-
-void SetFill(const Widget& object, float fill) {
-    if (auto* sprite = Part<engine::Sprite>(object)) sprite->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
-}
-
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
 template <size_t N>
@@ -113,8 +99,7 @@ const config::ObjectLevelConfig* LevelRecord(const model::PBContainerObject* obj
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void RouteListItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = item_widgets::ReadPaths(fields);
+void RouteListItem::ConfigureFields(const engine::Json& fields) {
     pilotStarPaths_ = ObjectPath::ReadList(fields, "curPilotStars");
     hostessStarPaths_ = ObjectPath::ReadList(fields, "curHostressStars");
     labelPaths_ = ObjectPath::ReadList(fields, "localizedLabels");
@@ -123,7 +108,7 @@ void RouteListItem::Configure(const engine::Json& fields) {
 
 void RouteListItem::Awake() {
     engine::GameObject& self = gameObject();
-    for (const auto& [name, member] : WidgetFields()) this->*member = item_widgets::FindObject(self, widgetPaths_, name);
+    for (const auto& [name, member] : WidgetFields()) this->*member = Find<engine::GameObject>(name);
     ResolveAll(self, pilotStarPaths_, curPilotStars);
     ResolveAll(self, hostessStarPaths_, curHostressStars);
     lb_localizations = ObjectPath::ResolveAll(self, labelPaths_);

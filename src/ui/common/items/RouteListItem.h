@@ -20,6 +20,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Task.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +33,7 @@ class PBViewEmployee;
 
 namespace ui {
 
-class RouteListItem : public engine::Behaviour {
+class RouteListItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "RouteListItem";
     static constexpr std::string_view kClickMessage = "ClickRouteMsg";
@@ -81,7 +82,7 @@ public:
     static bool CrewNeedsRest(const model::PBRoute& route);
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -101,7 +102,6 @@ private:
     const model::PBRoute* ShownRoute() const;
     void ShowPlainName();
 
-    engine::Json widgetPaths_;
     std::vector<std::string> pilotStarPaths_, hostessStarPaths_, labelPaths_;
 
     int32_t routeType_ = 0;

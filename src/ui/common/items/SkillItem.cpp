@@ -9,29 +9,25 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvents.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
-void SkillItem::Configure(const engine::Json& fields) { widgetPaths_ = item_widgets::ReadPaths(fields); }
-
 void SkillItem::Awake() {
-    using namespace item_widgets;
-    engine::GameObject& self = gameObject();
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_bg")) sp_bg = w;
-    if (auto w = Find<engine::Sprite>(self, widgetPaths_, "sp_icon")) sp_icon = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_name")) lb_name = w;
-    if (auto w = Find<engine::Label>(self, widgetPaths_, "lb_hint")) lb_hint = w;
-    if (auto w = FindObject(self, widgetPaths_, "hintGroup")) hintGroup = w;
-    if (auto w = Find<engine::Tweener>(self, widgetPaths_, "ts_hint")) ts_hint = w;
+    Bind(sp_bg, "sp_bg");
+    Bind(sp_icon, "sp_icon");
+    Bind(lb_name, "lb_name");
+    Bind(lb_hint, "lb_hint");
+    Bind(hintGroup, "hintGroup");
+    Bind(ts_hint, "ts_hint");
 }
 
 void SkillItem::Initialize(int32_t skillType, int32_t skillLevel) {
     const config::SkillConfig* skill = config::ConfigDatabase::Shared().GetSkill(skillType, skillLevel);
     if (!skill) return;
-    item_widgets::SetText(lb_name, skill->GetName());
-    item_widgets::SetText(lb_hint, std::string(kHintTextColorTag) + skill->GetDescription());
-    item_widgets::SetSprite(sp_icon, skill->GetIconName());
+    binding::SetText(lb_name, skill->GetName());
+    binding::SetText(lb_hint, std::string(kHintTextColorTag) + skill->GetDescription());
+    binding::SetSprite(sp_icon, skill->GetIconName());
 }
 
 void SkillItem::ShowHint() {
@@ -48,7 +44,7 @@ void SkillItem::ShowHint() {
     }
 }
 
-void SkillItem::HideHint() { item_widgets::Show(hintGroup, false); }
+void SkillItem::HideHint() { binding::Show(hintGroup, false); }
 
 bool SkillItem::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
     if (name == engine::ui_events::kOnClick) {

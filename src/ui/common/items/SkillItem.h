@@ -7,6 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ class Tweener;
 
 namespace ui {
 
-class SkillItem : public engine::Behaviour {
+class SkillItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "SkillItem";
     // The colour the hint's description is written in.
@@ -36,14 +37,9 @@ public:
     void HideHint();
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    // Fields: "widgets" (field -> child path).
-    void Configure(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
-
-private:
-    engine::Json widgetPaths_;
 };
 
 }  // namespace ui

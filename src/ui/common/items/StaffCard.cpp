@@ -15,7 +15,7 @@
 #include "model/company/CompanyController.h"
 #include "services/localization/Localization.h"
 #include "ui/common/UiHost.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "services/util/TextUtil.h"
 
 namespace ui {
@@ -38,9 +38,9 @@ constexpr std::string_view kAvatarAtlas = engine::art::kCharacterAtlas;
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
-using item_widgets::SetText;
+using binding::SetText;
 
-using item_widgets::Show;
+using binding::Show;
 
 std::vector<const config::SkillConfig*> SkillsOf(const config::PeopleConfig& person) {
     std::vector<const config::SkillConfig*> skills;
@@ -50,8 +50,6 @@ std::vector<const config::SkillConfig*> SkillsOf(const config::PeopleConfig& per
 }
 
 }  // namespace
-
-void StaffCard::Configure(const engine::Json& fields) { widgetPaths_ = item_widgets::ReadPaths(fields); }
 
 void StaffCard::Awake() {
     Resolve();
@@ -70,28 +68,26 @@ void StaffCard::OnDestroy() {
 void StaffCard::Resolve() {
     if (resolved_) return;
     resolved_ = true;
-    engine::GameObject& self = gameObject();
-    const engine::Json& w = widgetPaths_;
-    sp_avatar = item_widgets::Find<engine::Sprite>(self, w, "sp_avatar");
-    sp_avatarBg = item_widgets::Find<engine::Sprite>(self, w, "sp_avatarBg");
-    sp_quality = item_widgets::Find<engine::Sprite>(self, w, "sp_quality");
-    lb_name = item_widgets::Find<engine::Label>(self, w, "lb_name");
-    lb_quality = item_widgets::Find<engine::Label>(self, w, "lb_quality");
-    lb_paramType = item_widgets::Find<engine::Label>(self, w, "lb_paramType");
-    lb_param = item_widgets::Find<engine::Label>(self, w, "lb_param");
-    lb_skill = item_widgets::Find<engine::Label>(self, w, "lb_skill");
-    lb_skillHint = item_widgets::Find<engine::Label>(self, w, "lb_skillHint");
-    lb_duplicated = item_widgets::Find<engine::Label>(self, w, "lb_duplicated");
-    skillHintGroup = item_widgets::FindObject(self, w, "skillHintGroup");
-    commonBtnGroup = item_widgets::FindObject(self, w, "commonBtnGroup");
-    duplicatedBtnGroup = item_widgets::FindObject(self, w, "duplicatedBtnGroup");
-    skillButton = item_widgets::FindObject(self, w, "skillButton");
-    bg = item_widgets::FindObject(self, w, "bg");
-    const engine::Json& stars = engine::json::Member(w, "sp_stars");
+    sp_avatar = Find<engine::Sprite>("sp_avatar");
+    sp_avatarBg = Find<engine::Sprite>("sp_avatarBg");
+    sp_quality = Find<engine::Sprite>("sp_quality");
+    lb_name = Find<engine::Label>("lb_name");
+    lb_quality = Find<engine::Label>("lb_quality");
+    lb_paramType = Find<engine::Label>("lb_paramType");
+    lb_param = Find<engine::Label>("lb_param");
+    lb_skill = Find<engine::Label>("lb_skill");
+    lb_skillHint = Find<engine::Label>("lb_skillHint");
+    lb_duplicated = Find<engine::Label>("lb_duplicated");
+    skillHintGroup = Find<engine::GameObject>("skillHintGroup");
+    commonBtnGroup = Find<engine::GameObject>("commonBtnGroup");
+    duplicatedBtnGroup = Find<engine::GameObject>("duplicatedBtnGroup");
+    skillButton = Find<engine::GameObject>("skillButton");
+    bg = Find<engine::GameObject>("bg");
+    const engine::Json& stars = engine::json::Member(WidgetPaths(), "sp_stars");
     if (!stars.is_array()) return;
     for (size_t i = 0; i < sp_stars.size() && i < stars.size(); ++i) {
         if (!stars[i].is_string()) continue;
-        engine::GameObject* star = ObjectPath::Resolve(self, stars[i].get_ref<const std::string&>());
+        engine::GameObject* star = ObjectPath::Resolve(gameObject(), stars[i].get_ref<const std::string&>());
         sp_stars[i] = engine::Ref<engine::Sprite>(star ? star->GetComponent<engine::Sprite>() : nullptr);
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace config {
 struct PeopleConfig;
@@ -24,7 +25,7 @@ class Sprite;
 
 namespace ui {
 
-class StaffCard : public engine::Behaviour {
+class StaffCard : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "StaffCard";
     static constexpr int kStarCount = 6;
@@ -56,9 +57,8 @@ public:
     // Hides the skills' hint and every skill item's hint on the card.
     void OnClickBg();
 
-    bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "widgets" (sp_stars as an array of paths).
-    void Configure(const engine::Json& fields) override;
+    bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
 
 protected:
     void Awake() override;
@@ -69,7 +69,6 @@ private:
     void ShowAvatar();
     void ShowSkills();
     void ShowStars();
-    engine::Json widgetPaths_;
     bool resolved_ = false;
 };
 

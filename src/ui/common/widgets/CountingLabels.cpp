@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/UiFormat.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
 
@@ -17,11 +18,7 @@ namespace {
 constexpr int32_t kSlowBelow = 100;
 constexpr int32_t kMediumBelow = 1000;
 
-template <typename T>
-engine::Ref<T> At(engine::GameObject& from, const std::string& path) {
-    engine::GameObject* object = ObjectPath::Resolve(from, path);
-    return engine::Ref<T>(object ? object->GetComponent<T>() : nullptr);
-}
+using binding::At;
 }  // namespace
 
 // ---- NumberRollLabel ----

@@ -466,7 +466,7 @@ void MainHudFrame::RecoverPowerByAdvMsg(const ui::GuiMessage&) {
 
 void MainHudFrame::OnAccelerationPowerRestored() {
     if (!isActive) return;
-    if (model::PBViewUser* user = model::ModelServices::User()) user->accelerationPowerLeft = kMaxPower;
+    if (model::CompanyController* controller = world::Controller()) controller->RestoreAccelerationPower();
     RefreshAccleration();
     ui::UIUtil::ShowToast(services::Localization::Shared().GetText(text::kPowerRestored));
 }

@@ -26,6 +26,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/util/ObjectPath.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/HudNames.h"
 #include "ui/screens/hud/HudWorld.h"
@@ -34,6 +35,12 @@
 namespace hud {
 
 namespace {
+
+using ui::binding::Part;
+using ui::binding::SetFill;
+using ui::binding::SetText;
+using ui::binding::Show;
+using ui::binding::Shown;
 
 using Member = engine::Ref<engine::GameObject> MainUIFrameWrapper::*;
 
@@ -69,29 +76,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     return fields;
 }
 
-template <typename T>
-T* Part(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    return o && o->ActiveSelf();
-}
-
-void SetText(const engine::Ref<engine::GameObject>& object, std::string text) {
-    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(text));
-}
-
-void SetFill(const engine::Ref<engine::GameObject>& object, float fill) {
-    if (auto* sprite = Part<engine::Sprite>(object)) sprite->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
-}
-
 void RefreshDot(const engine::Ref<engine::GameObject>& dot, int32_t foodId = 0) {
     if (auto* badge = Part<ui::RedDotBadge>(dot)) badge->RefreshDot(foodId);
 }
@@ -114,16 +98,14 @@ int32_t SecondsSince(int64_t startTicks) {
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void MainUIFrameWrapper::Configure(const engine::Json& fields) {
-    const engine::Json& widgets = engine::json::Member(fields, "widgets");
-    if (widgets.is_object()) widgetPaths_ = widgets;
+void MainUIFrameWrapper::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
     pagePaths_ = ui::ObjectPath::ReadList(fields, "tutorialPages");
 }
 
 void MainUIFrameWrapper::Awake() {
     engine::GameObject& self = gameObject();
-    ui::ObjectPath::Bind(self, widgetPaths_, *this, WidgetFields());
+    BindAll(*this, WidgetFields());
     lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
     tutorialPages = ui::ObjectPath::ResolveAll(self, pagePaths_);
 }
@@ -295,7 +277,7 @@ void MainUIFrameWrapper::FoldBar() {
         else tween->PlayForward();
     }
     bFoldBarReverse = !bFoldBarReverse;
-    if (model::PBViewUser* user = model::ModelServices::User()) user->mainUIFoldBarExpanded = !bFoldBarReverse;
+    if (model::CompanyController* controller = world::Controller()) controller->SetFoldBarExpanded(!bFoldBarReverse);
     if (tween) tween->duration = kFoldSeconds;
 }
 

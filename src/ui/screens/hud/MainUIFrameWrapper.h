@@ -16,6 +16,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +27,7 @@ struct PBPassengerInfo;
 
 namespace hud {
 
-class MainUIFrameWrapper : public engine::Behaviour {
+class MainUIFrameWrapper : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "MainUIFrameWrapper";
     static constexpr float kFoldSeconds = 0.2f;
@@ -112,7 +113,7 @@ public:
     static std::string SeatText(const model::PBPassengerInfo& passenger);
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -127,7 +128,6 @@ private:
     void UpdateFoodResearch();
     void UpdateRouteOpening();
 
-    engine::Json widgetPaths_;
     std::vector<std::string> labelPaths_, pagePaths_;
     bool localized_ = false;
     float accelerationFill_ = 1;

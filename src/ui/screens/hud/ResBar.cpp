@@ -17,6 +17,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/util/ObjectPath.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/HudNames.h"
 #include "ui/screens/hud/HudWorld.h"
@@ -26,6 +27,10 @@
 namespace hud {
 
 namespace {
+
+using ui::binding::Part;
+using ui::binding::SetText;
+using ui::binding::Show;
 
 using Member = engine::Ref<engine::GameObject> ResBar::*;
 
@@ -44,20 +49,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"freeManaRedDot", &ResBar::freeManaRedDot},
     };
     return fields;
-}
-
-template <typename T>
-T* Part(const engine::Ref<engine::GameObject>& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::GameObject>& object, std::string text) {
-    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(text));
 }
 
 void EnableBuyButton(const engine::Ref<engine::GameObject>& sprite, const engine::Ref<engine::GameObject>& collider, bool on) {
@@ -92,14 +83,12 @@ int32_t ResBar::ManaRate(int32_t delta) {
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void ResBar::Configure(const engine::Json& fields) {
-    const engine::Json& widgets = engine::json::Member(fields, "widgets");
-    if (widgets.is_object()) widgetPaths_ = widgets;
+void ResBar::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
 void ResBar::Awake() {
-    ui::ObjectPath::Bind(gameObject(), widgetPaths_, *this, WidgetFields());
+    BindAll(*this, WidgetFields());
 }
 
 bool ResBar::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

@@ -14,6 +14,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class GameObject;
 
 namespace hud {
 
-class ResBar : public engine::Behaviour {
+class ResBar : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "ResBar";
     static constexpr float kIncomeShownSeconds = 2;
@@ -66,7 +67,7 @@ public:
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     // Fields: "widgets" (field name -> child path), "localizedLabels" (child paths of
     // labels whose text is a text key).
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -81,7 +82,6 @@ private:
                       const engine::Ref<engine::GameObject>& countLabel, const engine::Ref<engine::GameObject>& typeLabel,
                       int32_t count, int32_t type);
 
-    engine::Json widgetPaths_;
     std::vector<std::string> labelPaths_;
     int32_t shownHour_ = -1, shownMinute_ = -1;
 };

@@ -296,13 +296,8 @@ void RouteDetailFrame::ConfirmAdjustFlightsMsg(const ui::GuiMessage&) {
     if (!isActive) return;
     model::PBRoute* route = Route();
     if (!route) return;
-    bool changed = false;
-    for (size_t i = 0; i < route->flights.size() && i < pendingFlightFlags.size(); ++i) {
-        model::PBFlight* flight = route->flights[i].get();
-        if (!flight || flight->bActivated == pendingFlightFlags[i]) continue;
-        flight->bActivated = pendingFlightFlags[i];
-        changed = true;
-    }
+    model::CompanyController* controller = world::Controller();
+    const bool changed = controller && controller->SetFlightsActive(*route, pendingFlightFlags);
     if (adjustPanelOpen) {
         adjustPanelOpen = false;
         ToView(view::kShowAdjustsFlight);

@@ -85,10 +85,7 @@ void RouteDetailFrame::FreeUpgradeAdDone() {
     if (!isActive) return;
     model::CompanyController* controller = world::Controller();
     model::PBRoute* route = Route();
-    if (controller && route && controller->UpgradeRoutePart(*route, selectedChild, 0, false)) {
-        controller->User().freeUpgradeUsedToday = 1;
-        AfterChildUpgraded();
-    }
+    if (controller && route && controller->FreeUpgradeRoutePart(*route, selectedChild)) AfterChildUpgraded();
     // Once watched, the offer is gone for now whatever came of it.
     ToView(view::kHideFreeUpgradeBtn);
 }

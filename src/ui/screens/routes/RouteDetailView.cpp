@@ -25,7 +25,7 @@
 #include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
-#include "ui/common/items/ItemWidgets.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/framework/widgets/UIGrid.h"
@@ -177,8 +177,7 @@ const std::vector<std::pair<std::string_view, CardMember>>& CardFields() {
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void RouteDetailView::Configure(const engine::Json& fields) {
-    widgetPaths_ = ui::item_widgets::ReadPaths(fields);
+void RouteDetailView::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
     // A list item is a template's name or a template written out in place.
     auto prefab = [&fields](std::string_view key, engine::Json& into) {
@@ -191,14 +190,14 @@ void RouteDetailView::Configure(const engine::Json& fields) {
 }
 
 Object RouteDetailView::ResolveWidget(std::string_view field) const {
-    return ui::item_widgets::FindObject(gameObject(), widgetPaths_, field);
+    return ui::binding::FindObject(gameObject(), WidgetPaths(), field);
 }
 
 void RouteDetailView::ResolveWidgets() {
     engine::GameObject& self = gameObject();
     for (const auto& [name, member] : WidgetFields()) this->*member = ResolveWidget(name);
     auto list = [&](std::string_view name, auto& into) {
-        const std::vector<std::string> paths = ui::ObjectPath::ReadList(widgetPaths_, name);
+        const std::vector<std::string> paths = ui::ObjectPath::ReadList(WidgetPaths(), name);
         for (size_t i = 0; i < into.size() && i < paths.size(); ++i) into[i] = Object(ui::ObjectPath::Resolve(self, paths[i]));
     };
     list("configItems", configItems);

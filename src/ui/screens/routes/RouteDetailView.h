@@ -19,6 +19,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -37,7 +38,7 @@ namespace routes {
 
 class RouteDetailFrame;
 
-class RouteDetailView : public engine::Behaviour {
+class RouteDetailView : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "RouteDetailView";
     static constexpr int kChildCount = 6;
@@ -165,7 +166,7 @@ public:
     std::vector<int32_t> FoodChoiceIds() const;
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -199,7 +200,6 @@ private:
     void ClearList(std::vector<Object>& items, const Object& grid);
     void PlaceGrid(const Object& grid);
 
-    engine::Json widgetPaths_;
     std::vector<std::string> labelPaths_;
     bool localized_ = false;
 };

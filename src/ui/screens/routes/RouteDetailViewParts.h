@@ -14,12 +14,17 @@
 #include "engine/ui/Sprite.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/items/PriceInfo.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/screens/routes/RouteDetailView.h"
 #include "ui/screens/routes/RouteFrameText.h"
 
 namespace routes::view_parts {
 
 using Object = RouteDetailView::Object;
+using ui::binding::Part;
+using ui::binding::SetText;
+using ui::binding::Show;
+using ui::binding::Shown;
 
 // Colour tags of the numbers: values, a safe rating and a rating that keeps the
 // flights on the ground.
@@ -36,25 +41,6 @@ inline constexpr std::string_view kPerDayKey = "route_detail.per_day";
 // The ink of the labels whose numbers are coloured: a colour tag multiplies the label's
 // own colour, so those labels are white and their text carries its ink.
 inline constexpr std::string_view kInk = "[2e384d]";
-
-template <typename T>
-T* Part(const Object& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-inline void Show(const Object& object, bool on) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(on);
-}
-
-inline bool Shown(const Object& object) {
-    engine::GameObject* o = object.Get();
-    return o && o->ActiveSelf();
-}
-
-inline void SetText(const Object& object, std::string value) {
-    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(value));
-}
 
 inline std::string Format(std::string_view key, std::initializer_list<services::FormatArg> args) {
     return services::TextUtil::Format(Text(key), args);

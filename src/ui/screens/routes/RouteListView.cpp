@@ -19,6 +19,7 @@
 #include "ui/common/items/RouteListItem.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/ScreenAndDevice.h"
+#include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/widgets/UIGrid.h"
 #include "ui/screens/routes/RouteFrameText.h"
 #include "ui/screens/routes/RouteIncome.h"
@@ -28,6 +29,9 @@
 namespace routes {
 
 namespace {
+
+using ui::binding::Part;
+using ui::binding::SetText;
 
 using Widget = RouteListView::Widget;
 using Member = Widget RouteListView::*;
@@ -45,16 +49,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
 }
 
 constexpr std::string_view kMissingTemplateLog = "Route list: template {0} is missing; {1} keeps its stand-in view";
-
-template <typename T>
-T* Part(const Widget& object) {
-    engine::GameObject* o = object.Get();
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
-void SetText(const Widget& object, std::string text) {
-    if (auto* label = Part<engine::Label>(object)) label->SetText(std::move(text));
-}
 
 void ShowFigure(const Widget& object, int64_t amount) {
     // Figures of what is earned, not prices to pay: never coloured by what the player has.
@@ -75,16 +69,14 @@ void RouteListView::Register() {
     engine::Templates::Register(std::string(kFrameTableTemplate), *description);
 }
 
-void RouteListView::Configure(const engine::Json& fields) {
-    const engine::Json& widgets = engine::json::Member(fields, "widgets");
-    if (widgets.is_object()) widgetPaths_ = widgets;
+void RouteListView::ConfigureFields(const engine::Json& fields) {
     routeItemPrefab = engine::json::GetString(fields, "routeItemPrefab", routeItemPrefab);
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
 void RouteListView::Awake() {
     engine::GameObject& self = gameObject();
-    ui::ObjectPath::Bind(self, widgetPaths_, *this, WidgetFields());
+    BindAll(*this, WidgetFields());
     lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
     LocalizeLabels();
     AdaptToNotch();

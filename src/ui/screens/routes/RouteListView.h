@@ -14,6 +14,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/items/TemplateItem.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ class UIGrid;
 
 namespace routes {
 
-class RouteListView : public engine::Behaviour {
+class RouteListView : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "RouteListView";
     // The view's template, put in place of the frame table's stand-in under its name.
@@ -73,7 +74,7 @@ public:
     std::vector<engine::GameObject*> RowObjects() const;
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
-    void Configure(const engine::Json& fields) override;
+    void ConfigureFields(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -88,7 +89,6 @@ private:
     void LocalizeLabels();
     void AdaptToNotch();
 
-    engine::Json widgetPaths_;
     std::vector<std::string> labelPaths_;
     float safeAreaOffset_ = 0;
     // The seconds the price raise label shows; -1 while it is empty.

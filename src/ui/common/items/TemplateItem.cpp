@@ -1,0 +1,10 @@
+#include "ui/common/items/TemplateItem.h"
+
+namespace ui {
+
+void TemplateItem::Configure(const engine::Json& fields) {
+    widgetPaths_ = binding::ReadPaths(fields);
+    ConfigureFields(fields);
+}
+
+}  // namespace ui

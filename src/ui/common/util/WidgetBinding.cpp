@@ -1,0 +1,69 @@
+#include "ui/common/util/WidgetBinding.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+
+namespace ui::binding {
+
+namespace {
+constexpr std::string_view kWidgetsField = "widgets";
+}
+
+engine::Json ReadPaths(const engine::Json& fields) {
+    const engine::Json& widgets = engine::json::Member(fields, kWidgetsField);
+    return widgets.is_object() ? widgets : engine::Json::object();
+}
+
+engine::GameObject* Resolve(engine::GameObject& from, const engine::Json& paths, std::string_view field) {
+    if (!paths.is_object()) return nullptr;
+    const auto it = paths.find(std::string(field));
+    if (it == paths.end() || !it->is_string()) return nullptr;
+    return ObjectPath::Resolve(from, it->get<std::string>());
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(on);
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& object) {
+    engine::GameObject* o = object.Get();
+    return o && o->ActiveSelf();
+}
+
+void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
+    if (engine::Label* l = label.Get()) l->SetText(std::string(text));
+}
+
+void SetText(const engine::Ref<engine::GameObject>& object, std::string_view text) {
+    if (auto* label = Part<engine::Label>(object)) label->SetText(std::string(text));
+}
+
+void SetColor(const engine::Ref<engine::Label>& label, engine::Color color) {
+    if (engine::Label* l = label.Get()) l->SetColor(color);
+}
+
+void SetColor(const engine::Ref<engine::Sprite>& sprite, engine::Color color) {
+    if (engine::Sprite* s = sprite.Get()) s->SetColor(color);
+}
+
+void SetColor(const engine::Ref<engine::GameObject>& object, engine::Color color) {
+    if (auto* widget = Part<engine::Widget>(object)) widget->SetColor(color);
+}
+
+void SetFill(const engine::Ref<engine::GameObject>& object, float fill) {
+    if (auto* sprite = Part<engine::Sprite>(object)) sprite->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+}
+
+void SetSprite(const engine::Ref<engine::Sprite>& sprite, std::string_view name) {
+    if (engine::Sprite* s = sprite.Get()) s->SetSpriteName(std::string(name));
+}
+
+void Enable(engine::Widget* widget, bool on) {
+    if (widget) widget->SetEnabled(on);
+}
+
+}  // namespace ui::binding
