@@ -17,7 +17,7 @@
 #include "engine/view3d/Camera.h"
 #include "scene/camera/CameraRig.h"
 #include "services/input/InputManager.h"
-#include "services/input/SceneInputMode.h"
+#include "scene/input/SceneInputMode.h"
 #include "support/CountingAllocator.h"
 
 namespace {

@@ -41,7 +41,7 @@
 #include "model/ModelServices.h"
 #include "model/records/PBViewCompany.h"
 #include "scene/camera/CameraRig.h"
-#include "services/input/StateInputModes.h"
+#include "scene/input/StateInputModes.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenshotCanvas.h"
 #include "ui/common/UIUtil.h"

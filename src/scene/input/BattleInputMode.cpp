@@ -1,10 +1,8 @@
-#include "services/input/BattleInputMode.h"
+#include "scene/input/BattleInputMode.h"
 
 #include <memory>
 #include <string>
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/Physics.h"
+#include "scene/SceneContext.h"
 #include "scene/camera/CameraRig.h"
 #include "ui/framework/frames/GuiManager.h"
 
@@ -19,8 +18,8 @@ namespace services {
 
 namespace {
 bool GuideWaitsForScene() {
-    core::GameWorld* world = core::GameServices::World();
-    return world && world->Guides().IsGuiding() && world->Guides().IsSceneInputStep();
+    const core::GuideManager* guides = scene::SceneContext::Guides();
+    return guides && guides->IsGuiding() && guides->IsSceneInputStep();
 }
 }  // namespace
 

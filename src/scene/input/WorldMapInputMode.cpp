@@ -1,4 +1,4 @@
-#include "services/input/WorldMapInputMode.h"
+#include "scene/input/WorldMapInputMode.h"
 
 #include "engine/input/UiEventSystem.h"
 #include "scene/camera/CameraRig.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "services/input/InputMode.h"
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
 #include <cmath>
 

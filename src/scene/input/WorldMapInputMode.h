@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "services/input/InputMode.h"
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
 namespace services {
 

@@ -1,4 +1,4 @@
-#include "services/input/SceneInputMode.h"
+#include "scene/input/SceneInputMode.h"
 
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"

@@ -17,12 +17,12 @@
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
 #include "scene/SceneNames.h"
-#include "services/input/BattleInputMode.h"
-#include "services/input/FreeCameraInputMode.h"
+#include "scene/input/BattleInputMode.h"
+#include "scene/input/FreeCameraInputMode.h"
 #include "services/input/InputManager.h"
-#include "services/input/SceneInputMode.h"
-#include "services/input/StateInputModes.h"
-#include "services/input/WorldMapInputMode.h"
+#include "scene/input/SceneInputMode.h"
+#include "scene/input/StateInputModes.h"
+#include "scene/input/WorldMapInputMode.h"
 #include "ui/common/SceneInputContext.h"
 
 namespace {

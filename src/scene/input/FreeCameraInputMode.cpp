@@ -1,4 +1,4 @@
-#include "services/input/FreeCameraInputMode.h"
+#include "scene/input/FreeCameraInputMode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,9 @@
-#include "services/input/StateInputModes.h"
+#include "scene/input/StateInputModes.h"
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/StateIds.h"
-#include "core/StateMachine.h"
-#include "services/input/BattleInputMode.h"
+#include "scene/input/BattleInputMode.h"
+#include "scene/input/SceneInputMode.h"
+#include "scene/input/WorldMapInputMode.h"
 #include "services/input/InputManager.h"
-#include "services/input/SceneInputMode.h"
-#include "services/input/WorldMapInputMode.h"
 #include "ui/common/SceneInputContext.h"
 
 namespace services {
@@ -25,6 +21,13 @@ Selector& TheSelector() {
     static Selector selector;
     return selector;
 }
+
+StateInputHost& DefaultHost() {
+    static StateInputHost host;
+    return host;
+}
+
+StateInputHost* registeredHost = nullptr;
 }  // namespace
 
 void StateInputModes::Install() {
@@ -43,24 +46,30 @@ void StateInputModes::Uninstall() {
     s = Selector{};
 }
 
+StateInputHost& StateInputModes::Host() { return registeredHost ? *registeredHost : DefaultHost(); }
+
+void StateInputModes::SetHost(StateInputHost* host) { registeredHost = host; }
+
 std::unique_ptr<InputMode> StateInputModes::MakeModeFor(int32_t stateId) {
-    switch (stateId) {
-        case core::StateIds::kScene: return std::make_unique<SceneInputMode>();
-        case core::StateIds::kWorldMap: return std::make_unique<WorldMapInputMode>();
-        case core::StateIds::kBattle: return std::make_unique<BattleInputMode>();
-        default: return nullptr;
+    switch (Host().ViewOf(stateId)) {
+        case StateView::Airport: return std::make_unique<SceneInputMode>();
+        case StateView::WorldMap: return std::make_unique<WorldMapInputMode>();
+        case StateView::Battle: return std::make_unique<BattleInputMode>();
+        case StateView::None: break;
     }
+    return nullptr;
 }
 
 InputMode* StateInputModes::SelectForCurrentState() {
-    core::GameWorld* world = core::GameServices::World();
-    if (!world) return nullptr;
-    ui::SceneInputContext& view = world->SceneView();
+    StateInputHost& host = Host();
+    ui::SceneInputContext* sceneView = host.SceneView();
+    if (!sceneView) return nullptr;
+    ui::SceneInputContext& view = *sceneView;
     InputMode* current = view.CurrentMode();
     Selector& s = TheSelector();
     // Someone else's mode is theirs to replace.
     if (current && current != s.made) return current;
-    const int32_t state = world->Machine().GetCurrentStateId();
+    const int32_t state = host.CurrentStateId();
     if (current && s.madeFor == state) return current;
     std::unique_ptr<InputMode> mode = MakeModeFor(state);
     if (!mode) return current;

@@ -10,7 +10,7 @@
 
 #include "engine/base/Math.h"
 #include "services/input/InputMode.h"
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
 namespace engine {
 class GameObject;
