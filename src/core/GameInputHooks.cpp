@@ -20,12 +20,12 @@ int32_t GameInputHost::CurrentStateId() const {
     return world ? world->Machine().GetCurrentStateId() : -1;
 }
 
-services::StateView GameInputHost::ViewOf(int32_t stateId) const {
+scene::StateView GameInputHost::ViewOf(int32_t stateId) const {
     switch (stateId) {
-        case StateIds::kScene: return services::StateView::Airport;
-        case StateIds::kWorldMap: return services::StateView::WorldMap;
-        case StateIds::kBattle: return services::StateView::Battle;
-        default: return services::StateView::None;
+        case StateIds::kScene: return scene::StateView::Airport;
+        case StateIds::kWorldMap: return scene::StateView::WorldMap;
+        case StateIds::kBattle: return scene::StateView::Battle;
+        default: return scene::StateView::None;
     }
 }
 
@@ -34,10 +34,10 @@ ui::SceneInputContext* GameInputHost::SceneView() {
     return world ? &world->SceneView() : nullptr;
 }
 
-void GameInputHooks::Install() { services::StateInputModes::SetHost(&InputHostInstance()); }
+void GameInputHooks::Install() { scene::StateInputModes::SetHost(&InputHostInstance()); }
 
 void GameInputHooks::Uninstall() {
-    if (&services::StateInputModes::Host() == &InputHostInstance()) services::StateInputModes::SetHost(nullptr);
+    if (&scene::StateInputModes::Host() == &InputHostInstance()) scene::StateInputModes::SetHost(nullptr);
 }
 
 }  // namespace core

@@ -7,10 +7,10 @@
 
 namespace core {
 
-class GameInputHost final : public services::StateInputHost {
+class GameInputHost final : public scene::StateInputHost {
 public:
     int32_t CurrentStateId() const override;
-    services::StateView ViewOf(int32_t stateId) const override;
+    scene::StateView ViewOf(int32_t stateId) const override;
     ui::SceneInputContext* SceneView() override;
 };
 

@@ -106,7 +106,7 @@ protected:
         core::GameServices::Shutdown();
         core::QueuedDialogs::SetUnattended(false);
         core::QueuedDialogs::Reset();
-        services::StateInputModes::Uninstall();
+        scene::StateInputModes::Uninstall();
         ui::UiBuilder::ResetFrameClasses();
         engine::SceneRenderer::Uninstall();
         engine::RenderHooks::Clear();

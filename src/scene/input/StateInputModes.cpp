@@ -6,13 +6,13 @@
 #include "services/input/InputManager.h"
 #include "ui/common/SceneInputContext.h"
 
-namespace services {
+namespace scene {
 
 namespace {
 struct Selector {
-    InputAction binding;
+    services::InputAction binding;
     // The mode this selector made current and the state it was made for.
-    InputMode* made = nullptr;
+    services::InputMode* made = nullptr;
     int32_t madeFor = -1;
     bool installed = false;
 };
@@ -34,15 +34,15 @@ void StateInputModes::Install() {
     Selector& s = TheSelector();
     if (s.installed) return;
     s.installed = true;
-    s.binding.layer = InputLayer::INPUT_FIRST;
-    s.binding.callback = [](InputEvent&) { SelectForCurrentState(); };
-    InputManager::AddStandingBinding(&s.binding);
+    s.binding.layer = services::InputLayer::INPUT_FIRST;
+    s.binding.callback = [](services::InputEvent&) { SelectForCurrentState(); };
+    services::InputManager::AddStandingBinding(&s.binding);
 }
 
 void StateInputModes::Uninstall() {
     Selector& s = TheSelector();
     if (!s.installed) return;
-    InputManager::RemoveStandingBinding(&s.binding);
+    services::InputManager::RemoveStandingBinding(&s.binding);
     s = Selector{};
 }
 
@@ -50,7 +50,7 @@ StateInputHost& StateInputModes::Host() { return registeredHost ? *registeredHos
 
 void StateInputModes::SetHost(StateInputHost* host) { registeredHost = host; }
 
-std::unique_ptr<InputMode> StateInputModes::MakeModeFor(int32_t stateId) {
+std::unique_ptr<services::InputMode> StateInputModes::MakeModeFor(int32_t stateId) {
     switch (Host().ViewOf(stateId)) {
         case StateView::Airport: return std::make_unique<SceneInputMode>();
         case StateView::WorldMap: return std::make_unique<WorldMapInputMode>();
@@ -60,18 +60,18 @@ std::unique_ptr<InputMode> StateInputModes::MakeModeFor(int32_t stateId) {
     return nullptr;
 }
 
-InputMode* StateInputModes::SelectForCurrentState() {
+services::InputMode* StateInputModes::SelectForCurrentState() {
     StateInputHost& host = Host();
     ui::SceneInputContext* sceneView = host.SceneView();
     if (!sceneView) return nullptr;
     ui::SceneInputContext& view = *sceneView;
-    InputMode* current = view.CurrentMode();
+    services::InputMode* current = view.CurrentMode();
     Selector& s = TheSelector();
     // Someone else's mode is theirs to replace.
     if (current && current != s.made) return current;
     const int32_t state = host.CurrentStateId();
     if (current && s.madeFor == state) return current;
-    std::unique_ptr<InputMode> mode = MakeModeFor(state);
+    std::unique_ptr<services::InputMode> mode = MakeModeFor(state);
     if (!mode) return current;
     s.made = mode.get();
     s.madeFor = state;
@@ -79,4 +79,4 @@ InputMode* StateInputModes::SelectForCurrentState() {
     return s.made;
 }
 
-}  // namespace services
+}  // namespace scene

@@ -11,13 +11,14 @@
 
 #include "services/input/InputEvents.h"
 
+namespace services {
+class InputMode;
+}
 namespace ui {
 class SceneInputContext;
 }
 
-namespace services {
-
-class InputMode;
+namespace scene {
 
 // The 3D view a game state shows, which decides its input mode.
 enum class StateView { None, Airport, WorldMap, Battle };
@@ -45,9 +46,9 @@ public:
     static void SetHost(StateInputHost* host);
 
     // A new mode for a state id; none for states without a 3D view.
-    static std::unique_ptr<InputMode> MakeModeFor(int32_t stateId);
+    static std::unique_ptr<services::InputMode> MakeModeFor(int32_t stateId);
     // Makes the current state's mode current when it is not; returns the current mode.
-    static InputMode* SelectForCurrentState();
+    static services::InputMode* SelectForCurrentState();
 };
 
-}  // namespace services
+}  // namespace scene

@@ -4,9 +4,9 @@
 #include "scene/camera/CameraRig.h"
 #include "ui/framework/frames/GuiManager.h"
 
-namespace services {
+namespace scene {
 
-void WorldMapInputMode::OnInputEvent(InputEvent& event) {
+void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {
     ui::GuiManager* gui = ui::GuiManager::Instance();
     if (gui) {
         for (int32_t frame : kCoveringFrames)
@@ -16,37 +16,41 @@ void WorldMapInputMode::OnInputEvent(InputEvent& event) {
             return;
         }
     }
-    auto* camera = dynamic_cast<scene::PanZoomCameraController*>(scene::CameraRig::Shared().Active());
+    auto* camera = dynamic_cast<PanZoomCameraController*>(CameraRig::Shared().Active());
     if (!camera) return;
-    if (!camera->AcceptsGesture(event.kind == InputEventKind::Tap)) return;
+    if (!camera->AcceptsGesture(event.kind == services::InputEventKind::Tap)) return;
 
     switch (event.kind) {
-        case InputEventKind::Tap:
-        case InputEventKind::Press:
+        case services::InputEventKind::Tap:
+        case services::InputEventKind::Press:
             twist_.Clear();
             drag_.Reset();
             camera->EndZoom();
             break;
-        case InputEventKind::Drag: DragPan(drag_, twist_, *camera, static_cast<const DragEvent&>(event).position); break;
-        case InputEventKind::DragEnd:
+        case services::InputEventKind::Drag:
+            DragPan(drag_, twist_, *camera, static_cast<const services::DragEvent&>(event).position);
+            break;
+        case services::InputEventKind::DragEnd:
             twist_.Clear();
             camera->EndZoom();
             drag_.Reset();
             break;
-        case InputEventKind::SecondaryClick: drag_.Reset(); break;
-        case InputEventKind::TwoPointMove:
+        case services::InputEventKind::SecondaryClick: drag_.Reset(); break;
+        case services::InputEventKind::TwoPointMove:
             drag_.Reset();
-            PinchAndTwist(twist_, *camera, static_cast<const TwoPointMoveEvent&>(event));
+            PinchAndTwist(twist_, *camera, static_cast<const services::TwoPointMoveEvent&>(event));
             break;
-        case InputEventKind::TwoPointEnd:
+        case services::InputEventKind::TwoPointEnd:
             camera->EndZoom();
             twist_.Clear();
             drag_.Reset();
             break;
-        case InputEventKind::Scroll: camera->ZoomStep(static_cast<const ScrollEvent&>(event).delta); break;
+        case services::InputEventKind::Scroll:
+            camera->ZoomStep(static_cast<const services::ScrollEvent&>(event).delta);
+            break;
         default:
             break;
     }
 }
 
-}  // namespace services
+}  // namespace scene

@@ -81,8 +81,8 @@ void RegisterMainHud() {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnAccelerationPowerRestored();
     });
     core::GameHooks::hudParts = &ModelParts();
-    services::StateInputModes::Install();
-    services::SceneInputMode::stopFollowingTicketPassenger = [] {
+    scene::StateInputModes::Install();
+    scene::SceneInputMode::stopFollowingTicketPassenger = [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->StopFollowingTicketPassenger();
     };
 }

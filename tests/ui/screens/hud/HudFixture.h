@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         model::ControllerSetup::RemoveGameControllers(World().Controllers());
         CoreTest::TearDown();
-        services::StateInputModes::Uninstall();
+        scene::StateInputModes::Uninstall();
         ui::UiBuilder::ResetFrameClasses();
         scene::CameraRig::ResetShared();
         model::ModelServices::Reset();

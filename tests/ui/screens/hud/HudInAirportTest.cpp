@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         core::GameServices::Shutdown();
         core::GameWorld::SetStateRegistrar(nullptr);
-        services::StateInputModes::Uninstall();
+        scene::StateInputModes::Uninstall();
         ui::UiBuilder::ResetFrameClasses();
         scene::CameraRig::ResetShared();
         ui::UIUtil::CloseCommonDialog();
