@@ -17,7 +17,7 @@
 #include "engine/view3d/Camera.h"
 #include "scene/camera/CameraRig.h"
 #include "services/input/InputManager.h"
-#include "services/input/SceneInputMode.h"
+#include "scene/input/SceneInputMode.h"
 #include "support/CountingAllocator.h"
 
 namespace {
@@ -133,7 +133,7 @@ void BM_MouseDragThroughTheInputManager(benchmark::State& state) {
     services::InputManager::touchPlatform = false;
     auto manager = std::make_unique<services::InputManager>();
     manager->Start();
-    services::SceneInputMode mode;
+    scene::SceneInputMode mode;
     RawInput& input = RawInput::Instance();
     input.OnMouseMove({640, 360});
     InputFrame(*manager);
@@ -165,7 +165,7 @@ void BM_PinchThroughTheInputManager(benchmark::State& state) {
     services::InputManager::touchPlatform = true;
     auto manager = std::make_unique<services::InputManager>();
     manager->Start();
-    services::SceneInputMode mode;
+    scene::SceneInputMode mode;
     RawInput& input = RawInput::Instance();
     input.OnTouch(0, engine::TouchPhase::Began, {500, 360});
     input.OnTouch(1, engine::TouchPhase::Began, {780, 360});

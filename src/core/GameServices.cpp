@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameGuideHooks.h"
 #include "core/GameHooks.h"
+#include "core/GameInputHooks.h"
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
@@ -36,6 +37,7 @@ GameServices::~GameServices() {
     world_.reset();
     GameUiHooks::Uninstall();
     GameGuideHooks::Uninstall();
+    GameInputHooks::Uninstall();
     GameHooks::Uninstall(*timer_);
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
@@ -59,6 +61,7 @@ void GameServices::Initialize() {
     GameHooks::Install(*timer_);
     GameUiHooks::Install();
     GameGuideHooks::Install();
+    GameInputHooks::Install();
     world_ = std::make_unique<GameWorld>();
     // The clock drives the company controller once the login registers it.
     world_->Controllers().SetClock(timer_.get());

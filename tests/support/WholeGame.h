@@ -41,7 +41,7 @@
 #include "model/ModelServices.h"
 #include "model/records/PBViewCompany.h"
 #include "scene/camera/CameraRig.h"
-#include "services/input/StateInputModes.h"
+#include "scene/input/StateInputModes.h"
 #include "support/EngineFixture.h"
 #include "support/ScreenshotCanvas.h"
 #include "ui/common/UIUtil.h"
@@ -106,7 +106,7 @@ protected:
         core::GameServices::Shutdown();
         core::QueuedDialogs::SetUnattended(false);
         core::QueuedDialogs::Reset();
-        services::StateInputModes::Uninstall();
+        scene::StateInputModes::Uninstall();
         ui::UiBuilder::ResetFrameClasses();
         engine::SceneRenderer::Uninstall();
         engine::RenderHooks::Clear();

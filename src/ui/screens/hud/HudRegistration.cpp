@@ -8,8 +8,8 @@
 #include "engine/scene/Templates.h"
 #include "model/ModelServices.h"
 #include "net/platform/AdManager.h"
-#include "services/input/SceneInputMode.h"
-#include "services/input/StateInputModes.h"
+#include "scene/input/SceneInputMode.h"
+#include "scene/input/StateInputModes.h"
 #include "services/util/TextUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -81,8 +81,8 @@ void RegisterMainHud() {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnAccelerationPowerRestored();
     });
     core::GameHooks::hudParts = &ModelParts();
-    services::StateInputModes::Install();
-    services::SceneInputMode::stopFollowingTicketPassenger = [] {
+    scene::StateInputModes::Install();
+    scene::SceneInputMode::stopFollowingTicketPassenger = [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->StopFollowingTicketPassenger();
     };
 }

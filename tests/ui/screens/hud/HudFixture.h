@@ -25,7 +25,7 @@
 #include "model/records/PBViewUser.h"
 #include "scene/camera/CameraRig.h"
 #include "services/clock/GameClock.h"
-#include "services/input/StateInputModes.h"
+#include "scene/input/StateInputModes.h"
 #include "services/localization/Localization.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         model::ControllerSetup::RemoveGameControllers(World().Controllers());
         CoreTest::TearDown();
-        services::StateInputModes::Uninstall();
+        scene::StateInputModes::Uninstall();
         ui::UiBuilder::ResetFrameClasses();
         scene::CameraRig::ResetShared();
         model::ModelServices::Reset();

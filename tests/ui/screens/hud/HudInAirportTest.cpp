@@ -23,8 +23,8 @@
 #include "scene/ScenePreviewStart.h"
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
-#include "services/input/SceneInputMode.h"
-#include "services/input/StateInputModes.h"
+#include "scene/input/SceneInputMode.h"
+#include "scene/input/StateInputModes.h"
 #include "support/EngineFixture.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         core::GameServices::Shutdown();
         core::GameWorld::SetStateRegistrar(nullptr);
-        services::StateInputModes::Uninstall();
+        scene::StateInputModes::Uninstall();
         ui::UiBuilder::ResetFrameClasses();
         scene::CameraRig::ResetShared();
         ui::UIUtil::CloseCommonDialog();

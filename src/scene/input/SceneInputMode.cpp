@@ -1,4 +1,4 @@
-#include "services/input/SceneInputMode.h"
+#include "scene/input/SceneInputMode.h"
 
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
@@ -10,14 +10,14 @@
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/GuiManager.h"
 
-namespace services {
+namespace scene {
 
 namespace {
 bool IsUiRoot(const engine::GameObject* object) { return object && object->GetComponent<engine::UiRoot>(); }
 }  // namespace
 
 bool SceneInputMode::ClickAt(engine::Vec2 screen) {
-    scene::CameraRig& rig = scene::CameraRig::Shared();
+    CameraRig& rig = CameraRig::Shared();
     if (!rig.Camera()) return false;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(rig.ScreenPointToRay({screen.x, screen.y, 0}), hit, engine::Physics::kInfinity,
@@ -25,62 +25,66 @@ bool SceneInputMode::ClickAt(engine::Vec2 screen) {
         return false;
     engine::GameObject* object = hit.gameObject();
     if (!object) return false;
-    if (auto* facility = object->GetComponent<scene::Facility>()) {
+    if (auto* facility = object->GetComponent<Facility>()) {
         facility->RequestClick();
         return true;
     }
-    if (auto* money = object->GetComponent<scene::MoneyPickup>()) {
+    if (auto* money = object->GetComponent<MoneyPickup>()) {
         money->OnTap();
         return true;
     }
-    if (auto* clickable = object->GetComponent<scene::MessageClickable>()) {
+    if (auto* clickable = object->GetComponent<MessageClickable>()) {
         clickable->OnTap();
         return true;
     }
     return false;
 }
 
-void SceneInputMode::OnInputEvent(InputEvent& event) {
+void SceneInputMode::OnInputEvent(services::InputEvent& event) {
     if (!ui::UIUtil::CanResponseClick()) return;
     // Over a UI widget (the UI root itself, or nothing, is the scene): only widgets that
     // let gestures through do.
     engine::GameObject* hovered = engine::UiEventSystem::HoveredObject();
     const bool overWidget = hovered && !IsUiRoot(hovered);
     if (overWidget && !hovered->CompareTag(kPassThroughTag)) return;
-    auto* camera = dynamic_cast<scene::PanZoomCameraControllerB*>(scene::CameraRig::Shared().Active());
+    auto* camera = dynamic_cast<PanZoomCameraControllerB*>(CameraRig::Shared().Active());
     if (!camera) return;
-    if (!camera->AcceptsGesture(event.kind == InputEventKind::Tap)) return;
+    if (!camera->AcceptsGesture(event.kind == services::InputEventKind::Tap)) return;
 
     switch (event.kind) {
-        case InputEventKind::Tap:
+        case services::InputEventKind::Tap:
             if (!overWidget) OnTap(event, *camera);
             break;
-        case InputEventKind::Drag: DragPan(drag_, twist_, *camera, static_cast<const DragEvent&>(event).position); break;
-        case InputEventKind::DragEnd: OnDragEnd(*camera); break;
-        case InputEventKind::SecondaryClick: drag_.Reset(); break;
-        case InputEventKind::TwoPointMove:
-            drag_.Reset();
-            PinchAndTwist(twist_, *camera, static_cast<const TwoPointMoveEvent&>(event));
+        case services::InputEventKind::Drag:
+            DragPan(drag_, twist_, *camera, static_cast<const services::DragEvent&>(event).position);
             break;
-        case InputEventKind::TwoPointEnd:
+        case services::InputEventKind::DragEnd: OnDragEnd(*camera); break;
+        case services::InputEventKind::SecondaryClick: drag_.Reset(); break;
+        case services::InputEventKind::TwoPointMove:
+            drag_.Reset();
+            PinchAndTwist(twist_, *camera, static_cast<const services::TwoPointMoveEvent&>(event));
+            break;
+        case services::InputEventKind::TwoPointEnd:
             camera->EndZoom();
             twist_.Clear();
             drag_.Reset();
             break;
-        case InputEventKind::Scroll: camera->ZoomStep(static_cast<const ScrollEvent&>(event).delta); break;
+        case services::InputEventKind::Scroll:
+            camera->ZoomStep(static_cast<const services::ScrollEvent&>(event).delta);
+            break;
         default:  // DoubleTap, Press, SecondaryDoubleClick, ThreeTouch
             break;
     }
 }
 
-void SceneInputMode::OnTap(const InputEvent& event, scene::PanZoomCameraControllerB& camera) {
+void SceneInputMode::OnTap(const services::InputEvent& event, PanZoomCameraControllerB& camera) {
     twist_.Clear();
     drag_.Reset();
     camera.EndZoom();
-    ClickAt(static_cast<const TapEvent&>(event).position);
+    ClickAt(static_cast<const services::TapEvent&>(event).position);
 }
 
-void SceneInputMode::OnDragEnd(scene::PanZoomCameraControllerB& camera) {
+void SceneInputMode::OnDragEnd(PanZoomCameraControllerB& camera) {
     twist_.Clear();
     camera.EndZoom();
     drag_.Reset();
@@ -88,4 +92,4 @@ void SceneInputMode::OnDragEnd(scene::PanZoomCameraControllerB& camera) {
     if (gui && gui->IsFrameOpen(kMainHudFrameId) && stopFollowingTicketPassenger) stopFollowingTicketPassenger();
 }
 
-}  // namespace services
+}  // namespace scene

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "services/input/InputMode.h"
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
-namespace services {
+namespace scene {
 
-class WorldMapInputMode : public InputMode {
+class WorldMapInputMode : public services::InputMode {
 public:
     // Frames that cover the map: facility detail, flight list, route list, route detail.
     static constexpr int32_t kCoveringFrames[] = {21, 28, 24, 25};
@@ -19,11 +19,11 @@ public:
     // The open city board folds its remote dice; the board screen installs it.
     static inline std::function<void()> foldRemoteDice;
 
-    void OnInputEvent(InputEvent& event) override;
+    void OnInputEvent(services::InputEvent& event) override;
 
 private:
     DragTrack drag_;
     TwistTrack twist_;
 };
 
-}  // namespace services
+}  // namespace scene

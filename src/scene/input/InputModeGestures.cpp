@@ -1,4 +1,4 @@
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "services/input/InputEvents.h"
 #include "ui/common/SceneInputContext.h"
 
-namespace services {
+namespace scene {
 
 namespace {
 constexpr float kZeroSqr = 1e-10f;
@@ -45,12 +45,12 @@ std::optional<float> TwistTrack::Measure(engine::Vec2 a, engine::Vec2 b) {
 }
 
 std::optional<engine::Vec3> GroundPointOf(engine::Vec2 screen) {
-    scene::CameraRig& rig = scene::CameraRig::Shared();
+    CameraRig& rig = CameraRig::Shared();
     if (!rig.Camera()) return std::nullopt;
     return ui::SceneInputContext::RaycastGround(rig.ScreenPointToRay({screen.x, screen.y, 0}));
 }
 
-void DragPan(DragTrack& drag, TwistTrack& twist, scene::PanZoomControllerCore& controller, engine::Vec2 position) {
+void DragPan(DragTrack& drag, TwistTrack& twist, PanZoomControllerCore& controller, engine::Vec2 position) {
     twist.Clear();
     controller.EndZoom();
     drag.Next(position);
@@ -60,9 +60,9 @@ void DragPan(DragTrack& drag, TwistTrack& twist, scene::PanZoomControllerCore& c
     controller.Pan(p0->x - p1->x, p0->z - p1->z);
 }
 
-void PinchAndTwist(TwistTrack& twist, scene::PanZoomControllerCore& controller, const TwoPointMoveEvent& event) {
+void PinchAndTwist(TwistTrack& twist, PanZoomControllerCore& controller, const services::TwoPointMoveEvent& event) {
     controller.Zoom(engine::Vec2::Distance(event.positionA, event.positionB));
     if (std::optional<float> turn = twist.Measure(event.positionA, event.positionB)) controller.Rotate(*turn);
 }
 
-}  // namespace services
+}  // namespace scene

@@ -1,10 +1,8 @@
-#include "services/input/BattleInputMode.h"
+#include "scene/input/BattleInputMode.h"
 
 #include <memory>
 #include <string>
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
@@ -12,50 +10,52 @@
 #include "engine/ui/UiRoot.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/Physics.h"
+#include "scene/SceneContext.h"
 #include "scene/camera/CameraRig.h"
 #include "ui/framework/frames/GuiManager.h"
 
-namespace services {
+namespace scene {
 
 namespace {
 bool GuideWaitsForScene() {
-    core::GameWorld* world = core::GameServices::World();
-    return world && world->Guides().IsGuiding() && world->Guides().IsSceneInputStep();
+    const core::GuideManager* guides = SceneContext::Guides();
+    return guides && guides->IsGuiding() && guides->IsSceneInputStep();
 }
 }  // namespace
 
-void BattleInputMode::OnInputEvent(InputEvent& event) {
+void BattleInputMode::OnInputEvent(services::InputEvent& event) {
     if (inputLocked) return;
     engine::GameObject* hovered = engine::UiEventSystem::HoveredObject();
     if (hovered && !hovered->GetComponent<engine::UiRoot>()) return;
-    auto* camera = dynamic_cast<scene::PanZoomCameraControllerB*>(scene::CameraRig::Shared().Active());
-    if (!camera || !camera->AcceptsGesture(event.kind == InputEventKind::Tap)) return;
+    auto* camera = dynamic_cast<PanZoomCameraControllerB*>(CameraRig::Shared().Active());
+    if (!camera || !camera->AcceptsGesture(event.kind == services::InputEventKind::Tap)) return;
     if (Handle(event)) lastKind = event.kind;
 }
 
-bool BattleInputMode::Handle(const InputEvent& event) {
+bool BattleInputMode::Handle(const services::InputEvent& event) {
     switch (event.kind) {
-        case InputEventKind::Tap:
+        case services::InputEventKind::Tap:
             if (GuideWaitsForScene()) {
                 ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(kGuideTapMessage));
                 return false;
             }
             return true;
-        case InputEventKind::Drag: {
+        case services::InputEventKind::Drag: {
             if (GuideWaitsForScene()) return false;
-            const engine::Vec2 position = static_cast<const DragEvent&>(event).position;
+            const engine::Vec2 position = static_cast<const services::DragEvent&>(event).position;
             if (previousDragPosition == engine::Vec2{}) {
                 dragPosition = previousDragPosition = position;
                 return true;
             }
-            if (lastKind != InputEventKind::Drag) Pick(position);
+            if (lastKind != services::InputEventKind::Drag) Pick(position);
             dragPosition = position;
             previousDragPosition = dragPosition;
             return true;
         }
-        case InputEventKind::Press:
+        case services::InputEventKind::Press:
             if (GuideWaitsForScene()) return false;
-            if (lastKind != InputEventKind::Drag) Pick(static_cast<const PressEvent&>(event).position);
+            if (lastKind != services::InputEventKind::Drag)
+                Pick(static_cast<const services::PressEvent&>(event).position);
             return true;
         default:
             return true;
@@ -73,4 +73,4 @@ void BattleInputMode::Pick(engine::Vec2 screen) {
     pickedPoint = hit.point;
 }
 
-}  // namespace services
+}  // namespace scene

@@ -5,15 +5,15 @@
 
 #include "engine/base/Math.h"
 #include "services/input/InputMode.h"
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
-namespace services {
+namespace scene {
 
-class FreeCameraInputMode : public InputMode {
+class FreeCameraInputMode : public services::InputMode {
 public:
     static constexpr float kParallelLimit = 1e-15f;
 
-    void OnInputEvent(InputEvent& event) override;
+    void OnInputEvent(services::InputEvent& event) override;
 
     // The signed angle from `from` to `to`, in degrees (0 for a zero vector).
     static float SignedAngle(engine::Vec2 from, engine::Vec2 to);
@@ -26,4 +26,4 @@ private:
     TwistTrack unusedTwist_;  // the drag pan clears one; this mode measures vectors
 };
 
-}  // namespace services
+}  // namespace scene

@@ -7,13 +7,13 @@
 
 #include "engine/base/Math.h"
 
-namespace scene {
-class PanZoomControllerCore;
+namespace services {
+struct TwoPointMoveEvent;
 }
 
-namespace services {
+namespace scene {
 
-struct TwoPointMoveEvent;
+class PanZoomControllerCore;
 
 // The last two positions of a drag.
 struct DragTrack {
@@ -47,8 +47,8 @@ std::optional<engine::Vec3> GroundPointOf(engine::Vec2 screen);
 
 // The drag pan of the scene and world map modes: the ground under the finger follows the
 // finger (the first event of a drag pans by zero).
-void DragPan(DragTrack& drag, TwistTrack& twist, scene::PanZoomControllerCore& controller, engine::Vec2 position);
+void DragPan(DragTrack& drag, TwistTrack& twist, PanZoomControllerCore& controller, engine::Vec2 position);
 // A two-point move: the pinch distance, then the twist of the two points.
-void PinchAndTwist(TwistTrack& twist, scene::PanZoomControllerCore& controller, const TwoPointMoveEvent& event);
+void PinchAndTwist(TwistTrack& twist, PanZoomControllerCore& controller, const services::TwoPointMoveEvent& event);
 
-}  // namespace services
+}  // namespace scene

@@ -17,12 +17,12 @@
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
 #include "scene/SceneNames.h"
-#include "services/input/BattleInputMode.h"
-#include "services/input/FreeCameraInputMode.h"
+#include "scene/input/BattleInputMode.h"
+#include "scene/input/FreeCameraInputMode.h"
 #include "services/input/InputManager.h"
-#include "services/input/SceneInputMode.h"
-#include "services/input/StateInputModes.h"
-#include "services/input/WorldMapInputMode.h"
+#include "scene/input/SceneInputMode.h"
+#include "scene/input/StateInputModes.h"
+#include "scene/input/WorldMapInputMode.h"
 #include "ui/common/SceneInputContext.h"
 
 namespace {
@@ -37,11 +37,11 @@ TEST(TwistTrack, RawTurnsWrapAndHalfTurnsFold) {
         float passed;
     };
     const Case cases[] = {{170, -10}, {-100, 80}, {30, 30}, {-30, -30}, {190, 10}, {-190, -10}, {350, -10}, {91, -89}};
-    for (const Case c : cases) EXPECT_NEAR(services::TwistTrack::Fold(c.raw), c.passed, 1e-4f) << c.raw;
+    for (const Case c : cases) EXPECT_NEAR(scene::TwistTrack::Fold(c.raw), c.passed, 1e-4f) << c.raw;
 
     // Measured: the first two points only start the twist (an angle of exactly 0 reads
     // as not measured yet, so the fingers start at 45 degrees).
-    services::TwistTrack twist;
+    scene::TwistTrack twist;
     EXPECT_FALSE(twist.Measure({0, 0}, {10, 10}).has_value());
     const float turn = (45 + 170) * engine::kDeg2Rad;
     std::optional<float> g = twist.Measure({0, 0}, {10 * std::cos(turn), 10 * std::sin(turn)});
@@ -50,9 +50,9 @@ TEST(TwistTrack, RawTurnsWrapAndHalfTurnsFold) {
 }
 
 TEST(FreeCameraTwist, TheSignedAngleBetweenTheFingerVectors) {
-    EXPECT_NEAR(services::FreeCameraInputMode::SignedAngle({1, 0}, {0, 1}), 90, 1e-4f);
-    EXPECT_NEAR(services::FreeCameraInputMode::SignedAngle({0, 1}, {1, 0}), -90, 1e-4f);
-    EXPECT_EQ(services::FreeCameraInputMode::SignedAngle({0, 0}, {1, 0}), 0);
+    EXPECT_NEAR(scene::FreeCameraInputMode::SignedAngle({1, 0}, {0, 1}), 90, 1e-4f);
+    EXPECT_NEAR(scene::FreeCameraInputMode::SignedAngle({0, 1}, {1, 0}), -90, 1e-4f);
+    EXPECT_EQ(scene::FreeCameraInputMode::SignedAngle({0, 0}, {1, 0}), 0);
 }
 
 // A camera looking straight down on the origin from 15 units: the screen centre is the
@@ -101,7 +101,7 @@ protected:
 };
 
 TEST_F(SceneModeTest, TheFirstDragPansByZeroAndTheNextByTheGroundDistance) {
-    services::SceneInputMode mode;
+    scene::SceneInputMode mode;
     Drag(mode, {640, 360});
     EXPECT_TRUE(Airport().Gliding());
     EXPECT_EQ(Airport().glideTarget, camera->transform().Position());
@@ -116,7 +116,7 @@ TEST_F(SceneModeTest, TheFirstDragPansByZeroAndTheNextByTheGroundDistance) {
 }
 
 TEST_F(SceneModeTest, TheCameraGateHoldsGesturesAndLetsTapsThroughAPause) {
-    services::SceneInputMode mode;
+    scene::SceneInputMode mode;
     Airport().inputEnabled = false;
     Drag(mode, {640, 360});
     EXPECT_FALSE(Airport().Gliding());
@@ -169,7 +169,7 @@ TEST_F(SceneModeTest, TheCameraGateOfTheModesByStateAndEventKind) {
         if (c.busy) Airport().FocusWithZoom(4, -2, 5);
         Airport().mode = c.mode;
         // The battle mode records the kind of every event that gets past its guards.
-        services::BattleInputMode mode;
+        scene::BattleInputMode mode;
         services::PressEvent press;
         services::TapEvent tap;
         services::DragEvent drag;
@@ -182,7 +182,7 @@ TEST_F(SceneModeTest, TheCameraGateOfTheModesByStateAndEventKind) {
 }
 
 TEST_F(SceneModeTest, GesturesDuringAFocusMoveLeaveTheCameraWhereTheMoveEnds) {
-    services::SceneInputMode mode;
+    scene::SceneInputMode mode;
     Airport().FocusWithZoom(4, -2, 5);
     Airport().LateStep(1.0f / 60);
     Drag(mode, {640, 360});
@@ -217,7 +217,7 @@ TEST_F(SceneModeTest, ATapClicksTheFacilityUnderItAndNothingElse) {
     far->SetLayer(7);
     far->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
 
-    services::SceneInputMode mode;
+    scene::SceneInputMode mode;
     Tap(mode, {640, 360});  // over the layer-7 box: not a tap target
     EXPECT_FALSE(facility->IsInvoking(scene::names::kDoClick));
     Tap(mode, {640 + 4 / kUnitsPerPixel, 360});
@@ -225,7 +225,7 @@ TEST_F(SceneModeTest, ATapClicksTheFacilityUnderItAndNothingElse) {
 }
 
 TEST_F(SceneModeTest, TwoPointsPinchAndTheWheelZooms) {
-    services::SceneInputMode mode;
+    scene::SceneInputMode mode;
     services::TwoPointMoveEvent move;
     move.positionA = {600, 360};
     move.positionB = {800, 360};
@@ -246,7 +246,7 @@ TEST_F(SceneModeTest, TwoPointsPinchAndTheWheelZooms) {
 }
 
 TEST_F(SceneModeTest, TheWorldMapModeDrivesOnlyTheMapController) {
-    services::WorldMapInputMode mode;
+    scene::WorldMapInputMode mode;
     Drag(mode, {640, 360});  // the airport controller is active: the map mode waits
     EXPECT_FALSE(Airport().Gliding());
     scene::WorldMapCameraSettings s;
@@ -270,13 +270,13 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         engine::RawInput::Instance().Reset();
-        services::StateInputModes::Install();
+        scene::StateInputModes::Install();
         core::GameWorld::SetStateRegistrar(&RegisterProbeStates);
         engine::GameObject::Create("Game")->AddComponent<core::GameEntry>();
     }
     void TearDown() override {
         CoreTest::TearDown();
-        services::StateInputModes::Uninstall();
+        scene::StateInputModes::Uninstall();
         engine::RawInput::Instance().Reset();
     }
     // A frame in which the wheel turns, so the input manager has an event to deliver.
@@ -296,7 +296,7 @@ TEST_F(StateModesTest, EachThreeDStateGetsItsModeAtItsFirstEvent) {
 
     world->Machine().SwitchTo(core::StateIds::kScene);
     WheelFrame();
-    auto* sceneMode = dynamic_cast<services::SceneInputMode*>(Current());
+    auto* sceneMode = dynamic_cast<scene::SceneInputMode*>(Current());
     ASSERT_NE(sceneMode, nullptr);
     EXPECT_TRUE(sceneMode->IsBound());
     WheelFrame();
@@ -304,11 +304,11 @@ TEST_F(StateModesTest, EachThreeDStateGetsItsModeAtItsFirstEvent) {
 
     world->Machine().SwitchTo(core::StateIds::kWorldMap);
     WheelFrame();
-    EXPECT_NE(dynamic_cast<services::WorldMapInputMode*>(Current()), nullptr);
+    EXPECT_NE(dynamic_cast<scene::WorldMapInputMode*>(Current()), nullptr);
     EXPECT_EQ(services::InputManager::Current()->GetDispatcher().ActionCount(services::InputLayer::INPUT_OP), 1);
 
     // A mode another part of the game made current is left alone.
-    world->SceneView().SetMode(std::make_unique<services::FreeCameraInputMode>());
+    world->SceneView().SetMode(std::make_unique<scene::FreeCameraInputMode>());
     services::InputMode* other = Current();
     world->Machine().SwitchTo(core::StateIds::kScene);
     WheelFrame();

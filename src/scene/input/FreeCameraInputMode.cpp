@@ -1,11 +1,11 @@
-#include "services/input/FreeCameraInputMode.h"
+#include "scene/input/FreeCameraInputMode.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "scene/camera/CameraRig.h"
 
-namespace services {
+namespace scene {
 
 float FreeCameraInputMode::SignedAngle(engine::Vec2 from, engine::Vec2 to) {
     const float lengths = from.Length() * to.Length();
@@ -15,25 +15,25 @@ float FreeCameraInputMode::SignedAngle(engine::Vec2 from, engine::Vec2 to) {
     return from.x * to.y - from.y * to.x > 0 ? degrees : -degrees;
 }
 
-void FreeCameraInputMode::OnInputEvent(InputEvent& event) {
-    scene::PanZoomCameraControllerB* camera = scene::CameraRig::Shared().AirportController();
+void FreeCameraInputMode::OnInputEvent(services::InputEvent& event) {
+    PanZoomCameraControllerB* camera = CameraRig::Shared().AirportController();
     if (!camera) return;
     switch (event.kind) {
-        case InputEventKind::Tap:
+        case services::InputEventKind::Tap:
             camera->EndZoom();
             twistVector = {};
             break;
-        case InputEventKind::Drag:
-            DragPan(drag_, unusedTwist_, *camera, static_cast<const DragEvent&>(event).position);
+        case services::InputEventKind::Drag:
+            DragPan(drag_, unusedTwist_, *camera, static_cast<const services::DragEvent&>(event).position);
             break;
-        case InputEventKind::DragEnd:
-        case InputEventKind::TwoPointEnd:
+        case services::InputEventKind::DragEnd:
+        case services::InputEventKind::TwoPointEnd:
             drag_.Reset();
             camera->EndZoom();
             twistVector = previousTwistVector = {};
             break;
-        case InputEventKind::TwoPointMove: {
-            const auto& move = static_cast<const TwoPointMoveEvent&>(event);
+        case services::InputEventKind::TwoPointMove: {
+            const auto& move = static_cast<const services::TwoPointMoveEvent&>(event);
             camera->Zoom(engine::Vec2::Distance(move.positionA, move.positionB));
             const engine::Vec2 vector = move.positionB - move.positionA;
             if (twistVector == engine::Vec2{}) {
@@ -50,4 +50,4 @@ void FreeCameraInputMode::OnInputEvent(InputEvent& event) {
     }
 }
 
-}  // namespace services
+}  // namespace scene

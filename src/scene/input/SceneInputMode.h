@@ -10,18 +10,16 @@
 
 #include "engine/base/Math.h"
 #include "services/input/InputMode.h"
-#include "services/input/InputModeGestures.h"
+#include "scene/input/InputModeGestures.h"
 
 namespace engine {
 class GameObject;
 }
 namespace scene {
+
 class PanZoomCameraControllerB;
-}
 
-namespace services {
-
-class SceneInputMode : public InputMode {
+class SceneInputMode : public services::InputMode {
 public:
     // UI widgets with this tag let drags and pinches through to the scene (not taps).
     static constexpr std::string_view kPassThroughTag = "ScenePassThrough";
@@ -33,7 +31,7 @@ public:
     // passenger whose ticket it showed. The HUD installs it.
     static inline std::function<void()> stopFollowingTicketPassenger;
 
-    void OnInputEvent(InputEvent& event) override;
+    void OnInputEvent(services::InputEvent& event) override;
 
     const DragTrack& Drag() const { return drag_; }
     const TwistTrack& Twist() const { return twist_; }
@@ -43,11 +41,11 @@ public:
     static bool ClickAt(engine::Vec2 screen);
 
 private:
-    void OnTap(const InputEvent& event, scene::PanZoomCameraControllerB& camera);
-    void OnDragEnd(scene::PanZoomCameraControllerB& camera);
+    void OnTap(const services::InputEvent& event, PanZoomCameraControllerB& camera);
+    void OnDragEnd(PanZoomCameraControllerB& camera);
 
     DragTrack drag_;
     TwistTrack twist_;
 };
 
-}  // namespace services
+}  // namespace scene

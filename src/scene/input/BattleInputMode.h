@@ -10,9 +10,9 @@
 #include "engine/base/Math.h"
 #include "services/input/InputMode.h"
 
-namespace services {
+namespace scene {
 
-class BattleInputMode : public InputMode {
+class BattleInputMode : public services::InputMode {
 public:
     static constexpr int32_t kPickLayerMask = 512;  // layer 9
     // The GUI message a tap posts while the guide waits for the scene.
@@ -22,17 +22,17 @@ public:
     // Set by the battle state while its input is locked.
     static inline bool inputLocked = false;
 
-    void OnInputEvent(InputEvent& event) override;
+    void OnInputEvent(services::InputEvent& event) override;
 
     engine::Vec2 dragPosition;
     engine::Vec2 previousDragPosition;
     engine::Vec3 pickedPoint;
-    int32_t lastKind = InputEventKind::None;
+    int32_t lastKind = services::InputEventKind::None;
 
 private:
     // Handles the event; false when it stops before the kind is recorded.
-    bool Handle(const InputEvent& event);
+    bool Handle(const services::InputEvent& event);
     void Pick(engine::Vec2 screen);
 };
 
-}  // namespace services
+}  // namespace scene

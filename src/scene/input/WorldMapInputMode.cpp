@@ -1,0 +1,56 @@
+#include "scene/input/WorldMapInputMode.h"
+
+#include "engine/input/UiEventSystem.h"
+#include "scene/camera/CameraRig.h"
+#include "ui/framework/frames/GuiManager.h"
+
+namespace scene {
+
+void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {
+    ui::GuiManager* gui = ui::GuiManager::Instance();
+    if (gui) {
+        for (int32_t frame : kCoveringFrames)
+            if (gui->IsFrameOpen(frame)) return;
+        if (gui->IsFrameOpen(kCityBoardFrameId) && engine::UiEventSystem::HoveredObject()) {
+            if (foldRemoteDice) foldRemoteDice();
+            return;
+        }
+    }
+    auto* camera = dynamic_cast<PanZoomCameraController*>(CameraRig::Shared().Active());
+    if (!camera) return;
+    if (!camera->AcceptsGesture(event.kind == services::InputEventKind::Tap)) return;
+
+    switch (event.kind) {
+        case services::InputEventKind::Tap:
+        case services::InputEventKind::Press:
+            twist_.Clear();
+            drag_.Reset();
+            camera->EndZoom();
+            break;
+        case services::InputEventKind::Drag:
+            DragPan(drag_, twist_, *camera, static_cast<const services::DragEvent&>(event).position);
+            break;
+        case services::InputEventKind::DragEnd:
+            twist_.Clear();
+            camera->EndZoom();
+            drag_.Reset();
+            break;
+        case services::InputEventKind::SecondaryClick: drag_.Reset(); break;
+        case services::InputEventKind::TwoPointMove:
+            drag_.Reset();
+            PinchAndTwist(twist_, *camera, static_cast<const services::TwoPointMoveEvent&>(event));
+            break;
+        case services::InputEventKind::TwoPointEnd:
+            camera->EndZoom();
+            twist_.Clear();
+            drag_.Reset();
+            break;
+        case services::InputEventKind::Scroll:
+            camera->ZoomStep(static_cast<const services::ScrollEvent&>(event).delta);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace scene
