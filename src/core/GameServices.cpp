@@ -9,6 +9,7 @@
 #include "core/StateMachine.h"
 #include "model/ModelServices.h"
 #include "model/company/ControllerRegistry.h"
+#include "model/company/HubLink.h"
 #include "services/accounts/AccountChannelManager.h"
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
@@ -29,6 +30,7 @@ GameServices::GameServices()
       sound_(std::make_unique<audio::SoundManager>()) {
     services::Localization::SetShared(texts_.get());
     model::ModelServices::SetClock(timer_.get());
+    model::HubLink::SetClock(timer_.get());
 }
 
 GameServices::~GameServices() {
@@ -39,6 +41,7 @@ GameServices::~GameServices() {
     GameHooks::Uninstall(*timer_);
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
+    model::HubLink::SetClock(nullptr);
 }
 
 GameServices& GameServices::Create() {

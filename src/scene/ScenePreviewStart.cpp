@@ -5,7 +5,6 @@
 #include "config/FixedIds.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/StateParam.h"
 #include "core/states/GameStates.h"
@@ -15,6 +14,7 @@
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
+#include "services/util/StateIds.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {

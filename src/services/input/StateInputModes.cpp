@@ -2,12 +2,12 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "services/input/BattleInputMode.h"
 #include "services/input/InputManager.h"
 #include "services/input/SceneInputMode.h"
 #include "services/input/WorldMapInputMode.h"
+#include "services/util/StateIds.h"
 #include "ui/common/SceneInputContext.h"
 
 namespace services {
