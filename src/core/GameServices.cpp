@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameGuideHooks.h"
 #include "core/GameHooks.h"
+#include "core/GameSceneHooks.h"
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
@@ -31,6 +32,7 @@ GameServices::GameServices()
     services::Localization::SetShared(texts_.get());
     model::ModelServices::SetClock(timer_.get());
     model::HubLink::SetClock(timer_.get());
+    GameSceneHooks::Install();
 }
 
 GameServices::~GameServices() {
@@ -42,6 +44,7 @@ GameServices::~GameServices() {
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
     model::HubLink::SetClock(nullptr);
+    GameSceneHooks::Uninstall();
 }
 
 GameServices& GameServices::Create() {
