@@ -7,12 +7,12 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "services/util/StateIds.h"
 #include "support/CountingAllocator.h"
 
 namespace {

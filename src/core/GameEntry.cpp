@@ -8,7 +8,6 @@
 #include "core/OnlineServices.h"
 #include "core/ShownText.h"
 #include "core/StartNotice.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
@@ -19,6 +18,7 @@
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "services/saves/SaveFiles.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
+#include "services/util/StateIds.h"
 #include "core/StateMachine.h"
 
 namespace core {

@@ -4,12 +4,14 @@
 #include "core/GameGuideHooks.h"
 #include "core/GameHooks.h"
 #include "core/GameInputHooks.h"
+#include "core/GameSceneHooks.h"
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
 #include "core/StateMachine.h"
 #include "model/ModelServices.h"
 #include "model/company/ControllerRegistry.h"
+#include "model/company/HubLink.h"
 #include "services/accounts/AccountChannelManager.h"
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
@@ -30,6 +32,8 @@ GameServices::GameServices()
       sound_(std::make_unique<audio::SoundManager>()) {
     services::Localization::SetShared(texts_.get());
     model::ModelServices::SetClock(timer_.get());
+    model::HubLink::SetClock(timer_.get());
+    GameSceneHooks::Install();
 }
 
 GameServices::~GameServices() {
@@ -41,6 +45,8 @@ GameServices::~GameServices() {
     GameHooks::Uninstall(*timer_);
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
+    model::HubLink::SetClock(nullptr);
+    GameSceneHooks::Uninstall();
 }
 
 GameServices& GameServices::Create() {

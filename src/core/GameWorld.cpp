@@ -5,12 +5,12 @@
 #include "core/EventDispatcher.h"
 #include "core/GameServices.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "model/ModelCompanyQueries.h"
 #include "model/company/ControllerRegistry.h"
+#include "services/util/StateIds.h"
 #include "ui/common/SceneInputContext.h"
 #include "ui/framework/GuiManager.h"
 

@@ -5,10 +5,10 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "engine/base/Log.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 
 namespace core {

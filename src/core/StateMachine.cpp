@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "core/StateIds.h"
 #include "engine/base/Log.h"
 #include "services/saves/SaveFiles.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 
 namespace core {

@@ -4,7 +4,6 @@
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "core/GameServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/pathfinding/PathGrid.h"
@@ -23,6 +22,7 @@
 #include "scene/MovingChar.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/SceneContext.h"
+#include "scene/SceneHost.h"
 #include "scene/SceneNames.h"
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
@@ -60,7 +60,7 @@ AirportSceneManager::~AirportSceneManager() { Unregister(); }
 void AirportSceneManager::Awake() {
     instance_ = this;
     model::ModelServices::SetScene(this);
-    if (core::GameServices::Instance()) core::GameServices::Timer().SetScene(this);
+    if (services::GameClock* clock = SceneServices::Host().Clock()) clock->SetScene(this);
     registered_ = true;
     if (!mainLight) mainLight = engine::DirectionalLight::Main();
 }
@@ -84,7 +84,7 @@ void AirportSceneManager::Unregister() {
     if (!registered_) return;
     registered_ = false;
     if (&model::ModelServices::Scene() == this) model::ModelServices::SetScene(nullptr);
-    if (core::GameServices::Instance()) core::GameServices::Timer().SetScene(nullptr);
+    if (services::GameClock* clock = SceneServices::Host().Clock()) clock->SetScene(nullptr);
     if (instance_.Get() == this) instance_.Reset();
 }
 

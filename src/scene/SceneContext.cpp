@@ -3,15 +3,13 @@
 #include <memory>
 
 #include "config/ConfigDatabase.h"
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiRoot.h"
 #include "model/ModelServices.h"
 #include "model/records/PBViewUser.h"
-#include "audio/SoundManager.h"
+#include "scene/SceneHost.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -72,14 +70,13 @@ void SceneContext::PostUiMessage(std::string_view name, int32_t value) {
 }
 
 void SceneContext::PlaySound(std::string_view name) {
-    if (core::GameServices::Instance()) core::GameServices::Sound().PlaySound(name);
+    SceneServices::Host().PlaySound(name);
 }
 
 ui::GuiManager* SceneContext::Gui() { return ui::GuiManager::Instance(); }
 
 core::GuideManager* SceneContext::Guides() {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? &world->Guides() : nullptr;
+    return SceneServices::Host().Guides();
 }
 
 bool SceneContext::IsGuiding() {

@@ -1,20 +1,13 @@
 #include "scene/ScenePreviewStart.h"
 
-#include <memory>
-
 #include "config/FixedIds.h"
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/StateIds.h"
-#include "core/StateMachine.h"
-#include "core/StateParam.h"
-#include "core/states/GameStates.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "model/company/CompanyController.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
+#include "scene/SceneHost.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
@@ -24,27 +17,19 @@ constexpr int32_t kResourceBarFrameId = 9;
 }  // namespace
 
 bool ScenePreviewStart::EnterSceneWithNewGame() {
-    core::GameWorld* world = core::GameServices::World();
-    if (!world || core::StateMachine::isSwitching) return false;
-    core::StateMachine& machine = world->Machine();
-    if (machine.GetCurrentStateId() != core::StateIds::kLogin) return false;
-    model::ControllerSetup::RegisterGameControllers(world->Controllers());
-    auto* controller = dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
+    SceneHost& host = SceneServices::Host();
+    if (!host.WaitsAtLogin()) return false;
+    host.RegisterGameControllers();
+    model::CompanyController* controller = host.Company();
     if (!controller) return false;
     controller->StartNewGame();
     engine::Log::Info("Scene preview: a new game enters the airport");
-    machine.PushNextState(core::StateIds::kScene);
-    machine.SwitchTo(core::StateIds::kLevelLoad,
-                     std::make_shared<core::LevelLoadParam>(std::string(core::kMainLevel), core::StateIds::kScene));
+    host.LoadAirportScene();
     return true;
 }
 
 bool ScenePreviewStart::SwitchOnFirstFlight() {
-    core::GameWorld* world = core::GameServices::World();
-    auto* controller = world ? dynamic_cast<model::CompanyController*>(world->Controllers().GetController(
-                                   model::ControllerRegistry::kCompanyControllerId))
-                             : nullptr;
+    model::CompanyController* controller = SceneServices::Host().Company();
     if (!controller) return false;
     model::PBViewCompany& company = controller->Company();
     if (company.allRoutes.empty() || !company.allRoutes.front()) return false;

@@ -13,7 +13,6 @@
 #include "core/CoreFixture.h"
 #include "core/GameEntry.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateIds.h"
 #include "core/guides/GuideManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -21,6 +20,7 @@
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
 #include "services/saves/SaveFiles.h"
+#include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 
 using core::StateIds;

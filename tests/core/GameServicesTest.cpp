@@ -7,10 +7,10 @@
 #include "core/CoreFixture.h"
 #include "core/EventDispatcher.h"
 #include "core/GameEntry.h"
-#include "core/StateIds.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "services/clock/GameClock.h"
+#include "services/util/StateIds.h"
 #include "ui/framework/GuiManager.h"
 
 using core::GameServices;

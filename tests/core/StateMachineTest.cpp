@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreFixture.h"
-#include "core/StateIds.h"
 #include "engine/base/Log.h"
+#include "services/util/StateIds.h"
 
 using core::StateIds;
 using core::StateMachine;

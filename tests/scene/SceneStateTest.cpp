@@ -6,7 +6,6 @@
 #include "core/GameEntry.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "core/states/SceneState.h"
@@ -17,6 +16,7 @@
 #include "scene/ScenePreviewStart.h"
 #include "scene/camera/CameraRig.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/GuiManager.h"
 

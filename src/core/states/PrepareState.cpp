@@ -4,11 +4,11 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/InfoLabels.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "engine/base/Log.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 #include "ui/common/SceneInputContext.h"
 #include "ui/framework/GuiManager.h"
 

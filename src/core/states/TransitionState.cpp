@@ -1,6 +1,6 @@
 #include "core/states/TransitionState.h"
 
-#include "core/StateIds.h"
+#include "services/util/StateIds.h"
 
 namespace core {
 

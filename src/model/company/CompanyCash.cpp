@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "config/BalanceTables.h"
-#include "core/StateIds.h"
 #include "engine/base/Log.h"
 #include "model/company/CompanyController.h"
 #include "model/company/CompanyServices.h"
 #include "model/company/CompanyTextKeys.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 
 namespace model {

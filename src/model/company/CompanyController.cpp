@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "core/StateIds.h"
 #include "engine/base/Log.h"
 #include "model/company/CompanyServices.h"
 #include "services/clock/GameClock.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 
 namespace model {

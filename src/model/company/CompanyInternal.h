@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/StateIds.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 
 namespace model::company_internal {
 

@@ -8,7 +8,6 @@
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "core/StateIds.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -17,6 +16,7 @@
 #include "model/company/CompanyTextKeys.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 
 namespace model {

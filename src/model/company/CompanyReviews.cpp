@@ -10,12 +10,12 @@
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "core/DevLog.h"
 #include "engine/base/Random.h"
 #include "model/ModelText.h"
 #include "model/company/CompanyController.h"
 #include "model/company/CompanyInternal.h"
 #include "model/company/CompanyTextKeys.h"
+#include "services/util/DevLog.h"
 #include "services/util/TextUtil.h"
 
 namespace model {

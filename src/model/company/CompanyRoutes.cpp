@@ -9,12 +9,12 @@
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "core/DevLog.h"
-#include "core/StateIds.h"
 #include "model/company/CompanyController.h"
 #include "model/company/CompanyServices.h"
 #include "model/company/CompanyTextKeys.h"
 #include "services/localization/Localization.h"
+#include "services/util/DevLog.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 
 namespace model {

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <limits>
 
-#include "core/StateIds.h"
 #include "engine/base/BuildDate.h"
 #include "engine/base/Log.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "model/company/SessionReplies.h"
 #include "services/clock/GameClock.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 
 namespace model {

@@ -11,7 +11,6 @@
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "core/DevLog.h"
 #include "model/ModelText.h"
 #include "model/ModelTextKeys.h"
 #include "model/company/CompanyController.h"
@@ -19,6 +18,7 @@
 #include "model/company/CompanyTextKeys.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "services/util/DevLog.h"
 #include "services/util/TextUtil.h"
 
 namespace model {

@@ -1,12 +1,13 @@
 #include "model/company/HubLink.h"
 
-#include "core/GameServices.h"
-
 namespace model {
 
-services::GameClock* HubLink::Clock() {
-    if (core::GameServices::Instance() == nullptr) return nullptr;
-    return &core::GameServices::Timer();
+namespace {
+services::GameClock* hubClock = nullptr;
 }
+
+services::GameClock* HubLink::Clock() { return hubClock; }
+
+void HubLink::SetClock(services::GameClock* clock) { hubClock = clock; }
 
 }  // namespace model

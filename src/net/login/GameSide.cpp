@@ -6,7 +6,6 @@
 #include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "engine/platform/Platform.h"
@@ -20,6 +19,7 @@
 #include "services/accounts/AccountChannelManager.h"
 #include "services/clock/GameClock.h"
 #include "services/saves/SaveFiles.h"
+#include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 
 namespace net {

@@ -2,9 +2,9 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/StateParam.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 

@@ -8,7 +8,6 @@
 #include "core/GameWorld.h"
 #include "core/InfoLabels.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
 #include "core/states/GameStates.h"
@@ -23,6 +22,7 @@
 #include "services/accounts/AccountChannelManager.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/SceneInputContext.h"
 

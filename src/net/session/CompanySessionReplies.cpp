@@ -5,7 +5,6 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/states/SceneState.h"
 #include "engine/base/Json.h"
@@ -16,6 +15,7 @@
 #include "net/WebApiResponseHandlers.h"
 #include "net/login/LoginState.h"
 #include "net/platform/AdManager.h"
+#include "services/util/StateIds.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 

@@ -1,12 +1,12 @@
 #include "scene/passengers/CharacterParts.h"
 
-#include "core/GameServices.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/view3d/FieldReaders.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "scene/SceneContext.h"
+#include "scene/SceneHost.h"
 #include "scene/passengers/PassengerNames.h"
 #include "scene/passengers/PoseAnimator.h"
 
@@ -99,7 +99,8 @@ void CharacterAnimator::SetSuitcase(bool on) {
 void CharacterAnimator::RefreshAnimSpeed() {
     if (!animator) animator = gameObject().GetComponent<PoseAnimator>();
     PoseAnimator* a = animator.Get();
-    if (!a || !core::GameServices::Instance()) return;
+    // Only with the hub running (it has a clock) does the game speed apply.
+    if (!a || !SceneServices::Host().Clock()) return;
     a->speed = static_cast<float>(SceneContext::SpeedMultiplier()) * kPlaybackPerGameSpeed;
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
 #include "engine/scene/GameObject.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
@@ -13,6 +11,7 @@
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
 #include "scene/SceneContext.h"
+#include "scene/SceneHost.h"
 #include "scene/passengers/PassengerNames.h"
 
 namespace scene {
@@ -25,10 +24,7 @@ engine::Ref<PassengerSaveBatch> batch;
 }  // namespace
 
 model::CompanyController* PassengerRecords::Controller() {
-    core::GameWorld* world = core::GameServices::World();
-    if (!world) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
+    return SceneServices::Host().Company();
 }
 
 model::PBPassengers& PassengerRecords::List() {

@@ -10,7 +10,6 @@
 #include "config/PeopleRecords.h"
 #include "core/CoreFixture.h"
 #include "core/GameEntry.h"
-#include "core/StateIds.h"
 #include "core/guides/GuideManager.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +18,7 @@
 #include "model/records/PBViewUser.h"
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
+#include "services/util/StateIds.h"
 #include "ui/framework/GuiManager.h"
 
 namespace guide_testing {

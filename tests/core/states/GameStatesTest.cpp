@@ -4,9 +4,9 @@
 
 #include "core/CoreFixture.h"
 #include "core/GameEntry.h"
-#include "core/StateIds.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "services/util/StateIds.h"
 #include "ui/framework/GuiManager.h"
 
 using core::StateIds;

@@ -15,7 +15,6 @@
 #include "core/CoreFixture.h"
 #include "core/GameEntry.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateIds.h"
 #include "core/states/SceneState.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -30,6 +29,7 @@
 #include "services/accounts/AccountChannelManager.h"
 #include "services/saves/SaveFiles.h"
 #include "services/saves/SavePaths.h"
+#include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/UiBuilder.h"
 

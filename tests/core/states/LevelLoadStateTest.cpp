@@ -5,10 +5,10 @@
 #include "core/CoreFixture.h"
 #include "core/GameEntry.h"
 #include "core/ResourceLoader.h"
-#include "core/StateIds.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "services/util/StateIds.h"
 
 using core::LevelLoadParam;
 using core::StateIds;

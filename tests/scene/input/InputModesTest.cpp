@@ -8,7 +8,6 @@
 
 #include "core/CoreFixture.h"
 #include "core/GameEntry.h"
-#include "core/StateIds.h"
 #include "engine/input/RawInput.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +22,7 @@
 #include "scene/input/SceneInputMode.h"
 #include "scene/input/StateInputModes.h"
 #include "scene/input/WorldMapInputMode.h"
+#include "services/util/StateIds.h"
 #include "ui/common/SceneInputContext.h"
 
 namespace {

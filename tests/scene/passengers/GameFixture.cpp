@@ -5,7 +5,6 @@
 #include "core/GameEntry.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateIds.h"
 #include "core/StateMachine.h"
 #include "core/StateParam.h"
 #include "core/states/GameStates.h"
@@ -19,6 +18,7 @@
 #include "scene/passengers/Passenger.h"
 #include "scene/passengers/PassengerRecords.h"
 #include "services/saves/SaveFiles.h"
+#include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 
 namespace passenger_test {

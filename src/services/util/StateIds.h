@@ -1,7 +1,8 @@
 #pragma once
-// The ids of the game states.
+// The ids of the game states and the two levels they move between.
 
 #include <cstdint>
+#include <string_view>
 
 namespace core {
 
@@ -15,5 +16,9 @@ struct StateIds {
     static constexpr int32_t kWorldMap = 7;
     static constexpr int32_t kTransition = 10;
 };
+
+// The level of the login flow and the level of the airport.
+inline constexpr std::string_view kLoginLevel = "login";
+inline constexpr std::string_view kMainLevel = "airport";
 
 }  // namespace core
