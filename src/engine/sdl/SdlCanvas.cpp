@@ -342,18 +342,20 @@ bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, 
 
     // SDL's scaling, blending and tinting: nearest source pixel from the middle of each
     // destination pixel in 16.16 fixed point, channels tinted, premultiplied and blended
-    // in integers divided by 255. A transparent source pixel leaves the destination as it
-    // is and an opaque one replaces it, exactly as that arithmetic gives. Each source row
-    // is tinted and premultiplied once into the row buffer, for all the destination rows
-    // that sample it (a stretched sprite repeats its rows); a row wholly opaque is copied
-    // and one wholly transparent skipped.
+    // in integers divided by 255. Each source row is prepared once into the row buffer,
+    // for all the destination rows that sample it (a stretched sprite repeats its rows
+    // and columns); a row wholly opaque is copied and one wholly transparent skipped.
     auto* target = static_cast<uint8_t*>(surface_->pixels);
     const int pitch = surface_->pitch;
     const Rgba8* pixels = image.Pixels().data();
     const size_t width = static_cast<size_t>(image.Width());
     const uint32_t incX = (static_cast<uint32_t>(source.w) << 16) / static_cast<uint32_t>(dw);
     const uint32_t incY = (static_cast<uint32_t>(source.h) << 16) / static_cast<uint32_t>(dh);
-    if (copyRow_.size() < static_cast<size_t>(dw)) copyRow_.resize(static_cast<size_t>(dw));
+    if (copyRow_.size() < static_cast<size_t>(dw)) {
+        copyRow_.resize(static_cast<size_t>(dw));
+        keepRow_.resize(static_cast<size_t>(dw) * 4);
+    }
+    if (sourceRow_.size() < static_cast<size_t>(source.w)) sourceRow_.resize(static_cast<size_t>(source.w));
     Rgba8* prepared = copyRow_.data();
     uint32_t preparedRow = UINT32_MAX;
     bool allOpaque = false, allClear = false;
@@ -361,12 +363,13 @@ bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, 
     for (int row = 0; row < dh; ++row, posY += incY) {
         const uint32_t sourceRow = posY >> 16;
         if (sourceRow != preparedRow) {
+            // The source row's pixels are tinted and premultiplied once each, then
+            // spread over the destination columns that sample them.
             preparedRow = sourceRow;
             const Rgba8* line = pixels + (static_cast<size_t>(source.y) + sourceRow) * width + static_cast<size_t>(source.x);
             allOpaque = allClear = true;
-            uint32_t posX = incX / 2;
-            for (int col = 0; col < dw; ++col, posX += incX) {
-                const Rgba8 p = line[posX >> 16];
+            for (int i = 0; i < source.w; ++i) {
+                const Rgba8 p = line[i];
                 uint32_t sr = p.r, sg = p.g, sb = p.b, sa = p.a;
                 if (colour) {
                     sr = sr * r / 255;
@@ -381,8 +384,14 @@ bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, 
                 }
                 allOpaque = allOpaque && sa == 255;
                 allClear = allClear && sa == 0;
-                prepared[col] = {static_cast<uint8_t>(sr), static_cast<uint8_t>(sg), static_cast<uint8_t>(sb),
-                                 static_cast<uint8_t>(sa)};
+                sourceRow_[static_cast<size_t>(i)] = {static_cast<uint8_t>(sr), static_cast<uint8_t>(sg),
+                                                      static_cast<uint8_t>(sb), static_cast<uint8_t>(sa)};
+            }
+            uint32_t posX = incX / 2;
+            for (int col = 0; col < dw; ++col, posX += incX) {
+                const Rgba8 p = sourceRow_[posX >> 16];
+                prepared[col] = p;
+                std::memset(&keepRow_[static_cast<size_t>(col) * 4], 255 - p.a, 4);
             }
         }
         if (allClear) continue;
@@ -391,17 +400,17 @@ bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, 
             std::memcpy(out, prepared, static_cast<size_t>(dw) * sizeof(Rgba8));
             continue;
         }
-        for (int col = 0; col < dw; ++col) {
-            const Rgba8 p = prepared[col];
-            if (p.a == 0) continue;
-            Rgba8& d = out[col];
-            if (p.a == 255) {
-                d = p;
-                continue;
-            }
-            const uint32_t keep = 255u - p.a;
-            d = {static_cast<uint8_t>(p.r + keep * d.r / 255), static_cast<uint8_t>(p.g + keep * d.g / 255),
-                 static_cast<uint8_t>(p.b + keep * d.b / 255), static_cast<uint8_t>(p.a + keep * d.a / 255)};
+        // destination = prepared + keep * destination / 255 for every channel, the
+        // division done as (x + 1 + (x >> 8)) >> 8 (exact up to 255 * 255), with no
+        // branch, so that the compiler vectorises it: at alpha 0 it gives the
+        // destination back and at 255 the source.
+        const uint8_t* from = reinterpret_cast<const uint8_t*>(prepared);
+        const uint8_t* keep = keepRow_.data();
+        uint8_t* to = reinterpret_cast<uint8_t*>(out);
+        const size_t bytes = static_cast<size_t>(dw) * 4;
+        for (size_t i = 0; i < bytes; ++i) {
+            const auto kept = static_cast<uint16_t>(keep[i] * to[i]);
+            to[i] = static_cast<uint8_t>(from[i] + (static_cast<uint16_t>(kept + 1 + (kept >> 8)) >> 8));
         }
     }
     return true;

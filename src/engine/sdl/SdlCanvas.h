@@ -109,7 +109,9 @@ private:
     bool clipEmpty_ = false;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in force, in whole pixels
     bool directCopies_ = true;
-    std::vector<Rgba8> copyRow_;  // one destination row of a direct copy, tinted and premultiplied
+    std::vector<Rgba8> copyRow_;     // one destination row of a direct copy, tinted and premultiplied
+    std::vector<uint8_t> keepRow_;   // 255 - its alphas, once per channel
+    std::vector<Rgba8> sourceRow_;   // the source row it samples, tinted and premultiplied
     std::vector<SDL_Vertex> geometry_;  // reused for each shape
     std::vector<Vec2> outline_;         // rounded rectangle outline, reused
     // Text textures, most recently used first; the keys view the entries' texts.
