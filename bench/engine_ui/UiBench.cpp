@@ -1,5 +1,6 @@
 // Cost of the UI per frame: laying out a 500-cell grid, drawing it, and a whole frame
-// (engine step and drawing) of a 1,000-widget screen, on a canvas that records nothing.
+// (engine step and drawing) of a 1,000-widget screen, on a canvas that records nothing,
+// and the pointer's cast over the grid's 500 colliders.
 // Allocations are counted per iteration; steady drawing should not allocate.
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
 #include "support/CountingAllocator.h"
@@ -112,6 +114,25 @@ void BM_Grid500_Draw(benchmark::State& state) {
     Engine::Instance().Reset();
 }
 BENCHMARK(BM_Grid500_Draw)->Unit(benchmark::kMicrosecond);
+
+// One pointer cast over the 500-cell grid (500 colliders, 1,500 widgets): the tree does
+// not change between casts.
+void BM_Grid500_Raycast(benchmark::State& state) {
+    GameObject* root = FreshRoot();
+    BuildGrid(*root, 500);
+    Engine::Instance().Step(1.0f / 60.0f);
+    int64_t allocations = 0;
+    int hits = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        if (UiRaycaster::Raycast({280, 530})) ++hits;
+        allocations += scope.Count();
+    }
+    state.counters["hit"] = hits > 0 ? 1 : 0;
+    ReportAllocations(state, allocations);
+    Engine::Instance().Reset();
+}
+BENCHMARK(BM_Grid500_Raycast)->Unit(benchmark::kMicrosecond);
 
 // 1,000 widgets over four panels, 100 of them tweening, all on screen.
 void BM_Screen1000_Frame(benchmark::State& state) {

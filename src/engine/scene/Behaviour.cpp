@@ -19,6 +19,7 @@ void detail::LogBadMessageArgument(std::string_view name) {
 }
 
 Behaviour::~Behaviour() {
+    GameObject::MarkHierarchyChanged();
     // Frames of unfinished tasks go first: their locals may still point at this behaviour.
     std::vector<Task> ending;
     ending.swap(tasks_);
@@ -31,6 +32,7 @@ Transform& Behaviour::transform() const { return owner_->transform(); }
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::MarkHierarchyChanged();
     if (owner_ && !destroyed_) RefreshActivation();
 }
 

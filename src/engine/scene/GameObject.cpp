@@ -42,9 +42,10 @@ void CollectTagged(GameObject& object, std::string_view tag, std::vector<GameObj
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) { MarkHierarchyChanged(); }
 
 GameObject::~GameObject() {
+    MarkHierarchyChanged();
     alive_.reset();
     // Behaviours first (they may look at their children while they go), then children.
     std::vector<std::unique_ptr<Behaviour>> behaviours;
@@ -83,6 +84,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    MarkHierarchyChanged();
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
     bool now = ActiveInHierarchy();
@@ -109,6 +111,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour* raw = behaviour.get();
     raw->owner_ = this;
     behaviours_.push_back(std::move(behaviour));
+    MarkHierarchyChanged();
     Scene::Current().Register(raw);
     raw->RefreshActivation();  // wakes now, waits for the batch to close, or for activation
 }

@@ -3,6 +3,7 @@
 // Objects live in the one Scene; a parent owns its children.
 
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,6 +36,12 @@ public:
     bool ActiveInHierarchy() const;
     // Activation runs OnEnable/OnDisable (and first Awake) down the hierarchy.
     void SetActive(bool active);
+
+    // Counts the changes to the object tree that a cache of it must see: an object or
+    // behaviour made, destroyed, activated or deactivated, enabled or disabled, given
+    // another parent or another place among its siblings. Poses are not counted.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    static void MarkHierarchyChanged() { ++hierarchyVersion_; }
 
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -128,6 +135,7 @@ public:
     Ref<GameObject> Handle() { return Ref<GameObject>(this); }
 
 private:
+    static inline uint64_t hierarchyVersion_ = 0;
     friend class Scene;
     friend class Transform;
     explicit GameObject(std::string name);

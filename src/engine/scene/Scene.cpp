@@ -285,6 +285,7 @@ void Scene::QueueDestroy(Behaviour* behaviour) {
 }
 
 void Scene::MarkDestroying(GameObject& object) {
+    GameObject::MarkHierarchyChanged();
     ForEachObject(object, [this](GameObject& o) {
         o.destroying_ = true;
         for (size_t i = 0; i < o.behaviours_.size(); ++i) MarkDestroying(*o.behaviours_[i]);
@@ -292,6 +293,7 @@ void Scene::MarkDestroying(GameObject& object) {
 }
 
 void Scene::MarkDestroying(Behaviour& behaviour) {
+    GameObject::MarkHierarchyChanged();
     if (behaviour.destroying_) return;
     behaviour.destroying_ = true;
     // A doomed behaviour no longer acts: its tasks stop now (their frames go with it).
@@ -352,6 +354,7 @@ void Scene::TearDown(GameObject* object) {
 }
 
 void Scene::ReleaseTree(GameObject& object) {
+    GameObject::MarkHierarchyChanged();
     // Out of the scene: handles read empty; ticks, waits and delayed calls stop.
     ForEachObject(object, [this](GameObject& o) {
         o.destroying_ = true;
@@ -368,6 +371,7 @@ void Scene::ReleaseTree(GameObject& object) {
 
 void Scene::TearDown(Behaviour* behaviour) {
     if (behaviour->destroyed_) return;
+    GameObject::MarkHierarchyChanged();
     MarkDestroying(*behaviour);
     if (behaviour->enabledCalled_) {
         behaviour->enabledCalled_ = false;

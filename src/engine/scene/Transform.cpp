@@ -116,6 +116,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
     if (!owned) return;  // not in the scene tree (cannot happen for a live object)
 
+    GameObject::MarkHierarchyChanged();
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
@@ -179,6 +180,7 @@ void MoveWithin(V& items, size_t from, int to) {
 
 void Transform::SetSiblingIndex(int index) {
     if (owner_.tornDown_) return;
+    GameObject::MarkHierarchyChanged();
     if (parent_) {
         auto& siblings = parent_->children_;
         auto it = std::find(siblings.begin(), siblings.end(), this);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "engine/base/Log.h"
@@ -59,13 +61,14 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : SdlCanvas(renderer, nullptr) {}
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
 }
 
 SdlCanvas::~SdlCanvas() {
     // Cached atlas uploads are keyed by canvas; a later canvas at this address must not reuse them.
     engine::CanvasTexture::InvalidateAll();
     for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     if (surface_) {
         // The offscreen renderer is ours; a window's renderer belongs to the window.
         SDL_DestroyRenderer(renderer_);
@@ -170,7 +173,7 @@ void SdlCanvas::DrawTriangles(const Vertex2D* vertices, int count, TextureId tex
     SDL_Texture* tex = nullptr;
     if (texture != 0) {
         auto it = textures_.find(texture);
-        if (it != textures_.end()) tex = it->second;
+        if (it != textures_.end()) tex = it->second.texture;
     }
     geometry_.clear();
     for (int i = 0; i < count; ++i) {
@@ -292,14 +295,15 @@ TextureId SdlCanvas::CreateTexture(const Image& image) {
     SDL_UpdateTexture(texture, nullptr, image.Pixels().data(), image.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     TextureId id = nextTexture_++;
-    textures_[id] = texture;
+    // The offscreen canvas keeps the pixels for its direct copies.
+    textures_[id] = TextureEntry{texture, surface_ ? image : Image()};
     return id;
 }
 
 void SdlCanvas::DestroyTexture(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 }
 
@@ -308,12 +312,108 @@ void SdlCanvas::DrawTexture(TextureId id, const Rect& source, const Rect& dest, 
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     SDL_Color c = ToSdl(tint);
-    SDL_SetTextureColorMod(it->second, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(it->second, c.a);
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    if (!flipX && DirectCopy(it->second.pixels, src, dest.x, dest.y, dest.width, dest.height, c.r, c.g, c.b, c.a)) return;
+    SDL_Texture* texture = it->second.texture;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
     SDL_FRect dst = ToSdl(dest);
-    SDL_RenderCopyExF(renderer_, it->second, &src, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, float y, float w, float h, uint8_t r,
+                           uint8_t g, uint8_t b, uint8_t a) {
+    if (!surface_ || !directCopies_ || image.Empty()) return false;
+    // NaN and far-off rectangles fail here, before any conversion.
+    if (!(x > -1.0f && y > -1.0f && w >= 1.0f && h >= 1.0f && x + w < 65536.0f && y + h < 65536.0f)) return false;
+    // The software renderer truncates the destination to whole pixels.
+    const int dx = static_cast<int>(x), dy = static_cast<int>(y);
+    const int dw = static_cast<int>(w), dh = static_cast<int>(h);
+    const bool colour = (r & g & b) != 255, alpha = a != 255;
+    // An untinted copy at its own size has a blitter of SDL's own (a different rounding), and a fast one.
+    if (dw == source.w && dh == source.h && !colour && !alpha) return false;
+    if (source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > image.Width() ||
+        source.y + source.h > image.Height())
+        return false;
+    // Clipped copies stay with SDL, whose clipping moves the sampling.
+    if (dx < clipX0_ || dy < clipY0_ || dx + dw > clipX1_ || dy + dh > clipY1_) return false;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+
+    // SDL's scaling, blending and tinting: nearest source pixel from the middle of each
+    // destination pixel in 16.16 fixed point, channels tinted, premultiplied and blended
+    // in integers divided by 255. Each source row is prepared once into the row buffer,
+    // for all the destination rows that sample it (a stretched sprite repeats its rows
+    // and columns); a row wholly opaque is copied and one wholly transparent skipped.
+    auto* target = static_cast<uint8_t*>(surface_->pixels);
+    const int pitch = surface_->pitch;
+    const Rgba8* pixels = image.Pixels().data();
+    const size_t width = static_cast<size_t>(image.Width());
+    const uint32_t incX = (static_cast<uint32_t>(source.w) << 16) / static_cast<uint32_t>(dw);
+    const uint32_t incY = (static_cast<uint32_t>(source.h) << 16) / static_cast<uint32_t>(dh);
+    if (copyRow_.size() < static_cast<size_t>(dw)) {
+        copyRow_.resize(static_cast<size_t>(dw));
+        keepRow_.resize(static_cast<size_t>(dw) * 4);
+    }
+    if (sourceRow_.size() < static_cast<size_t>(source.w)) sourceRow_.resize(static_cast<size_t>(source.w));
+    Rgba8* prepared = copyRow_.data();
+    uint32_t preparedRow = UINT32_MAX;
+    bool allOpaque = false, allClear = false;
+    uint32_t posY = incY / 2;
+    for (int row = 0; row < dh; ++row, posY += incY) {
+        const uint32_t sourceRow = posY >> 16;
+        if (sourceRow != preparedRow) {
+            // The source row's pixels are tinted and premultiplied once each, then
+            // spread over the destination columns that sample them.
+            preparedRow = sourceRow;
+            const Rgba8* line = pixels + (static_cast<size_t>(source.y) + sourceRow) * width + static_cast<size_t>(source.x);
+            allOpaque = allClear = true;
+            for (int i = 0; i < source.w; ++i) {
+                const Rgba8 p = line[i];
+                uint32_t sr = p.r, sg = p.g, sb = p.b, sa = p.a;
+                if (colour) {
+                    sr = sr * r / 255;
+                    sg = sg * g / 255;
+                    sb = sb * b / 255;
+                }
+                if (alpha) sa = sa * a / 255;
+                if (sa < 255) {
+                    sr = sr * sa / 255;
+                    sg = sg * sa / 255;
+                    sb = sb * sa / 255;
+                }
+                allOpaque = allOpaque && sa == 255;
+                allClear = allClear && sa == 0;
+                sourceRow_[static_cast<size_t>(i)] = {static_cast<uint8_t>(sr), static_cast<uint8_t>(sg),
+                                                      static_cast<uint8_t>(sb), static_cast<uint8_t>(sa)};
+            }
+            uint32_t posX = incX / 2;
+            for (int col = 0; col < dw; ++col, posX += incX) {
+                const Rgba8 p = sourceRow_[posX >> 16];
+                prepared[col] = p;
+                std::memset(&keepRow_[static_cast<size_t>(col) * 4], 255 - p.a, 4);
+            }
+        }
+        if (allClear) continue;
+        auto* out = reinterpret_cast<Rgba8*>(target + static_cast<size_t>(dy + row) * static_cast<size_t>(pitch)) + dx;
+        if (allOpaque) {
+            std::memcpy(out, prepared, static_cast<size_t>(dw) * sizeof(Rgba8));
+            continue;
+        }
+        // destination = prepared + keep * destination / 255 for every channel, the
+        // division done as (x + 1 + (x >> 8)) >> 8 (exact up to 255 * 255), with no
+        // branch, so that the compiler vectorises it: at alpha 0 it gives the
+        // destination back and at 255 the source.
+        const uint8_t* from = reinterpret_cast<const uint8_t*>(prepared);
+        const uint8_t* keep = keepRow_.data();
+        uint8_t* to = reinterpret_cast<uint8_t*>(out);
+        const size_t bytes = static_cast<size_t>(dw) * 4;
+        for (size_t i = 0; i < bytes; ++i) {
+            const auto kept = static_cast<uint16_t>(keep[i] * to[i]);
+            to[i] = static_cast<uint8_t>(from[i] + (static_cast<uint16_t>(kept + 1 + (kept >> 8)) >> 8));
+        }
+    }
+    return true;
 }
 
 Vec2 SdlCanvas::MeasureText(std::string_view utf8, int pixelSize) { return SdlFonts::Instance().Measure(utf8, pixelSize); }
@@ -322,12 +422,14 @@ size_t SdlCanvas::TextKeyHash::operator()(const TextKey& k) const {
     return std::hash<std::string_view>{}(k.text) * 31u + static_cast<size_t>(k.pixelSize);
 }
 
-SDL_Texture* SdlCanvas::LineTexture(std::string_view line, int pixelSize, int& width, int& height) {
+SDL_Texture* SdlCanvas::LineTexture(std::string_view line, int pixelSize, int& width, int& height,
+                                     const Image*& pixels) {
     auto found = textIndex_.find(TextKey{pixelSize, line});
     if (found != textIndex_.end()) {
         textCache_.splice(textCache_.begin(), textCache_, found->second);
         width = found->second->width;
         height = found->second->height;
+        pixels = found->second->pixels.Empty() ? nullptr : &found->second->pixels;
         return found->second->texture;
     }
     TTF_Font* font = SdlFonts::Instance().Font(pixelSize);
@@ -338,6 +440,18 @@ SDL_Texture* SdlCanvas::LineTexture(std::string_view line, int pixelSize, int& w
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     width = surface->w;
     height = surface->h;
+    Image copy;
+    if (texture && surface_) {
+        // The offscreen canvas keeps the line's pixels for its direct copies.
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+            copy = Image(rgba->w, rgba->h);
+            for (int row = 0; row < rgba->h; ++row)
+                std::memcpy(copy.Pixels().data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w),
+                            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
+                            static_cast<size_t>(rgba->w) * 4);
+            SDL_FreeSurface(rgba);
+        }
+    }
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -348,8 +462,9 @@ SDL_Texture* SdlCanvas::LineTexture(std::string_view line, int pixelSize, int& w
         SDL_DestroyTexture(oldest.texture);
         textCache_.pop_back();
     }
-    textCache_.push_front(TextEntry{pixelSize, std::move(text), texture, width, height});
+    textCache_.push_front(TextEntry{pixelSize, std::move(text), texture, width, height, std::move(copy)});
     textIndex_[TextKey{pixelSize, textCache_.front().text}] = textCache_.begin();
+    pixels = textCache_.front().pixels.Empty() ? nullptr : &textCache_.front().pixels;
     return texture;
 }
 
@@ -362,8 +477,15 @@ void SdlCanvas::DrawText(std::string_view utf8, Vec2 topLeft, int pixelSize, Col
     float x = std::round(topLeft.x);
     ForEachLine(utf8, [&](std::string_view line) {
         int w = 0, h = 0;
+        const Image* pixels = nullptr;
         if (!line.empty()) {
-            if (SDL_Texture* texture = LineTexture(line, size, w, h)) {
+            if (SDL_Texture* texture = LineTexture(line, size, w, h, pixels)) {
+                const SDL_Rect whole{0, 0, w, h};
+                if (pixels && DirectCopy(*pixels, whole, x, y, static_cast<float>(w), static_cast<float>(h), c.r, c.g,
+                                         c.b, c.a)) {
+                    y += static_cast<float>(lineSkip);
+                    return;
+                }
                 SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(texture, c.a);
                 SDL_FRect dst{x, y, static_cast<float>(w), static_cast<float>(h)};
@@ -387,6 +509,9 @@ void SdlCanvas::PopClip() {
 
 void SdlCanvas::ApplyClip() {
     clipEmpty_ = false;
+    clipX0_ = clipY0_ = 0;
+    clipX1_ = surface_ ? surface_->w : 0;
+    clipY1_ = surface_ ? surface_->h : 0;
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -402,6 +527,13 @@ void SdlCanvas::ApplyClip() {
     }
     SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &clip);
+    if (surface_) {
+        // SDL keeps the clip inside the surface.
+        clipX0_ = std::max(x0, 0);
+        clipY0_ = std::max(y0, 0);
+        clipX1_ = std::min(x1, surface_->w);
+        clipY1_ = std::min(y1, surface_->h);
+    }
 }
 
 Image SdlCanvas::ReadPixels() {

@@ -2,7 +2,9 @@
 // engine::Canvas over an SDL renderer: a window's, or SDL's software renderer drawing
 // into an RGBA surface in memory (headless runs, screenshots, pixel tests), so the
 // same drawing code targets both. Text comes from SdlFonts; rendered lines are kept in
-// a bounded cache of textures.
+// a bounded cache of textures. Offscreen, scaled or tinted texture copies that lie
+// inside the clip are written straight into the surface, with the very arithmetic of
+// SDL's own blitter (same pixels, a fraction of its per-pixel work).
 
 #include <cstddef>
 #include <list>
@@ -14,6 +16,7 @@
 
 #include "engine/render/Canvas.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -59,6 +62,8 @@ public:
     void Present();
     size_t CachedTextCount() const { return textCache_.size(); }
     size_t TextureCount() const { return textures_.size(); }
+    // Off: every copy goes through SDL (tests compare both ways pixel for pixel).
+    void SetDirectCopies(bool on) { directCopies_ = on; }
 
 private:
     SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -68,14 +73,24 @@ private:
     void Geometry(const SDL_Vertex* vertices, int count, SDL_Texture* texture);
     // Draws triangles [first, end) of geometry_, all opaque, in their order.
     void OpaqueTriangles(int first, int end);
-    // The texture of one line of text at a size (white; tinted when drawn), or null.
-    SDL_Texture* LineTexture(std::string_view line, int pixelSize, int& width, int& height);
+    // The texture of one line of text at a size (white; tinted when drawn), or null;
+    // `pixels` gets its RGBA copy (offscreen canvases) or null.
+    SDL_Texture* LineTexture(std::string_view line, int pixelSize, int& width, int& height, const Image*& pixels);
+    // Copies `source` of an image into the offscreen surface where SDL would scale or
+    // tint it; false (nothing drawn) where SDL must draw it itself.
+    bool DirectCopy(const Image& image, const SDL_Rect& source, float x, float y, float w, float h, uint8_t r,
+                    uint8_t g, uint8_t b, uint8_t a);
 
     struct TextEntry {
         int pixelSize;
         std::string text;
         SDL_Texture* texture;
         int width, height;
+        Image pixels;  // offscreen canvases only
+    };
+    struct TextureEntry {
+        SDL_Texture* texture;
+        Image pixels;  // offscreen canvases only
     };
     struct TextKey {
         int pixelSize;
@@ -88,10 +103,15 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target (owned, with the renderer)
-    std::unordered_map<TextureId, SDL_Texture*> textures_;
+    std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId nextTexture_ = 1;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in force, in whole pixels
+    bool directCopies_ = true;
+    std::vector<Rgba8> copyRow_;     // one destination row of a direct copy, tinted and premultiplied
+    std::vector<uint8_t> keepRow_;   // 255 - its alphas, once per channel
+    std::vector<Rgba8> sourceRow_;   // the source row it samples, tinted and premultiplied
     std::vector<SDL_Vertex> geometry_;  // reused for each shape
     std::vector<Vec2> outline_;         // rounded rectangle outline, reused
     // Text textures, most recently used first; the keys view the entries' texts.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -51,14 +52,97 @@ int WidgetDepthOf(const GameObject& o) {
     return found ? depth : 0;
 }
 
-void Visit(GameObject& o, const Mat4& parent, int panelDepth, bool clipped, Rect clip, bool isRoot, Walk& walk) {
-    Mat4 m = isRoot ? Mat4::Identity()
-                    : parent * Mat4::TRS(o.transform().LocalPosition(), o.transform().LocalRotation(), o.transform().LocalScale());
-    if (auto* panel = o.GetComponent<Panel>()) {
-        if (!panel->Enabled()) return;
-        panelDepth = panel->Depth();
-        if (panel->HasClipping()) {
-            Rect region = TransformedBounds(m, panel->ViewRect());
+// What a cast looks at, found by one walk of the UI trees and kept until the object tree
+// changes (GameObject::HierarchyVersion): every panel and every collider of the active,
+// undestroyed objects below the active roots, in the walk's order. Poses, sizes, depths,
+// clipping and enabled flags are read at each cast, so moving or resizing needs no walk.
+struct CachedPanel {
+    Panel* panel;
+    GameObject* object;
+    int parent;  // the panel above it, -1 none
+};
+struct CachedCollider {
+    BoxCollider* box;
+    GameObject* object;
+    int panel;  // the nearest panel at or above its object, -1 none
+};
+struct CachedRoot {
+    UiRoot* root;
+    std::vector<CachedPanel> panels;
+    std::vector<CachedCollider> colliders;  // one object's colliders are consecutive
+};
+
+struct Cache {
+    uint64_t version = 0;
+    bool valid = false;
+    size_t builds = 0;
+    std::vector<CachedRoot> roots;
+    // Per cast: each panel's clip in root space (and whether it clips at all).
+    std::vector<Rect> clips;
+    std::vector<uint8_t> clipped;
+    std::vector<const Transform*> chain;
+} gCache;
+
+void Build(GameObject& o, int panel, CachedRoot& cached) {
+    if (auto* p = o.GetComponent<Panel>()) {
+        if (!p->Enabled()) return;
+        cached.panels.push_back({p, &o, panel});
+        panel = static_cast<int>(cached.panels.size()) - 1;
+    }
+    for (const auto& b : o.Behaviours())
+        if (auto* box = dynamic_cast<BoxCollider*>(b.get())) cached.colliders.push_back({box, &o, panel});
+    for (Transform* c : o.transform().Children()) {
+        GameObject& child = c->gameObject();
+        if (child.ActiveSelf() && !child.IsDestroyed()) Build(child, panel, cached);
+    }
+}
+
+bool CacheCurrent() {
+    if (!gCache.valid || gCache.version != GameObject::HierarchyVersion()) return false;
+    size_t i = 0;
+    for (UiRoot* root : UiRoot::All()) {
+        if (!root->gameObject().ActiveInHierarchy()) continue;
+        if (i >= gCache.roots.size() || gCache.roots[i].root != root) return false;
+        ++i;
+    }
+    return i == gCache.roots.size();
+}
+
+void Rebuild() {
+    gCache.roots.clear();
+    for (UiRoot* root : UiRoot::All()) {
+        if (!root->gameObject().ActiveInHierarchy()) continue;
+        gCache.roots.push_back({root, {}, {}});
+        Build(root->gameObject(), -1, gCache.roots.back());
+    }
+    gCache.version = GameObject::HierarchyVersion();
+    gCache.valid = true;
+    ++gCache.builds;
+}
+
+// The object's transform into its root's space, multiplied from the root down as a walk
+// from the root would (the root itself is the identity).
+Mat4 ToRoot(const GameObject& o, const GameObject& root) {
+    gCache.chain.clear();
+    for (const Transform* t = &o.transform(); t && t != &root.transform(); t = t->Parent()) gCache.chain.push_back(t);
+    Mat4 m = Mat4::Identity();
+    for (auto it = gCache.chain.rbegin(); it != gCache.chain.rend(); ++it) {
+        const Transform& t = **it;
+        m = m * Mat4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    }
+    return m;
+}
+
+void Cast(const CachedRoot& cached, Walk& walk) {
+    // Clips, parents before children: a clipping panel narrows the clip of those below it.
+    gCache.clips.resize(cached.panels.size());
+    gCache.clipped.resize(cached.panels.size());
+    for (size_t i = 0; i < cached.panels.size(); ++i) {
+        const CachedPanel& p = cached.panels[i];
+        bool clipped = p.parent >= 0 && gCache.clipped[static_cast<size_t>(p.parent)];
+        Rect clip = p.parent >= 0 ? gCache.clips[static_cast<size_t>(p.parent)] : Rect{};
+        if (p.panel->HasClipping()) {
+            Rect region = TransformedBounds(ToRoot(*p.object, cached.root->gameObject()), p.panel->ViewRect());
             if (clipped) {
                 float x0 = std::max(clip.x, region.x), y0 = std::max(clip.y, region.y);
                 float x1 = std::min(clip.XMax(), region.XMax()), y1 = std::min(clip.YMax(), region.YMax());
@@ -68,23 +152,24 @@ void Visit(GameObject& o, const Mat4& parent, int panelDepth, bool clipped, Rect
             }
             clipped = true;
         }
+        gCache.clips[i] = clip;
+        gCache.clipped[i] = clipped ? 1 : 0;
     }
-    bool insideClip = !clipped || ContainsInclusive(clip, walk.point);
-    if (insideClip) {
-        for (const auto& b : o.Behaviours()) {
-            auto* box = dynamic_cast<BoxCollider*>(b.get());
-            if (!box || !box->Enabled() || box->IsDestroyed()) continue;
-            Vec3 local = m.Inverse().MultiplyPoint({walk.point.x, walk.point.y, 0});
-            if (std::fabs(local.x - box->center.x) > std::fabs(box->size.x) / 2) continue;
-            if (std::fabs(local.y - box->center.y) > std::fabs(box->size.y) / 2) continue;
-            if (*walk.accept && !(*walk.accept)(o)) continue;
-            walk.hits->push_back({&o, panelDepth, WidgetDepthOf(o), walk.order++});
-            break;
-        }
-    }
-    for (Transform* c : o.transform().Children()) {
-        GameObject& child = c->gameObject();
-        if (child.ActiveSelf() && !child.IsDestroyed()) Visit(child, m, panelDepth, clipped, clip, false, walk);
+    const GameObject* hitObject = nullptr;
+    for (const CachedCollider& c : cached.colliders) {
+        if (c.object == hitObject) continue;  // one hit an object
+        BoxCollider* box = c.box;
+        if (!box->Enabled() || box->IsDestroyed()) continue;
+        if (c.panel >= 0 && gCache.clipped[static_cast<size_t>(c.panel)] &&
+            !ContainsInclusive(gCache.clips[static_cast<size_t>(c.panel)], walk.point))
+            continue;
+        Vec3 local = ToRoot(*c.object, cached.root->gameObject()).Inverse().MultiplyPoint({walk.point.x, walk.point.y, 0});
+        if (std::fabs(local.x - box->center.x) > std::fabs(box->size.x) / 2) continue;
+        if (std::fabs(local.y - box->center.y) > std::fabs(box->size.y) / 2) continue;
+        if (*walk.accept && !(*walk.accept)(*c.object)) continue;
+        const int panelDepth = c.panel >= 0 ? cached.panels[static_cast<size_t>(c.panel)].panel->Depth() : 0;
+        walk.hits->push_back({c.object, panelDepth, WidgetDepthOf(*c.object), walk.order++});
+        hitObject = c.object;
     }
 }
 
@@ -92,10 +177,10 @@ void Visit(GameObject& o, const Mat4& parent, int panelDepth, bool clipped, Rect
 
 void UiRaycaster::RaycastAll(Vec2 screenPixels, std::vector<UiHit>& hits, const Filter& accept) {
     hits.clear();
-    for (UiRoot* root : UiRoot::All()) {
-        if (!root->gameObject().ActiveInHierarchy()) continue;
-        Walk walk{root->ScreenToUi(screenPixels), &accept, &hits, static_cast<int>(hits.size())};
-        Visit(root->gameObject(), Mat4::Identity(), 0, false, {}, true, walk);
+    if (!CacheCurrent()) Rebuild();
+    for (const CachedRoot& cached : gCache.roots) {
+        Walk walk{cached.root->ScreenToUi(screenPixels), &accept, &hits, static_cast<int>(hits.size())};
+        Cast(cached, walk);
     }
     std::sort(hits.begin(), hits.end(), [](const UiHit& a, const UiHit& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
@@ -103,6 +188,8 @@ void UiRaycaster::RaycastAll(Vec2 screenPixels, std::vector<UiHit>& hits, const 
         return a.order > b.order;
     });
 }
+
+size_t UiRaycaster::CacheBuilds() { return gCache.builds; }
 
 GameObject* UiRaycaster::Raycast(Vec2 screenPixels, const Filter& accept) {
     static std::vector<UiHit> hits;

@@ -4,8 +4,10 @@
 // inside the clip regions of its panels. The topmost is the one of the deepest panel,
 // then of the deepest widget (the widget on the collider's object, or else the lowest
 // widget below it, so a full-screen blocker sits under its own frame's buttons), then
-// the one found last.
+// the one found last. The colliders and panels are found by one walk of the UI trees,
+// kept until the object tree changes; each cast reads their poses and flags afresh.
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
     static GameObject* Raycast(Vec2 screenPixels, const Filter& accept = {});
     // Every hit, topmost first.
     static void RaycastAll(Vec2 screenPixels, std::vector<UiHit>& hits, const Filter& accept = {});
+    // How many times the colliders were gathered by a walk (tests).
+    static size_t CacheBuilds();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRoot.h"
 #include "support/EngineFixture.h"
 
@@ -323,6 +325,79 @@ TEST_F(UiEventSystemTest, AStillMouseIsCastAgainWhenAFrameOpensOrWhatItHoversGoe
     Frame();
     MoveTo({2, 0});
     EXPECT_EQ(UiEventSystem::HoveredObject(), late);
+}
+
+
+TEST_F(UiEventSystemTest, CastsReuseTheCollidersUntilTheTreeChanges) {
+    GameObject* a = Button(*root, "A", {0, 0}, 1);
+    GameObject* b = Button(*root, "B", {300, 0}, 1);
+    GameObject* front = GameObject::Create("Front", root);
+    Panel* frontPanel = front->AddComponent<Panel>();
+    frontPanel->SetDepth(5);
+    GameObject* c = Button(*front, "C", {0, 0}, 0);  // over A, in a deeper panel
+    auto at = [](Vec2 ui) { return UiRaycaster::Raycast(Screen(ui)); };
+    EXPECT_EQ(at({0, 0}), c);
+    const size_t builds = UiRaycaster::CacheBuilds();
+
+    // Poses, sizes, depths and clips are read at each cast: no new walk.
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        Vec2 point;
+        GameObject* expected;
+    };
+    const Case unchanged[] = {
+        {"the same point again", [] {}, {0, 0}, c},
+        {"B moved", [&] { b->transform().SetLocalPosition({-300, 0, 0}); }, {-300, 0}, b},
+        {"nothing where B was", [] {}, {300, 0}, nullptr},
+        {"B's box grown", [&] { b->GetComponent<BoxCollider>()->size = {400, 50, 1}; }, {-130, 0}, b},
+        {"the front panel below A's", [&] { frontPanel->SetDepth(-1); }, {0, 0}, a},
+        {"the front panel clipped away from C",
+         [&] {
+             frontPanel->SetDepth(5);
+             frontPanel->SetClipping(Clipping::Clip);
+             frontPanel->SetClipRegion({500, 0}, {100, 100});
+         },
+         {0, 0}, a},
+    };
+    for (const Case& k : unchanged) {
+        SCOPED_TRACE(k.change);
+        k.make();
+        EXPECT_EQ(at(k.point), k.expected);
+        EXPECT_EQ(UiRaycaster::CacheBuilds(), builds);
+    }
+
+    // A change to the tree is seen by the next cast.
+    frontPanel->SetClipping(Clipping::None);
+    GameObject* d = Button(*root, "D", {0, 200}, 9);
+    EXPECT_EQ(at({0, 200}), d) << "a new button";
+    EXPECT_EQ(UiRaycaster::CacheBuilds(), builds + 1);
+    const Case changed[] = {
+        {"C deactivated", [&] { c->SetActive(false); }, {0, 0}, a},
+        {"A's collider disabled", [&] { a->GetComponent<BoxCollider>()->SetEnabled(false); }, {0, 0}, nullptr},
+        {"A's collider enabled", [&] { a->GetComponent<BoxCollider>()->SetEnabled(true); }, {0, 0}, a},
+        {"C active again, then the front panel disabled",
+         [&] {
+             c->SetActive(true);
+             frontPanel->SetEnabled(false);
+         },
+         {0, 0}, a},
+        {"A destroyed", [&] { Destroy(a); }, {0, 0}, nullptr},
+        {"B under the front panel",
+         [&] {
+             frontPanel->SetEnabled(true);
+             b->transform().SetParent(&front->transform(), false);
+             b->transform().SetLocalPosition({0, -100, 0});
+         },
+         {0, -100}, b},
+    };
+    for (const Case& k : changed) {
+        SCOPED_TRACE(k.change);
+        const size_t before = UiRaycaster::CacheBuilds();
+        k.make();
+        EXPECT_EQ(at(k.point), k.expected);
+        EXPECT_EQ(UiRaycaster::CacheBuilds(), before + 1);
+    }
 }
 
 }  // namespace

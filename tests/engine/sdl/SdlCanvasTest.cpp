@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,69 @@ TEST_F(SdlCanvasTest, TexturesDrawTintedFlippedAndDestroyed) {
     EXPECT_EQ(canvas->TextureCount(), 0u);
     canvas->DrawTexture(id, {0, 0, 2, 1}, {0, 50, 40, 20}, Color::White());  // a stale id draws nothing
     EXPECT_TRUE(Near(Pixels().At(5, 60), Rgb(0, 0, 0)));
+}
+
+TEST(SdlCanvasCopies, DirectCopiesMatchSdlsOwnPixelForPixel) {
+    // The same random copies, texts and clips on a canvas that writes scaled and tinted
+    // copies itself and on one that leaves every copy to SDL.
+    auto direct = sdl_test::MakeCanvas(160, 120);
+    auto viaSdl = sdl_test::MakeCanvas(160, 120);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_NE(viaSdl, nullptr);
+    viaSdl->SetDirectCopies(false);
+    std::mt19937 random(46);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    Image image(32, 32);
+    for (Rgba8& p : image.Pixels()) {
+        const int kind = below(4);  // transparent, opaque or two kinds of in between
+        p = {static_cast<uint8_t>(below(256)), static_cast<uint8_t>(below(256)), static_cast<uint8_t>(below(256)),
+             static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : below(256))};
+    }
+    const engine::TextureId a = direct->CreateTexture(image), b = viaSdl->CreateTexture(image);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    for (engine::SdlCanvas* c : {direct.get(), viaSdl.get()}) c->Clear(Color::Rgb255(30, 60, 90));
+    int clips = 0;
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        const int what = below(10);
+        const float x = below(1800) / 10.0f - 10, y = below(1400) / 10.0f - 10;
+        const Color tint = below(3) == 0 ? Color::White()
+                                         : Color(below(256) / 255.0f, below(256) / 255.0f, below(256) / 255.0f,
+                                                 below(256) / 255.0f);
+        if (what < 6) {
+            const Rect source{static_cast<float>(below(24)), static_cast<float>(below(24)),
+                              static_cast<float>(1 + below(8)), static_cast<float>(1 + below(8))};
+            const bool ownSize = below(3) == 0;
+            const Rect dest{x, y, ownSize ? source.width : 1 + below(600) / 10.0f,
+                            ownSize ? source.height : 1 + below(600) / 10.0f};
+            const bool flip = below(8) == 0;
+            direct->DrawTexture(a, source, dest, tint, flip);
+            viaSdl->DrawTexture(b, source, dest, tint, flip);
+        } else if (what < 8) {
+            const std::string text = "Gate " + std::to_string(below(40));
+            const int size = 10 + below(14);
+            direct->DrawText(text, {x, y}, size, tint);
+            viaSdl->DrawText(text, {x, y}, size, tint);
+        } else if (what == 8 && clips < 3) {
+            const Rect clip{x, y, 20.0f + below(120), 20.0f + below(100)};
+            direct->PushClip(clip);
+            viaSdl->PushClip(clip);
+            ++clips;
+        } else if (clips > 0) {
+            direct->PopClip();
+            viaSdl->PopClip();
+            --clips;
+        }
+        if (step % 50 == 49) {
+            const Image got = direct->ReadPixels(), want = viaSdl->ReadPixels();
+            ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
+            size_t differing = 0;
+            for (size_t i = 0; i < got.Pixels().size(); ++i) differing += got.Pixels()[i] == want.Pixels()[i] ? 0 : 1;
+            ASSERT_EQ(differing, 0u);
+        }
+    }
+    EXPECT_GT(sdl_test::CountDifferent(direct->ReadPixels(), 0, 0, 160, 120, Rgb(30, 60, 90)), 5000) << "drew something";
 }
 
 TEST_F(SdlCanvasTest, TextIsDrawnInsideItsMeasuredBox) {
