@@ -4,8 +4,11 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "core/StateIds.h"
+#include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
@@ -51,6 +54,14 @@ model::CompanyController* GameUiHost::Company() {
     return dynamic_cast<model::CompanyController*>(
         world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
 }
+
+services::GameClock* GameUiHost::Clock() { return GameServices::Instance() ? &GameServices::Timer() : nullptr; }
+
+void GameUiHost::SwitchToWorldMap() {
+    if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kWorldMap);
+}
+
+bool GameUiHost::TakeDeferredOfflineDialog() { return GameHooks::TakeDeferredOfflineDialog(); }
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
 

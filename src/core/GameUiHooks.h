@@ -18,6 +18,9 @@ public:
     void ReportGuideClick(std::string_view objectName) override;
     void PlaySound(std::string_view name) override;
     model::CompanyController* Company() override;
+    services::GameClock* Clock() override;
+    void SwitchToWorldMap() override;
+    bool TakeDeferredOfflineDialog() override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {
