@@ -1,6 +1,8 @@
 #include "net/login/GameSide.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/GameEntry.h"
 #include "core/GameHooks.h"
@@ -16,6 +18,7 @@
 #include "net/WebRequestMgr.h"
 #include "net/login/LoginFrames.h"
 #include "net/platform/AccountChannels.h"
+#include "net/platform/AdManager.h"
 #include "net/platform/PlatformBridge.h"
 #include "services/accounts/AccountChannelManager.h"
 #include "services/clock/GameClock.h"
@@ -82,6 +85,8 @@ void RegisterGameSide() {
     core::GameWorld::SetServerCheck([] { return WebRequestMgr::Instance().HasServer(); });
     core::GameEntry::serverTimeRequest = [] { WebApiRequests::RequestServerTime(); };
     RegisterPlatformBehaviours();
+    for (std::string& name : PlatformStartBehaviours()) core::GameEntry::AddStartBehaviour(std::move(name));
+    core::GameHooks::rewardedAdvert = [](std::string_view placement) { AdManager::Instance().ShowRewardedAd(placement); };
     RegisterLoginFrames();
     services::AccountChannelManager::Instance().SetHost(&accountHost);
     WebApiGameHost::accountIdSource = [] { return services::AccountChannelManager::Instance().AccountIdentifier(); };
