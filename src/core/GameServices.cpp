@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameGuideHooks.h"
 #include "core/GameHooks.h"
+#include "core/GameNetHooks.h"
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
@@ -34,6 +35,7 @@ GameServices::GameServices()
 GameServices::~GameServices() {
     // The world first: its states may still use the managers.
     world_.reset();
+    GameNetHooks::Uninstall();
     GameUiHooks::Uninstall();
     GameGuideHooks::Uninstall();
     GameHooks::Uninstall(*timer_);
@@ -59,6 +61,7 @@ void GameServices::Initialize() {
     GameHooks::Install(*timer_);
     GameUiHooks::Install();
     GameGuideHooks::Install();
+    GameNetHooks::Install();
     world_ = std::make_unique<GameWorld>();
     // The clock drives the company controller once the login registers it.
     world_->Controllers().SetClock(timer_.get());
