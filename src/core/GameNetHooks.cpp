@@ -45,6 +45,11 @@ int32_t GameWebApiWorld::CurrentStateId() const {
     return machine ? machine->GetCurrentStateId() : -1;
 }
 
+int32_t GameWebApiWorld::PreviousStateId() const {
+    StateMachine* machine = Machine();
+    return machine ? machine->PreviousStateId() : 0;
+}
+
 model::CompanyController* GameWebApiWorld::Company() {
     GameWorld* world = GameServices::World();
     if (!world) return nullptr;

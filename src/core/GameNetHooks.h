@@ -14,6 +14,7 @@ public:
     bool LocalMode() const override;
     int32_t LoginChannelId() const override;
     int32_t CurrentStateId() const override;
+    int32_t PreviousStateId() const override;
     model::CompanyController* Company() override;
     void RemoveGameControllers() override;
     void ResetSceneIfCurrent() override;

@@ -48,6 +48,10 @@ void GameUiHost::PlaySound(std::string_view name) {
     if (GameServices::Instance()) GameServices::Sound().PlaySound(name, false, 1.0f, false);
 }
 
+void GameUiHost::PlayMusic(std::string_view name) {
+    if (GameServices::Instance()) GameServices::Sound().PlayMusic(name);
+}
+
 model::CompanyController* GameUiHost::Company() {
     GameWorld* world = GameServices::World();
     if (!world) return nullptr;

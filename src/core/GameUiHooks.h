@@ -17,6 +17,7 @@ public:
     bool IsGuideActive() const override;
     void ReportGuideClick(std::string_view objectName) override;
     void PlaySound(std::string_view name) override;
+    void PlayMusic(std::string_view name) override;
     model::CompanyController* Company() override;
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;

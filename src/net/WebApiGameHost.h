@@ -27,6 +27,9 @@ public:
     virtual int32_t LoginChannelId() const = 0;
     // The id of the current state; -1 while none is entered.
     virtual int32_t CurrentStateId() const = 0;
+    // The id of the state left last (the loading screen's look depends on it); 0 before
+    // any.
+    virtual int32_t PreviousStateId() const = 0;
     // The company controller, or null.
     virtual model::CompanyController* Company() = 0;
     // Removes the company and auxiliary controllers.

@@ -96,6 +96,8 @@ public:
 
     // Plays a short sound once (not looped, volume 1) when sound is on.
     virtual void PlaySound(std::string_view /*name*/) {}
+    // Plays a music track when music is on.
+    virtual void PlayMusic(std::string_view /*name*/) {}
 
     // Loads an object template by name; true once it can be copied. The default answers
     // at once from the built-in templates.
