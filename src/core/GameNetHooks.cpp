@@ -11,6 +11,7 @@
 #include "core/StateParam.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
+#include "services/clock/GameClock.h"
 
 namespace core {
 namespace {
@@ -67,6 +68,12 @@ void GameWebApiWorld::RemoveGameControllers() {
 void GameWebApiWorld::ResetSceneIfCurrent() {
     StateMachine* machine = Machine();
     if (machine && machine->GetCurrentStateId() == StateIds::kScene) machine->GetCurrentState()->Reset();
+}
+
+void GameWebApiWorld::LeaveScene() {
+    if (StateMachine* machine = Machine())
+        if (GameState* scene = machine->GetState(StateIds::kScene)) scene->Reset();
+    if (GameServices::Instance()) GameServices::Timer().ResetCompany();
 }
 
 void GameWebApiWorld::SwitchToLogin() {

@@ -18,6 +18,7 @@ public:
     model::CompanyController* Company() override;
     void RemoveGameControllers() override;
     void ResetSceneIfCurrent() override;
+    void LeaveScene() override;
     void SwitchToLogin() override;
 };
 

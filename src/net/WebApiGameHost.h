@@ -36,6 +36,9 @@ public:
     virtual void RemoveGameControllers() = 0;
     // Resets the scene state when it is the current state.
     virtual void ResetSceneIfCurrent() = 0;
+    // Resets the scene state, current or not, and detaches the company from the clock
+    // (the account is left).
+    virtual void LeaveScene() = 0;
     // Loads the login level and enters the login state.
     virtual void SwitchToLogin() = 0;
 };
