@@ -3,21 +3,87 @@
 #include <string>
 
 #include "core/GameEntry.h"
+#include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/guides/GuideClickReporter.h"
 #include "core/OnlineServicesStarter.h"
 #include "core/QueuedDialogs.h"
 #include "core/RealTimeTicker.h"
+#include "services/util/StateIds.h"
+#include "core/StateMachine.h"
+#include "core/states/SceneState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
+#include "services/clock/GameClock.h"
 #include "ui/common/dialogs/DialogueFrame.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
+#include "net/WebApiRequests.h"
 #include "net/login/GameSide.h"
+#include "net/login/LoginState.h"
+#include "net/platform/AdManager.h"
 #include "net/session/CompanySessionReplies.h"
 
 namespace {
 constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
+constexpr std::string_view kNoLoginState = "Session: no login state takes the login's next step";
+
+core::StateMachine* Machine() {
+    core::GameWorld* world = core::GameServices::World();
+    return world ? &world->Machine() : nullptr;
+}
+
+net::LoginState* CurrentLogin() {
+    core::StateMachine* machine = Machine();
+    return machine ? dynamic_cast<net::LoginState*>(machine->GetCurrentState()) : nullptr;
+}
+
+// The game's own parts of the session replies: the server client's user id, the state
+// machine with its login and scene states, the advert manager and the mail frame, the
+// world's controllers and the hub's clock.
+class GameSessionHost final : public net::SessionHost, public model::ISessionFlow {
+public:
+    model::ISessionFlow& Flow() override { return *this; }
+    model::ControllerRegistry* Registry() override {
+        core::GameWorld* world = core::GameServices::World();
+        return world ? &world->Controllers() : nullptr;
+    }
+    services::GameClock* Clock() override {
+        return core::GameServices::Instance() ? &core::GameServices::Timer() : nullptr;
+    }
+
+    void StoreUserId(std::string_view userId) override { net::WebApiRequests::userId = std::string(userId); }
+    int32_t CurrentStateId() const override {
+        core::StateMachine* machine = Machine();
+        return machine ? machine->GetCurrentStateId() : -1;
+    }
+    bool IsLoginStateCurrent() const override { return CurrentLogin() != nullptr; }
+    void ContinueLoginWithAccount(std::string_view accountId) override {
+        if (net::LoginState* login = CurrentLogin()) login->OnTryLoginSuccess(std::string(accountId));
+        else engine::Log::Warning(kNoLoginState);
+    }
+    void ContinuePlatformLogin() override {
+        if (net::LoginState* login = CurrentLogin()) login->DoTapLogin();
+        else engine::Log::Warning(kNoLoginState);
+    }
+    void FinishLogin() override {
+        core::StateMachine* machine = Machine();
+        if (auto* login = machine ? dynamic_cast<net::LoginState*>(machine->GetState(core::StateIds::kLogin)) : nullptr)
+            login->OnAllLoginProcessDoneSuccess();
+    }
+    void MarkSceneCatchUp() override {
+        core::StateMachine* machine = Machine();
+        if (auto* scene = machine ? dynamic_cast<core::SceneState*>(machine->GetState(core::StateIds::kScene)) : nullptr)
+            scene->applyCheckTimeOnEnter = true;
+    }
+    void OpenMailFrame() override {
+        if (ui::GuiManager* gui = ui::GuiManager::Instance()) gui->OpenFrame(ui::FrameIdTable::Mail);
+    }
+    void SetAdditionalAdvert(bool on) override { net::AdManager::Instance().bShowAdditionalAd = on; }
+};
+
 }  // namespace
 
 void RegisterGameBehaviours(const GameRegistration& registration) {
@@ -35,7 +101,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
-    net::CompanySessionReplies::Install();
+    static GameSessionHost sessionHost;
+    net::CompanySessionReplies::Install(sessionHost);
     if (registration.unattended) {
         core::QueuedDialogs::SetUnattended(true);
         engine::Log::Info(kUnattendedLog);

@@ -6,7 +6,6 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/OnlineServices.h"
-#include "core/ShownText.h"
 #include "core/StartNotice.h"
 #include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "services/localization/ShownText.h"
 #include "services/saves/SaveFiles.h"
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
@@ -28,8 +28,8 @@ namespace {
 
 // Shown texts, from the text table when it has them (a failure may come before the
 // table is loaded).
-constexpr ShownText kLaunchFailedText{"core.launch_failed", "The game could not start: "};
-constexpr ShownText kFrameFailedText{"core.frame_failed", "The game stopped because of an error: "};
+constexpr services::ShownText kLaunchFailedText{"core.launch_failed", "The game could not start: "};
+constexpr services::ShownText kFrameFailedText{"core.frame_failed", "The game stopped because of an error: "};
 
 constexpr std::string_view kLaunchFailedLog = "Launch failed: ";
 constexpr std::string_view kFrameFailedLog = "Frame failed: ";

@@ -16,6 +16,7 @@
 #include "services/saves/SaveFiles.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 
 namespace core {
 
@@ -100,6 +101,12 @@ void GameHooks::StartGuide(int32_t guideId) {
 
 void GameHooks::SetOfflineDialogDeferred(bool deferred) { SceneState::offlineDialogPending = deferred; }
 
+bool GameHooks::TakeDeferredOfflineDialog() {
+    if (!SceneState::offlineDialogPending) return false;
+    SceneState::offlineDialogPending = false;
+    return true;
+}
+
 void GameHooks::RequestSpendMana(int32_t diamonds, int32_t debt) {
     if (spendManaRequest) spendManaRequest(diamonds, debt);
     else engine::Log::Warning(kNoServerSide);
@@ -124,15 +131,15 @@ bool GameHooks::IsGuideDone(int32_t guideId) const {
 }
 
 void GameHooks::RefreshAfterLevelUp() {
-    if (hudParts) hudParts->RefreshAfterLevelUp();
+    if (model::IModelUi* hudParts = ui::UiServices::HudParts()) hudParts->RefreshAfterLevelUp();
 }
 
 void GameHooks::ShowAirplaneAnimation(int32_t airplaneLevel) {
-    if (hudParts) hudParts->ShowAirplaneAnimation(airplaneLevel);
+    if (model::IModelUi* hudParts = ui::UiServices::HudParts()) hudParts->ShowAirplaneAnimation(airplaneLevel);
 }
 
 void GameHooks::ShowHudButtons() {
-    if (hudParts) hudParts->ShowHudButtons();
+    if (model::IModelUi* hudParts = ui::UiServices::HudParts()) hudParts->ShowHudButtons();
 }
 
 // ---- model::ICompanySaves ---------------------------------------------------------------

@@ -57,6 +57,9 @@ public:
     void StartGuide(int32_t guideId) override;
     void SetOfflineDialogDeferred(bool deferred) override;
     void RequestSpendMana(int32_t diamonds, int32_t debt) override;
+    // The offline-income dialog the scene state deferred until the HUD opens: true once,
+    // and the deferral is cleared.
+    static bool TakeDeferredOfflineDialog();
 
     // ---- model::IModelUi (the tutorial, dialogs and sounds here; the HUD's parts go to
     // the HUD's own answers) ----
@@ -67,8 +70,7 @@ public:
     void RefreshAfterLevelUp() override;
     void ShowAirplaneAnimation(int32_t airplaneLevel) override;
     void ShowHudButtons() override;
-    // The main HUD's answers to the three calls above; registered by the HUD, not owned.
-    static inline model::IModelUi* hudParts = nullptr;
+    // (The main HUD's answers to the three calls above are ui::UiServices::HudParts().)
 
     // ---- model::ICompanySaves ----
     void SaveBackup() override;

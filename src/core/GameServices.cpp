@@ -4,6 +4,7 @@
 #include "core/GameGuideHooks.h"
 #include "core/GameHooks.h"
 #include "core/GameInputHooks.h"
+#include "core/GameNetHooks.h"
 #include "core/GameSceneHooks.h"
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
@@ -39,6 +40,7 @@ GameServices::GameServices()
 GameServices::~GameServices() {
     // The world first: its states may still use the managers.
     world_.reset();
+    GameNetHooks::Uninstall();
     GameUiHooks::Uninstall();
     GameGuideHooks::Uninstall();
     GameInputHooks::Uninstall();
@@ -68,6 +70,7 @@ void GameServices::Initialize() {
     GameUiHooks::Install();
     GameGuideHooks::Install();
     GameInputHooks::Install();
+    GameNetHooks::Install();
     world_ = std::make_unique<GameWorld>();
     // The clock drives the company controller once the login registers it.
     world_->Controllers().SetClock(timer_.get());

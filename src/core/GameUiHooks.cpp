@@ -4,8 +4,11 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "services/util/StateIds.h"
+#include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
@@ -45,12 +48,24 @@ void GameUiHost::PlaySound(std::string_view name) {
     if (GameServices::Instance()) GameServices::Sound().PlaySound(name, false, 1.0f, false);
 }
 
+void GameUiHost::PlayMusic(std::string_view name) {
+    if (GameServices::Instance()) GameServices::Sound().PlayMusic(name);
+}
+
 model::CompanyController* GameUiHost::Company() {
     GameWorld* world = GameServices::World();
     if (!world) return nullptr;
     return dynamic_cast<model::CompanyController*>(
         world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
 }
+
+services::GameClock* GameUiHost::Clock() { return GameServices::Instance() ? &GameServices::Timer() : nullptr; }
+
+void GameUiHost::SwitchToWorldMap() {
+    if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kWorldMap);
+}
+
+bool GameUiHost::TakeDeferredOfflineDialog() { return GameHooks::TakeDeferredOfflineDialog(); }
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
 

@@ -17,7 +17,11 @@ public:
     bool IsGuideActive() const override;
     void ReportGuideClick(std::string_view objectName) override;
     void PlaySound(std::string_view name) override;
+    void PlayMusic(std::string_view name) override;
     model::CompanyController* Company() override;
+    services::GameClock* Clock() override;
+    void SwitchToWorldMap() override;
+    bool TakeDeferredOfflineDialog() override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {

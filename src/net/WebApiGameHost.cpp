@@ -1,17 +1,10 @@
 #include "net/WebApiGameHost.h"
 
-#include <memory>
 #include <utility>
 
-#include "core/GameServices.h"
-#include "core/GameState.h"
-#include "core/GameWorld.h"
-#include "core/StateMachine.h"
-#include "core/StateParam.h"
 #include "engine/platform/Platform.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
-#include "model/company/ControllerRegistry.h"
 #include "services/localization/Localization.h"
 #include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
@@ -21,11 +14,11 @@
 namespace net {
 
 namespace {
-core::StateMachine* Machine() {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? &world->Machine() : nullptr;
-}
+WebApiWorld* gWorld = nullptr;
 }  // namespace
+
+void WebApiGameHost::SetWorld(WebApiWorld* world) { gWorld = world; }
+WebApiWorld* WebApiGameHost::World() { return gWorld; }
 
 void WebApiGameHost::ShowBusy(std::string_view textKey) { ui::UIUtil::ShowNetWorking(textKey); }
 
@@ -41,46 +34,30 @@ std::string WebApiGameHost::Text(std::string_view key) const { return services::
 
 std::string WebApiGameHost::OutsideText(std::string_view text) const { return ui::UIUtil::EscapeMarkup(text); }
 
-bool WebApiGameHost::LocalMode() const {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? world->LocalMode() : true;
-}
+bool WebApiGameHost::LocalMode() const { return gWorld ? gWorld->LocalMode() : true; }
 
-int32_t WebApiGameHost::LoginChannelId() const {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? world->LoginChannelId() : core::GameWorld::kLoginChannelId;
-}
+int32_t WebApiGameHost::LoginChannelId() const { return gWorld ? gWorld->LoginChannelId() : kDefaultLoginChannelId; }
 
 std::string WebApiGameHost::AccountId() const {
     if (accountIdSource) return accountIdSource();
     return engine::platform::Platform::Instance().DeviceUniqueId();
 }
 
-int32_t WebApiGameHost::CurrentStateId() const {
-    core::StateMachine* machine = Machine();
-    return machine ? machine->GetCurrentStateId() : -1;
-}
+int32_t WebApiGameHost::CurrentStateId() const { return gWorld ? gWorld->CurrentStateId() : -1; }
 
 // The save sink writes the player record to the current slot (the save files register it).
 void WebApiGameHost::SaveCurrentSlot() { model::ModelServices::Saves().SaveUser(); }
 
 void WebApiGameHost::ClearCompanyDataChanged() {
-    core::GameWorld* world = core::GameServices::World();
-    if (!world) return;
-    model::ControllerBase* controller = world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId);
-    if (auto* company = dynamic_cast<model::CompanyController*>(controller)) company->ClearDataChanged();
+    if (model::CompanyController* company = gWorld ? gWorld->Company() : nullptr) company->ClearDataChanged();
 }
 
 void WebApiGameHost::RemoveGameControllers() {
-    core::GameWorld* world = core::GameServices::World();
-    if (!world) return;
-    world->Controllers().RemoveController(model::ControllerRegistry::kCompanyControllerId);
-    world->Controllers().RemoveController(model::ControllerRegistry::kAuxControllerId);
+    if (gWorld) gWorld->RemoveGameControllers();
 }
 
 void WebApiGameHost::ResetSceneIfCurrent() {
-    core::StateMachine* machine = Machine();
-    if (machine && machine->GetCurrentStateId() == core::StateIds::kScene) machine->GetCurrentState()->Reset();
+    if (gWorld) gWorld->ResetSceneIfCurrent();
 }
 
 void WebApiGameHost::CloseAllFrames() {
@@ -88,11 +65,7 @@ void WebApiGameHost::CloseAllFrames() {
 }
 
 void WebApiGameHost::SwitchToLogin() {
-    core::StateMachine* machine = Machine();
-    if (!machine) return;
-    machine->PushNextState(core::StateIds::kLogin, std::make_shared<core::LoginParam>());
-    machine->SwitchTo(core::StateIds::kLevelLoad,
-                      std::make_shared<core::LevelLoadParam>(std::string(kLoginLevel), core::StateIds::kLogin, true));
+    if (gWorld) gWorld->SwitchToLogin();
 }
 
 void WebApiGameHost::NotifyLoginFrame() {

@@ -5,14 +5,14 @@
 #include <string_view>
 
 #include "core/GameState.h"
-#include "core/ShownText.h"
+#include "services/localization/ShownText.h"
 
 namespace core {
 
 class BundleLoadState : public GameState {
 public:
     static constexpr float kWaitSeconds = 2.0f;
-    static constexpr ShownText kStatusText{"loading.bundle", "Loading..."};
+    static constexpr services::ShownText kStatusText{"loading.bundle", "Loading..."};
 
     BundleLoadState();
     engine::Task Enter(std::shared_ptr<StateParam> param) override;

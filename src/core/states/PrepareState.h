@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/GameState.h"
-#include "core/ShownText.h"
+#include "services/localization/ShownText.h"
 
 namespace core {
 
@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view kPrepareLog = "Prepare: loading texts, configuration and screens";
     static constexpr std::string_view kPreparedLog = "Prepare: done";
     // The status line while the game prepares.
-    static constexpr ShownText kStatusText{"loading.prepare", "Preparing the game..."};
+    static constexpr services::ShownText kStatusText{"loading.prepare", "Preparing the game..."};
 
     PrepareState();
     engine::Task Enter(std::shared_ptr<StateParam> param) override;

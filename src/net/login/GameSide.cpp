@@ -1,23 +1,21 @@
 #include "net/login/GameSide.h"
 
-#include <memory>
+#include <string>
+#include <utility>
 
 #include "core/GameEntry.h"
 #include "core/GameHooks.h"
-#include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "engine/platform/Platform.h"
-#include "model/company/ControllerRegistry.h"
 #include "net/WebApiGameHost.h"
 #include "net/WebApiRequests.h"
 #include "net/WebRequestMgr.h"
 #include "net/login/LoginFrames.h"
 #include "net/platform/AccountChannels.h"
+#include "net/platform/AdManager.h"
 #include "net/platform/PlatformBridge.h"
 #include "services/accounts/AccountChannelManager.h"
-#include "services/clock/GameClock.h"
 #include "services/saves/SaveFiles.h"
 #include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
@@ -27,11 +25,6 @@ namespace net {
 namespace {
 
 using core::StateIds;
-
-core::StateMachine* WorldMachine() {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? &world->Machine() : nullptr;
-}
 
 // The account manager's way into the game: the phone side, the busy overlay and
 // toasts, the server login, the controllers and the state machine.
@@ -45,30 +38,25 @@ public:
     void RequestAuthorization(int32_t channel) override {
         if (channel == services::LoginChannels::kQQ && TencentAuthMgr::instance) TencentAuthMgr::instance->QQAuth();
     }
+    // The game world's parts go through the server client's view of it (registered by
+    // the hub while a world runs).
     void ContinueLogin() override {
-        core::GameWorld* world = core::GameServices::World();
+        WebApiWorld* world = WebApiGameHost::World();
         if (world && !world->LocalMode()) WebApiRequests::RequestLogin();
     }
 
     void RemoveControllers() override {
-        if (core::GameWorld* world = core::GameServices::World())
-            model::ControllerSetup::RemoveGameControllers(world->Controllers());
+        if (WebApiWorld* world = WebApiGameHost::World()) world->RemoveGameControllers();
     }
     bool IsSceneStateCurrent() const override {
-        core::StateMachine* machine = WorldMachine();
-        return machine && machine->GetCurrentStateId() == StateIds::kScene;
+        const WebApiWorld* world = WebApiGameHost::World();
+        return world && world->CurrentStateId() == StateIds::kScene;
     }
     void LeaveScene() override {
-        if (core::StateMachine* machine = WorldMachine())
-            if (core::GameState* scene = machine->GetState(StateIds::kScene)) scene->Reset();
-        if (core::GameServices::Instance()) core::GameServices::Timer().ResetCompany();
+        if (WebApiWorld* world = WebApiGameHost::World()) world->LeaveScene();
     }
     void SwitchToLogin() override {
-        core::StateMachine* machine = WorldMachine();
-        if (!machine) return;
-        machine->PushNextState(StateIds::kLogin, std::make_shared<core::LoginParam>());
-        machine->SwitchTo(StateIds::kLevelLoad,
-                          std::make_shared<core::LevelLoadParam>(std::string(core::kLoginLevel), StateIds::kLogin, true));
+        if (WebApiWorld* world = WebApiGameHost::World()) world->SwitchToLogin();
     }
 };
 
@@ -82,6 +70,8 @@ void RegisterGameSide() {
     core::GameWorld::SetServerCheck([] { return WebRequestMgr::Instance().HasServer(); });
     core::GameEntry::serverTimeRequest = [] { WebApiRequests::RequestServerTime(); };
     RegisterPlatformBehaviours();
+    for (std::string& name : PlatformStartBehaviours()) core::GameEntry::AddStartBehaviour(std::move(name));
+    core::GameHooks::rewardedAdvert = [](std::string_view placement) { AdManager::Instance().ShowRewardedAd(placement); };
     RegisterLoginFrames();
     services::AccountChannelManager::Instance().SetHost(&accountHost);
     WebApiGameHost::accountIdSource = [] { return services::AccountChannelManager::Instance().AccountIdentifier(); };

@@ -1,9 +1,7 @@
 #include "net/login/LoadingTipFrame.h"
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/StateMachine.h"
 #include "core/StateParam.h"
+#include "net/WebApiGameHost.h"
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
@@ -59,9 +57,9 @@ LoadingFacts LoadingTipFrame::CurrentFacts() {
     if (factsSource) return factsSource();
     LoadingFacts facts;
     if (currentLoad) facts.targetStateId = currentLoad->targetStateId;
-    if (core::GameWorld* world = core::GameServices::World()) {
-        facts.currentStateId = world->Machine().GetCurrentStateId();
-        facts.previousStateId = world->Machine().PreviousStateId();
+    if (const WebApiWorld* world = WebApiGameHost::World()) {
+        facts.currentStateId = world->CurrentStateId();
+        facts.previousStateId = world->PreviousStateId();
     }
     return facts;
 }

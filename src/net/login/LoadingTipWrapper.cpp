@@ -2,13 +2,13 @@
 
 #include "audio/SoundManager.h"
 #include "config/BalanceTables.h"
-#include "core/GameServices.h"
 #include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "net/login/LoadingTipFrame.h"
 #include "services/localization/Localization.h"
+#include "ui/common/UiHost.h"
 
 namespace net {
 
@@ -43,8 +43,7 @@ void LoadingTipWrapper::Start() {
         if (background) background->SetColor(backgroundColor);
         if (tip) tip->SetColor(engine::Color::White());
     }
-    if (look.playMusic && core::GameServices::Instance())
-        core::GameServices::Sound().PlayMusic(LoadingTipFrame::kLoadingMusic);
+    if (look.playMusic) ui::UiServices::Host().PlayMusic(LoadingTipFrame::kLoadingMusic);
 }
 
 }  // namespace net

@@ -16,10 +16,10 @@
 #include <string_view>
 
 #include "core/GameState.h"
-#include "core/ShownText.h"
 #include "engine/scene/Task.h"
 #include "model/company/CompanyController.h"
 #include "net/platform/PlatformBridge.h"
+#include "services/localization/ShownText.h"
 #include "services/saves/SaveFiles.h"
 
 namespace net {
@@ -51,13 +51,13 @@ public:
     static constexpr std::string_view kCloudOfferLog = "Login: a cloud save is offered";
     static constexpr std::string_view kNotKeptLog = "Login: save slot {0} could not be copied aside";
 
-    static constexpr core::ShownText kStatusText{"login.status", "Signing in..."};
-    static constexpr core::ShownText kBackupFailedText{"login.backupFailed",
+    static constexpr services::ShownText kStatusText{"login.status", "Signing in..."};
+    static constexpr services::ShownText kBackupFailedText{"login.backupFailed",
                                                        "The backup save could not be loaded either. A new game starts."};
-    static constexpr core::ShownText kCloudQuestionText{
+    static constexpr services::ShownText kCloudQuestionText{
         "login.cloudSave", "A cloud save of a level {0} airport was found. Play it in place of this game?"};
-    static constexpr core::ShownText kNoAccountText{"login.noAccount", "No account is signed in."};
-    static constexpr core::ShownText kNewGameFailedText{"login.newGameFailed", "A new game could not be started: "};
+    static constexpr services::ShownText kNoAccountText{"login.noAccount", "No account is signed in."};
+    static constexpr services::ShownText kNewGameFailedText{"login.newGameFailed", "A new game could not be started: "};
 
     LoginState();
     ~LoginState() override;

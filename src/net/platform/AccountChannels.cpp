@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "core/ShownText.h"
 #include "engine/base/Log.h"
 #include "engine/platform/BridgeProtocol.h"
 #include "net/WebApiRequests.h"
+#include "services/localization/ShownText.h"
 #include "services/saves/SaveFiles.h"
 #include "ui/common/UIUtil.h"
 
@@ -17,11 +17,11 @@ namespace bridge = engine::platform::bridge;
 
 constexpr std::string_view kStatusLog = "QQ channel: login status answered";
 constexpr std::string_view kAnalyticsFailedLog = "Analytics event not sent: ";
-constexpr core::ShownText kNoPlatformToast{TencentAuthMgr::kNoPlatformToastKey,
+constexpr services::ShownText kNoPlatformToast{TencentAuthMgr::kNoPlatformToastKey,
                                            "This account service is not available on this device."};
-constexpr core::ShownText kSessionInvalid{TencentAuthMgr::kSessionInvalidKey,
+constexpr services::ShownText kSessionInvalid{TencentAuthMgr::kSessionInvalidKey,
                                           "The account session has expired. Please log in again."};
-constexpr core::ShownText kFailurePrefix{TencentAuthMgr::kFailurePrefixKey, "The account service failed: "};
+constexpr services::ShownText kFailurePrefix{TencentAuthMgr::kFailurePrefixKey, "The account service failed: "};
 
 }  // namespace
 

@@ -1,8 +1,5 @@
 #include "net/platform/PlatformBridge.h"
 
-#include "core/GameEntry.h"
-#include "core/GameHooks.h"
-#include "core/GameServices.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
 #include "engine/platform/BridgeProtocol.h"
@@ -13,6 +10,7 @@
 #include "net/platform/RewardedAdCallbacks.h"
 #include "services/clock/GameClock.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/UiHost.h"
 
 namespace net {
 
@@ -47,7 +45,7 @@ void PlatformBridge::Awake() {
     PlatformCalls::SetSender(&PlatformBridge::CallPlatform);
     // While an advert is on screen the time away earns nothing: the clock asks the
     // advert manager.
-    if (core::GameServices::Instance()) core::GameServices::Timer().SetAdvertFlag(&AdManager::Instance());
+    if (services::GameClock* clock = ui::UiServices::Host().Clock()) clock->SetAdvertFlag(&AdManager::Instance());
 }
 
 void PlatformBridge::OnDestroy() {
@@ -91,10 +89,11 @@ void RegisterPlatformBehaviours() {
     engine::BehaviourRegistry::Register<TencentAuthMgr>(std::string(TencentAuthMgr::kTypeName));
     engine::BehaviourRegistry::Register<AltAuthMgr>(std::string(AltAuthMgr::kTypeName));
     engine::BehaviourRegistry::Register<EventObjectSender>(std::string(EventObjectSender::kTypeName));
-    for (std::string_view name : {PlatformBridge::kTypeName, TencentAuthMgr::kTypeName, AltAuthMgr::kTypeName,
-                                  EventObjectSender::kTypeName})
-        core::GameEntry::AddStartBehaviour(std::string(name));
-    core::GameHooks::rewardedAdvert = [](std::string_view placement) { AdManager::Instance().ShowRewardedAd(placement); };
+}
+
+std::vector<std::string> PlatformStartBehaviours() {
+    return {std::string(PlatformBridge::kTypeName), std::string(TencentAuthMgr::kTypeName),
+            std::string(AltAuthMgr::kTypeName), std::string(EventObjectSender::kTypeName)};
 }
 
 }  // namespace net

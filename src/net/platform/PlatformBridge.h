@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Behaviour.h"
@@ -62,9 +63,11 @@ protected:
     void OnDestroy() override;
 };
 
-// Registers the bridge and the account-channel behaviours with the behaviour registry
-// and as the objects the launch makes, and the advert manager as the player of rewarded
-// adverts. Called once before the first level loads.
+// Registers the bridge and the account-channel behaviours with the behaviour registry.
+// Called once before the first level loads.
 void RegisterPlatformBehaviours();
+// The type names of those behaviours, in the order the launch makes them (the game's
+// start-up adds them to the objects the launch makes).
+std::vector<std::string> PlatformStartBehaviours();
 
 }  // namespace net

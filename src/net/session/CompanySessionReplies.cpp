@@ -3,87 +3,37 @@
 #include <optional>
 #include <string>
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/StateMachine.h"
-#include "core/states/SceneState.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "net/ReplyReader.h"
 #include "net/WebApiProtocol.h"
-#include "net/WebApiRequests.h"
 #include "net/WebApiResponseHandlers.h"
-#include "net/login/LoginState.h"
-#include "net/platform/AdManager.h"
-#include "services/util/StateIds.h"
-#include "ui/framework/frames/FrameIdTable.h"
-#include "ui/framework/frames/GuiManager.h"
 
 namespace net {
 using namespace model;
 namespace {
 
-constexpr std::string_view kNoLoginState = "Session: no login state takes the login's next step";
+// Stands in for the game's flow when a test installs fixed parts without one.
+model::ISessionFlow gIdleFlow;
 
-core::StateMachine* Machine() {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? &world->Machine() : nullptr;
-}
-
-net::LoginState* CurrentLogin() {
-    core::StateMachine* machine = Machine();
-    return machine ? dynamic_cast<net::LoginState*>(machine->GetCurrentState()) : nullptr;
-}
-
-// The game's own parts: the server client's user id, the state machine with its login
-// and scene states, the advert manager and the mail frame.
-class GameSessionFlow : public ISessionFlow {
-public:
-    void StoreUserId(std::string_view userId) override { net::WebApiRequests::userId = std::string(userId); }
-    int32_t CurrentStateId() const override {
-        core::StateMachine* machine = Machine();
-        return machine ? machine->GetCurrentStateId() : -1;
-    }
-    bool IsLoginStateCurrent() const override { return CurrentLogin() != nullptr; }
-    void ContinueLoginWithAccount(std::string_view accountId) override {
-        if (net::LoginState* login = CurrentLogin()) login->OnTryLoginSuccess(std::string(accountId));
-        else engine::Log::Warning(kNoLoginState);
-    }
-    void ContinuePlatformLogin() override {
-        if (net::LoginState* login = CurrentLogin()) login->DoTapLogin();
-        else engine::Log::Warning(kNoLoginState);
-    }
-    void FinishLogin() override {
-        core::StateMachine* machine = Machine();
-        if (auto* login = machine ? dynamic_cast<net::LoginState*>(machine->GetState(core::StateIds::kLogin)) : nullptr)
-            login->OnAllLoginProcessDoneSuccess();
-    }
-    void MarkSceneCatchUp() override {
-        core::StateMachine* machine = Machine();
-        if (auto* scene = machine ? dynamic_cast<core::SceneState*>(machine->GetState(core::StateIds::kScene)) : nullptr)
-            scene->applyCheckTimeOnEnter = true;
-    }
-    void OpenMailFrame() override {
-        if (ui::GuiManager* gui = ui::GuiManager::Instance()) gui->OpenFrame(ui::FrameIdTable::Mail);
-    }
-    void SetAdditionalAdvert(bool on) override { net::AdManager::Instance().bShowAdditionalAd = on; }
-};
-
+// The fixed parts a test installs, else the game's host.
 struct Wiring {
-    GameSessionFlow gameFlow;
+    SessionHost* host = nullptr;
     ISessionFlow* flow = nullptr;
     ControllerRegistry* registry = nullptr;
     services::GameClock* clock = nullptr;
 
-    ISessionFlow& Flow() { return flow ? *flow : gameFlow; }
+    ISessionFlow& Flow() const {
+        if (flow) return *flow;
+        return host ? host->Flow() : gIdleFlow;
+    }
     ControllerRegistry* Registry() const {
         if (registry) return registry;
-        core::GameWorld* world = core::GameServices::World();
-        return world ? &world->Controllers() : nullptr;
+        return host ? host->Registry() : nullptr;
     }
     services::GameClock* Clock() const {
         if (clock) return clock;
-        return core::GameServices::Instance() ? &core::GameServices::Timer() : nullptr;
+        return host ? host->Clock() : nullptr;
     }
 };
 
@@ -107,8 +57,14 @@ const engine::Json* ParamsOf(const net::ReplyObject& reply) {
 
 }  // namespace
 
+void CompanySessionReplies::Install(SessionHost& host) {
+    Install(nullptr, nullptr, nullptr);
+    TheWiring().host = &host;
+}
+
 void CompanySessionReplies::Install(ISessionFlow* flow, ControllerRegistry* registry, services::GameClock* clock) {
     Wiring& wiring = TheWiring();
+    wiring.host = nullptr;
     wiring.flow = flow;
     wiring.registry = registry;
     wiring.clock = clock;
@@ -155,6 +111,7 @@ void CompanySessionReplies::Uninstall() {
     for (ApiReply kind : {ApiReply::Login, ApiReply::LoginForMail, ApiReply::ServerTime, ApiReply::AdSwitch,
                           ApiReply::FloatParams, ApiReply::IntParams})
         net::WebApiResponseHandlers::SetSuccessStep(kind, {});
+    TheWiring().host = nullptr;
     TheWiring().flow = nullptr;
     TheWiring().registry = nullptr;
     TheWiring().clock = nullptr;

@@ -60,6 +60,14 @@ model::CompanyController* UiServices::Company() { return gCompanyOverride ? gCom
 
 void UiServices::SetCompany(model::CompanyController* controller) { gCompanyOverride = controller; }
 
+namespace {
+model::IModelUi* gHudParts = nullptr;
+}
+
+model::IModelUi* UiServices::HudParts() { return gHudParts; }
+
+void UiServices::SetHudParts(model::IModelUi* parts) { gHudParts = parts; }
+
 engine::GameObject* UiServices::FindUiRoot() { return engine::GameObject::Find(kUiRootName, true); }
 
 }  // namespace ui

@@ -20,6 +20,10 @@ class GameObject;
 }  // namespace engine
 namespace model {
 class CompanyController;
+class IModelUi;
+}
+namespace services {
+class GameClock;
 }
 
 namespace ui {
@@ -81,9 +85,19 @@ public:
 
     // The main HUD shows one of its offer panels (acceleration advert, advert shop).
     virtual bool IsHudOfferPanelShown() const { return false; }
+    // The game clock the HUD's speed buttons and the advert flag reach; null without the
+    // hub.
+    virtual services::GameClock* Clock() { return nullptr; }
+    // The main HUD moves on to the world map (nothing without a world).
+    virtual void SwitchToWorldMap() {}
+    // The offline-income dialog the scene deferred until the HUD opens: true once, and
+    // the deferral is cleared.
+    virtual bool TakeDeferredOfflineDialog() { return false; }
 
     // Plays a short sound once (not looped, volume 1) when sound is on.
     virtual void PlaySound(std::string_view /*name*/) {}
+    // Plays a music track when music is on.
+    virtual void PlayMusic(std::string_view /*name*/) {}
 
     // Loads an object template by name; true once it can be copied. The default answers
     // at once from the built-in templates.
@@ -109,6 +123,10 @@ public:
     // (null goes back to the host's).
     static model::CompanyController* Company();
     static void SetCompany(model::CompanyController* controller);
+    // The main HUD's answers to the model's level-up, take-off and button calls; set by
+    // the HUD when it registers, read by the game core. Not owned; null when no HUD.
+    static model::IModelUi* HudParts();
+    static void SetHudParts(model::IModelUi* parts);
 
     // The UI root object of the scene, found by its fixed name; null when there is none.
     static engine::GameObject* FindUiRoot();

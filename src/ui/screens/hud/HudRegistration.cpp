@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameHooks.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "model/ModelServices.h"
@@ -11,6 +10,7 @@
 #include "scene/input/SceneInputMode.h"
 #include "scene/input/StateInputModes.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/hud/EmptyFrame.h"
@@ -80,7 +80,7 @@ void RegisterMainHud() {
     net::AdManager::SetRewardStep(net::AdPlacements::kMainHud, [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnAccelerationPowerRestored();
     });
-    core::GameHooks::hudParts = &ModelParts();
+    ui::UiServices::SetHudParts(&ModelParts());
     scene::StateInputModes::Install();
     scene::SceneInputMode::stopFollowingTicketPassenger = [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->StopFollowingTicketPassenger();

@@ -1,29 +1,18 @@
 #include "ui/screens/hud/HudWorld.h"
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
+#include "core/guides/GuideHost.h"
 #include "core/guides/GuideManager.h"
 #include "model/ModelServices.h"
-#include "model/company/CompanyController.h"
-#include "model/company/ControllerRegistry.h"
 #include "model/records/PBViewCompany.h"
-#include "services/clock/GameClock.h"
+#include "ui/common/UiHost.h"
 
 namespace hud::world {
 
-model::CompanyController* Controller() {
-    core::GameWorld* w = core::GameServices::World();
-    if (!w) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        w->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
-}
+model::CompanyController* Controller() { return ui::UiServices::Host().Company(); }
 
-services::GameClock* Clock() { return core::GameServices::Instance() ? &core::GameServices::Timer() : nullptr; }
+services::GameClock* Clock() { return ui::UiServices::Host().Clock(); }
 
-core::GuideManager* Guides() {
-    core::GameWorld* w = core::GameServices::World();
-    return w ? &w->Guides() : nullptr;
-}
+core::GuideManager* Guides() { return core::GuideServices::Host().WorldGuides(); }
 
 bool IsGuiding() {
     const core::GuideManager* guides = Guides();

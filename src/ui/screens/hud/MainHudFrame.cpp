@@ -2,11 +2,7 @@
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
-#include "core/StateMachine.h"
-#include "core/states/SceneState.h"
 #include "engine/base/DateTime.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
@@ -25,6 +21,7 @@
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 #include "ui/screens/hud/HudCompanyUi.h"
@@ -139,8 +136,7 @@ void MainHudFrame::OnActivated() {
 }
 
 void MainHudFrame::ShowPendingOfflineBenefits() {
-    if (!core::SceneState::offlineDialogPending) return;
-    core::SceneState::offlineDialogPending = false;
+    if (!ui::UiServices::Host().TakeDeferredOfflineDialog()) return;
     if (model::CompanyController* controller = world::Controller()) controller->ShowOfflineIncomeDialog();
 }
 
@@ -338,7 +334,7 @@ void MainHudFrame::ClickWorldMsg(const ui::GuiMessage&) {
         const model::PBRoute* first = company->FindRoute(config::ids::kFirstRoute);
         if (!first || first->GetActiveFlightCount() <= 1) return;
     }
-    if (core::GameWorld* w = core::GameServices::World()) w->Machine().SwitchTo(core::StateIds::kWorldMap);
+    ui::UiServices::Host().SwitchToWorldMap();
 }
 
 void MainHudFrame::ClickActivityMsg(const ui::GuiMessage&) {

@@ -7,7 +7,7 @@
 
 #include "services/localization/Localization.h"
 
-namespace core {
+namespace services {
 
 struct ShownText {
     std::string_view key;
@@ -19,4 +19,4 @@ struct ShownText {
     }
 };
 
-}  // namespace core
+}  // namespace services
