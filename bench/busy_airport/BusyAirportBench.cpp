@@ -93,20 +93,15 @@
 #include "engine/view3d/SceneRenderer.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
-#include "model/records/PBContainerObject.h"
 #include "model/records/PBFlight.h"
-#include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/camera/CameraRig.h"
-#include "scene/facilities/Facility.h"
-#include "scene/facilities/SeatingFacility.h"
-#include "scene/facilities/ToiletFacility.h"
-#include "scene/passengers/FlightPassengerSpawner.h"
 #include "scene/passengers/Passenger.h"
 #include "services/clock/GameClock.h"
 #include "services/saves/SaveFiles.h"
 #include "services/util/StateIds.h"
+#include "support/AirportCrowd.h"
 #include "support/CountingAllocator.h"
 #include "support/InstructionCounter.h"
 #include "ui/common/UIUtil.h"
@@ -149,8 +144,6 @@ extern "C" int rename(const char* from, const char* to) {
 
 namespace {
 
-using scene::FacilityCategory;
-
 constexpr const char* kLevel = "busy_airport";
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -158,13 +151,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int64_t kFrameTicks = engine::DateTime::kTicksPerSecond / 60;
 // Extra routes of the company, each with one flight in check-in.
 constexpr int kRoutes = 12;
-// A placed-object type whose served routes are its parameter list.
-constexpr int kContainerType = 10004;
-// Upgrade children that set the tables and cabins of the seating kinds.
-constexpr int kQueuePlacesChild = 11001;
-constexpr int kArmchairsChild = 11009;
-constexpr int kCabinsChild = 11006;
-constexpr int kChildLevel = 4;
 constexpr int kFirstFlightId = 900;
 // Normal-speed frames between the fast warm-up and the measured frames.
 constexpr int kSettleFrames = 300;
@@ -225,8 +211,9 @@ public:
               FramesUntil([] { return AtAirport(); }, kBootFrames);
         if (!ok_) return;
         AddFlights();
-        ServeEveryRoute();
-        Spawn(passengers);
+        // The level's own furnished facilities keep their containers.
+        bench::ServeEveryRoute(Controller()->Company(), routeTypes_, bench::FurnishedFacilities::keep);
+        bench::SpawnRoundRobin(flights_, passengers);
     }
     ~BusyAirport() {
         core::GameServices::Shutdown();
@@ -267,29 +254,7 @@ public:
         core::GameServices::Timer().SetSpeed(speed);
         if (scene::AirportSceneManager* m = scene::AirportSceneManager::Instance()) m->AdjustPassengerSpeeds();
     }
-    struct Crowd {
-        int walking = 0;
-        int queued = 0;
-        int served = 0;
-    };
-    static Crowd State() {
-        Crowd crowd;
-        engine::GameObject* parent = engine::GameObject::Find("Passengers", true);
-        if (!parent) return crowd;
-        for (engine::Transform* child : parent->transform().Children()) {
-            auto* p = child->gameObject().GetComponent<scene::Passenger>();
-            if (!p || !child->gameObject().ActiveSelf()) continue;
-            switch (p->status) {
-                case scene::CharStatus::moving:
-                case scene::CharStatus::wandering: ++crowd.walking; break;
-                case scene::CharStatus::inQueue: ++crowd.queued; break;
-                case scene::CharStatus::inSerivce:
-                case scene::CharStatus::leavingService: ++crowd.served; break;
-                default: break;
-            }
-        }
-        return crowd;
-    }
+    static bench::CrowdState State() { return bench::CountCrowd(); }
 
 private:
     static void RegisterOnce() {
@@ -344,58 +309,10 @@ private:
         for (const auto& open : config::ConfigDatabase::Shared().openRoutes()) {
             if (added == kRoutes) break;
             if (company.FindRoute(open->id)) continue;
-            auto route = std::make_unique<model::PBRoute>();
-            route->type = open->id;
-            route->airplaneLevel = 1;
-            route->seatLeve = 1;
-            auto flight = std::make_unique<model::PBFlight>();
-            flight->id = kFirstFlightId + added;
-            flight->routeType = route->type;
-            flight->name = "BF" + std::to_string(added + 1);
-            flight->status = model::FlightStatus::CheckIn;
-            flight->bActivated = true;
-            flights_.push_back(flight.get());
-            routeTypes_.push_back(route->type);
-            route->flights.push_back(std::move(flight));
-            company.allRoutes.push_back(std::move(route));
+            flights_.push_back(bench::AddCheckInRoute(company, open->id, kFirstFlightId + added, added + 1));
+            routeTypes_.push_back(open->id);
             ++added;
         }
-    }
-
-    // Every facility of the level serves every added route, with the upgrades that open
-    // its seats and cabins.
-    void ServeEveryRoute() {
-        scene::AirportSceneManager& manager = *scene::AirportSceneManager::Instance();
-        auto& owned = Controller()->Company().allObjects[kContainerType];
-        for (FacilityCategory category :
-             {FacilityCategory::checkInDesk, FacilityCategory::securityDesk, FacilityCategory::boardingDesk,
-              FacilityCategory::bench, FacilityCategory::shop, FacilityCategory::conveyer,
-              FacilityCategory::boardingDeskPoint}) {
-            for (const auto& ref : manager.FacilitiesOf(category)) {
-                scene::Facility* facility = ref.Get();
-                if (!facility || facility->GetContainer()) continue;
-                auto container = std::make_unique<model::PBContainerObject>();
-                container->type = kContainerType;
-                container->level = static_cast<int32_t>(owned.size()) + 1;
-                container->paramList = routeTypes_;
-                if (auto* seating = dynamic_cast<scene::SeatingFacility*>(facility))
-                    container->children[seating->countEffectType == 1 ? kQueuePlacesChild : kArmchairsChild] = kChildLevel;
-                if (dynamic_cast<scene::ToiletFacility*>(facility)) container->children[kCabinsChild] = kChildLevel;
-                facility->SetContainer(container.get());
-                facility->ApplyUpgrades();
-                owned.push_back(std::move(container));
-            }
-        }
-    }
-
-    void Spawn(int passengers) {
-        std::vector<scene::FlightPassengerSpawner*> spawners;
-        if (engine::GameObject* holder = engine::GameObject::Find("Spawners", true))
-            for (engine::Transform* child : holder->transform().Children())
-                if (auto* s = child->gameObject().GetComponent<scene::FlightPassengerSpawner>()) spawners.push_back(s);
-        if (spawners.empty() || flights_.empty()) return;
-        for (int i = 0; i < passengers; ++i)
-            spawners[static_cast<size_t>(i) % spawners.size()]->SpawnForFlight(*flights_[static_cast<size_t>(i) % flights_.size()]);
     }
 
     std::filesystem::path dataDir_;
@@ -444,7 +361,7 @@ void Busy(benchmark::State& state) {
         BusyAirport::Draw(recording);
     }
     const int inScene = BusyAirport::Passengers();
-    const BusyAirport::Crowd before = BusyAirport::State();
+    const bench::CrowdState before = BusyAirport::State();
 
     std::vector<double> simMs, softMs, recMs, frameMs, saveFrameMs, quietFrameMs;
     const auto frames = static_cast<size_t>(state.max_iterations);

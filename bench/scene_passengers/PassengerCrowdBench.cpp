@@ -55,40 +55,26 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "model/ModelServices.h"
-#include "model/records/PBContainerObject.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBPassengers.h"
-#include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
 #include "model/records/PBViewUser.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/SceneBehaviours.h"
-#include "scene/facilities/Facility.h"
-#include "scene/facilities/SeatingFacility.h"
-#include "scene/facilities/ToiletFacility.h"
-#include "scene/passengers/FlightPassengerSpawner.h"
 #include "scene/passengers/Passenger.h"
 #include "scene/passengers/PassengerRecords.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "support/AirportCrowd.h"
 #include "support/CountingAllocator.h"
 #include "support/InstructionCounter.h"
 
 namespace {
 
-using scene::FacilityCategory;
-
 constexpr const char* kLevel = "bench_airport";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kRoutes = 12;
 constexpr int kCompanyLevel = 5;
-// A placed-object type whose served routes are its parameter list.
-constexpr int kContainerType = 10004;
-// Upgrade children that set the tables and cabins of the seating kinds.
-constexpr int kQueuePlacesChild = 11001;
-constexpr int kArmchairsChild = 11009;
-constexpr int kCabinsChild = 11006;
-constexpr int kChildLevel = 4;
 // Normal-speed frames between the fast warm-up and the measured frames.
 constexpr int kSettleFrames = 300;
 
@@ -140,8 +126,8 @@ public:
         model::ModelServices::SetSaveSink(&saves_);
         engine::Levels::LoadNow(kLevel);
         Frame();  // facilities and spawners register as they start
-        ServeEveryRoute();
-        Spawn(passengers);
+        bench::ServeEveryRoute(*user_->myCompany, routeTypes_, bench::FurnishedFacilities::replace);
+        bench::SpawnRoundRobin(flights_, passengers);
     }
     ~Airport() {
         engine::Engine::Instance().Reset();
@@ -162,29 +148,7 @@ public:
         clock_.SetSpeed(speed);
         if (scene::AirportSceneManager* m = scene::AirportSceneManager::Instance()) m->AdjustPassengerSpeeds();
     }
-    struct Crowd {
-        int walking = 0;
-        int queued = 0;
-        int served = 0;
-    };
-    Crowd State() const {
-        Crowd crowd;
-        engine::GameObject* parent = engine::GameObject::Find("Passengers", true);
-        if (!parent) return crowd;
-        for (engine::Transform* child : parent->transform().Children()) {
-            auto* p = child->gameObject().GetComponent<scene::Passenger>();
-            if (!p || !child->gameObject().ActiveSelf()) continue;
-            switch (p->status) {
-                case scene::CharStatus::moving:
-                case scene::CharStatus::wandering: ++crowd.walking; break;
-                case scene::CharStatus::inQueue: ++crowd.queued; break;
-                case scene::CharStatus::inSerivce:
-                case scene::CharStatus::leavingService: ++crowd.served; break;
-                default: break;
-            }
-        }
-        return crowd;
-    }
+    bench::CrowdState State() const { return bench::CountCrowd(); }
     // What the crowd is doing: passengers by status and by need.
     void PrintStates() const {
         std::map<int, int> byStatus, byNeed;
@@ -211,56 +175,10 @@ private:
         company.currentLevel = kCompanyLevel;
         const auto& open = config::ConfigDatabase::Shared().openRoutes();
         for (int r = 0; r < kRoutes && r < static_cast<int>(open.size()); ++r) {
-            auto route = std::make_unique<model::PBRoute>();
-            route->type = open[static_cast<size_t>(r)]->id;
-            route->airplaneLevel = 1;
-            route->seatLeve = 1;
-            auto flight = std::make_unique<model::PBFlight>();
-            flight->id = 100 + r;
-            flight->routeType = route->type;
-            flight->name = "BF" + std::to_string(r + 1);
-            flight->status = model::FlightStatus::CheckIn;
-            flight->bActivated = true;
-            flights_.push_back(flight.get());
-            routeTypes_.push_back(route->type);
-            route->flights.push_back(std::move(flight));
-            company.allRoutes.push_back(std::move(route));
+            const int32_t type = open[static_cast<size_t>(r)]->id;
+            flights_.push_back(bench::AddCheckInRoute(company, type, 100 + r, r + 1));
+            routeTypes_.push_back(type);
         }
-    }
-
-    // Every facility serves every route, with the upgrades that open its seats and cabins.
-    void ServeEveryRoute() {
-        scene::AirportSceneManager& manager = *scene::AirportSceneManager::Instance();
-        auto& owned = user_->myCompany->allObjects[kContainerType];
-        for (FacilityCategory category :
-             {FacilityCategory::checkInDesk, FacilityCategory::securityDesk, FacilityCategory::boardingDesk,
-              FacilityCategory::bench, FacilityCategory::shop, FacilityCategory::conveyer,
-              FacilityCategory::boardingDeskPoint}) {
-            for (const auto& ref : manager.FacilitiesOf(category)) {
-                scene::Facility* facility = ref.Get();
-                if (!facility) continue;
-                auto container = std::make_unique<model::PBContainerObject>();
-                container->type = kContainerType;
-                container->level = static_cast<int32_t>(owned.size()) + 1;
-                container->paramList = routeTypes_;
-                if (auto* seating = dynamic_cast<scene::SeatingFacility*>(facility))
-                    container->children[seating->countEffectType == 1 ? kQueuePlacesChild : kArmchairsChild] = kChildLevel;
-                if (dynamic_cast<scene::ToiletFacility*>(facility)) container->children[kCabinsChild] = kChildLevel;
-                facility->SetContainer(container.get());
-                facility->ApplyUpgrades();
-                owned.push_back(std::move(container));
-            }
-        }
-    }
-
-    void Spawn(int passengers) {
-        std::vector<scene::FlightPassengerSpawner*> spawners;
-        if (engine::GameObject* holder = engine::GameObject::Find("Spawners", true))
-            for (engine::Transform* child : holder->transform().Children())
-                if (auto* s = child->gameObject().GetComponent<scene::FlightPassengerSpawner>()) spawners.push_back(s);
-        if (spawners.empty() || flights_.empty()) return;
-        for (int i = 0; i < passengers; ++i)
-            spawners[static_cast<size_t>(i) % spawners.size()]->SpawnForFlight(*flights_[static_cast<size_t>(i) % flights_.size()]);
     }
 
     std::unique_ptr<model::PBViewUser> user_;
@@ -292,7 +210,7 @@ void Crowd(benchmark::State& state) {
     airport.SetSpeed(services::GameClock::kSpeedNormal);
     for (int i = 0; i < kSettleFrames; ++i) airport.Frame();
     const int inScene = airport.Passengers();
-    const Airport::Crowd before = airport.State();
+    const bench::CrowdState before = airport.State();
     if (std::getenv("AIRPORT_BENCH_STATES")) airport.PrintStates();
     const int64_t savesBefore = airport.Saves().passengers;
     // Each frame is timed on its own as well: on a shared machine some frames wait for
