@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameEntry.h"
+#include "core/GameSide.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/guides/GuideClickReporter.h"
@@ -21,7 +22,6 @@
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "net/WebApiRequests.h"
-#include "net/login/GameSide.h"
 #include "net/login/LoginState.h"
 #include "net/platform/AdManager.h"
 #include "net/session/CompanySessionReplies.h"

@@ -8,7 +8,7 @@
 #include "core/GameWorld.h"
 #include "services/util/StateIds.h"
 #include "core/StateMachine.h"
-#include "core/StateParam.h"
+#include "services/util/StateParam.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"

@@ -7,12 +7,12 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/StateMachine.h"
-#include "core/StateParam.h"
 #include "core/guides/GuideManager.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
 #include "services/util/StateIds.h"
+#include "services/util/StateParam.h"
 
 namespace core {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/StateParam.h"
 #include "engine/scene/Task.h"
+#include "services/util/StateParam.h"
 
 namespace core {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/StateParam.h"
 #include "engine/scene/Task.h"
+#include "services/util/StateParam.h"
 
 namespace core {
 

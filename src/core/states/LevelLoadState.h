@@ -8,7 +8,7 @@
 
 #include "core/GameState.h"
 #include "core/ResourceLoader.h"
-#include "core/StateParam.h"
+#include "services/util/StateParam.h"
 
 namespace core {
 

@@ -1,8 +1,8 @@
 #include "net/login/LoadingTipFrame.h"
 
-#include "core/StateParam.h"
 #include "net/WebApiGameHost.h"
 #include "services/util/StateIds.h"
+#include "services/util/StateParam.h"
 #include "services/util/TextUtil.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 

@@ -10,7 +10,6 @@
 #include "core/QueuedDialogs.h"
 #include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
-#include "core/states/GameStates.h"
 #include "core/states/SceneState.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"

@@ -14,6 +14,7 @@
 
 #include "core/CoreFixture.h"
 #include "core/GameEntry.h"
+#include "core/GameSide.h"
 #include "core/QueuedDialogs.h"
 #include "core/states/SceneState.h"
 #include "engine/base/Files.h"
@@ -24,7 +25,6 @@
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "net/WebRequestMgr.h"
-#include "net/login/GameSide.h"
 #include "net/login/LoginFrame.h"
 #include "services/accounts/AccountChannelManager.h"
 #include "services/saves/SaveFiles.h"

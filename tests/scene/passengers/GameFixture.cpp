@@ -6,7 +6,6 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/StateMachine.h"
-#include "core/StateParam.h"
 #include "core/states/GameStates.h"
 #include "core/states/SceneState.h"
 #include "engine/base/DateTime.h"
@@ -19,6 +18,7 @@
 #include "scene/passengers/PassengerRecords.h"
 #include "services/saves/SaveFiles.h"
 #include "services/util/StateIds.h"
+#include "services/util/StateParam.h"
 #include "ui/common/UIUtil.h"
 
 namespace passenger_test {

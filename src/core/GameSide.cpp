@@ -1,4 +1,4 @@
-#include "net/login/GameSide.h"
+#include "core/GameSide.h"
 
 #include <string>
 #include <utility>

@@ -3,7 +3,8 @@
 // loads: the game states, the platform bridge and account-channel behaviours, the
 // login-side screens, the account manager's host and the server's part of the save
 // files. Called once at start (the airport executable, the launch tests); calling it
-// again does no harm.
+// again does no harm. It sits with the composition root because it fills the core's own
+// hooks (state registrar, server check, start behaviours, advert and mana requests).
 
 namespace net {
 
