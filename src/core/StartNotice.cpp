@@ -50,7 +50,8 @@ void StartNotice::DataFolderNotWritable(std::string folder, std::string reason) 
 bool StartNotice::Pending() { return Problem().has_value(); }
 
 void StartNotice::Tick() {
-    if (!ReadyForDialogs() || !Problem()) return;
+    // Nothing to tell (every frame of a sound start): no state look-ups.
+    if (!Problem() || !ReadyForDialogs()) return;
     const services::Localization& texts = services::Localization::Shared();
     if (!texts.HasKey(kDataFolderKey)) return;
     const DataFolderProblem problem = std::move(*Problem());
