@@ -7,11 +7,11 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "support/CountingAllocator.h"
 

@@ -3,12 +3,12 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
+#include "services/states/StateMachine.h"
 
 namespace core {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
-#include "core/StateMachine.h"
 
 namespace core {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "core/GameServices.h"
-#include "core/GameState.h"
 #include "core/GameWorld.h"
-#include "services/util/StateIds.h"
-#include "core/StateMachine.h"
-#include "services/util/StateParam.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
+#include "services/states/GameState.h"
+#include "services/states/StateMachine.h"
+#include "services/util/StateIds.h"
+#include "services/util/StateParam.h"
 
 namespace core {
 namespace {

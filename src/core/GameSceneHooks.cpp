@@ -6,11 +6,11 @@
 #include "audio/SoundManager.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "services/util/StateParam.h"
 

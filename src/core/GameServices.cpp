@@ -9,7 +9,6 @@
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
-#include "core/StateMachine.h"
 #include "model/ModelServices.h"
 #include "model/company/ControllerRegistry.h"
 #include "model/company/HubLink.h"
@@ -18,6 +17,7 @@
 #include "services/input/InputManager.h"
 #include "services/localization/Localization.h"
 #include "services/saves/SaveFiles.h"
+#include "services/states/StateMachine.h"
 
 namespace core {
 

@@ -5,9 +5,9 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateMachine.h"
 #include "engine/base/Log.h"
 #include "services/localization/Localization.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 

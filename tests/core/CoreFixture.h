@@ -7,12 +7,12 @@
 #include <stdexcept>
 
 #include "core/GameServices.h"
-#include "core/GameState.h"
 #include "core/GameWorld.h"
-#include "core/StateMachine.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Engine.h"
 #include "services/clock/ClockHooks.h"
+#include "services/states/GameState.h"
+#include "services/states/StateMachine.h"
 #include "support/EngineFixture.h"
 #include "ui/common/UIUtil.h"
 

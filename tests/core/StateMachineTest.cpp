@@ -1,4 +1,4 @@
-#include "core/StateMachine.h"
+#include "services/states/StateMachine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // State 6: a battle. Nothing in the game switches to it yet.
 
-#include "core/GameState.h"
+#include "services/states/GameState.h"
 
 namespace core {
 

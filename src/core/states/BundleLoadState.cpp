@@ -3,9 +3,9 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/InfoLabels.h"
-#include "core/StateMachine.h"
 #include "core/states/GameStates.h"
 #include "engine/scene/Time.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "ui/common/SceneInputContext.h"
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/GameState.h"
 #include "services/localization/ShownText.h"
+#include "services/states/GameState.h"
 
 namespace core {
 

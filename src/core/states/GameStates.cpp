@@ -1,6 +1,5 @@
 #include "core/states/GameStates.h"
 
-#include "core/StateMachine.h"
 #include "core/states/BattleState.h"
 #include "core/states/BundleLoadState.h"
 #include "core/states/LevelLoadState.h"
@@ -9,6 +8,7 @@
 #include "core/states/TransitionState.h"
 #include "core/states/WorldMapState.h"
 #include "net/login/LoginState.h"
+#include "services/states/StateMachine.h"
 
 namespace core {
 

@@ -4,9 +4,9 @@
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateMachine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/SceneInputContext.h"

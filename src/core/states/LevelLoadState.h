@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "core/GameState.h"
 #include "core/ResourceLoader.h"
+#include "services/states/GameState.h"
 #include "services/util/StateParam.h"
 
 namespace core {

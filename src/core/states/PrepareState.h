@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "core/GameState.h"
 #include "services/localization/ShownText.h"
+#include "services/states/GameState.h"
 
 namespace core {
 

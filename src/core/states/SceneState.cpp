@@ -5,7 +5,6 @@
 #include "config/FixedIds.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
-#include "core/StateMachine.h"
 #include "core/guides/GuideManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +18,7 @@
 #include "scene/SceneBehaviours.h"
 #include "scene/camera/CameraRig.h"
 #include "services/clock/GameClock.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "ui/framework/frames/GuiManager.h"
 

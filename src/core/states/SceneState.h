@@ -8,9 +8,9 @@
 #include <memory>
 #include <string_view>
 
-#include "core/GameState.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
+#include "services/states/GameState.h"
 
 namespace engine {
 class Camera;

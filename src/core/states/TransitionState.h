@@ -2,7 +2,7 @@
 // State 10: an animated transition between two states. Nothing in the game switches to
 // it yet.
 
-#include "core/GameState.h"
+#include "services/states/GameState.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 // State 7: the world map. Its entry (map marks, camera, city screens) joins it with the
 // city map.
 
-#include "core/GameState.h"
+#include "services/states/GameState.h"
 
 namespace core {
 

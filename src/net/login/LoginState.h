@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameState.h"
 #include "engine/scene/Task.h"
 #include "model/company/CompanyController.h"
 #include "net/platform/PlatformBridge.h"
 #include "services/localization/ShownText.h"
 #include "services/saves/SaveFiles.h"
+#include "services/states/GameState.h"
 
 namespace net {
 

@@ -10,7 +10,6 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
-#include "core/StateMachine.h"
 #include "engine/platform/BridgeProtocol.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +18,7 @@
 #include "net/platform/PlatformBridge.h"
 #include "services/accounts/AccountChannelManager.h"
 #include "services/saves/SavePaths.h"
+#include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 
 namespace login_testing {

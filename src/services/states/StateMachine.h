@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameState.h"
 #include "engine/scene/Task.h"
+#include "services/states/GameState.h"
 #include "services/util/StateParam.h"
 
 namespace core {

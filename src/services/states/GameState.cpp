@@ -1,4 +1,4 @@
-#include "core/GameState.h"
+#include "services/states/GameState.h"
 
 namespace core {
 
