@@ -10,11 +10,11 @@
 #include "core/QueuedDialogs.h"
 #include "core/RealTimeTicker.h"
 #include "core/guides/GuideClickReporter.h"
+#include "core/states/LoginState.h"
 #include "core/states/SceneState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "net/WebApiRequests.h"
-#include "net/login/LoginState.h"
 #include "net/platform/AdManager.h"
 #include "net/session/CompanySessionReplies.h"
 #include "services/clock/GameClock.h"
@@ -35,9 +35,9 @@ core::StateMachine* Machine() {
     return world ? &world->Machine() : nullptr;
 }
 
-net::LoginState* CurrentLogin() {
+core::LoginState* CurrentLogin() {
     core::StateMachine* machine = Machine();
-    return machine ? dynamic_cast<net::LoginState*>(machine->GetCurrentState()) : nullptr;
+    return machine ? dynamic_cast<core::LoginState*>(machine->GetCurrentState()) : nullptr;
 }
 
 // The game's own parts of the session replies: the server client's user id, the state
@@ -61,16 +61,16 @@ public:
     }
     bool IsLoginStateCurrent() const override { return CurrentLogin() != nullptr; }
     void ContinueLoginWithAccount(std::string_view accountId) override {
-        if (net::LoginState* login = CurrentLogin()) login->OnTryLoginSuccess(std::string(accountId));
+        if (core::LoginState* login = CurrentLogin()) login->OnTryLoginSuccess(std::string(accountId));
         else engine::Log::Warning(kNoLoginState);
     }
     void ContinuePlatformLogin() override {
-        if (net::LoginState* login = CurrentLogin()) login->DoTapLogin();
+        if (core::LoginState* login = CurrentLogin()) login->DoTapLogin();
         else engine::Log::Warning(kNoLoginState);
     }
     void FinishLogin() override {
         core::StateMachine* machine = Machine();
-        if (auto* login = machine ? dynamic_cast<net::LoginState*>(machine->GetState(core::StateIds::kLogin)) : nullptr)
+        if (auto* login = machine ? dynamic_cast<core::LoginState*>(machine->GetState(core::StateIds::kLogin)) : nullptr)
             login->OnAllLoginProcessDoneSuccess();
     }
     void MarkSceneCatchUp() override {

@@ -6,6 +6,7 @@
 #include "core/GameInputHooks.h"
 #include "core/GameNetHooks.h"
 #include "core/GameSceneHooks.h"
+#include "core/GameStateHooks.h"
 #include "core/GameUiHooks.h"
 #include "core/GameWorld.h"
 #include "core/ResourceLoader.h"
@@ -35,6 +36,7 @@ GameServices::GameServices()
     model::ModelServices::SetClock(timer_.get());
     model::HubLink::SetClock(timer_.get());
     GameSceneHooks::Install();
+    GameStateHooks::Install();
 }
 
 GameServices::~GameServices() {
@@ -49,6 +51,7 @@ GameServices::~GameServices() {
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
     model::HubLink::SetClock(nullptr);
     GameSceneHooks::Uninstall();
+    GameStateHooks::Uninstall();
 }
 
 GameServices& GameServices::Create() {

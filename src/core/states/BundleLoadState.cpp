@@ -1,9 +1,8 @@
 #include "core/states/BundleLoadState.h"
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/InfoLabels.h"
 #include "core/states/GameStates.h"
+#include "core/states/InfoLabels.h"
+#include "core/states/StateHost.h"
 #include "engine/scene/Time.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
@@ -16,7 +15,7 @@ BundleLoadState::BundleLoadState() : GameState(StateIds::kBundleLoad) {}
 engine::Task BundleLoadState::Enter(std::shared_ptr<StateParam> param) {
     (void)param;
     InfoLabels::SetText(kStatusText.Get(), 1);
-    if (GameWorld* world = GameServices::World()) world->SceneView().SetMode(nullptr);
+    if (ui::SceneInputContext* view = StateServices::Host().SceneView()) view->SetMode(nullptr);
     co_return;
 }
 

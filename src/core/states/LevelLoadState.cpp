@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
+#include "core/states/StateHost.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "services/states/StateMachine.h"
@@ -22,9 +21,9 @@ LevelLoadState::LevelLoadState() : GameState(StateIds::kLevelLoad) {}
 
 engine::Task LevelLoadState::Enter(std::shared_ptr<StateParam> param) {
     engine::Log::Info(kEnterLog);
-    if (GameWorld* world = GameServices::World()) {
-        world->SceneView().SetMode(nullptr);
-        world->SceneView().Clear();
+    if (ui::SceneInputContext* view = StateServices::Host().SceneView()) {
+        view->SetMode(nullptr);
+        view->Clear();
     }
     param_ = std::dynamic_pointer_cast<LevelLoadParam>(param);
     if (!param_) throw std::invalid_argument("the level-load state needs a level name");
@@ -53,9 +52,7 @@ void LevelLoadState::Tick() {
 
 void LevelLoadState::StartLoad() {
     engine::Log::Info(services::TextUtil::Format(kStartLog, {param_->levelName}));
-    listener_ = std::make_shared<LevelLoadListener>();
-    listener_->OnLevelLoaded = [this](const std::string&) { OnLevelLoaded(); };
-    GameServices::LevelLoader().LoadLevel(param_->levelName, listener_);
+    StateServices::Host().LoadLevel(param_->levelName, [this] { OnLevelLoaded(); });
 }
 
 void LevelLoadState::OnLevelLoaded() {

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "core/ResourceLoader.h"
 #include "services/states/GameState.h"
 #include "services/util/StateParam.h"
 
@@ -32,7 +31,6 @@ private:
     void OnLevelLoaded();
 
     std::shared_ptr<LevelLoadParam> param_;
-    std::shared_ptr<LevelLoadListener> listener_;
     bool loadStarted_ = false;
     float elapsed_ = 0;
     float delay_ = kDefaultDelay;

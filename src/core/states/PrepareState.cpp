@@ -1,10 +1,9 @@
 #include "core/states/PrepareState.h"
 
 #include "config/ConfigDatabase.h"
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/InfoLabels.h"
 #include "core/states/GameStates.h"
+#include "core/states/InfoLabels.h"
+#include "core/states/StateHost.h"
 #include "engine/base/Log.h"
 #include "services/localization/Localization.h"
 #include "services/states/StateMachine.h"
@@ -21,30 +20,33 @@ engine::Task PrepareState::Enter(std::shared_ptr<StateParam> param) {
     engine::Log::Info(kEnterLog);
     co_await GamePrepare();
     StateMachine* machine = Machine();
-    GameWorld* world = GameServices::World();
-    if (!machine || !world) co_return;
-    world->SceneView().SetMode(nullptr);
+    StateHost& host = StateServices::Host();
+    ui::SceneInputContext* view = host.SceneView();
+    ui::GuiManager* gui = host.Gui();
+    if (!machine || !view || !gui) co_return;
+    view->SetMode(nullptr);
     machine->PushNextState(StateIds::kBundleLoad, std::make_shared<BundleLoadParam>());
     // The level-load state becomes current here; the login screen opens while the login
     // level loads.
     machine->SwitchTo(StateIds::kLevelLoad,
                       std::make_shared<LevelLoadParam>(std::string(kLoginLevel), StateIds::kBundleLoad));
-    world->Gui().OpenFrame(kLoginFrameId);
+    gui->OpenFrame(kLoginFrameId);
 }
 
 engine::Task PrepareState::GamePrepare() {
     engine::Log::Info(kPrepareLog);
-    services::Localization& texts = GameServices::Texts();
+    StateHost& host = StateServices::Host();
     // The status line shows its key until the table is loaded, so it is written after.
-    texts.LoadJson();
+    if (services::Localization* texts = host.Texts()) texts->LoadJson();
     InfoLabels::SetText(kStatusText.Get(), 1);
-    GameWorld* world = GameServices::World();
-    if (!world) co_return;
-    world->Config().Reload();
+    config::ConfigDatabase* config = host.Config();
+    ui::GuiManager* gui = host.Gui();
+    if (!config || !gui) co_return;
+    config->Reload();
     // With the texts and the tables loaded, the frame manager registers the frames'
     // templates and builds the never-destroyed, global and airport-screen groups, in
     // that order; the game goes on when the build is complete.
-    co_await world->Gui().BuildFrames();
+    co_await gui->BuildFrames();
     engine::Log::Info(kPreparedLog);
 }
 

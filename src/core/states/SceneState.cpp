@@ -3,9 +3,8 @@
 #include "audio/SoundManager.h"
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/StateHost.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -41,12 +40,7 @@ SceneState::SceneState() : GameState(StateIds::kScene) {
     scene::RegisterSceneBehaviours();
 }
 
-model::CompanyController* SceneState::Controller() const {
-    GameWorld* world = GameServices::World();
-    if (!world) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
-}
+model::CompanyController* SceneState::Controller() const { return StateServices::Host().Company(); }
 
 bool SceneState::EnteredFromLogin() const {
     return Machine() && Machine()->PreviousNonLoadingStateId() == StateIds::kLogin;
@@ -64,12 +58,13 @@ engine::Task SceneState::Enter(std::shared_ptr<StateParam> param) {
     // Sent only when the game has a server (not in local mode).
     net::WebApiRequests::RequestMailList(false);
     co_await InitSceneObjects();
-    if (applyCheckTimeOnEnter && controller && GameServices::Instance()) {
-        controller->SetCheckTime(GameServices::Timer().TimeBase());
+    services::GameClock* clock = StateServices::Host().Clock();
+    if (applyCheckTimeOnEnter && controller && clock) {
+        controller->SetCheckTime(clock->TimeBase());
         applyCheckTimeOnEnter = false;
     }
     if (EnteredFromLogin()) {
-        if (GameServices::Instance()) GameServices::Sound().PlayMusic(kSceneMusic);
+        StateServices::Host().PlayMusic(kSceneMusic);
         net::WebApiRequests::RequestAdSwitch();
     }
 }
@@ -146,10 +141,7 @@ engine::Task SceneState::InitSceneObjects() {
     managerRef->RefreshSectionLabels();
     lastFocus_ = focus;
     if (auto* controller = scene::CameraRig::Shared().AirportController()) controller->FocusOn(focus);
-    if (GameWorld* world = GameServices::World())
-        if (auto* c = dynamic_cast<model::CompanyController*>(
-                world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId)))
-            c->RebuildMainTasks();
+    if (model::CompanyController* controller = StateServices::Host().Company()) controller->RebuildMainTasks();
 }
 
 void SceneState::Tick() {
@@ -183,9 +175,10 @@ void SceneState::AfterLoginStart() {
         controller->Company().RefreshCheckInPassengers();
         controller->Passengers().RestoreAll();
     }
-    GameWorld* world = GameServices::World();
-    const bool guiding = world && world->Guides().IsGuiding();
-    if (!guiding && GameServices::Instance()) GameServices::Timer().SetPaused(false);
+    StateHost& host = StateServices::Host();
+    GuideManager* guides = host.Guides();
+    const bool guiding = guides && guides->IsGuiding();
+    if (services::GameClock* clock = host.Clock(); clock && !guiding) clock->SetPaused(false);
 }
 
 void SceneState::ShowMainHud() {

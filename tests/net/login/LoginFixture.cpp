@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "core/GameEntry.h"
 #include "config/ConfigDatabase.h"
+#include "core/GameEntry.h"
 #include "engine/base/Files.h"
-#include "engine/base/Preferences.h"
 #include "engine/base/Json.h"
+#include "engine/base/Preferences.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/saves/SaveFiles.h"
 #include "ui/common/UIUtil.h"
@@ -20,7 +20,7 @@ using core_testing::ProbeState;
 void RegisterLoginStates(core::StateMachine& machine) {
     machine.RegisterState(std::make_unique<ProbeState>(core::StateIds::kPrepare));
     machine.RegisterState(std::make_unique<ProbeState>(core::StateIds::kLevelLoad));
-    machine.RegisterState(std::make_unique<net::LoginState>());
+    machine.RegisterState(std::make_unique<core::LoginState>());
     machine.RegisterState(std::make_unique<ProbeState>(core::StateIds::kScene));
     machine.RegisterState(std::make_unique<ProbeState>(core::StateIds::kWorldMap));
 }

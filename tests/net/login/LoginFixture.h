@@ -10,11 +10,11 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
+#include "core/states/LoginState.h"
 #include "engine/platform/BridgeProtocol.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "net/login/LoginFrame.h"
-#include "net/login/LoginState.h"
 #include "net/platform/PlatformBridge.h"
 #include "services/accounts/AccountChannelManager.h"
 #include "services/saves/SavePaths.h"
@@ -31,9 +31,9 @@ protected:
     void TearDown() override;
 
     core::StateMachine& Machine() { return core::GameServices::World()->Machine(); }
-    net::LoginState& Login() { return *static_cast<net::LoginState*>(Machine().GetState(StateIds::kLogin)); }
+    core::LoginState& Login() { return *static_cast<core::LoginState*>(Machine().GetState(StateIds::kLogin)); }
     core_testing::ProbeState& Probe(int32_t id) { return *static_cast<core_testing::ProbeState*>(Machine().GetState(id)); }
-    model::CompanyController* Company() { return net::LoginState::Company(); }
+    model::CompanyController* Company() { return core::LoginState::Company(); }
 
     // Enters the login state (which calls the phone side or goes on at once).
     void EnterLogin();

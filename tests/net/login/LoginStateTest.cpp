@@ -1,4 +1,4 @@
-#include "net/login/LoginState.h"
+#include "core/states/LoginState.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST_F(LoginTest, ARememberedAccountSkipsThePhoneOnlyWhenLongEnoughAndValid) {
         EXPECT_EQ(phone_->Count(bridge::kPlayTimeCheck), 0u);
         if (c.asksThePhone) {
             EXPECT_EQ(Machine().GetCurrentStateId(), StateIds::kLogin);
-            EXPECT_EQ(Company()->charId, net::LoginState::kDefaultCharId);
+            EXPECT_EQ(Company()->charId, core::LoginState::kDefaultCharId);
         } else {
             EXPECT_EQ(Company()->charId, "abc");
             EXPECT_HANDED_OVER();
@@ -85,7 +85,7 @@ TEST_F(LoginTest, APlayTimeAnswerOutsideTheLoginChangesNothing) {
     Machine().SwitchTo(StateIds::kScene);
     Answer(bridge::kLoginDone, "12345");
     EXPECT_EQ(Machine().GetCurrentStateId(), StateIds::kScene);
-    EXPECT_EQ(Company()->charId, net::LoginState::kDefaultCharId);
+    EXPECT_EQ(Company()->charId, core::LoginState::kDefaultCharId);
     EXPECT_FALSE(engine::Preferences::Instance().HasKey(std::string(net::LoginPreferenceKeys::kRememberedValid)));
 }
 
@@ -192,7 +192,7 @@ TEST_F(LoginTest, DecliningTheBackupOrAFailedBackupStartsANewGameAndKeepsTheSlot
             ui::UIUtil::ConfirmCommonDialog();
             Frames(1);
             EXPECT_EQ(Machine().GetCurrentStateId(), StateIds::kLogin);
-            EXPECT_EQ(OpenDialog(), net::LoginState::kBackupFailedText.Get());
+            EXPECT_EQ(OpenDialog(), core::LoginState::kBackupFailedText.Get());
             if (c.confirmFailure) ui::UIUtil::ConfirmCommonDialog();
             else ui::UIUtil::CancelCommonDialog();
         }
@@ -212,7 +212,7 @@ TEST_F(LoginTest, WithoutACharacterIdTheHandOverStops) {
     Frames(1);
     EXPECT_EQ(Machine().GetCurrentStateId(), StateIds::kLogin);
     EXPECT_EQ(Machine().PendingCount(), 0u);
-    EXPECT_EQ(OpenDialog(), net::LoginState::kNoAccountText.Get());
+    EXPECT_EQ(OpenDialog(), core::LoginState::kNoAccountText.Get());
 }
 
 services::CloudSave CloudSaveOfLevel(int32_t level) {

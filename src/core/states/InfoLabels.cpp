@@ -1,4 +1,4 @@
-#include "core/InfoLabels.h"
+#include "core/states/InfoLabels.h"
 
 #include <string>
 

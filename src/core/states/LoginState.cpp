@@ -1,15 +1,13 @@
-#include "net/login/LoginState.h"
+#include "core/states/LoginState.h"
 
 #include <exception>
 #include <stdexcept>
 
 #include "config/FixedIds.h"
-#include "core/GameServices.h"
-#include "core/GameWorld.h"
-#include "core/InfoLabels.h"
-#include "core/QueuedDialogs.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/InfoLabels.h"
 #include "core/states/SceneState.h"
+#include "core/states/StateHost.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Preferences.h"
@@ -25,21 +23,20 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/SceneInputContext.h"
 
-namespace net {
+namespace core {
 
 namespace {
 
 namespace bridge = engine::platform::bridge;
-using core::StateIds;
+using net::LoginFrame;
+using net::PlatformBridge;
+using net::WebApiRequests;
 using services::SaveFiles;
 using services::TextUtil;
 
-services::GameClock* Clock() { return core::GameServices::Instance() ? &core::GameServices::Timer() : nullptr; }
-
-core::StateMachine* WorldMachine() {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? &world->Machine() : nullptr;
-}
+StateHost& Host() { return StateServices::Host(); }
+services::GameClock* Clock() { return Host().Clock(); }
+StateMachine* WorldMachine() { return Host().WorldMachine(); }
 
 }  // namespace
 
@@ -68,37 +65,30 @@ std::function<void()> LoginState::Later(void (LoginState::*method)()) {
     };
 }
 
-model::CompanyController* LoginState::Company() {
-    core::GameWorld* world = core::GameServices::World();
-    if (!world) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
-}
+model::CompanyController* LoginState::Company() { return Host().Company(); }
 
-int32_t LoginState::CurrentSlot() const {
-    core::GameWorld* world = core::GameServices::World();
-    return world ? world->CurrentSaveSlot() : 0;
-}
+int32_t LoginState::CurrentSlot() const { return Host().CurrentSaveSlot(); }
 
 // ---- entry ----------------------------------------------------------------------------------
 
-engine::Task LoginState::Enter(std::shared_ptr<core::StateParam> param) {
+engine::Task LoginState::Enter(std::shared_ptr<StateParam> param) {
     (void)param;
     engine::Log::Info(kEnterLog);
-    core::InfoLabels::SetText(kStatusText.Get(), 1);
-    core::GameWorld* world = core::GameServices::World();
-    if (world) world->SceneView().SetMode(nullptr);
+    InfoLabels::SetText(kStatusText.Get(), 1);
+    StateHost& host = Host();
+    if (ui::SceneInputContext* view = host.SceneView()) view->SetMode(nullptr);
 
     engine::Preferences& prefs = engine::Preferences::Instance();
     if (prefs.GetInt(std::string(kFirstRunKey)) == 0) prefs.SetInt(std::string(kFirstRunKey), 1);
     SaveFiles::MigrateLegacySaves();
     SaveFiles::RecordAppVersion();
 
-    if (!world || !world->LocalMode()) {
+    model::ControllerRegistry* controllers = host.Controllers();
+    if (!controllers || !host.LocalMode()) {
         TryLogin();
         co_return;
     }
-    model::ControllerSetup::RegisterGameControllers(world->Controllers());
+    model::ControllerSetup::RegisterGameControllers(*controllers);
     if (model::CompanyController* company = Company()) company->charId = std::string(kDefaultCharId);
     if (services::GameClock* clock = Clock()) clock->SetTimeBase(engine::DateTime::Now());
     // The platform stand-in plays the phone: the device path of the login.
@@ -118,8 +108,8 @@ void LoginState::OnTryLoginSuccess(const std::string& accountId) { CheckFangChen
 
 void LoginState::DoTapLogin() {
     engine::Preferences& prefs = engine::Preferences::Instance();
-    const std::string remembered = prefs.GetString(std::string(LoginPreferenceKeys::kRememberedAccount));
-    const int valid = prefs.GetInt(std::string(LoginPreferenceKeys::kRememberedValid));
+    const std::string remembered = prefs.GetString(std::string(net::LoginPreferenceKeys::kRememberedAccount));
+    const int valid = prefs.GetInt(std::string(net::LoginPreferenceKeys::kRememberedValid));
     if (remembered.size() >= kMinRememberedIdLength && valid >= 1) {
         // A remembered account passed the play-time check before; it is not asked again.
         LoginFrame::tapAccountId = remembered;
@@ -142,12 +132,12 @@ void LoginState::AfterLoginSucess(const std::string& accountId) {
         clock->SetTimeBase(engine::DateTime::Now());
         clock->ApplyOfflineOnResume();
     }
-    core::StateMachine* machine = WorldMachine();
+    StateMachine* machine = WorldMachine();
     const int32_t current = machine ? machine->GetCurrentStateId() : -1;
     if (current == StateIds::kLogin) {
         if (auto* login = dynamic_cast<LoginState*>(machine->GetState(StateIds::kLogin)))
             login->OnAllLoginProcessDoneSuccess();
-        if (auto* scene = dynamic_cast<core::SceneState*>(machine->GetState(StateIds::kScene)))
+        if (auto* scene = dynamic_cast<SceneState*>(machine->GetState(StateIds::kScene)))
             scene->applyCheckTimeOnEnter = true;
     } else if ((current == StateIds::kScene || current == StateIds::kWorldMap) && clock) {
         clock->ApplyOfflineOnResume();
@@ -169,7 +159,7 @@ void LoginState::OnAccountLoginDone(const std::string& accountId) {
 }
 
 bool LoginState::OnLoginDone(const std::string& accountId) {
-    core::StateMachine* machine = GameState::Machine();
+    StateMachine* machine = GameState::Machine();
     if (!machine || !dynamic_cast<LoginState*>(machine->GetCurrentState())) return false;
     AfterLoginSucess(accountId);
     return true;
@@ -184,7 +174,7 @@ void LoginState::OnAllLoginProcessDoneSuccess() {
     services::LoadSlotStatus code = services::LoadSlotStatus::NoSave;
     if (LoadExistGame(code)) {
         engine::Log::Info(TextUtil::Format(kLoadedLog, {CurrentSlot()}));
-        core::SceneState::saveLoaded = true;
+        SceneState::saveLoaded = true;
         SwitchToMainFrame();
         return;
     }
@@ -194,8 +184,8 @@ void LoginState::OnAllLoginProcessDoneSuccess() {
         return;
     }
     engine::Log::Info(TextUtil::Format(kDamagedLog, {CurrentSlot(), static_cast<int32_t>(code)}));
-    core::QueuedDialogs::Show(services::Localization::Shared().GetText(services::SaveTexts::kDamagedSaveKey),
-                              Later(&LoginState::TryLoadBakSave), Later(&LoginState::StartNewGame));
+    Host().ShowQuestion(services::Localization::Shared().GetText(services::SaveTexts::kDamagedSaveKey),
+                        Later(&LoginState::TryLoadBakSave), Later(&LoginState::StartNewGame));
 }
 
 bool LoginState::LoadExistGame(services::LoadSlotStatus& code) { return SaveFiles::LoadSlot(CurrentSlot(), code); }
@@ -207,30 +197,28 @@ void LoginState::TryLoadBakSave() {
         engine::Log::Info(kBackupLog);
         // The slot gets the whole backup game at once, not file by file as play goes on.
         SaveWholeGame();
-        core::SceneState::saveLoaded = true;
+        SceneState::saveLoaded = true;
         SwitchToMainFrame();
         return;
     }
     engine::Log::Info(kBackupFailedLog);
-    core::QueuedDialogs::Show(kBackupFailedText.Get(), Later(&LoginState::StartNewGame),
-                              Later(&LoginState::StartNewGame));
+    Host().ShowQuestion(kBackupFailedText.Get(), Later(&LoginState::StartNewGame), Later(&LoginState::StartNewGame));
 }
 
 void LoginState::StartNewGame() {
     try {
         engine::Log::Info(kNewGameLog);
-        core::GameWorld* world = core::GameServices::World();
-        if (world) world->Guides().guideEnabled = true;
+        if (GuideManager* guides = Host().Guides()) guides->guideEnabled = true;
         if (services::GameClock* clock = Clock()) clock->Start();
         model::CompanyController* company = Company();
         if (!company) throw std::runtime_error("no company controller");
         // The controller copies an existing slot aside before the new game writes it.
         company->StartNewGame();
-        core::SceneState::saveLoaded = false;
+        SceneState::saveLoaded = false;
         OnCreateCharOk(kNewGameSlotId, kNewGameMana, kNewGameCoin);
     } catch (const std::exception& e) {
         engine::Log::Error(TextUtil::Format(kNewGameFailedLog, {e.what()}));
-        core::QueuedDialogs::Show(kNewGameFailedText.Get() + e.what());
+        Host().ShowMessage(kNewGameFailedText.Get() + e.what(), {});
     }
 }
 
@@ -253,16 +241,16 @@ void LoginState::SwitchToMainFrame() {
     model::CompanyController* company = Company();
     if (company && company->charId.empty()) {
         engine::Log::Warning(kNoAccountLog);
-        core::QueuedDialogs::Show(kNoAccountText.Get());
+        Host().ShowMessage(kNoAccountText.Get(), {});
         return;
     }
     WebApiRequests::RequestFloatParams();
-    core::StateMachine* machine = GameState::Machine();
+    StateMachine* machine = GameState::Machine();
     if (!machine) return;
     engine::Log::Info(kHandOverLog);
-    machine->PushNextState(StateIds::kScene, std::make_shared<core::SceneParam>());
+    machine->PushNextState(StateIds::kScene, std::make_shared<SceneParam>());
     machine->SwitchTo(StateIds::kLevelLoad,
-                      std::make_shared<core::LevelLoadParam>(std::string(core::kMainLevel), StateIds::kScene, true));
+                      std::make_shared<LevelLoadParam>(std::string(kMainLevel), StateIds::kScene, true));
 }
 
 void LoginState::StartFirstGuideInScene() {
@@ -270,10 +258,10 @@ void LoginState::StartFirstGuideInScene() {
     // is the current state.
     firstGuide_ = [](int32_t guideId) -> engine::Task {
         co_await engine::WaitUntil{[] {
-            core::StateMachine* machine = WorldMachine();
-            return machine && !core::StateMachine::isSwitching && machine->GetCurrentStateId() == StateIds::kScene;
+            StateMachine* machine = WorldMachine();
+            return machine && !StateMachine::isSwitching && machine->GetCurrentStateId() == StateIds::kScene;
         }};
-        if (core::GameWorld* world = core::GameServices::World()) world->Guides().StartGuide(guideId);
+        if (GuideManager* guides = Host().Guides()) guides->StartGuide(guideId);
     }(config::ids::kFirstGuide);
 }
 
@@ -286,8 +274,8 @@ bool LoginState::DownloadCloudSaveCompleted(services::CloudSave save) {
     cloudPs = std::move(save.passengers);
     const int32_t level = cloudVu->myCompany ? cloudVu->myCompany->currentLevel : 0;
     engine::Log::Info(kCloudOfferLog);
-    core::QueuedDialogs::Show(TextUtil::Format(kCloudQuestionText.Get(), {level}),
-                              Later(&LoginState::OnConfirmLoadCloudSave), Later(&LoginState::OnCanncelLoadCloudSave));
+    Host().ShowQuestion(TextUtil::Format(kCloudQuestionText.Get(), {level}), Later(&LoginState::OnConfirmLoadCloudSave),
+                        Later(&LoginState::OnCanncelLoadCloudSave));
     return true;
 }
 
@@ -325,4 +313,4 @@ void LoginState::SaveWholeGame() const {
     SaveFiles::SavePassengers(slot);
 }
 
-}  // namespace net
+}  // namespace core

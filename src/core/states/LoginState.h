@@ -22,9 +22,9 @@
 #include "services/saves/SaveFiles.h"
 #include "services/states/GameState.h"
 
-namespace net {
+namespace core {
 
-class LoginState : public core::GameState, public services::CloudSaveReceiver, public BridgeLoginSide {
+class LoginState : public GameState, public services::CloudSaveReceiver, public net::BridgeLoginSide {
 public:
     // Preference keys.
     static constexpr std::string_view kFirstRunKey = "login.firstRun";
@@ -62,7 +62,7 @@ public:
     LoginState();
     ~LoginState() override;
 
-    engine::Task Enter(std::shared_ptr<core::StateParam> param) override;
+    engine::Task Enter(std::shared_ptr<StateParam> param) override;
 
     // ---- the login flow ----
     // The server login: reads the stored login channel, then the login request. Only
@@ -116,4 +116,4 @@ private:
     std::shared_ptr<LoginState*> self_ = std::make_shared<LoginState*>(this);
 };
 
-}  // namespace net
+}  // namespace core
