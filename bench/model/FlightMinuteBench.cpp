@@ -127,6 +127,7 @@ std::unique_ptr<PBViewUser> BuildGame() {
 struct Game {
     config::ConfigDatabase db;
     services::GameClock clock;
+    ModelCompanyQueries companyQueries;
     NoSaves saves;
     StandInScene scene;
     std::unique_ptr<PBViewUser> user;
@@ -140,7 +141,7 @@ struct Game {
         ModelServices::SetClock(&clock);
         ModelServices::SetSaveSink(&saves);
         ModelServices::SetScene(&scene);
-        config::CompanyQueries::SetCurrent(&ModelCompanyQueries::Instance());
+        config::CompanyQueries::SetCurrent(&companyQueries);
         for (auto& route : user->myCompany->allRoutes) route->StartNewDay();
     }
     ~Game() {

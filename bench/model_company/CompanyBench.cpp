@@ -91,7 +91,7 @@ private:
         services::Localization::SetShared(&texts_);
         db_.Reload();
         db_.Build(ExtraRoutes());
-        config::CompanyQueries::SetCurrent(&ModelCompanyQueries::Instance());
+        config::CompanyQueries::SetCurrent(&companyQueries_);
 
         clock_.SetScene(&minutes_);
         clock_.Start();
@@ -168,6 +168,7 @@ private:
     config::ConfigDatabase db_;
     services::Localization texts_{services::LanguageIds::Lang2};
     services::GameClock clock_;
+    ModelCompanyQueries companyQueries_;
     NoMinuteWork minutes_;
     StubSaves saves_;
     StandInScene scene_;

@@ -25,13 +25,8 @@ constexpr std::string_view kNoAdvertSide = "Rewarded advert for {0} asked before
 constexpr std::string_view kNoServerSide = "Diamond exchange asked before the server side is installed";
 }  // namespace
 
-GameHooks& GameHooks::Instance() {
-    static GameHooks hooks;
-    return hooks;
-}
-
 void GameHooks::Install(services::GameClock& clock) {
-    GameHooks& hooks = Instance();
+    GameHooks& hooks = *this;
     model::CompanyServices::SetGame(&hooks);
     model::CompanyServices::SetSaves(&hooks);
     model::ModelServices::SetUi(&hooks);
@@ -44,7 +39,7 @@ void GameHooks::Install(services::GameClock& clock) {
 }
 
 void GameHooks::Uninstall(services::GameClock& clock) {
-    GameHooks& hooks = Instance();
+    GameHooks& hooks = *this;
     if (&model::CompanyServices::Game() == &hooks) model::CompanyServices::SetGame(nullptr);
     if (&model::CompanyServices::Saves() == &hooks) model::CompanyServices::SetSaves(nullptr);
     if (&model::ModelServices::Ui() == &hooks) model::ModelServices::SetUi(nullptr);

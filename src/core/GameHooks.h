@@ -33,11 +33,11 @@ public:
     static constexpr int32_t kNormalFrameRate = 60;
     static constexpr int32_t kEnergyModeFrameRate = 30;
 
-    // Registers the hooks with the company services, the model and the save files (the
-    // game clock saves its record through them). Called by the hub at start.
-    static void Install(services::GameClock& clock);
-    static void Uninstall(services::GameClock& clock);
-    static GameHooks& Instance();
+    // Registers these hooks with the company services, the model and the save files (the
+    // game clock saves its record through them). The hub owns one, installs it at start
+    // and removes it when it ends.
+    void Install(services::GameClock& clock);
+    void Uninstall(services::GameClock& clock);
 
     // The company controller of the running world, or null.
     static model::CompanyController* Company();

@@ -23,7 +23,8 @@
 namespace core {
 
 GameServices::GameServices()
-    : bundles_(std::make_unique<AssetBundleRegistrySet>()),
+    : hooks_(std::make_unique<GameHooks>()),
+      bundles_(std::make_unique<AssetBundleRegistrySet>()),
       levelLoader_(std::make_unique<core::LevelLoader>()),
       resources_(std::make_unique<ResourceLoader>()),
       texts_(std::make_unique<services::Localization>()),
@@ -46,7 +47,7 @@ GameServices::~GameServices() {
     GameUiHooks::Uninstall();
     GameGuideHooks::Uninstall();
     GameInputHooks::Uninstall();
-    GameHooks::Uninstall(*timer_);
+    hooks_->Uninstall(*timer_);
     if (model::ModelServices::Clock() == timer_.get()) model::ModelServices::SetClock(nullptr);
     if (&services::Localization::Shared() == texts_.get()) services::Localization::SetShared(nullptr);
     model::HubLink::SetClock(nullptr);
@@ -69,7 +70,7 @@ void GameServices::Initialize() {
     // run reads or writes a save.
     services::SaveFiles::RemoveInterruptedWrites();
     // The model and the save files reach the game through these from the first state on.
-    GameHooks::Install(*timer_);
+    hooks_->Install(*timer_);
     GameUiHooks::Install();
     GameGuideHooks::Install();
     GameInputHooks::Install();

@@ -21,6 +21,7 @@ class SoundManager;
 namespace core {
 
 class GameWorld;
+class GameHooks;
 class LevelLoader;
 class ResourceLoader;
 class AssetBundleRegistrySet;
@@ -70,6 +71,8 @@ private:
     static inline GameServices* instance_ = nullptr;
     static inline StepObserver observer_ = nullptr;
 
+    // What the model and the save files ask of the running game.
+    std::unique_ptr<GameHooks> hooks_;
     std::unique_ptr<AssetBundleRegistrySet> bundles_;
     std::unique_ptr<GameWorld> world_;
     std::unique_ptr<services::InputManager> sceneInput_;

@@ -29,10 +29,11 @@ GameWorld::GameWorld()
       controllers_(std::make_unique<model::ControllerRegistry>()),
       config_(std::make_unique<config::ConfigDatabase>()),
       guides_(std::make_unique<GuideManager>()),
-      events_(std::make_unique<EventDispatcher>()) {
+      events_(std::make_unique<EventDispatcher>()),
+      companyQueries_(std::make_unique<model::ModelCompanyQueries>()) {
     config::ConfigDatabase::SetShared(config_.get());
     // Configuration rows ask the live company through this (config knows no model).
-    config::CompanyQueries::SetCurrent(&model::ModelCompanyQueries::Instance());
+    config::CompanyQueries::SetCurrent(companyQueries_.get());
     guides_->BindConfig(*config_);
     guides_->BindGui(*gui_);
     localMode_ = gServerCheck == nullptr || !gServerCheck();

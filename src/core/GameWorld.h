@@ -12,7 +12,8 @@ class SceneInputContext;
 }  // namespace ui
 namespace model {
 class ControllerRegistry;
-}
+class ModelCompanyQueries;
+}  // namespace model
 namespace config {
 class ConfigDatabase;
 }
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<config::ConfigDatabase> config_;
     std::unique_ptr<GuideManager> guides_;
     std::unique_ptr<EventDispatcher> events_;
+    // What the configuration rows ask of the live company.
+    std::unique_ptr<model::ModelCompanyQueries> companyQueries_;
     bool editionFlag_ = false;
     int32_t channelId_ = 0;
     int32_t loginChannelId_ = 0;

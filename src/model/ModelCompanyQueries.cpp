@@ -28,9 +28,4 @@ std::optional<config::OwnedRouteFacts> ModelCompanyQueries::FindOwnedRoute(int32
     return route->Facts();
 }
 
-ModelCompanyQueries& ModelCompanyQueries::Instance() {
-    static ModelCompanyQueries instance;
-    return instance;
-}
-
 }  // namespace model

@@ -1,6 +1,7 @@
 #pragma once
 // The configuration records' questions about the player's company, answered from the
-// live company record. Registered with config::CompanyQueries::SetCurrent at start.
+// live company record. The game world (or a test) owns one and registers it with
+// config::CompanyQueries::SetCurrent.
 
 #include "config/CompanyQueries.h"
 
@@ -14,8 +15,6 @@ public:
     // register their own answer this reports none.
     int32_t MainTaskProgress(const config::MainTaskConfig& task) const override;
     std::optional<config::OwnedRouteFacts> FindOwnedRoute(int32_t routeType) const override;
-
-    static ModelCompanyQueries& Instance();
 };
 
 }  // namespace model

@@ -86,7 +86,9 @@ TEST_F(GameHooksTest, ASavedGameComesBackIntoTheControllerWithItsSettings) {
 }
 
 TEST_F(GameHooksTest, TheCompanyAsksTheRunningGame) {
-    core::GameHooks& hooks = core::GameHooks::Instance();
+    auto* installed = dynamic_cast<core::GameHooks*>(&model::CompanyServices::Game());
+    ASSERT_NE(installed, nullptr);
+    core::GameHooks& hooks = *installed;
     EXPECT_EQ(&model::CompanyServices::Game(), static_cast<model::ICompanyGame*>(&hooks));
     EXPECT_EQ(hooks.CurrentStateId(), StateIds::kPrepare);
     core::GameServices::World()->Machine().SwitchTo(StateIds::kScene);

@@ -33,7 +33,7 @@ void ModelTest::SetUp() {
     ModelServices::SetScene(&scene);
     ModelServices::SetCompanyHooks(&hooks);
     ModelServices::SetClock(&clock);
-    config::CompanyQueries::SetCurrent(&ModelCompanyQueries::Instance());
+    config::CompanyQueries::SetCurrent(&companyQueries);
     clock.SetTimeBase(engine::DateTime(2026, 3, 1, 12, 0, 0));
     SetTime(8, 0);
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigDatabase.h"
+#include "model/ModelCompanyQueries.h"
 #include "model/ModelServices.h"
 #include "model/ModelText.h"
 #include "model/records/PBFlight.h"
@@ -134,6 +135,7 @@ protected:
     void SetTime(int hour, int minute, int dayCount = 0);
 
     services::GameClock clock;
+    model::ModelCompanyQueries companyQueries;
     CountingSaves saves;
     RecordingUi ui;
     RecordingScene scene;

@@ -35,7 +35,7 @@ void CompanyTest::SetUp() {
     config::ConfigDatabase::SetShared(db_.get());
     texts_ = std::make_unique<services::Localization>(services::LanguageIds::Lang2);
     services::Localization::SetShared(texts_.get());
-    config::CompanyQueries::SetCurrent(&ModelCompanyQueries::Instance());
+    config::CompanyQueries::SetCurrent(&companyQueries);
 
     clock.SetTimeBase(engine::DateTime(2026, 3, 1, 12, 0, 0));
     clock.SetCalendar(1, 1, 1, 0, 8, 0);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/ConfigDatabase.h"
+#include "model/ModelCompanyQueries.h"
 #include "model/ModelServices.h"
 #include "model/ModelText.h"
 #include "model/company/CompanyController.h"
@@ -174,6 +175,7 @@ public:
     void Tick() { controller_->OnSecondTick(1); }
 
     services::GameClock clock;
+    model::ModelCompanyQueries companyQueries;
     SaveLog saves;
     RecordingUi ui;
     StubGame game;
