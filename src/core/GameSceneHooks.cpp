@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
@@ -37,12 +38,7 @@ GuideManager* GameSceneHost::Guides() {
     return world ? &world->Guides() : nullptr;
 }
 
-model::CompanyController* GameSceneHost::Company() {
-    GameWorld* world = GameServices::World();
-    if (!world) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
-}
+model::CompanyController* GameSceneHost::Company() { return GameHooks::Company(); }
 
 bool GameSceneHost::WaitsAtLogin() const {
     GameWorld* world = GameServices::World();

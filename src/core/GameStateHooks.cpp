@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "audio/SoundManager.h"
+#include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
 #include "core/ResourceLoader.h"
-#include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
 
@@ -46,12 +46,7 @@ model::ControllerRegistry* GameStateHost::Controllers() {
     return world ? &world->Controllers() : nullptr;
 }
 
-model::CompanyController* GameStateHost::Company() {
-    model::ControllerRegistry* controllers = Controllers();
-    if (!controllers) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        controllers->GetController(model::ControllerRegistry::kCompanyControllerId));
-}
+model::CompanyController* GameStateHost::Company() { return GameHooks::Company(); }
 
 GuideManager* GameStateHost::Guides() {
     GameWorld* world = GameServices::World();
