@@ -79,7 +79,7 @@ public:
             scene->applyCheckTimeOnEnter = true;
     }
     void OpenMailFrame() override {
-        if (ui::GuiManager* gui = ui::GuiManager::Instance()) gui->OpenFrame(ui::FrameIdTable::Mail);
+        if (core::GameWorld* world = core::GameServices::World()) world->Gui().OpenFrame(ui::FrameIdTable::Mail);
     }
     void SetAdditionalAdvert(bool on) override { net::AdManager::Instance().bShowAdditionalAd = on; }
 };

@@ -35,6 +35,11 @@ GameCompanyUi& CompanyUiInstance() {
 
 }  // namespace
 
+ui::GuiManager* GameUiHost::Gui() {
+    GameWorld* world = GameServices::World();
+    return world ? &world->Gui() : nullptr;
+}
+
 bool GameUiHost::IsGuideActive() const {
     GameWorld* world = GameServices::World();
     return world && world->Guides().IsGuiding();

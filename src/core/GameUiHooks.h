@@ -14,6 +14,7 @@ namespace core {
 
 class GameUiHost final : public ui::UiHost {
 public:
+    ui::GuiManager* Gui() override;
     bool IsGuideActive() const override;
     void ReportGuideClick(std::string_view objectName) override;
     void PlaySound(std::string_view name) override;

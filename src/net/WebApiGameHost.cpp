@@ -8,6 +8,7 @@
 #include "services/localization/Localization.h"
 #include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 
@@ -61,7 +62,7 @@ void WebApiGameHost::ResetSceneIfCurrent() {
 }
 
 void WebApiGameHost::CloseAllFrames() {
-    if (ui::GuiManager* gui = ui::GuiManager::Instance()) gui->CloseAllFrames();
+    if (ui::GuiManager* gui = ui::UiServices::Host().Gui()) gui->CloseAllFrames();
 }
 
 void WebApiGameHost::SwitchToLogin() {
@@ -69,7 +70,7 @@ void WebApiGameHost::SwitchToLogin() {
 }
 
 void WebApiGameHost::NotifyLoginFrame() {
-    ui::GuiManager* gui = ui::GuiManager::Instance();
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
     if (ui::UiFrame* frame = gui ? gui->GetFrame(ui::FrameIdTable::Login) : nullptr)
         frame->SendToRoot(kShowLoginButtonsMethod);
 }

@@ -12,6 +12,7 @@
 #include "scene/SceneHost.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 
@@ -73,7 +74,7 @@ void SceneContext::PlaySound(std::string_view name) {
     SceneServices::Host().PlaySound(name);
 }
 
-ui::GuiManager* SceneContext::Gui() { return ui::GuiManager::Instance(); }
+ui::GuiManager* SceneContext::Gui() { return ui::UiServices::Host().Gui(); }
 
 core::GuideManager* SceneContext::Guides() {
     return SceneServices::Host().Guides();

@@ -8,6 +8,7 @@
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
 #include "scene/SceneHost.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
@@ -63,7 +64,7 @@ void ScenePreviewStart::Update() {
         if (entered_ && !closeHud) engine::Destroy(&gameObject());
         return;
     }
-    ui::GuiManager* gui = ui::GuiManager::Instance();
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
     if (!gui || !gui->IsFrameOpen(kMainHudFrameId)) return;
     gui->CloseFrame(kMainHudFrameId);
     gui->CloseFrame(kResourceBarFrameId);

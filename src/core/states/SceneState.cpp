@@ -31,7 +31,7 @@ constexpr float kCameraInitialSize = 15;
 constexpr float kCameraMinSize = 5;
 constexpr float kCameraPanFactor = 3;
 
-ui::GuiManager* Gui() { return ui::GuiManager::Instance(); }
+ui::GuiManager* Gui() { return StateServices::Host().Gui(); }
 
 }  // namespace
 

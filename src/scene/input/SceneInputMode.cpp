@@ -8,6 +8,7 @@
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/Facility.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
@@ -88,7 +89,7 @@ void SceneInputMode::OnDragEnd(PanZoomCameraControllerB& camera) {
     twist_.Clear();
     camera.EndZoom();
     drag_.Reset();
-    ui::GuiManager* gui = ui::GuiManager::Instance();
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
     if (gui && gui->IsFrameOpen(kMainHudFrameId) && stopFollowingTicketPassenger) stopFollowingTicketPassenger();
 }
 

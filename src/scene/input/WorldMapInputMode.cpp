@@ -2,12 +2,13 @@
 
 #include "engine/input/UiEventSystem.h"
 #include "scene/camera/CameraRig.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
 
 void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {
-    ui::GuiManager* gui = ui::GuiManager::Instance();
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
     if (gui) {
         for (int32_t frame : kCoveringFrames)
             if (gui->IsFrameOpen(frame)) return;

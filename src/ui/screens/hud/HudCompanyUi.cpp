@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/MainHudFrame.h"
@@ -24,7 +25,7 @@ model::ICompanyUi& NoUi() {
 }
 
 MainHudFrame* OpenHud() {
-    ui::GuiManager* gui = ui::GuiManager::Instance();
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
     MainHudFrame* hud = MainHudFrame::Instance();
     return hud && gui && gui->IsFrameOpen(ui::FrameIdTable::MainHud) ? hud : nullptr;
 }

@@ -24,6 +24,7 @@
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
@@ -403,7 +404,7 @@ void MainUIFrameWrapper::ShowAirplaneAnimation(int32_t airplaneLevel) {
 void MainUIFrameWrapper::Check2ActivateNBG() {
     core::GuideManager* guides = world::Guides();
     if (!guides || !guides->TryStartGuideForFrame(ui::FrameIdTable::MainHud, openType)) return;
-    if (ui::GuiManager* gui = ui::GuiManager::Instance()) {
+    if (ui::GuiManager* gui = ui::UiServices::Host().Gui()) {
         if (gui->IsFrameOpen(ui::FrameIdTable::RewardClaim)) gui->CloseFrame(ui::FrameIdTable::RewardClaim);
         if (gui->IsFrameOpen(ui::FrameIdTable::StaffShop)) gui->CloseFrame(ui::FrameIdTable::StaffShop);
     }

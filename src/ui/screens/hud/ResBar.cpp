@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "config/BalanceTables.h"
+#include "config/FixedIds.h"
 #include "core/guides/GuideManager.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -15,14 +17,13 @@
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/HudNames.h"
 #include "ui/screens/hud/HudWorld.h"
-#include "config/BalanceTables.h"
-#include "config/FixedIds.h"
 
 namespace hud {
 
@@ -140,7 +141,7 @@ void ResBar::LayoutBackground() {
 // ---- buy buttons and red dot ---------------------------------------------------------------
 
 void ResBar::RefreshBuyBtn() {
-    ui::GuiManager* gui = ui::GuiManager::Instance();
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
     bool valid = gui && gui->IsFrameOpen(ui::FrameIdTable::MainHud);
     if (world::IsGuiding() || (gui && (gui->IsFrameOpen(ui::FrameIdTable::Activity) ||
                                        gui->IsFrameOpen(ui::FrameIdTable::ItemShop))))
@@ -159,7 +160,7 @@ void ResBar::ClickLevel() {
     const bool tutorial = world::GuidesEnabled();
     if (tutorial && world::CompanyLevel() == 1 && !world::IsGuiding()) return;
     if (core::GuideManager* guides = world::Guides()) guides->ReportGuideClick(bar::kLevelButtonName);
-    if (ui::GuiManager* gui = ui::GuiManager::Instance()) gui->OpenFrame(ui::FrameIdTable::CompanyLevel);
+    if (ui::GuiManager* gui = ui::UiServices::Host().Gui()) gui->OpenFrame(ui::FrameIdTable::CompanyLevel);
 }
 
 // ---- counting ------------------------------------------------------------------------------
