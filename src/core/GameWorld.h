@@ -41,7 +41,7 @@ public:
     void Tick();
     void LateTick();
 
-    // Installed at start by the program (the states live above the game core).
+    // Installed at start by the game side (core/GameSide.cpp), or by a test with its own states.
     static void SetStateRegistrar(StateRegistrar registrar);
     // Whether a game server is configured; installed at start by the server client. A
     // world made without one, or when it answers no, plays locally.
