@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "services/localization/Localization.h"
 
 namespace ui::binding {
 
@@ -40,6 +42,19 @@ void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
 
 void SetText(const engine::Ref<engine::GameObject>& object, std::string_view text) {
     if (auto* label = Part<engine::Label>(object)) label->SetText(std::string(text));
+}
+
+void LocalizeLabels(const std::vector<engine::Ref<engine::GameObject>>& labels) {
+    const services::Localization& texts = services::Localization::Shared();
+    for (const engine::Ref<engine::GameObject>& object : labels)
+        if (auto* label = Part<engine::Label>(object)) label->SetText(texts.GetText(label->Text()));
+}
+
+void SetSpriteOr(engine::Sprite* sprite, const std::string& atlas, const std::string& name, const char* fallbackAtlas,
+                 const char* fallbackName) {
+    if (!sprite) return;
+    if (engine::Atlases::FindSprite(atlas, name)) sprite->Set(atlas, name);
+    else if (fallbackAtlas && fallbackName) sprite->Set(fallbackAtlas, fallbackName);
 }
 
 void SetColor(const engine::Ref<engine::Label>& label, engine::Color color) {
