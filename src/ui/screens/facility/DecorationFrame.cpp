@@ -73,6 +73,7 @@ void DecorationFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
 
 void DecorationFrame::Active() {
     UiFrame::Active();
+    built_ = false;
     if (model::CompanyController* controller = ui::UiServices::Company(); controller && !cashWatched_) {
         controller->Company().OnCashChange.Add(this, [this] { OnCashChange(); });
         cashWatched_ = true;
@@ -144,6 +145,7 @@ engine::Task DecorationFrame::BuildItem(int32_t objectType) {
         manager->RefreshBuildHints(objectType);
         if (object->refreshAfterBuild) manager->RequestAStarGraphRefresh();
     }
+    built_ = true;
     if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
 }
 

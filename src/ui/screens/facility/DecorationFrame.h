@@ -29,8 +29,8 @@ public:
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
     void OnCashChange();
-    // A build of this frame is under way.
-    bool Building() const { return !build_.Done(); }
+    // A build of this frame is under way, or done with the frame still closing.
+    bool Building() const { return !build_.Done() || built_; }
 
     // The build of object `objectType`'s next level, step by step: refused with a toast
     // (company level, a missing prerequisite) or by the payment check, changing nothing;
@@ -43,6 +43,9 @@ private:
     void BuildItemMsg(const ui::GuiMessage& message);
 
     engine::Task build_;
+    // Set when a build has finished: the frame closes at the manager's next step, and
+    // a tap delivered before that must not start a second build.
+    bool built_ = false;
     bool cashWatched_ = false;
 };
 
