@@ -152,6 +152,16 @@ std::string UiFormat::GetFeatureLockedText(int32_t feature, int32_t companyLevel
     return text;
 }
 
+std::string UiFormat::ColorAttributeValues(std::string line, std::string_view valueColor) {
+    auto replace = [&line](std::string_view from, std::string_view to) {
+        for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+            line.replace(at, from.size(), to);
+    };
+    replace(kAttributeValueMark, valueColor);
+    replace(kAttributeValueEnd, kColorEnd);
+    return line;
+}
+
 std::string UiFormat::GetObjName(std::string_view prefix, int32_t Idx) {
     std::string name(prefix);
     if (Idx < 10) return name + std::string(kFiller) + std::to_string(Idx);

@@ -53,6 +53,12 @@ public:
     // an unlock feature and the level that unlocks it (-1 when the unlock table has no
     // entry), with the company's level.
     static std::string GetFeatureLockedText(int32_t feature, int32_t companyLevel);
+    // An attribute line (AttributeText) with its value marks turned into a colour tag
+    // pair: `valueColor` at each opening mark and the colour's end at each closing one.
+    static constexpr std::string_view kAttributeValueMark = "[b]";
+    static constexpr std::string_view kAttributeValueEnd = "[/b]";
+    static constexpr std::string_view kColorEnd = "[-]";
+    static std::string ColorAttributeValues(std::string line, std::string_view valueColor);
 
     // ---- staff attribute levels and localised names ----
     static int32_t GetCharmLevel(int32_t charm);

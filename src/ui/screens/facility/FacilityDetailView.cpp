@@ -19,6 +19,7 @@
 #include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/DecorationItem.h"
 #include "ui/common/items/PriceInfo.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/widgets/UIGrid.h"
 #include "ui/screens/facility/FacilityDetailFrame.h"
@@ -77,9 +78,18 @@ std::string LevelName(int32_t level, const config::ObjectLevelConfig& row) {
 void FacilityDetailView::ConfigureFields(const engine::Json& fields) {
     paramItemPrefab = engine::json::GetString(fields, "paramItemPrefab", paramItemPrefab);
     childrenPrefab = engine::json::GetString(fields, "childrenPrefab", childrenPrefab);
+    labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
-void FacilityDetailView::Awake() { BindAll(*this, WidgetFields()); }
+void FacilityDetailView::Awake() {
+    BindAll(*this, WidgetFields());
+    lb_localizations = ui::ObjectPath::ResolveAll(gameObject(), labelPaths_);
+    ui::binding::LocalizeLabels(lb_localizations);
+}
+
+std::string FacilityDetailView::EffectLine(const std::string& attributeLine) {
+    return std::string(kEffectInk) + ui::UiFormat::ColorAttributeValues(attributeLine, kValueInk) + std::string(kInkEnd);
+}
 
 bool FacilityDetailView::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
     using V = FacilityDetailView;
@@ -205,8 +215,8 @@ void FacilityDetailView::SelectChild(int32_t childType) {
         SetText(lb_selected_childName, level != 0 && current ? LevelName(level, *current)
                                                              : TextUtil::Format(Text(text::kBuildName), {next->GetName()}));
         ShowLevelIcon(sp_selected_childIcon, childType, level != 0 && current ? current : next);
-        const std::string effect = config::AttributeText::GetAttributeLine(level != 0 ? current : nullptr, next, serviceSeconds, 1);
-        SetText(lb_selected_upgrade_effect, std::string(kEffectInk) + effect + std::string(kInkEnd));
+        SetText(lb_selected_upgrade_effect,
+                EffectLine(config::AttributeText::GetAttributeLine(level != 0 ? current : nullptr, next, serviceSeconds, 1)));
         return;
     }
     // The last level: its own name, icon and effect, nothing to pay.
@@ -214,8 +224,7 @@ void FacilityDetailView::SelectChild(int32_t childType) {
     if (!current) return;
     SetText(lb_selected_childName, LevelName(level, *current));
     ShowLevelIcon(sp_selected_childIcon, childType, current);
-    const std::string effect = config::AttributeText::GetAttributeLine(current, nullptr, serviceSeconds, 1);
-    SetText(lb_selected_upgrade_effect, std::string(kEffectInk) + effect + std::string(kInkEnd));
+    SetText(lb_selected_upgrade_effect, EffectLine(config::AttributeText::GetAttributeLine(current, nullptr, serviceSeconds, 1)));
 }
 
 void FacilityDetailView::OnChildUpgraded(int32_t childType) {

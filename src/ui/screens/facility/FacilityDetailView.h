@@ -31,9 +31,13 @@ class FacilityDetailFrame;
 class FacilityDetailView : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "FacilityDetailView";
-    // The highlight of the selected part's effect line.
-    static constexpr std::string_view kEffectInk = "[ffc84a]";
+    // The highlight of the selected part's effect line, and of the values in it.
+    static constexpr std::string_view kEffectInk = "[b4501e]";
+    static constexpr std::string_view kValueInk = "[2f7a34]";
     static constexpr std::string_view kInkEnd = "[-]";
+
+    // The effect line as the label shows it.
+    static std::string EffectLine(const std::string& attributeLine);
 
     using Widget = engine::Ref<engine::GameObject>;
 
@@ -43,6 +47,7 @@ public:
     Widget lb_selected_childName, lb_selected_upgrade_effect, sp_selected_childIcon, upgradePrice;
     std::string childrenPrefab;
     Widget childrenGrid;
+    std::vector<Widget> lb_localizations;
     // The part tiles, in creation order.
     std::vector<engine::Ref<ui::ConfigChildItem>> items;
 
@@ -66,6 +71,7 @@ private:
     void ShowFacility();
     void BuildRouteList();
     void BuildChildren();
+    std::vector<std::string> labelPaths_;
 };
 
 }  // namespace facility

@@ -34,8 +34,8 @@ protected:
     }
     bool PriceShown() { return DetailView()->upgradePrice->ActiveInHierarchy(); }
     std::string Effect(const config::ObjectLevelConfig* current, const config::ObjectLevelConfig* next) {
-        const std::string line = config::AttributeText::GetAttributeLine(current, next, Desk().GetServiceDuration(), 1);
-        return std::string(facility::FacilityDetailView::kEffectInk) + line + std::string(facility::FacilityDetailView::kInkEnd);
+        return facility::FacilityDetailView::EffectLine(
+            config::AttributeText::GetAttributeLine(current, next, Desk().GetServiceDuration(), 1));
     }
 };
 
