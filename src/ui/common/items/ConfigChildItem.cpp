@@ -112,9 +112,11 @@ void ConfigChildItem::Refresh() {
     levelRecord = db.GetObjectLevel(childId, level);
     // A thing not built yet shows its first level.
     const config::ObjectLevelConfig* row = level < 1 ? db.GetObjectLevel(childId, 1) : levelRecord;
-    if (!row) return;
     const services::Localization& texts = services::Localization::Shared();
-    SetText(lb_level, level < 1 ? texts.GetText(kNotBuiltText) : services::TextUtil::Format(texts.GetText(kLevelText), {level}));
+    if (level >= 1) SetText(lb_level, services::TextUtil::Format(texts.GetText(kLevelText), {level}));
+    // Without a row to show, the name and icon stay as they were.
+    if (!row) return;
+    if (level < 1) SetText(lb_level, texts.GetText(kNotBuiltText));
     SetText(lb_name, row->GetName());
     ShowIcon(row);
 }

@@ -63,7 +63,7 @@ public:
     // The same without touching the pop-in delay.
     void Initialize(int32_t childId, int32_t level, bool showLevel);
     // Shows the level (or the not-built text), the row's name and icon; level 0 shows
-    // the first level's. Without a row to show the tile keeps its texts and icon.
+    // the first level's. Without a row to show the tile keeps its name and icon.
     void Refresh();
     // One level up, its row looked up again, shown at once.
     void ShowNextLevel();

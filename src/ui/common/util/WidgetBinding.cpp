@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/render/Atlas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -42,6 +45,12 @@ void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
 
 void SetText(const engine::Ref<engine::GameObject>& object, std::string_view text) {
     if (auto* label = Part<engine::Label>(object)) label->SetText(std::string(text));
+}
+
+void DestroyChildren(engine::GameObject& parent) {
+    std::vector<engine::GameObject*> old;
+    for (engine::Transform* child : parent.transform().Children()) old.push_back(&child->gameObject());
+    for (engine::GameObject* child : old) engine::DestroyImmediate(child);
 }
 
 void LocalizeLabels(const std::vector<engine::Ref<engine::GameObject>>& labels) {

@@ -62,6 +62,8 @@ bool Shown(const engine::Ref<engine::GameObject>& object);
 // The text of a label, or of the label on a bound object.
 void SetText(const engine::Ref<engine::Label>& label, std::string_view text);
 void SetText(const engine::Ref<engine::GameObject>& object, std::string_view text);
+// Destroys every child of the object at once (a list emptied before it is filled again).
+void DestroyChildren(engine::GameObject& parent);
 // Each label whose own text is a localisation key gets the key's text.
 void LocalizeLabels(const std::vector<engine::Ref<engine::GameObject>>& labels);
 // The object's sprite, or the stand-in picture when the first atlas lacks the sprite.

@@ -83,9 +83,7 @@ void DecorationList::BuildList() {
     if (!gridObject) return;
     auto* grid = gridObject->GetComponent<ui::UIGrid>();
     if (grid) grid->SetEnabled(false);
-    std::vector<engine::GameObject*> old;
-    for (engine::Transform* child : gridObject->transform().Children()) old.push_back(&child->gameObject());
-    for (engine::GameObject* child : old) engine::DestroyImmediate(child);
+    ui::binding::DestroyChildren(*gridObject);
     if (grid) grid->ArrangeCells();
     items.clear();
 

@@ -55,12 +55,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     return fields;
 }
 
-void ClearChildren(engine::GameObject& parent) {
-    std::vector<engine::GameObject*> old;
-    for (engine::Transform* child : parent.transform().Children()) old.push_back(&child->gameObject());
-    for (engine::GameObject* child : old) engine::DestroyImmediate(child);
-}
-
 // The level row's picture, or the part's stand-in.
 void ShowLevelIcon(const Widget& icon, int32_t childType, const config::ObjectLevelConfig* row) {
     auto* sprite = Part<engine::Sprite>(icon);
@@ -132,7 +126,7 @@ void FacilityDetailView::BuildRouteList() {
     const config::ObjectConfig* object = facility->GetObjectConfig();
     const model::PBContainerObject* container = facility->GetContainer();
     engine::GameObject* grid = paramGrid.Get();
-    if (grid) ClearChildren(*grid);
+    if (grid) ui::binding::DestroyChildren(*grid);
     Show(lb_currentParam, true);
     if (!grid || !object || !object->upgradeable || !container || container->paramList.empty()) return;
     const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
@@ -155,7 +149,7 @@ void FacilityDetailView::BuildChildren() {
     if (!container || container->children.empty() || !gridObject) return;
     auto* grid = gridObject->GetComponent<ui::UIGrid>();
     if (grid) grid->SetEnabled(false);
-    ClearChildren(*gridObject);
+    ui::binding::DestroyChildren(*gridObject);
     items.clear();
     int32_t index = 0;
     for (const auto& [childType, level] : container->children) {
