@@ -23,6 +23,7 @@
 #include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 
@@ -98,6 +99,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     hud::RegisterMainHud();
     // The route list and the route detail.
     routes::RegisterRouteScreens();
+    // A tapped facility's detail and the build list.
+    facility::RegisterFacilityScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

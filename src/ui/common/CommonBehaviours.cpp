@@ -9,6 +9,7 @@
 #include "ui/common/dialogs/Toasts.h"
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/ConfigChildItem.h"
+#include "ui/common/items/DecorationItem.h"
 #include "ui/common/items/CrewRouteItem.h"
 #include "ui/common/items/EmployeeListItem.h"
 #include "ui/common/items/FoodItems.h"
@@ -68,6 +69,7 @@ void RegisterCommonUiBehaviours() {
     Add<FoodStorageItem>();
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();
+    Add<DecorationItem>();
     Add<StaffCard>();
     Add<ButtonColor>();
     Add<GameButton>();

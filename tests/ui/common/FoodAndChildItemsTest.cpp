@@ -10,6 +10,7 @@
 
 #include "ItemTilesFixture.h"
 #include "config/FixedIds.h"
+#include "engine/base/Log.h"
 #include "config/PeopleRecords.h"
 #include "config/WorldRecords.h"
 #include "engine/tween/UiTweens.h"
@@ -17,6 +18,12 @@
 #include "engine/ui/Sprite.h"
 #include "model/records/PBViewCompany.h"
 #include "ui/common/items/ConfigChildItem.h"
+#include "ui/common/items/DecorationItem.h"
+#include "ui/common/items/PriceInfo.h"
+#include "ui/common/dialogs/Toasts.h"
+#include "ui/common/util/UiFormat.h"
+#include "ui/common/UIUtil.h"
+#include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/FoodItems.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiFrame.h"
@@ -291,7 +298,9 @@ TEST_F(ConfigChildTest, ButtonsShowTheirChildAndPopInOneAfterTheOther) {
     for (size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(items[i]->ts_show->delay, 0.1f * static_cast<float>(i));
-        EXPECT_EQ(items[i]->lb_name->Text(), Text("object.name." + std::to_string(config::ids::kAirplane + i)));
+        // The name is the shown level's.
+        const int32_t child = config::ids::kAirplane + static_cast<int32_t>(i);
+        EXPECT_EQ(items[i]->lb_name->Text(), config::ConfigDatabase::Shared().GetObjectLevel(child, i == 0 ? 3 : 1)->GetName());
         EXPECT_EQ(items[i]->lb_level->Enabled(), i == 0);
     }
     EXPECT_EQ(items[0]->lb_level->Text(), services::TextUtil::Format(Text("item.config_child.level"), {3}));
@@ -338,4 +347,76 @@ TEST_F(ConfigChildTest, ATapHighlightsOnlyThisButtonOfItsRowAndPostsTheChildId) 
 }
 
 }  // namespace
+TEST_F(ConfigChildTest, ANotBuiltTileShowsItsFirstLevelUntilItIsRaised) {
+    ConfigChildItem& tile = *items[5];
+    tile.Initialize(config::ids::kEntertainment, 0, true);
+    const config::ObjectLevelConfig* first = config::ConfigDatabase::Shared().GetObjectLevel(config::ids::kEntertainment, 1);
+    EXPECT_EQ(tile.lb_level->Text(), Text("item.config_child.not_built"));
+    EXPECT_EQ(tile.lb_name->Text(), first->GetName());
+    // The short form leaves the pop-in delay as it was.
+    EXPECT_FLOAT_EQ(tile.ts_show->delay, 0.5f);
+    tile.ShowLevelUp();
+    EXPECT_EQ(tile.level, 1);
+    EXPECT_EQ(tile.levelRecord, first);
+    EXPECT_EQ(tile.lb_level->Text(), services::TextUtil::Format(Text("item.config_child.level"), {1}));
+    // A level the table lacks is logged and leaves the tile as it was.
+    engine::LogCapture capture;
+    tile.Initialize(config::ids::kEntertainment, 9, 0, true);
+    EXPECT_TRUE(capture.Contains("no level row for object 12006 at level 9"));
+    EXPECT_EQ(tile.lb_level->Text(), services::TextUtil::Format(Text("item.config_child.level"), {1}));
+    EXPECT_EQ(tile.lb_name->Text(), first->GetName());
+}
+
+TEST_F(ConfigChildTest, TheFoodTileBeforeTheKitchenOpensOnlySaysWhen) {
+    Listen({"SelectConfigChildMsg"});
+    User().bFood = false;
+    items[1]->Highlight();
+    ConfigChildItem& food = *items[4];
+    ASSERT_EQ(food.childId, config::ids::kFood);
+    host.sounds.clear();
+    Click(food.gameObject());
+    Deliver();
+    ui::ToastView* toast = ui::UIUtil::CurrentToast();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->MessageLabel->Text(), ui::UiFormat::GetFeatureLockedText(ConfigChildItem::kFoodFeature, Company().currentLevel));
+    EXPECT_FALSE(food.highlighted);
+    EXPECT_TRUE(items[1]->highlighted);
+    EXPECT_TRUE(posted.seen.empty());
+    EXPECT_TRUE(host.sounds.empty());
+    // Once the kitchen is open the tile is an ordinary one.
+    User().bFood = true;
+    Click(food.gameObject());
+    Deliver();
+    EXPECT_TRUE(food.highlighted);
+    EXPECT_FALSE(items[1]->highlighted);
+    const std::vector<std::pair<std::string, int32_t>> expected{{"SelectConfigChildMsg", config::ids::kFood}};
+    EXPECT_EQ(posted.seen, expected);
+    EXPECT_EQ(host.sounds, std::vector<std::string>{std::string(ui::ClickMessages::kClickSound)});
+}
+
+// ---- build list entries ----
+
+TEST_F(ItemTilesTest, AnAllBuiltEntryNeverGivenAnObjectPostsZero) {
+    AddObjectConfig(16001);
+    AddLevel(16001, 1, 0, 0, 3000);
+    BuildConfig();
+    Listen({"BuildItemMsg"});
+    auto* entry = Make<ui::DecorationItem>("item_decoration");
+    ASSERT_NE(entry, nullptr);
+    entry->Initialize(16001, 1, true);
+    EXPECT_EQ(entry->lb_buildTime->Text(), Text("item.decoration.all_built"));
+    EXPECT_FALSE(entry->buildPrice->gameObject().ActiveSelf());
+    Click(entry->gameObject());
+    // Offered for building, it posts its object.
+    auto* offered = Make<ui::DecorationItem>("item_decoration");
+    offered->Initialize(16001, 1, false);
+    EXPECT_TRUE(offered->buildPrice->gameObject().ActiveSelf());
+    EXPECT_EQ(offered->buildPrice->amount, 3000);
+    EXPECT_TRUE(offered->lb_buildTime->Text().empty());
+    Click(offered->gameObject());
+    Deliver();
+    const std::vector<std::pair<std::string, int32_t>> expected{{"BuildItemMsg", 0}, {"BuildItemMsg", 16001}};
+    EXPECT_EQ(posted.seen, expected);
+}
+
 }  // namespace ui_test

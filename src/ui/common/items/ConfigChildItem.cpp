@@ -7,6 +7,7 @@
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "config/WorldRecords.h"
+#include "engine/base/Log.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
@@ -14,9 +15,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvents.h"
+#include "model/ModelServices.h"
+#include "model/records/PBViewCompany.h"
+#include "model/records/PBViewUser.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
 
 namespace ui {
@@ -24,6 +31,7 @@ namespace ui {
 namespace {
 
 constexpr std::string_view kLevelText = "item.config_child.level";
+constexpr std::string_view kMissingRowLog = "Upgrade tile: no level row for object {0} at level {1}";
 
 // The program's own pictures for the route children, shown while the level pictures'
 // atlas lacks the child's picture.
@@ -63,32 +71,59 @@ void ConfigChildItem::Resolve() {
     ts_show = Find<engine::TweenScale>("ts_show");
 }
 
-void ConfigChildItem::Initialize(int32_t newChildId, int32_t newLevel, int32_t newIndex, bool newShowLevel) {
+void ConfigChildItem::Store(int32_t newChildId, int32_t newLevel, bool newShowLevel) {
     Resolve();
     childId = newChildId;
     level = newLevel;
-    index = newIndex;
     showLevel = newShowLevel;
+    levelRecord = config::ConfigDatabase::Shared().GetObjectLevel(childId, level);
+    ShowLevelHolder();
+    if (!levelRecord && level != 0) {
+        engine::Log::Warning(services::TextUtil::Format(kMissingRowLog, {childId, level}));
+        return;
+    }
+    Refresh();
+}
+
+void ConfigChildItem::Initialize(int32_t newChildId, int32_t newLevel, int32_t newIndex, bool newShowLevel) {
+    Resolve();
+    index = newIndex;
     if (engine::TweenScale* tween = ts_show.Get()) tween->delay = static_cast<float>(std::max(index, 0)) * kShowDelayPerIndex;
+    Store(newChildId, newLevel, newShowLevel);
+}
+
+void ConfigChildItem::Initialize(int32_t newChildId, int32_t newLevel, bool newShowLevel) {
+    Store(newChildId, newLevel, newShowLevel);
+}
+
+void ConfigChildItem::ShowLevelHolder() {
+    engine::Label* levelLabel = lb_level.Get();
+    if (!levelLabel) return;
+    // The level's holder goes with it; a label straight on the tile goes alone.
+    engine::GameObject* holder = levelLabel->gameObject().Parent();
+    if (holder && holder != &gameObject()) holder->SetActive(showLevel);
+    else levelLabel->SetEnabled(showLevel);
 }
 
 void ConfigChildItem::Refresh() {
     Resolve();
-    const config::ObjectConfig* object = config::ConfigDatabase::Shared().GetObject(childId);
-    SetText(lb_name, object ? object->GetName() : std::string());
-    if (engine::Label* levelLabel = lb_level.Get()) {
-        levelLabel->SetEnabled(showLevel);
-        if (showLevel)
-            levelLabel->SetText(services::TextUtil::Format(services::Localization::Shared().GetText(kLevelText), {level}));
-    }
-    ShowIcon();
+    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+    // The row follows the level, also one a screen set on the tile itself.
+    levelRecord = db.GetObjectLevel(childId, level);
+    // A thing not built yet shows its first level.
+    const config::ObjectLevelConfig* row = level < 1 ? db.GetObjectLevel(childId, 1) : levelRecord;
+    const services::Localization& texts = services::Localization::Shared();
+    if (level >= 1) SetText(lb_level, services::TextUtil::Format(texts.GetText(kLevelText), {level}));
+    // Without a row to show, the name and icon stay as they were.
+    if (!row) return;
+    if (level < 1) SetText(lb_level, texts.GetText(kNotBuiltText));
+    SetText(lb_name, row->GetName());
+    ShowIcon(row);
 }
 
-void ConfigChildItem::ShowIcon() {
+void ConfigChildItem::ShowIcon(const config::ObjectLevelConfig* row) {
     engine::Sprite* icon = sp_icon.Get();
     if (!icon) return;
-    // A child not bought yet (level 0) shows the picture of its first level.
-    const config::ObjectLevelConfig* row = config::ConfigDatabase::Shared().GetObjectLevel(childId, std::max(level, 1));
     if (row) {
         const std::string atlas = row->GetAtlasName();
         const std::string sprite = row->GetIconName();
@@ -118,13 +153,26 @@ void ConfigChildItem::Unhighlight() {
     SetColor(sp_icon, kNormalIconColor);
 }
 
+bool ConfigChildItem::RefusedBeforeFood() const {
+    if (childId != config::ids::kFood) return false;
+    const model::PBViewUser* user = model::ModelServices::User();
+    if (user && user->bFood) return false;
+    const model::PBViewCompany* company = model::ModelServices::LiveCompany();
+    UIUtil::ShowToast(UiFormat::GetFeatureLockedText(kFoodFeature, company ? company->currentLevel : 0));
+    return true;
+}
+
 void ConfigChildItem::OnClick() {
+    if (RefusedBeforeFood()) return;
     if (engine::GameObject* parent = gameObject().Parent())
         for (engine::Transform* child : parent->transform().Children())
             for (ConfigChildItem* sibling : child->gameObject().GetComponents<ConfigChildItem>())
                 if (sibling != this) sibling->Unhighlight();
+    UiHost& host = UiServices::Host();
+    if (host.IsGuideActive()) host.ReportGuideClick(gameObject().Name());
     Highlight();
     if (!msgName.empty()) ClickMessages::PostInt(msgName, childId);
+    host.PlaySound(ClickMessages::kClickSound);
 }
 
 bool ConfigChildItem::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

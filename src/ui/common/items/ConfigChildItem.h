@@ -1,8 +1,11 @@
 #pragma once
-// One configuration child button of a route or facility (airplane, seats, crew, food,
-// entertainment ...): the child's icon and name, and its level when asked to show it.
-// Buttons pop in one after the other (index x 0.1 s). A tap highlights this button
-// among its siblings and posts the child's object id.
+// One upgradeable thing at its current level, as a tile of a row: a route's children
+// (airplane, seats, crew, food, entertainment ...), a facility's parts, a city's items.
+// It shows the level's icon and name, and the level when asked to (a thing not built
+// yet shows the not-built text with its first level's name and icon). Tiles pop in one
+// after the other (index x 0.1 s). A tap highlights this tile among its siblings and
+// posts the thing's object id; the food upgrade, while the kitchen is still locked, only
+// says at which company level it opens.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +17,9 @@
 #include "engine/scene/Ref.h"
 #include "ui/common/items/TemplateItem.h"
 
+namespace config {
+struct ObjectLevelConfig;
+}
 namespace engine {
 class Label;
 class Sprite;
@@ -26,6 +32,9 @@ class ConfigChildItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "ConfigChildItem";
     static constexpr std::string_view kDefaultMessage = "SelectConfigChildMsg";
+    static constexpr std::string_view kNotBuiltText = "item.config_child.not_built";
+    // The kitchen's unlock feature, which the food upgrade waits for.
+    static constexpr int32_t kFoodFeature = 13;
     static constexpr float kShowDelayPerIndex = 0.1f;
     static constexpr engine::Color kHighlightBgColor{0.99215686f, 0.78431374f, 0.28627452f, 1};
     static constexpr engine::Color kHighlightIconColor{0.8117647f, 0.3764706f, 0.08627451f, 1};
@@ -45,13 +54,20 @@ public:
     int32_t index = 0;
     bool showLevel = false;
     bool highlighted = false;
+    // The level row of (childId, level); none for level 0 or a row the table lacks.
+    const config::ObjectLevelConfig* levelRecord = nullptr;
 
-    // Stores what the button shows (call Refresh to show it) and sets the pop-in delay.
+    // Stores the thing, its level and row, sets the pop-in delay and shows it. A level
+    // above 0 without a row is logged and leaves the tile as it was.
     void Initialize(int32_t childId, int32_t level, int32_t index, bool showLevel);
-    // Shows the child's icon and name, and the level when showLevel is set.
+    // The same without touching the pop-in delay.
+    void Initialize(int32_t childId, int32_t level, bool showLevel);
+    // Shows the level (or the not-built text), the row's name and icon; level 0 shows
+    // the first level's. Without a row to show the tile keeps its name and icon.
     void Refresh();
-    // One level up, shown at once.
+    // One level up, its row looked up again, shown at once.
     void ShowNextLevel();
+    void ShowLevelUp() { ShowNextLevel(); }
     void Highlight();
     void Unhighlight();
     // Un-highlights the sibling buttons, highlights this one and posts msgName.
@@ -66,7 +82,11 @@ protected:
 
 private:
     void Resolve();
-    void ShowIcon();
+    void Store(int32_t childId, int32_t level, bool showLevel);
+    void ShowIcon(const config::ObjectLevelConfig* row);
+    void ShowLevelHolder();
+    // The food upgrade before the kitchen opens: true when the tap only told so.
+    bool RefusedBeforeFood() const;
     bool resolved_ = false;
 };
 

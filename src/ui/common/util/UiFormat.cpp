@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "config/BalanceTables.h"
+#include "config/ConfigDatabase.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/render/ProceduralArt.h"
@@ -141,6 +142,24 @@ std::string UiFormat::GetFlightName(std::string_view prefix, int32_t flightIdx) 
     if (flightIdx < 10) name += kDoubleFiller;
     else if (flightIdx < 100) name += kFiller;
     return name + std::to_string(flightIdx);
+}
+
+std::string UiFormat::GetFeatureLockedText(int32_t feature, int32_t companyLevel) {
+    const services::Localization& texts = services::Localization::Shared();
+    std::string text = texts.GetText(std::string(kFeatureNamePrefix) + std::to_string(feature));
+    text += services::TextUtil::Format(texts.GetText(kFeatureLockedSentence),
+                                       {config::ConfigDatabase::Shared().GetUnlockLevel(feature), companyLevel});
+    return text;
+}
+
+std::string UiFormat::ColorAttributeValues(std::string line, std::string_view valueColor) {
+    auto replace = [&line](std::string_view from, std::string_view to) {
+        for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+            line.replace(at, from.size(), to);
+    };
+    replace(kAttributeValueMark, valueColor);
+    replace(kAttributeValueEnd, kColorEnd);
+    return line;
 }
 
 std::string UiFormat::GetObjName(std::string_view prefix, int32_t Idx) {

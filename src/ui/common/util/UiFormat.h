@@ -24,6 +24,10 @@ public:
     static constexpr std::string_view kMorningSuffix = "AM";
     static constexpr std::string_view kAfternoonSuffix = "PM";
     static constexpr std::string_view kChannelName = "local";
+    // The localised name of unlock feature N is under this prefix and N; the sentence
+    // after it takes the unlock level and the company's level.
+    static constexpr std::string_view kFeatureNamePrefix = "unlock.name.";
+    static constexpr std::string_view kFeatureLockedSentence = "hud.locked.level";
 
     // ---- clock, countdown and date texts ----
     static std::string Num2Time(int32_t v);
@@ -45,6 +49,16 @@ public:
     static std::string GetIdxName(int32_t v);
     static std::string GetFlightName(std::string_view prefix, int32_t flightIdx);
     static std::string GetObjName(std::string_view prefix, int32_t Idx);
+    // "<feature name> opens at company level N (your company is at level M)": the name of
+    // an unlock feature and the level that unlocks it (-1 when the unlock table has no
+    // entry), with the company's level.
+    static std::string GetFeatureLockedText(int32_t feature, int32_t companyLevel);
+    // An attribute line (AttributeText) with its value marks turned into a colour tag
+    // pair: `valueColor` at each opening mark and the colour's end at each closing one.
+    static constexpr std::string_view kAttributeValueMark = "[b]";
+    static constexpr std::string_view kAttributeValueEnd = "[/b]";
+    static constexpr std::string_view kColorEnd = "[-]";
+    static std::string ColorAttributeValues(std::string line, std::string_view valueColor);
 
     // ---- staff attribute levels and localised names ----
     static int32_t GetCharmLevel(int32_t charm);

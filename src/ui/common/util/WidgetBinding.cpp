@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/render/Atlas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "services/localization/Localization.h"
 
 namespace ui::binding {
 
@@ -40,6 +45,25 @@ void SetText(const engine::Ref<engine::Label>& label, std::string_view text) {
 
 void SetText(const engine::Ref<engine::GameObject>& object, std::string_view text) {
     if (auto* label = Part<engine::Label>(object)) label->SetText(std::string(text));
+}
+
+void DestroyChildren(engine::GameObject& parent) {
+    std::vector<engine::GameObject*> old;
+    for (engine::Transform* child : parent.transform().Children()) old.push_back(&child->gameObject());
+    for (engine::GameObject* child : old) engine::DestroyImmediate(child);
+}
+
+void LocalizeLabels(const std::vector<engine::Ref<engine::GameObject>>& labels) {
+    const services::Localization& texts = services::Localization::Shared();
+    for (const engine::Ref<engine::GameObject>& object : labels)
+        if (auto* label = Part<engine::Label>(object)) label->SetText(texts.GetText(label->Text()));
+}
+
+void SetSpriteOr(engine::Sprite* sprite, const std::string& atlas, const std::string& name, const char* fallbackAtlas,
+                 const char* fallbackName) {
+    if (!sprite) return;
+    if (engine::Atlases::FindSprite(atlas, name)) sprite->Set(atlas, name);
+    else if (fallbackAtlas && fallbackName) sprite->Set(fallbackAtlas, fallbackName);
 }
 
 void SetColor(const engine::Ref<engine::Label>& label, engine::Color color) {

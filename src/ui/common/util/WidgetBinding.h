@@ -5,7 +5,9 @@
 // Plus the small setters they share, each doing nothing for an empty handle or a
 // missing component.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Json.h"
 #include "engine/base/Math.h"
@@ -60,6 +62,13 @@ bool Shown(const engine::Ref<engine::GameObject>& object);
 // The text of a label, or of the label on a bound object.
 void SetText(const engine::Ref<engine::Label>& label, std::string_view text);
 void SetText(const engine::Ref<engine::GameObject>& object, std::string_view text);
+// Destroys every child of the object at once (a list emptied before it is filled again).
+void DestroyChildren(engine::GameObject& parent);
+// Each label whose own text is a localisation key gets the key's text.
+void LocalizeLabels(const std::vector<engine::Ref<engine::GameObject>>& labels);
+// The object's sprite, or the stand-in picture when the first atlas lacks the sprite.
+void SetSpriteOr(engine::Sprite* sprite, const std::string& atlas, const std::string& name, const char* fallbackAtlas,
+                 const char* fallbackName);
 void SetColor(const engine::Ref<engine::Label>& label, engine::Color color);
 void SetColor(const engine::Ref<engine::Sprite>& sprite, engine::Color color);
 // The colour of the widget on a bound object.

@@ -64,10 +64,6 @@ class ScenarioFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class FacilityDetailFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class CityMapFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
@@ -93,10 +89,6 @@ public:
     using PlaceholderFrame::PlaceholderFrame;
 };
 class FlightListFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class DecorationFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };

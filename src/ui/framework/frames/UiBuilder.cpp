@@ -41,6 +41,8 @@ constexpr Step kUndead[] = {
 
 // The airport screens, then the frames the table leaves unbuilt but other screens open
 // (hints, the simple pop-up, activities, the item shop) or close (the battle frame).
+// Screens with a real frame class put it in place at start (SetFrameClass); until they
+// do, a bare stand-in opens their template.
 constexpr Step kBuilding[] = {
     {F::InfoPopup, "InfoPopupFrame", &Make<placeholder::InfoPopupFrame>},
     {F::MainHud, "MainHudFrame", &Make<placeholder::MainHudFrame>},
@@ -50,10 +52,10 @@ constexpr Step kBuilding[] = {
     {F::Dialogue, "DialogueFrame", &Make<placeholder::DialogueFrame>},
     {F::Scenario, "ScenarioFrame", &Make<placeholder::ScenarioFrame>},
     {F::PendingClose, "PendingCloseFrame", &Make<placeholder::PendingCloseFrame>},
-    {F::FacilityDetail, "FacilityDetailFrame", &Make<placeholder::FacilityDetailFrame>},
+    {F::FacilityDetail, "FacilityDetailFrame", &Make<PlaceholderFrame>},
     {F::RouteList, "RouteListFrame", &Make<placeholder::RouteListFrame>},
     {F::RouteDetail, "RouteDetailFrame", &Make<placeholder::RouteDetailFrame>},
-    {F::Decoration, "DecorationFrame", &Make<placeholder::DecorationFrame>},
+    {F::Decoration, "DecorationFrame", &Make<PlaceholderFrame>},
     {F::StaffList, "StaffListFrame", &Make<placeholder::StaffListFrame>},
     {F::CityMap, "CityMapFrame", &Make<placeholder::CityMapFrame>},
     {F::Food, "FoodFrame", &Make<placeholder::FoodFrame>},

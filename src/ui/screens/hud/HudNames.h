@@ -107,14 +107,12 @@ inline constexpr std::string_view kLevelButtonName = "LevelButton";
 
 // ---- text keys ----
 namespace text {
-inline constexpr std::string_view kLockedSentence = "hud.locked.level";      // {0} unlock level, {1} current level
 inline constexpr std::string_view kSignInLocked = "hud.signin.locked";       // {0} unlock level
 inline constexpr std::string_view kCodeNotice = "hud.code.notice";
 inline constexpr std::string_view kPowerRestored = "hud.acceleration.restored";
 inline constexpr std::string_view kAccelerating = "hud.acceleration.active";
 inline constexpr std::string_view kAccelerationIdle = "hud.acceleration.idle";
 inline constexpr std::string_view kSecondsFormat = "hud.time.seconds";       // {0} seconds
-inline constexpr std::string_view kFeatureNamePrefix = "unlock.name.";
 inline constexpr std::string_view kIncomeCoins = "resbar.income.coins";
 inline constexpr std::string_view kIncomeOther = "resbar.income.other";
 inline constexpr std::string_view kPlusMark = "+";

@@ -22,6 +22,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 #include "ui/screens/hud/HudCompanyUi.h"
@@ -199,13 +200,8 @@ void MainHudFrame::OpenInPlace(int32_t screenId) {
 }
 
 void MainHudFrame::ShowLockedToast(int32_t feature) const {
-    const services::Localization& texts = services::Localization::Shared();
-    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
     const model::PBViewCompany* company = model::ModelServices::LiveCompany();
-    const int32_t level = company ? company->currentLevel : 0;
-    std::string toast = texts.GetText(std::string(text::kFeatureNamePrefix) + std::to_string(feature));
-    toast += TextUtil::Format(texts.GetText(text::kLockedSentence), {db.GetUnlockLevel(feature), level});
-    ui::UIUtil::ShowToast(toast);
+    ui::UIUtil::ShowToast(ui::UiFormat::GetFeatureLockedText(feature, company ? company->currentLevel : 0));
 }
 
 // ---- refreshes -------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/items/PriceInfo.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/screens/routes/RouteDetailView.h"
 #include "ui/screens/routes/RouteFrameText.h"
@@ -32,9 +33,6 @@ inline constexpr std::string_view kValueColor = "[2f7a34]";
 inline constexpr std::string_view kGoodColor = "[2f7a34]";
 inline constexpr std::string_view kWarningColor = "[d23c2c]";
 inline constexpr std::string_view kColorEnd = "[-]";
-// The attribute lines mark their values with these; labels show colour tags.
-inline constexpr std::string_view kAttributeValueMark = "[b]";
-inline constexpr std::string_view kAttributeValueEnd = "[/b]";
 
 // The rate after a daily amount.
 inline constexpr std::string_view kPerDayKey = "route_detail.per_day";
@@ -57,13 +55,7 @@ inline std::string Value(int32_t number) {
 
 // An attribute line with its value marks turned into the value colour.
 inline std::string ColoredAttributeLine(std::string line) {
-    auto replace = [&line](std::string_view from, std::string_view to) {
-        for (size_t at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
-            line.replace(at, from.size(), to);
-    };
-    replace(kAttributeValueMark, kValueColor);
-    replace(kAttributeValueEnd, kColorEnd);
-    return line;
+    return ui::UiFormat::ColorAttributeValues(std::move(line), kValueColor);
 }
 
 // The named sprite when its atlas has it, else the program's own stand-in.

@@ -2,7 +2,9 @@
 
 #include "net/platform/AdManager.h"
 #include "engine/scene/Templates.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/routes/RouteDetailFrame.h"
 #include "ui/screens/routes/RouteDetailView.h"
@@ -16,6 +18,13 @@ void RegisterRouteScreens() {
     RouteListView::Register();
     ui::UiBuilder::SetFrameClass<RouteDetailFrame>(ui::FrameIdTable::RouteDetail);
     engine::BehaviourRegistry::Register<RouteDetailView>(RouteDetailView::kTypeName);
+    // Other screens (a facility's detail) open the detail of a route they list.
+    ui::ScreenLinks::SetRouteDetailOpener([](int32_t routeType) {
+        ui::GuiManager* gui = ui::GuiManager::Instance();
+        if (!gui) return;
+        RouteListFrame::detailRouteType = routeType;
+        gui->OpenFrame(ui::FrameIdTable::RouteDetail);
+    });
     // The free-upgrade advert pays out only while the route detail is open.
     net::AdManager::SetRewardStep(net::AdPlacements::kRouteDetail, [] {
         if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->FreeUpgradeAdDone();
