@@ -19,6 +19,7 @@
 #include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "net/WebApiRequests.h"
@@ -98,6 +99,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     hud::RegisterMainHud();
     // The route list and the route detail.
     routes::RegisterRouteScreens();
+    // The new-item notification frame.
+    events::RegisterEventScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
