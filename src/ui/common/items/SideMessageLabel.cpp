@@ -76,7 +76,9 @@ void SideMessageLabel::Show(std::string_view text, int32_t kind) {
 }
 
 void SideMessageLabel::ShiftUp() {
-    if (engine::TweenPosition* tween = ts.Get()) tween->SetToEndAndDisable();
+    // A slide still running ends at once; a finished one is left alone (its end is the
+    // row it slid into, not the one it has been raised to since).
+    if (engine::TweenPosition* tween = ts.Get(); tween && tween->Enabled()) tween->SetToEndAndDisable();
     const engine::Vec3 p = transform().LocalPosition();
     transform().SetLocalPosition({p.x, p.y + static_cast<float>(rowStep), 0});
 }
