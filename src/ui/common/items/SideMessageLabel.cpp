@@ -70,8 +70,9 @@ void SideMessageLabel::Show(std::string_view text, int32_t kind) {
     if (engine::Label* l = label.Get()) l->SetText(msg);
     if (engine::Sprite* icon = sp_icon.Get()) icon->SetSpriteName(std::string(kind == 1 ? kFirstIcon : kSecondIcon));
     timeVisible = 0;
+    // A label shown again while it shows already (the stack is full) is still one.
+    if (!bVisible) ++visibleMsgCount;
     bVisible = true;
-    ++visibleMsgCount;
     Slide(static_cast<float>(hiddenX), static_cast<float>(shownX), static_cast<float>(rowY));
 }
 
@@ -86,6 +87,12 @@ void SideMessageLabel::ShiftUp() {
 void SideMessageLabel::Hide() {
     bVisible = false;
     Slide(static_cast<float>(shownX), static_cast<float>(hiddenX), transform().LocalPosition().y);
+    --visibleMsgCount;
+}
+
+void SideMessageLabel::OnDestroy() {
+    if (!bVisible) return;
+    bVisible = false;
     --visibleMsgCount;
 }
 

@@ -53,6 +53,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    // Taken away while visible (the stack closed): it no longer counts as visible.
+    void OnDestroy() override;
 
 private:
     void Slide(float fromX, float toX, float y);
