@@ -13,11 +13,6 @@
 namespace ui {
 
 namespace {
-template <typename T>
-engine::Ref<T> At(engine::GameObject& from, const std::string& path) {
-    engine::GameObject* holder = ObjectPath::Resolve(from, path);
-    return engine::Ref<T>(holder ? holder->GetComponent<T>() : nullptr);
-}
 
 // Characters, not bytes: a multi-byte letter counts once.
 int32_t CharacterCount(std::string_view text) {
@@ -36,10 +31,10 @@ void ChatBubble::Configure(const engine::Json& f) {
 }
 
 void ChatBubble::Awake() {
-    if (!sp_bg) sp_bg = At<engine::Sprite>(gameObject(), bgPath_);
-    if (!lb_msg) lb_msg = At<engine::Label>(gameObject(), msgPath_);
-    if (!sp_avatar) sp_avatar = At<engine::Sprite>(gameObject(), avatarPath_);
-    if (!tp) tp = At<engine::TweenPosition>(gameObject(), tweenPath_);
+    if (!sp_bg) sp_bg = ObjectPath::ComponentAt<engine::Sprite>(gameObject(), bgPath_);
+    if (!lb_msg) lb_msg = ObjectPath::ComponentAt<engine::Label>(gameObject(), msgPath_);
+    if (!sp_avatar) sp_avatar = ObjectPath::ComponentAt<engine::Sprite>(gameObject(), avatarPath_);
+    if (!tp) tp = ObjectPath::ComponentAt<engine::TweenPosition>(gameObject(), tweenPath_);
 }
 
 std::string ChatBubble::AvatarName(int32_t speakerId) {

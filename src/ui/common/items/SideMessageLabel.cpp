@@ -19,11 +19,6 @@ constexpr float kEdgeInset = 100;
 constexpr int32_t kHiddenOffset = 200;
 constexpr int32_t kShownOffset = 10;
 
-template <typename T>
-engine::Ref<T> At(engine::GameObject& from, const std::string& path) {
-    engine::GameObject* holder = ObjectPath::Resolve(from, path);
-    return engine::Ref<T>(holder ? holder->GetComponent<T>() : nullptr);
-}
 }  // namespace
 
 void SideMessageLabel::Configure(const engine::Json& f) {
@@ -36,8 +31,8 @@ void SideMessageLabel::Configure(const engine::Json& f) {
 }
 
 void SideMessageLabel::Awake() {
-    if (!label) label = At<engine::Label>(gameObject(), labelPath_);
-    if (!sp_icon) sp_icon = At<engine::Sprite>(gameObject(), iconPath_);
+    if (!label) label = ObjectPath::ComponentAt<engine::Label>(gameObject(), labelPath_);
+    if (!sp_icon) sp_icon = ObjectPath::ComponentAt<engine::Sprite>(gameObject(), iconPath_);
     if (!ts) ts = engine::Ref<engine::TweenPosition>(gameObject().GetOrAddComponent<engine::TweenPosition>());
     engine::GameObject* rootObject = UiServices::FindUiRoot();
     const engine::UiRoot* root = rootObject ? rootObject->GetComponent<engine::UiRoot>() : nullptr;

@@ -32,9 +32,7 @@ float GameSpeedMultiplier() {
 void FeedMessage::Configure(const engine::Json& f) { labelPath_ = engine::json::GetString(f, "lb_text", labelPath_); }
 
 void FeedMessage::Awake() {
-    if (lb_text) return;
-    if (engine::GameObject* holder = ObjectPath::Resolve(gameObject(), labelPath_))
-        lb_text = engine::Ref<engine::Label>(holder->GetComponent<engine::Label>());
+    if (!lb_text) lb_text = ObjectPath::ComponentAt<engine::Label>(gameObject(), labelPath_);
 }
 
 void FeedMessage::Init(std::string_view text, int32_t type) {
@@ -81,9 +79,7 @@ void MessageFeed::Awake() {
     // A new feed replaces the one in use from its first frame on; until then it is found
     // by its path.
     gInstance.Reset();
-    if (!sp_bg)
-        if (engine::GameObject* holder = ObjectPath::Resolve(gameObject(), bgPath_))
-            sp_bg = engine::Ref<engine::Sprite>(holder->GetComponent<engine::Sprite>());
+    if (!sp_bg) sp_bg = ObjectPath::ComponentAt<engine::Sprite>(gameObject(), bgPath_);
     ComputeEdges();
 }
 
