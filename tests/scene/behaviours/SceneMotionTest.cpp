@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/tween/ValueTweens.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "scene/behaviours/SceneMotion.h"
@@ -104,6 +105,25 @@ TEST_F(SceneMotionTest, TheFirstInstanceOutlivesLevelLoadsAndLaterOnesGo) {
     EXPECT_EQ(engine::GameObject::FindAllWithTag("Keeper").size(), 1u);
     EXPECT_EQ(scene::KeepFirstInstance::instanceCount, 2);
     EXPECT_EQ(engine::GameObject::Find("Keeper")->GetComponent<scene::KeepFirstInstance>()->InstanceNumber(), 1);
+}
+
+TEST_F(SceneMotionTest, AWalkerWalksItsPathAndSetsOffAgainFromTheEnd) {
+    engine::GameObject* walker = engine::GameObject::Create("Walker");
+    auto* agent = walker->AddComponent<scene::WalkerAgent>();
+    agent->path = {{0, 0, 0}, {4, 0, 0}};
+    agent->speed = 2;
+    StepFrames(1, 0.1f);
+    EXPECT_EQ(engine::Tweens::Count(*walker), 1);
+    StepFrames(25, 0.1f);  // 4 units at 2 a second, and a bit
+    EXPECT_NEAR(walker->transform().Position().x, 4, 0.3f);
+    // It arrived and set off along the path again.
+    EXPECT_EQ(engine::Tweens::Count(*walker), 1);
+
+    // Without a path it stands still.
+    engine::GameObject* idle = engine::GameObject::Create("Idle");
+    idle->AddComponent<scene::WalkerAgent>();
+    StepFrames(2, 0.1f);
+    EXPECT_EQ(engine::Tweens::Count(*idle), 0);
 }
 
 TEST_F(SceneMotionTest, TheLayerSetterKeepsActiveDescendantsOnItsLayer) {

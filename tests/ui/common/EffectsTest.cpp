@@ -482,3 +482,39 @@ TEST_F(EffectsTest, ABubbleOnTheRightIsMirrored) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- movers that end with their object --------------------------------------------------
+
+TEST_F(EffectsTest, MoversDestroyTheirObjectWhenTheirLastTweenEnds) {
+    // A tween played after its wait, then the object is gone.
+    engine::GameObject* banner = engine::GameObject::Create("Banner", uiRoot);
+    auto* fade = banner->AddComponent<engine::TweenAlpha>();
+    fade->duration = 0.5f;
+    banner->AddComponent<ui::TweenThenDestroy>();  // waits its default 2 s
+    engine::Ref<engine::GameObject> bannerRef(banner);
+    StepFrames(1);
+    EXPECT_FALSE(fade->Enabled());
+    StepFrames(110);  // under two seconds
+    ASSERT_TRUE(bannerRef.Get());
+    EXPECT_FALSE(fade->Enabled());
+    StepFrames(45);
+    EXPECT_FALSE(bannerRef.Get());
+
+    // A two-step mover alone in its group: both steps, then gone.
+    ui::TwoStepMover::AllCountInGroup = 0;
+    ui::TwoStepMover::stepOneFinishedCountInGroup = 0;
+    engine::GameObject* chip = engine::GameObject::Create("Chip", uiRoot);
+    auto* mover = chip->AddComponent<ui::TwoStepMover>();
+    mover->dest_1 = {0, 50, 0};
+    mover->dest_2 = {0, 100, 0};
+    mover->delay_of_step_two = 0.1f;
+    engine::Ref<engine::GameObject> chipRef(chip);
+    StepFrames(8);
+    EXPECT_TRUE(mover->StepTwoStarted());
+    StepFrames(30);
+    EXPECT_FALSE(chipRef.Get());
+}
+
+}  // namespace
