@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UiRoot.h"
+#include "services/util/StateIds.h"
 #include "support/CountingAllocator.h"
 #include "ui/common/CommonBehaviours.h"
 #include "ui/common/UIUtil.h"
@@ -22,6 +23,13 @@
 namespace {
 
 constexpr int kFrames = 300;
+
+// The game in its airport state, as far as the effects ask.
+class AirportHost final : public ui::UiHost {
+public:
+    int32_t CurrentStateId() const override { return core::StateIds::kScene; }
+};
+AirportHost gHost;
 // Frames of a fly-in before the first icon can land (2 s of flight).
 constexpr int kFlightFrames = 110;
 
@@ -32,6 +40,7 @@ ui::MessageFeed* SetUpHud() {
     engine::Files::SetContentDir(AIRPORT_DATA_DIR);
     engine::Engine::Instance().Reset();
     ui::RegisterCommonUiBehaviours();
+    ui::UiServices::SetHost(&gHost);
     engine::UiRoot::SetScreenSize(1280, 720);
     engine::GameObject* root = engine::GameObject::Create(std::string(ui::UiServices::kUiRootName));
     root->AddComponent<engine::UiRoot>();

@@ -129,7 +129,8 @@ TEST_F(EffectsTest, EnergyFliesToTheAirportsCounterInTheAirportAndToTheBoardsOnT
         size_t icons;
     } cases[] = {{core::StateIds::kScene, {200, 100}, 2},
                  {core::StateIds::kWorldMap, {-300, 250}, 2},
-                 {core::StateIds::kLogin, {-300, 250}, 2}};
+                 // Neither the airport nor the map: nothing flies.
+                 {core::StateIds::kLogin, {}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         effectsHost.state = c.state;
@@ -142,9 +143,8 @@ TEST_F(EffectsTest, EnergyFliesToTheAirportsCounterInTheAirportAndToTheBoardsOnT
         }
         StepFrames(1);
     }
-    // A world point needs the state's camera: outside the airport and the map there is
-    // none, and nothing flies.
-    effectsHost.state = core::StateIds::kLogin;
+    // A world point needs the state's camera: without one nothing flies.
+    effectsHost.state = core::StateIds::kScene;
     UIUtil::ShowGetRewardVfx(ui::RewardEffects::kEnergy, 2, {1, 2, 3}, true);
     EXPECT_TRUE(Flights().empty());
 }

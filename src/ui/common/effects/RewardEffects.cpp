@@ -95,6 +95,9 @@ engine::GameObject* MakeUnder(const std::string& templateName, engine::GameObjec
 }
 
 engine::Task RewardFlyInTask(int32_t type, int32_t count, engine::Vec3 fromPos, bool b3DPos) {
+    // Rewards fly only in the airport and on the world map.
+    const int32_t state = UiServices::Host().CurrentStateId();
+    if (state != core::StateIds::kScene && state != core::StateIds::kWorldMap) co_return;
     engine::Vec2 start{fromPos.x, fromPos.y};
     if (b3DPos) {
         engine::Camera* camera = EffectCamera();

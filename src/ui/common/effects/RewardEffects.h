@@ -93,7 +93,7 @@ public:
 
     // Icons of a kind fly from fromPos (a world point when b3DPos, else UI coordinates)
     // to the kind's counter: min(count, 20) of them; none for count below 1, for another
-    // kind, or when the counter is missing.
+    // kind, when the counter is missing, or outside the airport and the world map.
     static void ShowGetRewardVfx(int32_t type, int32_t count, engine::Vec3 fromPos, bool b3DPos);
     static void PendingPlayRewardVfx(int32_t type, int32_t count, engine::Vec3 pos);
     static void PlayPendingRewardVfx();
