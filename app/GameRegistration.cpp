@@ -24,6 +24,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/facility/FacilityRegistration.h"
+#include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 
@@ -101,6 +102,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     routes::RegisterRouteScreens();
     // A tapped facility's detail and the build list.
     facility::RegisterFacilityScreens();
+    // The new-item notification frame.
+    events::RegisterEventScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

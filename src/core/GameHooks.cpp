@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "model/ModelServices.h"
+#include "model/ModelText.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
@@ -108,6 +109,8 @@ void GameHooks::RequestSpendMana(int32_t diamonds, int32_t debt) {
 }
 
 // ---- model::IModelUi -------------------------------------------------------------------
+
+void GameHooks::AddScrollMsg(int32_t kind, const model::ModelText& text) { ui::UIUtil::AddScrollMsg(text.Build(), kind); }
 
 void GameHooks::ShowCommonDialog(std::string_view text) { QueuedDialogs::Show(std::string(text)); }
 

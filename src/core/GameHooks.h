@@ -63,6 +63,8 @@ public:
 
     // ---- model::IModelUi (the tutorial, dialogs and sounds here; the HUD's parts go to
     // the HUD's own answers) ----
+    // To the main screen's ticker, when it is there.
+    void AddScrollMsg(int32_t kind, const model::ModelText& text) override;
     void ShowCommonDialog(std::string_view text) override;
     void PlaySound(std::string_view soundName) override;
     bool IsGuiding() const override;

@@ -8,6 +8,8 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/SceneState.h"
+#include "engine/view3d/Camera.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/states/StateMachine.h"
@@ -22,6 +24,8 @@ namespace {
 
 // The NPC who speaks the company's one-line notices in the dialogue frame.
 constexpr int32_t kNoticeSpeaker = 0;
+// The company's side messages are kitchen notices: the second (food) icon.
+constexpr int32_t kKitchenSideMessage = 2;
 
 GameUiHost& UiHostInstance() {
     static GameUiHost host;
@@ -74,7 +78,29 @@ bool GameUiHost::TakeDeferredOfflineDialog() { return GameHooks::TakeDeferredOff
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
 
-void GameCompanyUi::ShowSideMsg(std::string_view text) { ui::UIUtil::ShowToast(text); }
+int32_t GameUiHost::CurrentStateId() const {
+    GameWorld* world = GameServices::World();
+    return world ? world->Machine().GetCurrentStateId() : -1;
+}
+
+engine::Camera* GameUiHost::CurrentStateCamera() {
+    GameWorld* world = GameServices::World();
+    if (!world) return nullptr;
+    if (auto* scene = dynamic_cast<SceneState*>(world->Machine().GetCurrentState())) return scene->SceneCamera();
+    return world->Machine().GetCurrentStateId() == StateIds::kWorldMap ? engine::Camera::Main() : nullptr;
+}
+
+void GameCompanyUi::ShowSideMsg(std::string_view text) { ui::UIUtil::ShowSideMsg(text, kKitchenSideMessage); }
+
+void GameCompanyUi::ShowFireworks(bool on) { ui::UIUtil::ShowFireworks(on); }
+
+void GameCompanyUi::PlayPendingRewardVfx() { ui::UIUtil::PlayPendingRewardVfx(); }
+
+void GameCompanyUi::ShowGetRewardVfx(int32_t kind, int32_t amount) {
+    ui::UIUtil::ShowGetRewardVfx(kind, amount, engine::Vec3{}, false);
+}
+
+void GameCompanyUi::ShowUnlockNotification(int32_t kind, int32_t count) { ui::UIUtil::ShowUnlockNotification(kind, count); }
 
 void GameCompanyUi::ShowNpcDialog(std::string_view text, std::function<void()> confirm) {
     ui::UIUtil::ShowNPCDialog(text, kNoticeSpeaker, std::move(confirm), 0, true);

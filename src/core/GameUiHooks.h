@@ -4,6 +4,7 @@
 // and open-screen questions for the company. Installed by the hub at start; screens
 // that own richer answers (the HUD's offer panels, the city map) refine them later.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -23,12 +24,19 @@ public:
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;
     bool TakeDeferredOfflineDialog() override;
+    int32_t CurrentStateId() const override;
+    engine::Camera* CurrentStateCamera() override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {
 public:
     void ShowToast(std::string_view text) override;
     void ShowSideMsg(std::string_view text) override;
+    void ShowFireworks(bool on) override;
+    void PlayPendingRewardVfx() override;
+    // From the screen centre to the kind's counter.
+    void ShowGetRewardVfx(int32_t kind, int32_t amount) override;
+    void ShowUnlockNotification(int32_t kind, int32_t count) override;
     void ShowNpcDialog(std::string_view text, std::function<void()> confirm) override;
     void PostGuiMessage(std::string_view name) override;
     // The coin-shortage offer, in the cost dialog until the advert offer dialogs exist.

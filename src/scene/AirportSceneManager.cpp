@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/view3d/DirectionalLight.h"
+#include "scene/behaviours/SceneMotion.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "model/records/PBContainerObject.h"
@@ -70,6 +71,8 @@ void AirportSceneManager::Start() {
     worldMapRoot = engine::GameObject::Find(n::kWorldMapRoot, true);
     cityBoardRoot = engine::GameObject::Find(n::kCityBoardRoot, true);
     occlusionHolder = engine::GameObject::Find(n::kOcclusionHolder, true);
+    if (auto* light = engine::GameObject::Find(n::kLightSpinner, true))
+        lightSpinner = engine::Ref<Spinner>(light->GetComponent<Spinner>());
     if (auto* sign = engine::GameObject::Find(n::kSectionSignA, true)) tmp_seactionA = sign->GetComponent<engine::MeshRenderer>();
     if (auto* sign = engine::GameObject::Find(n::kSectionSignB, true)) tmp_seactionB = sign->GetComponent<engine::MeshRenderer>();
     if (engine::GameObject* root = worldMapRoot.Get()) root->SetActive(false);
@@ -710,6 +713,10 @@ void AirportSceneManager::UpdateDayNight() {
     if (minute == 0 && hour == kDayStartHour) StartLightTween(kDayIntensity);
     if (minute == 0 && hour == kNightStartHour) StartLightTween(kNightIntensity);
     const bool night = hour < kEffectsNightEnd || hour > kEffectsNightStart;
+    if (Spinner* spinner = lightSpinner.Get(); spinner && spinner->IsPaused() != night) {
+        if (night) spinner->Pause();
+        else spinner->Resume();
+    }
     if (night && !isNight) {
         isNight = true;
         SetCarLights(true);

@@ -41,6 +41,7 @@ struct PBPassengerInfo;
 namespace scene {
 
 class Facility;
+class Spinner;
 class MovingChar;
 class PassengerSpawner;
 
@@ -67,6 +68,8 @@ public:
 
     // ---- scene references (found by name when the manager starts) ----
     engine::Ref<engine::DirectionalLight> mainLight;
+    // The tower's light spinner: it rests from hour 18 to hour 6.
+    engine::Ref<Spinner> lightSpinner;
     engine::Ref<engine::GameObject> sceneAnchor, worldMapRoot, cityBoardRoot, occlusionHolder;
     engine::Ref<engine::MeshRenderer> tmp_seactionA, tmp_seactionB;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/pathfinding/PathGrid.h"
+#include "scene/behaviours/SceneMotion.h"
 #include "engine/scene/Templates.h"
 #include "engine/view3d/SceneRenderer.h"
 #include "scene/AirportSceneManager.h"
@@ -38,6 +39,7 @@ void RegisterSceneBehaviours() {
     engine::SceneRenderer::RegisterBehaviours();
     engine::RegisterPathfindingBehaviours();
     RegisterSceneWidgets();
+    RegisterSceneMotion();
     Add<AirportSceneManager>();
     Add<Facility>();
     Add<SeatingFacility>();

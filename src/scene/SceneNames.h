@@ -32,6 +32,8 @@ constexpr std::string_view kWorldMapRoot = "WorldMapRoot";
 constexpr std::string_view kCityBoardRoot = "CityBoardRoot";
 constexpr std::string_view kOcclusionHolder = "OcclusionHolder";
 constexpr std::string_view kSectionSignA = "SectionSignA";
+// The tower's light, which spins in the daytime.
+constexpr std::string_view kLightSpinner = "LightSpinner";
 constexpr std::string_view kSectionSignB = "SectionSignB";
 
 // Delayed calls by name.

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "engine/view3d/Camera.h"
 #include "engine/view3d/MeshRenderer.h"
 
 namespace scene {
@@ -77,7 +78,37 @@ void WorldPopup::Update() {
     gameObject().SetActive(false);
 }
 
+// ---- ProductionLabel ----
+
+void ProductionLabel::Awake() {
+    if (!text) text = engine::Ref<WorldTextLabel>(gameObject().GetComponentInChildren<WorldTextLabel>(true));
+    if (!productionSprite)
+        productionSprite = engine::Ref<WorldProgressBar>(gameObject().GetComponentInChildren<WorldProgressBar>(true));
+    if (!cameraObject)
+        if (engine::Camera* camera = engine::Camera::Main()) cameraObject = engine::Ref<engine::GameObject>(&camera->gameObject());
+}
+
+void ProductionLabel::SetText(std::string_view value) {
+    WorldTextLabel* label = text.Get();
+    if (!label) return;
+    if (!label->Enabled()) label->SetEnabled(true);
+    if (!label->gameObject().ActiveSelf()) label->gameObject().SetActive(true);
+    label->SetText(value);
+}
+
+void ProductionLabel::SetProgress(float amount) {
+    if (WorldProgressBar* bar = productionSprite.Get()) bar->SetValue(amount);
+}
+
+void ProductionLabel::LateUpdate() {
+    const engine::GameObject* camera = cameraObject.Get();
+    if (!camera) return;
+    const engine::Vec3 at = transform().Position();
+    transform().LookAt(at + camera->transform().Forward());
+}
+
 void RegisterSceneWidgets() {
+    engine::BehaviourRegistry::Register<ProductionLabel>(std::string(ProductionLabel::kTypeName));
     engine::BehaviourRegistry::Register<WorldProgressBar>(std::string(WorldProgressBar::kTypeName));
     engine::BehaviourRegistry::Register<WorldTextLabel>(std::string(WorldTextLabel::kTypeName));
     engine::BehaviourRegistry::Register<WorldPopup>(std::string(WorldPopup::kTypeName));

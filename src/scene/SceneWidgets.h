@@ -74,6 +74,27 @@ private:
     bool showing_ = false;
 };
 
+// The label a facility fills while it serves: a text and a progress fill over the
+// facility, turned each frame to face the scene camera. The text is the first
+// WorldTextLabel on the object or below it, the fill the first WorldProgressBar.
+class ProductionLabel : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "ProductionLabel";
+
+    engine::Ref<WorldTextLabel> text;
+    engine::Ref<WorldProgressBar> productionSprite;
+    engine::Ref<engine::GameObject> cameraObject;
+
+    // Shows the text (switching the label on when it is off).
+    void SetText(std::string_view value);
+    // The fill, 0 to 1.
+    void SetProgress(float amount);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+};
+
 // Registers the widget behaviours for templates.
 void RegisterSceneWidgets();
 

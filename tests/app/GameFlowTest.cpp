@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "model/ModelServices.h"
+#include "model/ModelText.h"
+#include "model/ModelTextKeys.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
@@ -24,6 +27,7 @@
 #include "scene/facilities/Facility.h"
 #include "services/clock/GameClock.h"
 #include "support/WholeGame.h"
+#include "ui/common/widgets/MessageFeed.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 
@@ -202,6 +206,15 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
     EXPECT_NE(flight.status, model::FlightStatus::Cancelled);
     EXPECT_GT(flight.passengerOnBoard, 0);
     EXPECT_LE(flight.passengerOnBoard, flight.estimatedSeatSold);
+
+    // The take-off is news on the HUD's ticker.
+    ui::MessageFeed* feed = ui::MessageFeed::Instance();
+    ASSERT_NE(feed, nullptr);
+    const std::string departed =
+        model::ModelText::Localized(model::textkeys::kFlightDepartedMsg).RouteName(*route).Text(flight.name).Build();
+    EXPECT_TRUE(std::any_of(feed->msgList.begin(), feed->msgList.end(),
+                            [&](const engine::Ref<ui::FeedMessage>& m) { return m && m->Text() == departed; }))
+        << departed;
 }
 
 // A new player in a window: each tutorial step is done with the mouse on the button it

@@ -9,6 +9,7 @@
 #include "model/records/PBPassengers.h"
 #include "model/records/PBViewCompany.h"
 #include "scene/PassengerSpawner.h"
+#include "scene/behaviours/SceneMotion.h"
 #include "scene/SceneFixture.h"
 #include "scene/ScenePickups.h"
 
@@ -215,6 +216,8 @@ TEST_F(SceneManagerTest, LightingFollowsTheHour) {
     auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::DirectionalLight>();
     scene::AirportSceneManager& manager = Manager();
     manager.mainLight = sun;
+    auto* spinner = engine::GameObject::Create("LightSpinner")->AddComponent<scene::Spinner>();
+    manager.lightSpinner = engine::Ref<scene::Spinner>(spinner);
     struct Case {
         int hour;
         float intensity;  // the hour's light
@@ -227,6 +230,7 @@ TEST_F(SceneManagerTest, LightingFollowsTheHour) {
         manager.UpdateDayNight();
         EXPECT_FLOAT_EQ(sun->intensity, c.intensity) << c.hour;
         EXPECT_EQ(manager.isNight, c.night) << c.hour;
+        EXPECT_EQ(spinner->IsPaused(), c.night) << c.hour;
     }
     // At 06:00 and 18:00 the light starts its ten-second turn.
     clock.SetCalendar(1, 1, 1, 0, 18, 0);

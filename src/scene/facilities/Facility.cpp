@@ -365,9 +365,9 @@ void Facility::ServiceStep() {
             return;
         case 2: {
             if (!passenger) return;
-            WorldProgressBar* bar = progressBar_.Get();
-            if (bar && bar->gameObject().ActiveSelf() && serviceDuration > 0)
-                bar->SetValue(passenger->peopleInServiceStatusTime / serviceDuration);
+            ProductionLabel* label = productionLabel_.Get();
+            if (label && label->gameObject().ActiveSelf() && serviceDuration > 0)
+                label->SetProgress(passenger->peopleInServiceStatusTime / serviceDuration);
             if (passenger->peopleInServiceStatusTime < serviceDuration) return;
             ShowProgressBar(false);
             passenger->OnServiceDone(category, nullptr);
@@ -466,6 +466,7 @@ void Facility::CreatePBar() {
     bar->transform().SetPosition(WidgetPosition());
     bar->SetName(std::string(n::kProgressBarPrefix) + gameObject().Name());
     progressBar_ = bar->GetOrAddComponent<WorldProgressBar>();
+    productionLabel_ = bar->GetOrAddComponent<ProductionLabel>();
     bar->SetActive(false);
 }
 

@@ -35,6 +35,7 @@ namespace scene {
 
 class MovingChar;
 class GridBlocker;
+class ProductionLabel;
 class WorldProgressBar;
 class WorldTextLabel;
 
@@ -198,6 +199,8 @@ private:
     engine::Ref<GridBlocker> gridBlocker_;
     engine::Ref<engine::GameObject> buildLabel_;
     engine::Ref<WorldProgressBar> progressBar_;
+    // On the progress bar: the fill while serving, facing the camera.
+    engine::Ref<ProductionLabel> productionLabel_;
     engine::Ref<engine::GameObject> moneyPopup_;
     engine::Ref<engine::GameObject> bubble_;
     engine::Json pendingFields_;  // child paths, resolved when the object wakes

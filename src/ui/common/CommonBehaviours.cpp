@@ -7,6 +7,8 @@
 #include "ui/common/dialogs/CommonDialog.h"
 #include "ui/common/dialogs/ConfirmDialog.h"
 #include "ui/common/dialogs/Toasts.h"
+#include "ui/common/effects/UiMovers.h"
+#include "ui/common/items/ChatBubble.h"
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/DecorationItem.h"
@@ -22,10 +24,12 @@
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/items/RouteListItem.h"
 #include "ui/common/items/SkillItem.h"
+#include "ui/common/items/SideMessageLabel.h"
 #include "ui/common/items/StaffCard.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
+#include "ui/common/widgets/MessageFeed.h"
 
 namespace ui {
 
@@ -77,6 +81,13 @@ void RegisterCommonUiBehaviours() {
     Add<CashCounterLabel>();
     Add<ProficiencyBar>();
     Add<FlyingIcon>();
+    Add<MessageFeed>();
+    Add<FeedMessage>();
+    Add<SideMessageLabel>();
+    Add<ChatBubble>();
+    Add<TweenThenDestroy>();
+    Add<TwoStepMover>();
+    Add<GroupTwoStepMover>();
     Add<DialogShowcase>();
 }
 

@@ -9,6 +9,8 @@
 //   icon atlases                                 util/AtlasLookup.h
 //   escaping outside text for labels             util/TextSafety.h
 //   tweens, screen switches and device checks    util/ScreenAndDevice.h
+//   reward fly-ins and one-shot effects          effects/RewardEffects.h
+//   side messages and the ticker's messages      effects/SideMessages.h
 //
 //   ui::UIUtil::ShowCommonDialog(message, [] { ... });
 //   ui::UIUtil::ShowToast(text);
@@ -18,6 +20,8 @@
 #include "ui/common/dialogs/DialogCallbacks.h"
 #include "ui/common/dialogs/DialogHost.h"
 #include "ui/common/dialogs/Toasts.h"
+#include "ui/common/effects/RewardEffects.h"
+#include "ui/common/effects/SideMessages.h"
 #include "ui/common/util/AtlasLookup.h"
 #include "ui/common/util/ScreenAndDevice.h"
 #include "ui/common/util/TextSafety.h"
@@ -35,7 +39,9 @@ class UIUtil : public DialogHost,
                public UiFormat,
                public AtlasLookup,
                public TextSafety,
-               public ScreenAndDevice {
+               public ScreenAndDevice,
+               public RewardEffects,
+               public SideMessages {
 public:
 };
 

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Atlas;
+class Camera;
 class GameObject;
 }  // namespace engine
 namespace model {
@@ -82,6 +83,12 @@ public:
     // frame, when it is built).
     virtual void SetDialogueRequest(NpcDialogueRequest request);
     virtual void StartDialogue();
+
+    // The current game state's id (services/util/StateIds.h), -1 without a game, and the
+    // camera of that state when it is the airport scene or the world map (reward
+    // effects convert world points with it); null otherwise.
+    virtual int32_t CurrentStateId() const { return -1; }
+    virtual engine::Camera* CurrentStateCamera() { return nullptr; }
 
     // The main HUD shows one of its offer panels (acceleration advert, advert shop).
     virtual bool IsHudOfferPanelShown() const { return false; }

@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace ui {
 
@@ -24,6 +21,13 @@ public:
 
     // The object at the path, or null when a step is missing.
     static engine::GameObject* Resolve(engine::GameObject& from, std::string_view path);
+    // The first T on the object at the path (the object itself for an empty path), or
+    // none.
+    template <typename T>
+    static engine::Ref<T> ComponentAt(engine::GameObject& from, std::string_view path) {
+        engine::GameObject* object = Resolve(from, path);
+        return engine::Ref<T>(object ? object->GetComponent<T>() : nullptr);
+    }
     // The paths of a template's list field (entries that are no text are skipped; none
     // when the field is no list).
     static std::vector<std::string> ReadList(const engine::Json& fields, std::string_view key);

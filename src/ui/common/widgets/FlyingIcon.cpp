@@ -37,12 +37,42 @@ engine::Vec2 FlyToTarget::PointAt(float t) const {
             a * startPosition.y + b * anchorPoint.y + c * endPosition.y};
 }
 
-void FlyToTarget::Update() {
+FlyToTarget* FlyToTarget::Launch(engine::GameObject& object, engine::Vec2 from, engine::Vec2 to, float seconds) {
+    engine::Random& random = engine::Random::Shared();
+    auto* flight = object.AddComponent<FlyToTarget>();
+    flight->startPosition = from;
+    flight->anchorPoint = {from.x + static_cast<float>(random.Range(kAnchorMinX, kAnchorMaxX)),
+                           from.y + static_cast<float>(random.Range(kAnchorMinY, kAnchorMaxY))};
+    flight->m_Duration = seconds;
+    flight->bStartAtOnce = false;
+    flight->m_delay = random.RangeF(0, kMaxStartDelay);
+    flight->endPosition = to;
+    return flight;
+}
+
+void FlyToTarget::Start() {
+    started_ = bStartAtOnce;
+    flown_ = 0;
+    arrived_ = false;
+    // Placed at once, so it is never seen where it was made (a waiting element waits at
+    // its start).
+    Step(0);
+}
+
+void FlyToTarget::Update() { Step(engine::Time::deltaTime); }
+
+void FlyToTarget::Step(float dt) {
     if (arrived_) return;
-    const float dt = engine::Time::deltaTime;
-    if (!bStartAtOnce && waited_ < m_delay) {
+    if (!started_) {
         waited_ += dt;
-        return;
+        if (waited_ < m_delay) {
+            transform().SetLocalPosition({startPosition.x, startPosition.y, 0});
+            return;
+        }
+        // The flight starts on the frame the wait ends, from its beginning.
+        started_ = true;
+        flown_ = 0;
+        dt = 0;
     }
     flown_ += dt;
     const float t = m_Duration > 0 ? std::clamp(flown_ / m_Duration, 0.0f, 1.0f) : 1.0f;
@@ -78,16 +108,8 @@ void FlyingIcon::Initialize(std::string spriteName, engine::Vec2 start, engine::
 
 void FlyingIcon::StartFly() {
     if (engine::TweenScale* tween = ts.Get()) Restart(*tween, 1, kSmallScale, kFlightSeconds);
-    engine::Random& random = engine::Random::Shared();
-    auto* flight = gameObject().AddComponent<FlyToTarget>();
-    flight->startPosition = {start_.x, start_.y};
-    flight->anchorPoint = {start_.x + static_cast<float>(random.Range(kAnchorMinX, kAnchorMaxX)),
-                           start_.y + static_cast<float>(random.Range(kAnchorMinY, kAnchorMaxY))};
-    flight->m_Duration = kFlightSeconds;
-    flight->bStartAtOnce = false;
-    flight->m_delay = random.RangeF(0, kMaxStartDelay);
-    flight->endPosition = {end_.x, end_.y};
-    flight_ = engine::Ref<FlyToTarget>(flight);
+    flight_ = engine::Ref<FlyToTarget>(
+        FlyToTarget::Launch(gameObject(), {start_.x, start_.y}, {end_.x, end_.y}, kFlightSeconds));
 }
 
 bool FlyingIcon::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

@@ -2,7 +2,9 @@
 // A reward icon that pops in, waits half a second and then flies along a curve to a
 // point (shrinking on the way), where it is destroyed. FlyToTarget is the flight: a
 // quadratic curve from a start through the pull of an anchor to an end, in the parent's
-// local coordinates.
+// local coordinates, run with ease-in; optionally after a delay (bStartAtOnce false),
+// during which the element waits at the start. On arrival the object is destroyed and
+// OnFlyComplete is raised once with Idx.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/scene/Ref.h"
 
 namespace engine {
+class GameObject;
 class Sprite;
 class TweenScale;
 }  // namespace engine
@@ -26,21 +29,33 @@ public:
     engine::Vec2 anchorPoint;
     bool bStartAtOnce = true;
     int32_t Idx = 0;
-    float m_Duration = 1;
+    float m_Duration = 0;
     float m_delay = 0;
     // Raised once with Idx when the flight arrives (the object is destroyed then).
     engine::Event<int32_t> OnFlyComplete;
 
+    // Adds the flight every launched icon shares: from `from` through an anchor pulled
+    // right by 50..149 and down by 51..100 units to `to`, in `seconds`, after a random
+    // wait of up to 0.5 s.
+    static FlyToTarget* Launch(engine::GameObject& object, engine::Vec2 from, engine::Vec2 to, float seconds);
+
     // The point of the curve at flight time t (0..1).
     engine::Vec2 PointAt(float t) const;
+    bool Started() const { return started_; }
+    bool Arrived() const { return arrived_; }
 
 protected:
+    void Start() override;
     void Update() override;
     void OnDestroy() override { OnFlyComplete.Clear(); }
 
 private:
+    // Advances the wait or the flight by dt seconds.
+    void Step(float dt);
+
     float waited_ = 0;
     float flown_ = 0;
+    bool started_ = false;
     bool arrived_ = false;
 };
 

@@ -1,0 +1,1 @@
+#include "ui/screens/events/PendingCloseFrame.h"
