@@ -20,6 +20,7 @@
 #include "ui/common/dialogs/OfflineBenefitsDialog.h"
 #include "ui/common/dialogs/SpeedUpOfferDialog.h"
 #include "ui/common/items/PriceInfo.h"
+#include "ui/common/widgets/GameButton.h"
 
 namespace advert_test {
 namespace {
@@ -69,16 +70,23 @@ TEST_F(AdvertDialogsTest, TheCoinOffersAdvertButtonPassesOnlyWithAReadyLoadedOrS
         EXPECT_EQ(confirms, c.passes ? 1 : 0);
         EXPECT_EQ(Coin() != nullptr, !c.passes);  // a refused advert leaves the offer open
         EXPECT_EQ(uiRoot->GetComponentsInChildren<ui::ToastView>(true).size() > toastsBefore, !c.passes);
+        // A refusal asks for the placement's advert, so that a later press can pass.
+        EXPECT_EQ(!host.adLoads.empty() && host.adLoads.back() == ui::OfferPlacements::kCoin, !c.passes);
+        host.adLoads.clear();
     }
 }
 
-TEST_F(AdvertDialogsTest, TheBlueTintNeverGoesBack) {
+TEST_F(AdvertDialogsTest, TheBlueTintNeverGoesBackNotEvenAfterAHover) {
     User().skipAdTicket = 1;
     UIUtil::ShowAdv2CoinDialog("c", "m", 1, "y", "n", {}, {});
     StepFrames(1);
     ASSERT_TRUE(IsBlue(Coin()->sp_advert->GetColor()));
     User().skipAdTicket = 0;
-    StepFrames(5);
+    auto* button = Coin()->sp_advert->gameObject().GetComponent<ui::GameButton>();
+    ASSERT_NE(button, nullptr);
+    button->OnHover(true);
+    button->OnHover(false);
+    StepFrames(30);
     EXPECT_TRUE(IsBlue(Coin()->sp_advert->GetColor()));
     EXPECT_TRUE(Coin()->adAvailable);
 }

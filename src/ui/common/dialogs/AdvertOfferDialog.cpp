@@ -12,12 +12,21 @@
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
+#include "ui/common/widgets/GameButton.h"
 
 namespace ui {
 
 namespace {
 using binding::SetText;
+
+// Tints the advert button's sprite; a button that colours its sprite by its state keeps
+// the tint as its normal colour, so a hover does not take it back.
+void Tint(const engine::Ref<engine::Sprite>& sprite, engine::Color color) {
+    binding::SetColor(sprite, color);
+    if (engine::Sprite* s = sprite.Get())
+        if (auto* button = s->gameObject().GetComponent<ButtonColor>()) button->SetDefaultColor(color);
 }
+}  // namespace
 
 // ---- the shared shape ------------------------------------------------------------------
 
@@ -39,7 +48,7 @@ std::vector<engine::Widget*> AdvertOfferDialog::TweenLabels() const { return {lb
 
 void AdvertOfferDialog::Awake() {
     DialogView::Awake();
-    binding::SetColor(sp_advert, kGreyTint);
+    Tint(sp_advert, kGreyTint);
 }
 
 void AdvertOfferDialog::Update() {
@@ -52,12 +61,15 @@ void AdvertOfferDialog::CheckAdvertAvailable() {
     const bool skip = player && player->skipAdTicket > 0;
     if (!UiServices::Host().HasLoadedAd() && !skip) return;
     adAvailable = true;
-    binding::SetColor(sp_advert, kBlueTint);
+    Tint(sp_advert, kBlueTint);
 }
 
 bool AdvertOfferDialog::AdvertGatePasses() {
     if (Placement().empty() || adAvailable || UiServices::Host().IsAdReady(Placement())) return true;
     Toasts::ShowToast(services::Localization::Shared().GetText(kNotReadyKey));
+    // Nothing else may be loading this placement's advert: ask for it, so that the
+    // button can turn blue while the offer stays open.
+    UiServices::Host().LoadAd(Placement());
     return false;
 }
 
