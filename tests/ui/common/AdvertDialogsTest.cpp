@@ -21,6 +21,9 @@
 #include "ui/common/dialogs/SpeedUpOfferDialog.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/widgets/GameButton.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/PlaceholderFrames.h"
 
 namespace advert_test {
 namespace {
@@ -251,6 +254,24 @@ TEST_F(OfflineDialogTest, AShowDuringAGuideStepIsDroppedWithoutALogLineAndAClosi
     engine::LogCapture log;
     Show(takes, doubles);
     EXPECT_TRUE(log.Contains("refused"));
+}
+
+TEST_F(OfflineDialogTest, ACloseWithNoDialogStillChecksTheLevelAndOpensADueSignInReward) {
+    AllowLevelUp();
+    ui::GuiManager gui;
+    gui.AddFrame(std::make_unique<ui::placeholder::RewardClaimFrame>(ui::FrameIdTable::RewardClaim));
+    host.gui = &gui;
+    const int32_t level = Company().currentLevel;
+    UIUtil::CloseOfflineBenefitsDialog();  // nothing due yet
+    EXPECT_EQ(Company().currentLevel, level + 1);
+    EXPECT_FALSE(gui.IsFrameOpen(ui::FrameIdTable::RewardClaim));
+    Company().currentLevel = 3;  // the sign-in reward's level
+    model::CompanyController::SignInReward today;
+    today.isCurrent = true;
+    Controller().signInRewards = {today};
+    UIUtil::CloseOfflineBenefitsDialog();
+    EXPECT_TRUE(gui.IsFrameOpen(ui::FrameIdTable::RewardClaim));
+    host.gui = nullptr;
 }
 
 // ---- free mana --------------------------------------------------------------------------
