@@ -414,6 +414,13 @@ TEST_F(FlightEventTest, AChoiceLeftAloneCountsTenDownAndRunsTheCrewCallbackOnce)
     EXPECT_EQ(crews, 1);
 }
 
+TEST_F(FlightEventTest, AChoiceThatCannotBeShownLeavesTheClockRunning) {
+    host.missing.insert(std::string(ui::AdvertDialogs::kFlightEventTemplate));
+    UIUtil::ShowFlightEventDialog(flight, ui::FlightEventDialog::kDelayEvent, 0, {}, {});
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_FALSE(clock.IsPaused());
+}
+
 TEST_F(FlightEventTest, TheResultNoticePausesNothingShowsItsFigureAndItsCloseResumesTheClock) {
     struct Case {
         int32_t result;

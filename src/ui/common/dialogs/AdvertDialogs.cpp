@@ -238,6 +238,9 @@ void AdvertDialogs::ShowFlightEventDialog(const model::PBFlight& flight, int32_t
                                              [=](FlightEventDialog& v) {
                                                  v.InitChoice(facts, category, result, onConfirm, onCancel);
                                              });
+    // A show that failed at once (no template, no UI root) leaves no view to resume the
+    // clock when it closes.
+    if (!slot.Busy()) SetClockPaused(false);
 }
 
 void AdvertDialogs::ShowFlightEventDialog(const model::PBFlight& flight, int32_t category, int32_t result,
