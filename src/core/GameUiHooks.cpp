@@ -12,15 +12,24 @@
 #include "engine/view3d/Camera.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
+#include "net/platform/AdManager.h"
+#include "services/saves/SaveFiles.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/dialogs/AdvertOfferDialog.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 
 namespace core {
 namespace {
+
+// The dialogs' advert placements are the advert service's.
+static_assert(ui::OfferPlacements::kRaisePrice == net::AdPlacements::kRaisePrice);
+static_assert(ui::OfferPlacements::kPrizeDouble == net::AdPlacements::kRewardOrLottery);
+static_assert(ui::OfferPlacements::kCoin == net::AdPlacements::kCoins);
+static_assert(ui::OfferPlacements::kDoubleReward == net::AdPlacements::kOfflineIncome);
 
 // The NPC who speaks the company's one-line notices in the dialogue frame.
 constexpr int32_t kNoticeSpeaker = 0;
@@ -76,6 +85,14 @@ void GameUiHost::SwitchToWorldMap() {
 
 bool GameUiHost::TakeDeferredOfflineDialog() { return GameHooks::TakeDeferredOfflineDialog(); }
 
+bool GameUiHost::IsAdReady(std::string_view placement) const { return net::AdManager::Instance().IsAdReady(placement); }
+
+bool GameUiHost::HasLoadedAd() const { return net::AdManager::Instance().adReady; }
+
+void GameUiHost::LoadAd(std::string_view placement) { net::AdManager::Instance().PreloadAd(placement); }
+
+void GameUiHost::SavePlayerToSlot(int32_t slot) { services::SaveFiles::SaveUser(slot); }
+
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
 
 int32_t GameUiHost::CurrentStateId() const {
@@ -110,10 +127,51 @@ void GameCompanyUi::PostGuiMessage(std::string_view name) {
     ui::GuiManager::Post(std::make_unique<ui::GuiDataMessage>(std::string(name)));
 }
 
-void GameCompanyUi::ShowAdvertForCoins(model::AdvertOffer offer) {
-    ui::UIUtil::ShowCostDialog(offer.message, offer.caption, offer.amount, 0, offer.confirmLabel, offer.cancelLabel,
-                               std::move(offer.confirm), std::move(offer.cancel));
+void GameCompanyUi::ShowAdvertForCoins(model::AdvertOffer o) {
+    ui::UIUtil::ShowAdv2CoinDialog(o.caption, o.message, o.amount, o.confirmLabel, o.cancelLabel, std::move(o.confirm),
+                                   std::move(o.cancel));
 }
+
+void GameCompanyUi::ShowAdvertForFatigue(model::AdvertOffer o) {
+    ui::UIUtil::ShowAdv2RecoverFatigue(o.message, o.confirmLabel, o.cancelLabel, std::move(o.confirm),
+                                       std::move(o.cancel));
+}
+
+void GameCompanyUi::ShowAdvertForMana(model::AdvertOffer o) {
+    ui::UIUtil::ShowAdv2ManaDialog(o.caption, o.message, o.confirmLabel, o.cancelLabel, std::move(o.confirm),
+                                   std::move(o.cancel));
+}
+
+void GameCompanyUi::ShowAdvertForSaveTimeCard(model::AdvertOffer o) {
+    ui::UIUtil::ShowAdv2SaveTimeCard(o.message, o.confirmLabel, o.cancelLabel, std::move(o.confirm),
+                                     std::move(o.cancel));
+}
+
+void GameCompanyUi::ShowAdvertForPromotion(model::AdvertOffer o) {
+    ui::UIUtil::ShowAdv2Promotion(o.message, o.confirmLabel, o.cancelLabel, std::move(o.confirm), std::move(o.cancel));
+}
+
+void GameCompanyUi::ShowOfflineBenefitsDialog(model::AdvertOffer o) {
+    // The offer's cancel is the double button.
+    ui::UIUtil::ShowOfflineBenefitsDialog(o.caption, o.message, o.amount, o.confirmLabel, o.cancelLabel,
+                                          std::move(o.confirm), std::move(o.cancel));
+}
+
+bool GameCompanyUi::CanShowOfflineBenefitsDialog() const { return ui::UIUtil::CanShowOfflineBenefitsDialog(); }
+
+void GameCompanyUi::ShowSpeedUpDialog(int32_t kind, std::function<void()> confirm, std::function<void()> diamonds) {
+    ui::UIUtil::ShowSpeedUpDialog(kind, std::move(confirm), std::move(diamonds));
+}
+
+void GameCompanyUi::CloseSpeedUpDialog() { ui::UIUtil::CloseSpeedUpDialog(); }
+
+void GameCompanyUi::ShowNewRouteDoneDialog(std::string_view cityName, std::string_view text) {
+    ui::UIUtil::ShowNewRouteDoneDialog(cityName, text);
+}
+
+bool GameCompanyUi::CanShowNewRouteDoneDialog() const { return ui::UIUtil::CanShowNewRouteDoneDialog(); }
+
+void GameCompanyUi::CloseNewRouteDoneDialog() { ui::UIUtil::CloseNewRouteDoneDialog(); }
 
 bool GameCompanyUi::IsMainHudOpen() const {
     GameWorld* world = GameServices::World();

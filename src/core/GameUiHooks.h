@@ -26,6 +26,10 @@ public:
     bool TakeDeferredOfflineDialog() override;
     int32_t CurrentStateId() const override;
     engine::Camera* CurrentStateCamera() override;
+    bool IsAdReady(std::string_view placement) const override;
+    bool HasLoadedAd() const override;
+    void LoadAd(std::string_view placement) override;
+    void SavePlayerToSlot(int32_t slot) override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {
@@ -39,8 +43,19 @@ public:
     void ShowUnlockNotification(int32_t kind, int32_t count) override;
     void ShowNpcDialog(std::string_view text, std::function<void()> confirm) override;
     void PostGuiMessage(std::string_view name) override;
-    // The coin-shortage offer, in the cost dialog until the advert offer dialogs exist.
+    // The offers open their advert-offer dialogs.
     void ShowAdvertForCoins(model::AdvertOffer offer) override;
+    void ShowAdvertForFatigue(model::AdvertOffer offer) override;
+    void ShowAdvertForMana(model::AdvertOffer offer) override;
+    void ShowAdvertForSaveTimeCard(model::AdvertOffer offer) override;
+    void ShowAdvertForPromotion(model::AdvertOffer offer) override;
+    void ShowOfflineBenefitsDialog(model::AdvertOffer offer) override;
+    bool CanShowOfflineBenefitsDialog() const override;
+    void ShowSpeedUpDialog(int32_t kind, std::function<void()> confirm, std::function<void()> diamonds) override;
+    void CloseSpeedUpDialog() override;
+    void ShowNewRouteDoneDialog(std::string_view cityName, std::string_view text) override;
+    bool CanShowNewRouteDoneDialog() const override;
+    void CloseNewRouteDoneDialog() override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
 };

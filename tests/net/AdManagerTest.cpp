@@ -25,13 +25,16 @@ public:
     bool hasPlayer = true;
     int saves = 0;
     Action useTicket, watchAdvert;
+    bool acceptSkipDialog = true;
     std::vector<std::string> toasts;
 
     model::PBViewUser* Player() override { return hasPlayer ? &player : nullptr; }
     void SavePlayer() override { ++saves; }
-    void ShowSkipAdDialog(Action use, Action watch) override {
+    bool ShowSkipAdDialog(Action use, Action watch) override {
+        if (!acceptSkipDialog) return false;
         useTicket = std::move(use);
         watchAdvert = std::move(watch);
+        return true;
     }
     void ShowToast(std::string_view text) override { toasts.emplace_back(text); }
     std::string Text(std::string_view key) const override { return std::string(key); }

@@ -32,4 +32,19 @@ inline void SaveScreenshot(const engine::Image& image, const std::string& name, 
     EXPECT_TRUE(engine::SavePng(image, folder + "/" + name + ".png", &error)) << error;
 }
 
+// The pixel at a UI point of a 1280 x 720 canvas (UI (0, 0) is the centre, y up).
+inline engine::Rgba8 UiPixel(const engine::Image& img, float x, float y) {
+    return img.At(static_cast<int>(640 + x), static_cast<int>(360 - y));
+}
+
+// The pixels of a UI rectangle for which the test holds.
+template <typename Test>
+int CountUiPixels(const engine::Image& img, engine::Rect r, Test test) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+            if (test(UiPixel(img, static_cast<float>(x), static_cast<float>(y)))) ++n;
+    return n;
+}
+
 }  // namespace testing_support

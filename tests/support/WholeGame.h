@@ -75,6 +75,14 @@ protected:
         EngineTest::TearDown();
     }
 
+    // The wall clock jumps on, as across time away between a close and the next start.
+    void MoveWallClockOn(int64_t seconds) {
+        const int64_t now = wallClock_->Ticks();
+        wallClock_.reset();
+        wallClock_ = std::make_unique<app::HeadlessClock>(now + seconds * engine::DateTime::kTicksPerSecond);
+        wallClock_->Install();
+    }
+
     // The main level, as the game starts it.
     void Boot(bool unattended) {
         // Whatever part of the boot is done is taken down again, even after a failed step.

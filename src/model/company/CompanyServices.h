@@ -54,6 +54,9 @@ public:
     virtual void ShowAdvertForPromotion(AdvertOffer /*offer*/) {}
     // The offline-income dialog: `cancelLabel` and `cancel` are its double button.
     virtual void ShowOfflineBenefitsDialog(AdvertOffer /*offer*/) {}
+    // The offline coins wait behind the main HUD's offline button (true: the button
+    // shows) or no longer do.
+    virtual void SetOfflineBenefitPending(bool /*pending*/) {}
     // Whether the offline-income dialog may open now.
     virtual bool CanShowOfflineBenefitsDialog() const { return true; }
     // The speed-up dialog of a kind; `confirm` uses a time card or an advert, `diamonds`

@@ -26,13 +26,16 @@ constexpr std::string_view kDroppedLog = "Adverts: reward of {0} dropped while a
 constexpr std::string_view kNoRewardLog = "Adverts: placement {0} has no reward step";
 constexpr std::string_view kNoPlayerLog = "Adverts: no player record; the advert is not counted";
 
+// The skip-advert dialog's kind of request (the only one there is).
+constexpr int32_t kSkipAdCategory = 1;
+
 // The live player record and the game's dialogs.
 class GameAdHost : public AdHost {
 public:
     model::PBViewUser* Player() override { return model::ModelServices::User(); }
     void SavePlayer() override { model::ModelServices::Saves().SaveUser(); }
-    void ShowSkipAdDialog(Action useTicket, Action watchAdvert) override {
-        ui::UIUtil::ShowCommonDialog(Text(AdManager::kSkipQuestionText), std::move(useTicket), std::move(watchAdvert));
+    bool ShowSkipAdDialog(Action useTicket, Action watchAdvert) override {
+        return ui::UIUtil::ShowSkipAdDialog(kSkipAdCategory, std::move(useTicket), std::move(watchAdvert));
     }
     void ShowToast(std::string_view text) override { ui::UIUtil::ShowToast(text); }
     std::string Text(std::string_view key) const override { return services::Localization::Shared().GetText(key); }
@@ -140,8 +143,11 @@ void AdManager::ShowRewardedAd(std::string_view placement) {
     }
     model::PBViewUser* player = Host().Player();
     if (player && player->skipAdTicket > 0) {
-        pendingSkipPlacement = std::string(placement);
-        Host().ShowSkipAdDialog([this] { UseSkipTicket(); }, [this] { WatchAdInstead(); });
+        // A request while the question is already asked is dropped: the question keeps
+        // the placement it was asked for.
+        std::string asked = std::exchange(pendingSkipPlacement, std::string(placement));
+        if (!Host().ShowSkipAdDialog([this] { UseSkipTicket(); }, [this] { WatchAdInstead(); }))
+            pendingSkipPlacement = std::move(asked);
         return;
     }
     PlayAd(placement);

@@ -77,8 +77,9 @@ public:
     virtual ~AdHost() = default;
     virtual model::PBViewUser* Player() = 0;
     virtual void SavePlayer() = 0;
-    // Confirm spends a ticket, cancel watches the advert.
-    virtual void ShowSkipAdDialog(Action useTicket, Action watchAdvert) = 0;
+    // Confirm spends a ticket, cancel watches the advert. False when the question cannot
+    // be asked now (one is already open or loading): then neither action will run.
+    virtual bool ShowSkipAdDialog(Action useTicket, Action watchAdvert) = 0;
     virtual void ShowToast(std::string_view text) = 0;
     virtual std::string Text(std::string_view key) const = 0;
     // The company controller that pays the rewards: the live one registered with the
@@ -90,7 +91,6 @@ class AdManager : public services::ClockAdvertFlag {
 public:
     // Text keys.
     static constexpr std::string_view kNotReadyText = "ad.notReady";
-    static constexpr std::string_view kSkipQuestionText = "ad.skipTicket.question";
     static constexpr std::string_view kLoadingText = "loading";
 
     // The process-wide manager, made on first use (its tables filled at once).

@@ -3,7 +3,13 @@
 #include "engine/input/UiBehaviours.h"
 #include "engine/scene/Templates.h"
 #include "ui/common/DialogShowcase.h"
+#include "ui/common/dialogs/AdvertOfferDialog.h"
 #include "ui/common/dialogs/ClickToClose.h"
+#include "ui/common/dialogs/FlightEventDialog.h"
+#include "ui/common/dialogs/FreeManaDialog.h"
+#include "ui/common/dialogs/OfflineBenefitsDialog.h"
+#include "ui/common/dialogs/SkipAdDialog.h"
+#include "ui/common/dialogs/SpeedUpOfferDialog.h"
 #include "ui/common/dialogs/CommonDialog.h"
 #include "ui/common/dialogs/ConfirmDialog.h"
 #include "ui/common/dialogs/Toasts.h"
@@ -50,6 +56,19 @@ void RegisterCommonUiBehaviours() {
     Add<ToastView>();
     Add<CompleteToastView>();
     Add<ClickToClose>();
+    Add<Adv2CoinDialog>();
+    Add<Adv2PromotionDialog>();
+    Add<Adv2RecoverFatigueDialog>();
+    Add<Adv2SaveTimeCardDialog>();
+    Add<DoubleGetDialog>();
+    Add<Adv2RaisePriceDialog>();
+    Add<NewRouteDoneDialog>();
+    Add<SelfLocalizedLabel>();
+    Add<FreeManaDialog>();
+    Add<OfflineBenefitsDialog>();
+    Add<SpeedUpOfferDialog>();
+    Add<FlightEventDialog>();
+    Add<SkipAdDialog>();
     Add<PriceInfo>();
     Add<RedDotBadge>();
     Add<RouteListItem>();

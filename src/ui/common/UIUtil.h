@@ -3,6 +3,7 @@
 // (each part in its own file):
 //   dialog hosting and the click queries         dialogs/DialogHost.h
 //   common, cost, maid and count-down dialogs    dialogs/CommonDialogs.h
+//   advert offers, speed-up, flight event, skip   dialogs/AdvertDialogs.h
 //   toasts and completion toasts                 dialogs/Toasts.h
 //   the busy overlay and the NPC dialogue        dialogs/BusyOverlay.h
 //   text, number and time formatting             util/UiFormat.h
@@ -15,6 +16,7 @@
 //   ui::UIUtil::ShowCommonDialog(message, [] { ... });
 //   ui::UIUtil::ShowToast(text);
 
+#include "ui/common/dialogs/AdvertDialogs.h"
 #include "ui/common/dialogs/BusyOverlay.h"
 #include "ui/common/dialogs/CommonDialogs.h"
 #include "ui/common/dialogs/DialogCallbacks.h"
@@ -34,6 +36,7 @@ namespace ui {
 
 class UIUtil : public DialogHost,
                public CommonDialogs,
+               public AdvertDialogs,
                public Toasts,
                public BusyOverlay,
                public UiFormat,

@@ -101,6 +101,16 @@ public:
     // the deferral is cleared.
     virtual bool TakeDeferredOfflineDialog() { return false; }
 
+    // The rewarded adverts: whether the placement's advert is loaded and can play, whether
+    // any advert is loaded, and a request to load the placement's advert (defaults: no
+    // advert, nothing loads).
+    virtual bool IsAdReady(std::string_view /*placement*/) const { return false; }
+    virtual bool HasLoadedAd() const { return false; }
+    virtual void LoadAd(std::string_view /*placement*/) {}
+
+    // Writes the player record to a local save slot (default: nothing is written).
+    virtual void SavePlayerToSlot(int32_t /*slot*/) {}
+
     // Plays a short sound once (not looped, volume 1) when sound is on.
     virtual void PlaySound(std::string_view /*name*/) {}
     // Plays a music track when music is on.

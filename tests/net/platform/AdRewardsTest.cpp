@@ -30,7 +30,7 @@ public:
     explicit CompanyAdHost(CompanyController& company) : company_(company) {}
     model::PBViewUser* Player() override { return &company_.User(); }
     void SavePlayer() override { ++saves; }
-    void ShowSkipAdDialog(Action, Action) override {}
+    bool ShowSkipAdDialog(Action, Action) override { return true; }
     void ShowToast(std::string_view) override {}
     std::string Text(std::string_view key) const override { return std::string(key); }
     int saves = 0;

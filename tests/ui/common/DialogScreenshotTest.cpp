@@ -40,18 +40,10 @@ protected:
         engine::UiRenderer::Draw(*canvas);
         return canvas->ReadPixels();
     }
-    // The pixel at a UI point (the 1280 x 720 UI is the canvas, centred).
-    static Rgba8 At(const engine::Image& img, float x, float y) {
-        return img.At(static_cast<int>(640 + x), static_cast<int>(360 - y));
-    }
-    // Pixels in a UI rectangle for which the test holds.
+    static Rgba8 At(const engine::Image& img, float x, float y) { return testing_support::UiPixel(img, x, y); }
     template <typename Test>
     static int Count(const engine::Image& img, engine::Rect r, Test test) {
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
-                if (test(At(img, static_cast<float>(x), static_cast<float>(y)))) ++n;
-        return n;
+        return testing_support::CountUiPixels(img, r, test);
     }
     static bool Reddish(Rgba8 p) { return p.r > 100 && p.r > 3 * p.g && p.r > 3 * p.b; }
     static bool Light(Rgba8 p) { return p.r > 200 && p.g > 200 && p.b > 200; }

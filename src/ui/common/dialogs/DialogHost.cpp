@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
+#include "model/ModelServices.h"
+#include "model/records/PBViewCompany.h"
 #include "ui/common/CommonBehaviours.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -73,8 +75,12 @@ bool DialogHost::CanResponseClick() {
 
 void DialogHost::CloseNewRouteDoneDialog() {
     DialogSlot& slot = Registry().newRouteDoneWrapper;
-    DestroyView(slot.view);
+    if (!slot.IsOpen()) return;
+    const engine::Ref<engine::Behaviour> view = slot.view;
     slot.view.Reset();
+    DestroyView(view);
+    // Only a notice that was shown leads to the level check.
+    if (model::PBViewCompany* company = model::ModelServices::LiveCompany()) company->TryLevelUp();
 }
 
 void DialogHost::ResetDialogs() {

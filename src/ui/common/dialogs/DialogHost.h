@@ -80,7 +80,8 @@ public:
     // no offer panel on the main HUD.
     static bool CanResponseClick();
 
-    // Closes the new-route notice: destroys its view at once.
+    // Closes the new-route notice: destroys its view at once and checks the company's
+    // level; nothing at all when no notice is shown.
     static void CloseNewRouteDoneDialog();
 
     // Ends every dialog, toast, overlay and pending show at once and empties the

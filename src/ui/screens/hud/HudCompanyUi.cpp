@@ -92,6 +92,14 @@ void HudCompanyUi::RefreshHudAcceleration() {
     Inner().RefreshHudAcceleration();
 }
 
+void HudCompanyUi::SetOfflineBenefitPending(bool pending) {
+    if (MainHudFrame* hud = MainHudFrame::Instance()) {
+        hud->offlineBenefitAvailable = pending;
+        if (OpenHud()) hud->ShowOfflineBenifitBtn(pending);
+    }
+    Inner().SetOfflineBenefitPending(pending);
+}
+
 // ---- handed on -------------------------------------------------------------------------
 
 void HudCompanyUi::ShowToast(std::string_view text) { Inner().ShowToast(text); }

@@ -28,6 +28,7 @@ public:
     void RefreshHudTaskBar() override;
     void RefreshHudButtons() override;
     void RefreshHudAcceleration() override;
+    void SetOfflineBenefitPending(bool pending) override;
 
     // ---- handed on ----
     void ShowToast(std::string_view text) override;

@@ -71,7 +71,10 @@ public:
     std::vector<Action> useTicket;
     model::PBViewUser* Player() override { return player; }
     void SavePlayer() override {}
-    void ShowSkipAdDialog(Action use, Action) override { useTicket.push_back(std::move(use)); }
+    bool ShowSkipAdDialog(Action use, Action) override {
+        useTicket.push_back(std::move(use));
+        return true;
+    }
     void ShowToast(std::string_view) override {}
     std::string Text(std::string_view key) const override { return std::string(key); }
 };
