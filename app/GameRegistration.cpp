@@ -21,6 +21,7 @@
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
+#include "ui/screens/settings/SettingsRegistration.h"
 #include "net/WebApiRequests.h"
 #include "net/login/LoginState.h"
 #include "net/platform/AdManager.h"
@@ -98,6 +99,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     hud::RegisterMainHud();
     // The route list and the route detail.
     routes::RegisterRouteScreens();
+    // The settings screen.
+    settings::RegisterSettingScreen();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
