@@ -74,7 +74,7 @@ protected:
         host.gui = gui.get();
         ui::UiServices::SetHost(&host);
         ui::UiServices::SetCompany(&Controller());
-        gui->Loader().RegisterTemplate(ui::FrameIdTable::Setting, settings::SettingView::kFrameTableTemplate);
+        gui->Loader().RegisterTemplate(ui::FrameIdTable::Setting, std::string(settings::SettingView::kFrameTableTemplate));
         frame = static_cast<settings::SettingFrame*>(
             gui->AddFrame(std::make_unique<settings::SettingFrame>(ui::FrameIdTable::Setting)));
         BuildConfig();

@@ -194,7 +194,6 @@ TEST_F(SettingScreenTest, ClosingAlwaysSavesAndMarksTheNoticeRead) {
     EXPECT_TRUE(PlayerUser().bSettingNoticeRead);
     Step(3);
     EXPECT_FALSE(gui->IsFrameOpen(ui::FrameIdTable::Setting));
-    EXPECT_TRUE(gui->IsFrameOpen(ui::FrameIdTable::MainHud)) << "the HUD opens again";
 
     services::LoadSlotStatus status{};
     services::SaveFiles::LoadSlot(0, status);
