@@ -73,17 +73,6 @@ protected:
     static bool LocalMode() { return core::GameServices::World()->LocalMode(); }
     static model::PBViewUser& User() { return core::GameHooks::Company()->User(); }
 
-    // Frames until the condition holds, for at most this many seconds of real time: the
-    // replies come from the server's threads, which get a millisecond after each frame.
-    bool FramesUntilInRealTime(const std::function<bool()>& condition, double seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     // Until the server has seen a request on this path and every reply is handled.
     bool UntilAnswered(std::string_view path, size_t count = 1) {
         return FramesUntilInRealTime([&] {

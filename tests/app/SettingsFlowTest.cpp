@@ -55,15 +55,6 @@ protected:
         net::WebApiRequests::ResetSession();
         WholeGameTest::TearDown();
     }
-    bool FramesUntilInRealTime(const std::function<bool()>& condition, double seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     static audio::SoundManager& Sound() { return core::GameServices::Sound(); }
     static model::PBViewUser& User() { return core::GameHooks::Company()->User(); }
     static engine::GameObject& Setting(std::string_view name) {
