@@ -26,34 +26,21 @@
 #include "net/WebApiRequests.h"
 #include "net/WebRequestMgr.h"
 #include "services/localization/Localization.h"
-#include "support/WholeGame.h"
+#include "support/OnlineWholeGame.h"
 #include "test-server/ApiServer.h"
 
 namespace {
 
 using ui::FrameIdTable;
 
-class SettingsFlowTest : public testing_support::WholeGameTest {
+class SettingsFlowTest : public testing_support::OnlineWholeGameTest {
 protected:
+    // The airport with the tutorial skipped and the HUD's column open.
     void BootWithServer() {
-        setenv(engine::net::ServerSettings::kUrlVariable, server.BaseUrl().c_str(), 1);
-        setenv(engine::net::ServerSettings::kSecretVariable, std::string(test_server::kTestSecret).c_str(), 1);
-        net::WebRequestMgr::Instance().ReloadSettings();
-        net::WebApiRequests::ResetSession();
-        Boot(false);
+        BootWithTestServer();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(FramesUntilInRealTime([] { return AtAirport(); })) << "state " << StateId();
         SkipGuides();
         UnfoldHud();
-    }
-    void TearDown() override {
-        FramesUntilInRealTime([] { return net::WebRequestMgr::Instance().InFlight() == 0; });
-        ShutDownGame();
-        unsetenv(engine::net::ServerSettings::kUrlVariable);
-        unsetenv(engine::net::ServerSettings::kSecretVariable);
-        net::WebRequestMgr::Instance().ReloadSettings();
-        net::WebApiRequests::ResetSession();
-        WholeGameTest::TearDown();
     }
     static audio::SoundManager& Sound() { return core::GameServices::Sound(); }
     static model::PBViewUser& User() { return core::GameHooks::Company()->User(); }
@@ -75,8 +62,6 @@ protected:
     static engine::Rgba8 PixelAt(const engine::Image& image, engine::Vec2 mouse) {
         return image.At(static_cast<int>(mouse.x), static_cast<int>(kScreenHeight - mouse.y));
     }
-
-    test_server::ApiServer server;
 };
 
 TEST_F(SettingsFlowTest, ThePlayerSetsTheGameUpFromTheHudsSettingsButton) {
