@@ -187,6 +187,21 @@ TEST_F(SettingScreenTest, BindingAChannelThatHasSavesShowsTheDialogAndKeepsTheCh
     EXPECT_EQ(services::AccountChannelManager::Instance().bindChannel, 3);
 }
 
+TEST_F(SettingScreenTest, ABindThatSucceedsStoresTheIdAndMovesTheGuestSavesToTheChannel) {
+    Open();
+    Post("HandleShowBindChannelMsg");
+    Post("HandleClickBindChannelMsg", 3);
+    ASSERT_NE(OpenDialog(), nullptr);
+    OpenDialog()->OnConfirm();
+    frame->identifierOfBindingChannel = "bound-77";
+    frame->OnBindChannelSuccess();
+    EXPECT_EQ(services::AccountChannelManager::StoredId(3), "bound-77");
+    services::SaveFiles::Flush();
+    EXPECT_TRUE(services::SaveFiles::ChannelHasSaves(3)) << "the guest's saves now sit under the bound channel";
+    EXPECT_FALSE(services::SaveFiles::ChannelHasSaves(0));
+    ASSERT_NE(OpenDialog(), nullptr) << "a dialog says so; its confirm logs out";
+}
+
 TEST_F(SettingScreenTest, ClosingAlwaysSavesAndMarksTheNoticeRead) {
     Open();
     gui->CloseFrame(ui::FrameIdTable::MainHud);
