@@ -23,8 +23,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlDesktop.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/SdlWindow.h"
@@ -219,6 +221,8 @@ int RunApp(const AppOptions& options, const char* argv0) {
         }
     }
     PickAudio(options.headless);
+    // The clipboard and the browser of the desktop the window is on.
+    if (!options.headless) engine::platform::Platform::Instance().SetDesktop(engine::SdlDesktop());
     RegisterBehaviours(options);
     const bool dataDirWritable = CheckDataFolder(options.headless);
     engine::SceneRenderer::Install();

@@ -23,10 +23,11 @@
 #include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
-#include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/events/EventsRegistration.h"
+#include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
+#include "ui/screens/settings/SettingsRegistration.h"
 
 namespace {
 constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
@@ -104,6 +105,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     facility::RegisterFacilityScreens();
     // The new-item notification frame.
     events::RegisterEventScreens();
+    // The settings screen.
+    settings::RegisterSettingScreen();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

@@ -43,6 +43,7 @@ GameServices::GameServices()
 GameServices::~GameServices() {
     // The world first: its states may still use the managers.
     world_.reset();
+    sound_->Shutdown();
     GameNetHooks::Uninstall();
     GameUiHooks::Uninstall();
     GameGuideHooks::Uninstall();

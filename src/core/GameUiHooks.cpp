@@ -70,6 +70,8 @@ void GameUiHost::PlayMusic(std::string_view name) {
     if (GameServices::Instance()) GameServices::Sound().PlayMusic(name);
 }
 
+audio::SoundManager* GameUiHost::Sound() { return GameServices::Instance() ? &GameServices::Sound() : nullptr; }
+
 model::CompanyController* GameUiHost::Company() {
     GameWorld* world = GameServices::World();
     if (!world) return nullptr;

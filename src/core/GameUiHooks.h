@@ -20,6 +20,7 @@ public:
     void ReportGuideClick(std::string_view objectName) override;
     void PlaySound(std::string_view name) override;
     void PlayMusic(std::string_view name) override;
+    audio::SoundManager* Sound() override;
     model::CompanyController* Company() override;
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;

@@ -7,6 +7,7 @@
 // the same saves. GAME_FLOW_LOG in the environment sends the game's log to stderr.
 // Header only: the tests that use it link the game (airport_app).
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,18 @@ protected:
     bool FramesUntil(const std::function<bool()>& condition, int frames) {
         for (int i = 0; i < frames && !condition(); ++i) Frame();
         return condition();
+    }
+    // Frames until the condition holds, for at most this many seconds of real time: the
+    // replies of a loopback server come from its threads, which get a millisecond after
+    // each frame.
+    bool FramesUntilInRealTime(const std::function<bool()>& condition, double seconds = 60) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     // The first object of this name below `under` (depth first), or null.

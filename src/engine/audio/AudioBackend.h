@@ -31,6 +31,8 @@ public:
     // Registers a clip; a clip of the same name is replaced (sources playing it stop).
     virtual void AddClip(const AudioClip& clip) = 0;
     virtual bool HasClip(std::string_view name) const = 0;
+    // Unloads a clip; sources playing it stop and stay silent until they get a clip again.
+    virtual void RemoveClip(std::string_view name) = 0;
 
     // Sources. Operations on an unknown id do nothing; IsPlaying reads false.
     virtual AudioSourceId CreateSource() = 0;

@@ -84,4 +84,13 @@ AudioClip MusicLoop(int sampleRate) {
 
 std::vector<AudioClip> StandardClips() { return {Click(), CoinChime(), MusicLoop()}; }
 
+AudioClip Notes(std::string_view name, const std::vector<Note>& notes, float peak, int sampleRate) {
+    float seconds = 0.0f;
+    for (const Note& note : notes) seconds = std::max(seconds, note.start + note.seconds);
+    std::vector<float> wave(static_cast<size_t>(std::max(0.0f, seconds) * sampleRate), 0.0f);
+    for (const Note& note : notes)
+        AddTone(wave, sampleRate, note.start, note.seconds, NoteHz(note.midi), note.level, note.decayPerSecond);
+    return ToClip(name, sampleRate, wave, peak);
+}
+
 }  // namespace engine::synth

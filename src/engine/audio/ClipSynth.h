@@ -22,4 +22,16 @@ AudioClip MusicLoop(int sampleRate = kSampleRate);
 
 std::vector<AudioClip> StandardClips();
 
+// One plucked note of a short effect: when it starts and how long it rings (seconds),
+// its pitch (MIDI number, 69 = A4), its level and how fast it decays (per second).
+struct Note {
+    float start = 0.0f;
+    float seconds = 0.2f;
+    int midi = 69;
+    float level = 1.0f;
+    float decayPerSecond = 8.0f;
+};
+// A short effect made of notes, scaled so that its loudest sample reaches `peak`.
+AudioClip Notes(std::string_view name, const std::vector<Note>& notes, float peak = 0.8f, int sampleRate = kSampleRate);
+
 }  // namespace engine::synth

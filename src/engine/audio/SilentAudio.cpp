@@ -14,6 +14,14 @@ void SilentAudio::AddClip(const AudioClip& clip) {
 
 bool SilentAudio::HasClip(std::string_view name) const { return clipSeconds_.find(name) != clipSeconds_.end(); }
 
+void SilentAudio::RemoveClip(std::string_view name) {
+    auto it = clipSeconds_.find(name);
+    if (it == clipSeconds_.end()) return;
+    for (auto& [id, source] : sources_)
+        if (source.clip == name) source.playing = false;
+    clipSeconds_.erase(it);
+}
+
 AudioSourceId SilentAudio::CreateSource() {
     AudioSourceId id = nextId_++;
     sources_[id] = Source{};

@@ -16,6 +16,7 @@ public:
     std::string_view Name() const override { return "silent"; }
     void AddClip(const AudioClip& clip) override;
     bool HasClip(std::string_view name) const override;
+    void RemoveClip(std::string_view name) override;
 
     AudioSourceId CreateSource() override;
     void DestroySource(AudioSourceId id) override;

@@ -210,8 +210,18 @@ std::string Platform::InstallId(std::string_view purpose) {
 
 std::string Platform::DeviceUniqueId() { return InstallId("device"); }
 
+void Platform::SetClipboardText(std::string text) {
+    clipboard_ = std::move(text);
+    if (desktop_.setClipboard) desktop_.setClipboard(clipboard_);
+}
+
 void Platform::OpenUrl(const std::string& url) {
-    Log::Info("Platform: would open " + net::LoggableUrl(url));
+    if (!desktop_.openUrl) {
+        Log::Info("Platform: would open " + net::LoggableUrl(url));
+        return;
+    }
+    if (desktop_.openUrl(url)) Log::Info("Platform: opened " + net::LoggableUrl(url) + " in the browser");
+    else Log::Warning("Platform: the browser did not take " + net::LoggableUrl(url));
 }
 
 void Platform::SendAnalyticsEvent(std::string_view eventId, const Entries&) {

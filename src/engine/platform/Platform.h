@@ -9,8 +9,10 @@
 //   - a rewarded advert: loads at once; showing it runs a simulated advert (see
 //     SetAdvertPresenter) that ends in "granted" then "closed", or "closed" alone when
 //     the player closes it early;
-//   - device id, system language, app version, clipboard (in memory), opening an
-//     address (logged, not opened), analytics events (their name is logged).
+//   - device id, system language, app version, the clipboard and opening an address in
+//     the browser (through the desktop's own, when the app installs it with SetDesktop;
+//     else the clipboard stays in memory and the address is only logged), analytics
+//     events (their name is logged).
 // The log names outgoing and incoming function names only, never message contents.
 // Everything here runs on the main thread.
 
@@ -53,6 +55,13 @@ struct AdvertShowing {
 // Shows a simulated advert and calls `finish` once, on a later frame, when the player
 // has watched it or closed it. Extra calls of `finish` are ignored.
 using AdvertPresenter = std::function<void(const AdvertShowing&, std::function<void(AdvertOutcome)> finish)>;
+
+// The desktop's clipboard and browser (the app fills them from SDL). openUrl returns
+// false when the address could not be handed to the browser.
+struct Desktop {
+    std::function<void(const std::string&)> setClipboard;
+    std::function<bool(const std::string&)> openUrl;
+};
 
 struct OutgoingCall {
     std::string function;
@@ -99,9 +108,12 @@ public:
     const std::string& AppVersion() const { return appVersion_; }
     void SetAppVersion(std::string version) { appVersion_ = std::move(version); }
     const std::string& ClipboardText() const { return clipboard_; }
-    void SetClipboardText(std::string text) { clipboard_ = std::move(text); }
-    // Logs the address (without its query); nothing is opened.
+    // Kept here, and given to the desktop's clipboard when there is one.
+    void SetClipboardText(std::string text);
+    // Opens the address in the desktop's browser (no shell is involved); without a
+    // desktop the address is only logged (without its query).
     void OpenUrl(const std::string& url);
+    void SetDesktop(Desktop desktop) { desktop_ = std::move(desktop); }
     // Logs the event's name; the values are not logged (they may identify the player).
     void SendAnalyticsEvent(std::string_view eventId, const Entries& values = {});
 
@@ -146,6 +158,7 @@ private:
     SystemLanguage systemLanguage_ = SystemLanguage::Other;
     std::string appVersion_ = kDefaultAppVersion;
     std::string clipboard_;
+    Desktop desktop_;
 };
 
 // Test hook: while it lives, every outgoing call is recorded; with local answers off the

@@ -85,6 +85,16 @@ void SdlAudio::AddClip(const AudioClip& clip) {
 
 bool SdlAudio::HasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
+void SdlAudio::RemoveClip(std::string_view name) {
+    auto existing = clips_.find(name);
+    if (existing == clips_.end()) return;
+    // Sources playing the clip stop before its chunk is freed.
+    for (auto& [id, source] : sources_)
+        if (source.clip == name) Halt(id, source);
+    Mix_FreeChunk(existing->second->chunk);
+    clips_.erase(existing);
+}
+
 AudioSourceId SdlAudio::CreateSource() {
     AudioSourceId id = nextId_++;
     sources_[id] = Source{};

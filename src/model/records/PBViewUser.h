@@ -166,6 +166,16 @@ public:
         --skipAdTicket;
         return true;
     }
+    // The settings screen's switches (the record is saved when the screen closes).
+    void SetSoundSwitches(bool soundOn, bool musicOn) {
+        bSoundOn = soundOn;
+        bMusicOn = musicOn;
+    }
+    void SetHighQuality(bool on) { bHighQuality = on; }
+    void SetEnergyMode(bool on) { bEnegryMode = on; }
+    // Flips the flight-status side messages; true when they are now on.
+    bool ToggleFlightStatus() { return bFlightStatus = !bFlightStatus; }
+    void MarkSettingNoticeRead() { bSettingNoticeRead = true; }
     // One more advert watched to its end, today and in all.
     void CountAdvertWatched() {
         ++advTimesToday;

@@ -34,6 +34,7 @@
 #include "ui/common/items/StaffCard.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
+#include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/common/widgets/MessageFeed.h"
 
@@ -96,6 +97,7 @@ void RegisterCommonUiBehaviours() {
     Add<StaffCard>();
     Add<ButtonColor>();
     Add<GameButton>();
+    Add<ClickSound>();
     Add<NumberRollLabel>();
     Add<CashCounterLabel>();
     Add<ProficiencyBar>();

@@ -26,6 +26,9 @@ class IModelUi;
 namespace services {
 class GameClock;
 }
+namespace audio {
+class SoundManager;
+}
 
 namespace ui {
 
@@ -115,6 +118,8 @@ public:
     virtual void PlaySound(std::string_view /*name*/) {}
     // Plays a music track when music is on.
     virtual void PlayMusic(std::string_view /*name*/) {}
+    // The sound manager whose switches the settings screen turns; null without the hub.
+    virtual audio::SoundManager* Sound() { return nullptr; }
 
     // Loads an object template by name; true once it can be copied. The default answers
     // at once from the built-in templates.

@@ -263,6 +263,29 @@ TEST_F(PlatformTest, DeviceQueries) {
     EXPECT_FALSE(log.Contains("player-secret"));
 }
 
+TEST_F(PlatformTest, TheDesktopGetsTheClipboardAndTheAddressesWhenThereIsOne) {
+    engine::Preferences prefs;
+    Platform platform(prefs);
+    std::vector<std::string> clipboard, opened;
+    bool browserTakes = true;
+    platform.SetDesktop({.setClipboard = [&](const std::string& text) { clipboard.push_back(text); },
+                         .openUrl = [&](const std::string& url) {
+                             opened.push_back(url);
+                             return browserTakes;
+                         }});
+    engine::LogCapture log;
+    platform.SetClipboardText("user-7");
+    EXPECT_EQ(clipboard, std::vector<std::string>{"user-7"});
+    EXPECT_EQ(platform.ClipboardText(), "user-7");
+    platform.OpenUrl("https://privacy.example/page?who=player-secret");
+    browserTakes = false;
+    platform.OpenUrl("https://privacy.example/other");
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(log.Contains("opened https://privacy.example/page"));
+    EXPECT_TRUE(log.Contains("did not take https://privacy.example/other"));
+    EXPECT_FALSE(log.Contains("player-secret"));
+}
+
 TEST_F(PlatformTest, SystemLanguageFollowsTheLocale) {
     struct Case {
         const char* locale;

@@ -10,6 +10,7 @@
 #include "ui/common/UiHost.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
+#include "ui/common/widgets/ClickSound.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 
@@ -147,7 +148,7 @@ void MessageButton::OnClick() {
     UiHost& host = UiServices::Host();
     if (host.IsGuideActive()) host.ReportGuideClick(gameObject().Name());
     ClickMessages::PostInt(msgname, msgData);
-    host.PlaySound(ClickMessages::kClickSound);
+    ClickSound::PlayFor(gameObject());
 }
 
 bool MessageButton::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
@@ -165,7 +166,7 @@ void GuideMessageButton::OnClick() {
     UiHost& host = UiServices::Host();
     if (bCheckNBGuide && host.IsGuideActive()) host.ReportGuideClick(gameObject().Name());
     ClickMessages::PostEmpty(msgname);
-    host.PlaySound(ClickMessages::kClickSound);
+    ClickSound::PlayFor(gameObject());
     if (GuiManager* gui = host.Gui()) gui->SetSceneClickGuard(true);
 }
 

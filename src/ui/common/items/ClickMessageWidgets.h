@@ -10,6 +10,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/common/widgets/ClickSound.h"
 
 namespace engine {
 class Label;
@@ -23,7 +24,7 @@ struct ClickMessages {
     static void PostInt(std::string_view name, int32_t value);
     static void PostText(std::string_view name, std::string_view value);
     static void PostEmpty(std::string_view name);
-    static constexpr std::string_view kClickSound = "ui_click";
+    static constexpr std::string_view kClickSound = ClickSound::kDefaultSound;
     static constexpr std::string_view kAnswerMessage = "AnswerChosenMsg";
 };
 

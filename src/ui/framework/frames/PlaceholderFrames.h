@@ -40,10 +40,6 @@ class EmptyFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class SettingFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class ActivityFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;

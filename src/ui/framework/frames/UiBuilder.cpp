@@ -46,7 +46,7 @@ constexpr Step kUndead[] = {
 constexpr Step kBuilding[] = {
     {F::InfoPopup, "InfoPopupFrame", &Make<placeholder::InfoPopupFrame>},
     {F::MainHud, "MainHudFrame", &Make<placeholder::MainHudFrame>},
-    {F::Setting, "SettingFrame", &Make<placeholder::SettingFrame>},
+    {F::Setting, "SettingFrame", &Make<PlaceholderFrame>},
     {F::StaffShop, "StaffShopFrame", &Make<placeholder::StaffShopFrame>},
     {F::FreeDiamond, "FreeDiamondFrame", &Make<placeholder::FreeDiamondFrame>},
     {F::Dialogue, "DialogueFrame", &Make<placeholder::DialogueFrame>},
