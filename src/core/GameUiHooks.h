@@ -22,6 +22,7 @@ public:
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;
     bool TakeDeferredOfflineDialog() override;
+    int32_t UnreadMailCount() const override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {

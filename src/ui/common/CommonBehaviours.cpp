@@ -15,6 +15,8 @@
 #include "ui/common/items/FlightBoardRow.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
+#include "ui/common/items/MailListItem.h"
+#include "ui/common/items/PairGameIcon.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/items/RecruitAvatarItem.h"
 #include "ui/common/items/RecruitOptions.h"
@@ -22,6 +24,7 @@
 #include "ui/common/items/RouteListItem.h"
 #include "ui/common/items/SkillItem.h"
 #include "ui/common/items/StaffCard.h"
+#include "ui/common/items/UnlockRewardItem.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
@@ -69,6 +72,9 @@ void RegisterCommonUiBehaviours() {
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();
     Add<StaffCard>();
+    Add<MailListItem>();
+    Add<UnlockRewardItem>();
+    Add<PairGameIcon>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<NumberRollLabel>();
