@@ -29,6 +29,7 @@
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "services/saves/SaveFiles.h"
+#include "OnlineGame.h"
 #include "support/WholeGame.h"
 #include "test-server/ApiServer.h"
 #include "ui/common/UIUtil.h"
@@ -39,60 +40,7 @@ using test_server::ApiServer;
 using test_server::SeenRequest;
 
 namespace api = net::api;
-
-class OnlineGame : public testing_support::WholeGameTest {
-protected:
-    // Starts the game from the main level with these server settings in the environment
-    // (an empty text leaves the variable unset) and plays until the airport is shown.
-    void BootWithServer(const std::string& url, const std::string& secret) {
-        SetVariable(engine::net::ServerSettings::kUrlVariable, url);
-        SetVariable(engine::net::ServerSettings::kSecretVariable, secret);
-        net::WebRequestMgr::Instance().ReloadSettings();
-        net::WebApiRequests::ResetSession();
-        Boot(false);
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(FramesUntilInRealTime([] { return AtAirport(); })) << "state " << StateId();
-    }
-
-    void TearDown() override {
-        // Every reply is handled while the game is still there.
-        FramesUntilInRealTime([] { return net::WebRequestMgr::Instance().InFlight() == 0; });
-        ShutDownGame();
-        unsetenv(engine::net::ServerSettings::kUrlVariable);
-        unsetenv(engine::net::ServerSettings::kSecretVariable);
-        net::WebRequestMgr::Instance().ReloadSettings();
-        net::WebApiRequests::ResetSession();
-        WholeGameTest::TearDown();
-    }
-
-    static void SetVariable(const char* name, const std::string& value) {
-        if (value.empty()) unsetenv(name);
-        else setenv(name, value.c_str(), 1);
-    }
-
-    static bool LocalMode() { return core::GameServices::World()->LocalMode(); }
-    static model::PBViewUser& User() { return core::GameHooks::Company()->User(); }
-
-    // Frames until the condition holds, for at most this many seconds of real time: the
-    // replies come from the server's threads, which get a millisecond after each frame.
-    bool FramesUntilInRealTime(const std::function<bool()>& condition, double seconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    // Until the server has seen a request on this path and every reply is handled.
-    bool UntilAnswered(std::string_view path, size_t count = 1) {
-        return FramesUntilInRealTime([&] {
-            return server.Seen(path).size() >= count && net::WebRequestMgr::Instance().InFlight() == 0;
-        }, 20);
-    }
-
-    ApiServer server;
-};
+using online_game::OnlineGame;
 
 // With a server configured the game logs in through it: the login form goes first,
 // signed, and the user id it hands out comes with every later request, whether the game
