@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/ConfigTextKeys.h"
 #include "config/SharedRecords.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
@@ -36,8 +37,8 @@ public:
     static constexpr engine::Color kObjectLevelColor{0.6f, 0.88f, 0.556f, 1};
     static constexpr engine::Color kRouteColor{0.3881f, 0.7799f, 0.9245f, 1};
     static constexpr engine::Color kUnlockColor{0.825f, 0.5364f, 0.78f, 1};
-    // The atlas the icon is drawn from unless a record names another.
-    static constexpr std::string_view kDefaultAtlas = "ui_icons";
+    // The atlas of the template's icon: an object level drawn from another one loads it.
+    static constexpr std::string_view kDefaultAtlas = config::keys::kBuildingAtlas;
     static constexpr std::string_view kCountPrefix = "x";
     static constexpr std::string_view kRouteIcon = "plane";
     static constexpr std::string_view kUnlockTextPrefix = "unlock.name.";
