@@ -10,6 +10,7 @@
 
 #include "model/company/CompanyFixture.h"
 #include "net/WebApiHost.h"
+#include "net/support/NetFixture.h"
 #include "net/WebApiRequests.h"
 #include "net/WebApiResponseHandlers.h"
 #include "net/replies/MailReplies.h"
@@ -18,33 +19,6 @@
 
 namespace company_test {
 namespace {
-
-struct QuietHost : net::WebApiHost {
-    std::vector<std::string> dialogs;
-    std::vector<bool> dialogConfirms;
-    int32_t state = 7;
-    void ShowBusy(std::string_view) override {}
-    void CloseBusy() override {}
-    void ShowDialog(std::string_view text, Action confirm) override {
-        dialogs.emplace_back(text);
-        dialogConfirms.push_back(static_cast<bool>(confirm));
-    }
-    void ShowToast(std::string_view) override {}
-    std::string Text(std::string_view key) const override { return std::string(key); }
-    bool LocalMode() const override { return true; }
-    int32_t LoginChannelId() const override { return 6; }
-    std::string AccountId() const override { return "device"; }
-    int32_t PlatformNumber() const override { return 3; }
-    bool IsAndroid() const override { return false; }
-    int32_t CurrentStateId() const override { return state; }
-    void SaveCurrentSlot() override {}
-    void ClearCompanyDataChanged() override {}
-    void RemoveGameControllers() override {}
-    void ResetSceneIfCurrent() override {}
-    void CloseAllFrames() override {}
-    void SwitchToLogin() override {}
-    void NotifyLoginFrame() override {}
-};
 
 struct Screens : net::ReplyHost, net::MailScreen, net::SettingsScreen {
     model::CompanyController* company = nullptr;
@@ -92,6 +66,8 @@ protected:
     void SetUp() override {
         CompanyTest::SetUp();
         BuildConfig();
+        host.localMode = true;
+        host.stateId = 7;
         screens.company = &Controller();
         net::WebApiRequests::SetHost(&host);
         net::ServerReplyScreens::SetHost(&screens);
@@ -123,7 +99,7 @@ protected:
         net::WebApiResponseHandlers::OnMailListReply(Reply(ListReply(mails)));
     }
 
-    QuietHost host;
+    net_test::RecordingHost host;
     Screens screens;
 };
 
@@ -216,7 +192,7 @@ TEST_F(MailRepliesTest, AClaimGrantsTheAttachmentsOfItsOwnMailOnce) {
     EXPECT_EQ(User().mana, mana + 7);
     EXPECT_EQ(Controller().FindMail(2)->attachmentState, 1);
     EXPECT_EQ(screens.seen, (std::vector<std::string>{"collect 1 granted", "collect 1 not granted", "collect 2 not granted"}));
-    EXPECT_EQ(host.dialogs.size(), 1u);
+    EXPECT_EQ(host.shown.size(), 1u);
 }
 
 TEST_F(MailRepliesTest, ADeleteRemovesTheMailItWasSentFor) {
@@ -237,11 +213,13 @@ TEST_F(MailRepliesTest, GiftCodesAndTheRealNameVerdictReachTheirScreens) {
     EXPECT_EQ(screens.seen,
               (std::vector<std::string>{"gift accepted", "gift refused", "cloud stored", "real name 1"}));
     // A verdict of 200 shows nothing; another code shows the server's message, with no action.
-    EXPECT_TRUE(host.dialogs.empty());
+    EXPECT_TRUE(host.shown.empty());
     net::WebApiResponseHandlers::OnRealNameCheckReply(Reply(R"({"code":403,"msg":"not an adult"})"));
     net::WebApiResponseHandlers::OnRealNameCheckReply(Reply(R"({"code":200})"));
-    EXPECT_EQ(host.dialogs, std::vector<std::string>{"not an adult"});
-    EXPECT_EQ(host.dialogConfirms, std::vector<bool>{false});
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].kind, net_test::RecordingHost::Shown::Dialog);
+    EXPECT_EQ(host.shown[0].text, "<not an adult>");
+    EXPECT_FALSE(host.shown[0].confirm);
     EXPECT_EQ(screens.seen.size(), 4u);
 
     // Without a settings screen the replies change nothing and do not fail.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/BalanceTables.h"
 #include "config/ConfigTextKeys.h"
 #include "config/SharedRecords.h"
 #include "engine/base/Math.h"
@@ -33,10 +34,10 @@ public:
     static constexpr int32_t kUnlockFeature = 1;
     static constexpr int32_t kUnlockRoute = 2;
     static constexpr int32_t kUnlockObjectLevel = 3;
-    // The category colours: object level, route, unlock.
-    static constexpr engine::Color kObjectLevelColor{0.6f, 0.88f, 0.556f, 1};
-    static constexpr engine::Color kRouteColor{0.3881f, 0.7799f, 0.9245f, 1};
-    static constexpr engine::Color kUnlockColor{0.825f, 0.5364f, 0.78f, 1};
+    // The category colours of the balance tables: object level, route, unlock.
+    static constexpr engine::Color kObjectLevelColor = config::BalanceTables::QualityColor0;
+    static constexpr engine::Color kRouteColor = config::BalanceTables::QualityColor1;
+    static constexpr engine::Color kUnlockColor = config::BalanceTables::QualityColor2;
     // The atlas of the template's icon: an object level drawn from another one loads it.
     static constexpr std::string_view kDefaultAtlas = config::keys::kBuildingAtlas;
     static constexpr std::string_view kCountPrefix = "x";
