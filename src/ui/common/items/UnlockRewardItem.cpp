@@ -100,6 +100,8 @@ void UnlockRewardItem::ShowCategory(engine::Color color) {
 void UnlockRewardItem::ShowReward(const config::RewardItem& reward) {
     ShowCount(reward.amount);
     Show(lb_count, !HidesCount(reward.kind));
+    // Kind 9 has an icon as a recipe reward only; as an attachment it keeps the one shown.
+    if (reward.kind == 9) return;
     if (const KindIcon* icon = IconOfKind(reward.kind)) SetIcon(icon->sprite, icon->snap);
 }
 
