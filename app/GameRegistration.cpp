@@ -15,7 +15,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
 #include "net/WebApiRequests.h"
+#include "net/login/RealNameFrame.h"
 #include "net/platform/AdManager.h"
+#include "net/replies/MailReplies.h"
+#include "net/replies/ReplyScreens.h"
+#include "net/replies/SaveReplies.h"
 #include "net/session/CompanySessionReplies.h"
 #include "services/clock/GameClock.h"
 #include "services/states/StateMachine.h"
@@ -26,6 +30,8 @@
 #include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
+#include "ui/screens/hud/MainHudFrame.h"
+#include "ui/screens/mail/MailRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
 
@@ -87,6 +93,27 @@ public:
     void SetAdditionalAdvert(bool on) override { net::AdManager::Instance().bShowAdditionalAd = on; }
 };
 
+// The game's parts of the mailbox, gift-code, cloud-save and real-name replies: the
+// company controller, the HUD's mail mark and the real-name frame.
+class GameReplyHost final : public net::ReplyHost {
+public:
+    model::CompanyController* Company() override {
+        core::GameWorld* world = core::GameServices::World();
+        return world ? dynamic_cast<model::CompanyController*>(
+                           world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId))
+                     : nullptr;
+    }
+    void RefreshHudMailMarks() override {
+        ui::GuiManager* gui = ui::GuiManager::Instance();
+        if (!gui || !gui->IsFrameOpen(ui::FrameIdTable::MainHud)) return;
+        if (auto* hudFrame = dynamic_cast<hud::MainHudFrame*>(gui->GetFrame(ui::FrameIdTable::MainHud)))
+            hudFrame->RefreshMailRedDots();
+    }
+    void RealNameResult(int32_t result) override {
+        if (net::RealNameFrame* frame = net::RealNameFrame::Instance()) frame->OnRealNameResult(result);
+    }
+};
+
 }  // namespace
 
 void RegisterGameBehaviours(const GameRegistration& registration) {
@@ -107,11 +134,18 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     events::RegisterEventScreens();
     // The settings screen.
     settings::RegisterSettingScreen();
+    // The mailbox.
+    mail::RegisterMailScreen();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
     static GameSessionHost sessionHost;
     net::CompanySessionReplies::Install(sessionHost);
+    // The mailbox, gift-code, cloud-save, debug-upload and real-name replies.
+    static GameReplyHost replyHost;
+    net::ServerReplyScreens::SetHost(&replyHost);
+    net::MailReplies::Install();
+    net::SaveReplies::Install();
     if (registration.unattended) {
         core::QueuedDialogs::SetUnattended(true);
         engine::Log::Info(kUnattendedLog);

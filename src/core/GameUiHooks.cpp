@@ -1,5 +1,7 @@
 #include "core/GameUiHooks.h"
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -71,6 +73,16 @@ void GameUiHost::PlayMusic(std::string_view name) {
 }
 
 audio::SoundManager* GameUiHost::Sound() { return GameServices::Instance() ? &GameServices::Sound() : nullptr; }
+
+int32_t GameUiHost::UnreadMailCount() const {
+    GameWorld* world = GameServices::World();
+    auto* company = world ? dynamic_cast<const model::CompanyController*>(
+                                world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId))
+                          : nullptr;
+    if (!company) return 0;
+    return static_cast<int32_t>(std::count_if(company->mails.begin(), company->mails.end(),
+                                              [](const config::MailMessage& mail) { return !mail.read; }));
+}
 
 model::CompanyController* GameUiHost::Company() {
     GameWorld* world = GameServices::World();

@@ -31,6 +31,7 @@ public:
     bool HasLoadedAd() const override;
     void LoadAd(std::string_view placement) override;
     void SavePlayerToSlot(int32_t slot) override;
+    int32_t UnreadMailCount() const override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {

@@ -84,6 +84,19 @@ inline constexpr std::string_view KeyMailAttachments = "attachments";
 inline constexpr std::string_view KeyMailSendTime = "sendTime";
 inline constexpr std::string_view KeyMailExpireTime = "expireTime";
 inline constexpr std::string_view KeyMailRead = "read";
+// The language keys of a title or body given as a JSON object (language ids 1 to 7).
+inline constexpr std::string_view KeyLang1 = "lang1";
+inline constexpr std::string_view KeyLang2 = "lang2";
+inline constexpr std::string_view KeyLang3 = "lang3";
+inline constexpr std::string_view KeyLang4 = "lang4";
+inline constexpr std::string_view KeyLang5 = "lang5";
+inline constexpr std::string_view KeyLang6 = "lang6";
+inline constexpr std::string_view KeyLang7 = "lang7";
+// Attachment names: diamonds (reward kind 3), money (2), and the kinds 98 and 99.
+inline constexpr std::string_view NameDiamond = "diamond";
+inline constexpr std::string_view NameMoney = "money";
+inline constexpr std::string_view NameKind98 = "kind98";
+inline constexpr std::string_view NameKind99 = "kind99";
 // Timed events and diamond spending.
 inline constexpr std::string_view KeyCounters = "counters";
 inline constexpr std::string_view KeyEventTimes = "times";

@@ -16,16 +16,24 @@ namespace net {
 
 namespace {
 
-using Handler = void (*)(const WebRequest&);
-
 constexpr std::string_view kNotPrivateLog =
     "Real-name check: the server address is not HTTPS; the entry is not sent";
 constexpr std::string_view kNotPrivateError = "the server address is not HTTPS";
 
 WebApiHost* gHost = nullptr;
 
-void Post(std::string_view path, RequestForm form, Handler handler) {
-    WebRequestMgr::Instance().PostForm(WebRequestMgr::ServerUrl(path), std::move(form), handler);
+RequestForm UserForm();
+
+void Post(std::string_view path, RequestForm form, WebRequestCallback handler) {
+    WebRequestMgr::Instance().PostForm(WebRequestMgr::ServerUrl(path), std::move(form), std::move(handler));
+}
+
+// A mail request's reply handler, told which mail the request was sent for.
+using MailHandler = void (*)(const WebRequest&, int32_t);
+void PostForMail(std::string_view path, int32_t mailId, MailHandler handler) {
+    RequestForm form = UserForm();
+    form.AddInt(api::KeyMailId, mailId);
+    Post(path, std::move(form), [handler, mailId](const WebRequest& request) { handler(request, mailId); });
 }
 
 void ShowBusy() { WebApiRequests::Host().ShowBusy(api::TextBusy); }
@@ -152,25 +160,19 @@ void WebApiRequests::RequestMailList(bool force) {
 void WebApiRequests::RequestMarkMailRead(int32_t mailId) {
     if (mailId < 0) return;
     ShowBusy();
-    RequestForm form = UserForm();
-    form.AddInt(api::KeyMailId, mailId);
-    Post(api::PathMarkMailRead, std::move(form), &WebApiResponseHandlers::OnMarkMailReadReply);
+    PostForMail(api::PathMarkMailRead, mailId, &WebApiResponseHandlers::OnMarkMailReadReply);
 }
 
 void WebApiRequests::RequestClaimMailAttachment(int32_t mailId) {
     if (mailId < 0) return;
     ShowBusy();
-    RequestForm form = UserForm();
-    form.AddInt(api::KeyMailId, mailId);
-    Post(api::PathClaimMailAttachment, std::move(form), &WebApiResponseHandlers::OnClaimMailAttachmentReply);
+    PostForMail(api::PathClaimMailAttachment, mailId, &WebApiResponseHandlers::OnClaimMailAttachmentReply);
 }
 
 void WebApiRequests::RequestDeleteMail(int32_t mailId) {
     if (mailId < 0) return;
     ShowBusy();
-    RequestForm form = UserForm();
-    form.AddInt(api::KeyMailId, mailId);
-    Post(api::PathDeleteMail, std::move(form), &WebApiResponseHandlers::OnDeleteMailReply);
+    PostForMail(api::PathDeleteMail, mailId, &WebApiResponseHandlers::OnDeleteMailReply);
 }
 
 void WebApiRequests::RequestRedeemGiftCode(std::string_view code) {

@@ -113,6 +113,7 @@ constexpr std::string_view kIncompleteLog = "Server reply ({0}): a field is miss
 
 struct Steps {
     std::array<SuccessStep, kApiReplyCount> success;
+    std::array<MailSettledStep, kApiReplyCount> mailSettled;
     std::function<void()> giftCodeRefused;
 };
 
@@ -196,19 +197,26 @@ void RunSuccess(ApiReply kind, const ReplyObject& reply) {
 
 std::string_view WebApiResponseHandlers::NameOf(ApiReply kind) { return kNames[static_cast<size_t>(kind)]; }
 
-void WebApiResponseHandlers::Handle(ApiReply kind, const WebRequest& request) {
+void WebApiResponseHandlers::Handle(ApiReply kind, const WebRequest& request, int32_t mailId) {
     WebApiHost& host = Host();
     host.CloseBusy();
     const Rules rules = RulesOf(kind);
     std::string_view name = NameOf(kind);
+    // Copied: the step may replace the installed steps.
+    const MailSettledStep settled = TheSteps().mailSettled[static_cast<size_t>(kind)];
+    auto settle = [&](bool succeeded) {
+        if (settled && mailId >= 0) settled(mailId, succeeded);
+    };
 
     if (request.networkError) {
         engine::Log::Info(TextUtil::Format(kNetworkLog, {name, std::string_view(request.error)}));
+        settle(false);
         Apply(rules.network, 0, nullptr);
         return;
     }
     if (request.statusCode != 200) {
         engine::Log::Info(TextUtil::Format(kStatusLog, {name, request.statusCode}));
+        settle(false);
         Apply(rules.status, request.statusCode, nullptr);
         return;
     }
@@ -216,13 +224,16 @@ void WebApiResponseHandlers::Handle(ApiReply kind, const WebRequest& request) {
     std::optional<int32_t> code = reply ? reply->Int(api::KeyCode) : std::nullopt;
     if (!code) {
         engine::Log::Warning(TextUtil::Format(kMalformedLog, {name}));
+        settle(false);
         return;
     }
     if (*code == api::CodeSuccess) {
         RunSuccess(kind, *reply);
+        settle(true);
         return;
     }
     engine::Log::Info(TextUtil::Format(kCodeLog, {name, *code}));
+    settle(false);
     if (kind == ApiReply::RedeemGiftCode && *code == api::CodeGiftCodeRefused) {
         if (TheSteps().giftCodeRefused) TheSteps().giftCodeRefused();
         return;
@@ -240,9 +251,15 @@ void WebApiResponseHandlers::OnLoginForMailReply(const WebRequest& r) { Handle(A
 void WebApiResponseHandlers::OnServerTimeReply(const WebRequest& r) { Handle(ApiReply::ServerTime, r); }
 void WebApiResponseHandlers::OnAdSwitchReply(const WebRequest& r) { Handle(ApiReply::AdSwitch, r); }
 void WebApiResponseHandlers::OnMailListReply(const WebRequest& r) { Handle(ApiReply::MailList, r); }
-void WebApiResponseHandlers::OnMarkMailReadReply(const WebRequest& r) { Handle(ApiReply::MarkMailRead, r); }
-void WebApiResponseHandlers::OnClaimMailAttachmentReply(const WebRequest& r) { Handle(ApiReply::ClaimMailAttachment, r); }
-void WebApiResponseHandlers::OnDeleteMailReply(const WebRequest& r) { Handle(ApiReply::DeleteMail, r); }
+void WebApiResponseHandlers::OnMarkMailReadReply(const WebRequest& r, int32_t mailId) {
+    Handle(ApiReply::MarkMailRead, r, mailId);
+}
+void WebApiResponseHandlers::OnClaimMailAttachmentReply(const WebRequest& r, int32_t mailId) {
+    Handle(ApiReply::ClaimMailAttachment, r, mailId);
+}
+void WebApiResponseHandlers::OnDeleteMailReply(const WebRequest& r, int32_t mailId) {
+    Handle(ApiReply::DeleteMail, r, mailId);
+}
 void WebApiResponseHandlers::OnRedeemGiftCodeReply(const WebRequest& r) { Handle(ApiReply::RedeemGiftCode, r); }
 void WebApiResponseHandlers::OnFloatParamsReply(const WebRequest& r) { Handle(ApiReply::FloatParams, r); }
 void WebApiResponseHandlers::OnIntParamsReply(const WebRequest& r) { Handle(ApiReply::IntParams, r); }
@@ -273,6 +290,10 @@ void WebApiResponseHandlers::NotifyLoginFrame() { Host().NotifyLoginFrame(); }
 
 void WebApiResponseHandlers::SetSuccessStep(ApiReply kind, SuccessStep step) {
     TheSteps().success[static_cast<size_t>(kind)] = std::move(step);
+}
+
+void WebApiResponseHandlers::SetMailSettledStep(ApiReply kind, MailSettledStep step) {
+    TheSteps().mailSettled[static_cast<size_t>(kind)] = std::move(step);
 }
 
 void WebApiResponseHandlers::SetGiftCodeRefusedStep(std::function<void()> step) {

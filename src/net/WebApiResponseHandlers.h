@@ -52,6 +52,9 @@ inline constexpr size_t kApiReplyCount = static_cast<size_t>(ApiReply::DebugSave
 // false when the reply lacked a field it needs or held one of another kind; it then has
 // changed nothing, and the handler logs it.
 using SuccessStep = std::function<bool(const ReplyObject& reply)>;
+// How a request about one mail (read, claim, delete) ended: its mail id, and whether the
+// server answered 200.
+using MailSettledStep = std::function<void(int32_t mailId, bool succeeded)>;
 
 class WebApiResponseHandlers {
 public:
@@ -60,9 +63,10 @@ public:
     static void OnServerTimeReply(const WebRequest& request);
     static void OnAdSwitchReply(const WebRequest& request);
     static void OnMailListReply(const WebRequest& request);
-    static void OnMarkMailReadReply(const WebRequest& request);
-    static void OnClaimMailAttachmentReply(const WebRequest& request);
-    static void OnDeleteMailReply(const WebRequest& request);
+    // The mail requests' replies know the mail id the request was sent for.
+    static void OnMarkMailReadReply(const WebRequest& request, int32_t mailId);
+    static void OnClaimMailAttachmentReply(const WebRequest& request, int32_t mailId);
+    static void OnDeleteMailReply(const WebRequest& request, int32_t mailId);
     static void OnRedeemGiftCodeReply(const WebRequest& request);
     static void OnFloatParamsReply(const WebRequest& request);
     static void OnIntParamsReply(const WebRequest& request);
@@ -79,8 +83,9 @@ public:
     static void OnDebugSaveUploadReply(const WebRequest& request);
 #endif
 
-    // The common frame for any reply kind (the handlers above call it).
-    static void Handle(ApiReply kind, const WebRequest& request);
+    // The common frame for any reply kind (the handlers above call it); `mailId` is the
+    // mail a mail request was sent for (-1 for the other requests).
+    static void Handle(ApiReply kind, const WebRequest& request, int32_t mailId = -1);
 
     // Saves, drops the company's data-changed handlers, removes the game controllers,
     // resets the scene state when it is current, closes every frame and goes through a
@@ -91,6 +96,10 @@ public:
 
     // Installs (or, with an empty step, removes) the success step of a reply kind.
     static void SetSuccessStep(ApiReply kind, SuccessStep step);
+    // Installs (or removes) the step that learns how a mail request ended: after its
+    // success step with true, and with false for every other outcome, before the failure
+    // shows, so that a screen waiting for the reply can take taps again.
+    static void SetMailSettledStep(ApiReply kind, MailSettledStep step);
     // The gift-code reply with code 500 (the code was refused).
     static void SetGiftCodeRefusedStep(std::function<void()> step);
     static void ClearSteps();

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "OnlineGame.h"
 #include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
@@ -29,7 +30,6 @@
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "services/saves/SaveFiles.h"
-#include "support/OnlineWholeGame.h"
 #include "test-server/ApiServer.h"
 #include "ui/common/UIUtil.h"
 
@@ -38,19 +38,7 @@ namespace {
 using test_server::SeenRequest;
 
 namespace api = net::api;
-
-class OnlineGame : public testing_support::OnlineWholeGameTest {
-protected:
-    static bool LocalMode() { return core::GameServices::World()->LocalMode(); }
-    static model::PBViewUser& User() { return core::GameHooks::Company()->User(); }
-
-    // Until the server has seen a request on this path and every reply is handled.
-    bool UntilAnswered(std::string_view path, size_t count = 1) {
-        return FramesUntilInRealTime([&] {
-            return server.Seen(path).size() >= count && net::WebRequestMgr::Instance().InFlight() == 0;
-        }, 20);
-    }
-};
+using online_game::OnlineGame;
 
 // With a server configured the game logs in through it: the login form goes first,
 // signed, and the user id it hands out comes with every later request, whether the game

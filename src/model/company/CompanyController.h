@@ -481,6 +481,16 @@ public:
     // The first offer open now whose character is not employed, or null.
     const CharacterOffer* GetOpenCharacterOffer() const;
     void RemoveMail(const config::MailMessage* mail);
+    // ---- the mailbox (CompanyTasks.cpp) ----
+    // The server's list replaces the mails, sorted unread first, then newest first.
+    void ReplaceMails(std::vector<config::MailMessage> list);
+    config::MailMessage* FindMail(int32_t mailId);
+    void MarkMailRead(int32_t mailId);
+    // Grants the attachments of the mail (coins and diamonds with their fly-ins; other
+    // kinds give nothing here), marks them collected and saves. A mail already collected,
+    // or one no longer listed, grants nothing: false.
+    bool CollectMailAttachments(int32_t mailId);
+    static constexpr int32_t kMailCollected = 2;
     // Today's adverts reached the tier's limit (3, 6 or 10).
     bool IsAdvertLimitReached(int32_t tier) const;
     void OnNewRouteCelebrated();

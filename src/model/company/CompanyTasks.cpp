@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "engine/base/DateTime.h"
@@ -13,6 +14,7 @@
 #include "model/company/CompanyInternal.h"
 #include "model/company/CompanyServices.h"
 #include "model/company/CompanyTextKeys.h"
+#include "model/ModelServices.h"
 
 namespace model {
 namespace {
@@ -36,6 +38,11 @@ constexpr int32_t kBonusDiamonds = 5;
 constexpr int32_t kBonusNotice = 3;
 constexpr int32_t kTaskToastLevel = 2;
 constexpr std::array<int32_t, 3> kAdvertLimits = {3, 6, 10};
+// Mail attachments: reward kind 2 coins, 3 diamonds; their fly-ins 1 and 2.
+constexpr int32_t kMailCoinAttachment = 2;
+constexpr int32_t kMailDiamondAttachment = 3;
+constexpr int32_t kMailCoinVfx = 1;
+constexpr int32_t kMailDiamondVfx = 2;
 
 // Condition kinds of the main tasks.
 enum TaskKind : int32_t {
@@ -237,6 +244,41 @@ const CompanyController::CharacterOffer* CompanyController::GetOpenCharacterOffe
 void CompanyController::RemoveMail(const config::MailMessage* mail) {
     if (mail == nullptr) return;
     std::erase_if(mails, [mail](const config::MailMessage& listed) { return &listed == mail; });
+}
+
+void CompanyController::ReplaceMails(std::vector<config::MailMessage> list) {
+    std::stable_sort(list.begin(), list.end(), [](const config::MailMessage& a, const config::MailMessage& b) {
+        return config::MailMessage::CompareForList(a, b) < 0;
+    });
+    mails = std::move(list);
+}
+
+config::MailMessage* CompanyController::FindMail(int32_t mailId) {
+    auto it = std::find_if(mails.begin(), mails.end(), [mailId](const config::MailMessage& m) { return m.mailId == mailId; });
+    return it == mails.end() ? nullptr : &*it;
+}
+
+void CompanyController::MarkMailRead(int32_t mailId) {
+    if (config::MailMessage* mail = FindMail(mailId)) mail->read = true;
+}
+
+bool CompanyController::CollectMailAttachments(int32_t mailId) {
+    config::MailMessage* mail = FindMail(mailId);
+    if (mail == nullptr || mail->attachmentState == kMailCollected) return false;
+    // Marked first: whatever the grants below set off cannot collect the same mail again.
+    mail->attachmentState = kMailCollected;
+    const std::vector<config::RewardItem> attachments = mail->attachments;
+    for (const config::RewardItem& item : attachments) {
+        if (item.kind == kMailCoinAttachment) {
+            EarnCash(item.amount, config::CoinIncomeReason::Gift);
+            CompanyServices::Ui().ShowGetRewardVfx(kMailCoinVfx, item.amount);
+        } else if (item.kind == kMailDiamondAttachment) {
+            AddDiamonds(item.amount, config::DiamondChangeReason::CityBoardReward);
+            CompanyServices::Ui().ShowGetRewardVfx(kMailDiamondVfx, item.amount);
+        }
+    }
+    ModelServices::Saves().SaveUser();
+    return true;
 }
 
 bool CompanyController::IsAdvertLimitReached(int32_t tier) const {

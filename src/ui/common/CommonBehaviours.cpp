@@ -24,6 +24,8 @@
 #include "ui/common/items/FlightBoardRow.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
+#include "ui/common/items/MailListItem.h"
+#include "ui/common/items/PairGameIcon.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/items/RecruitAvatarItem.h"
 #include "ui/common/items/RecruitOptions.h"
@@ -32,6 +34,7 @@
 #include "ui/common/items/SkillItem.h"
 #include "ui/common/items/SideMessageLabel.h"
 #include "ui/common/items/StaffCard.h"
+#include "ui/common/items/UnlockRewardItem.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/ClickSound.h"
@@ -95,6 +98,9 @@ void RegisterCommonUiBehaviours() {
     Add<ConfigChildItem>();
     Add<DecorationItem>();
     Add<StaffCard>();
+    Add<MailListItem>();
+    Add<UnlockRewardItem>();
+    Add<PairGameIcon>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<ClickSound>();

@@ -41,6 +41,10 @@ engine::ValueTask<bool> UiHost::LoadTemplate(std::string name) { co_return engin
 
 engine::ValueTask<const engine::Atlas*> UiHost::LoadAtlas(std::string name) { co_return engine::Atlases::Find(name); }
 
+engine::ValueTask<std::shared_ptr<const engine::Image>> UiHost::LoadTexture(std::string /*path*/) {
+    co_return std::shared_ptr<const engine::Image>{};
+}
+
 int32_t UiHost::EventTaskProgress(int32_t kind) const {
     if (kind == kTaskKindAlwaysDone) return 1;
     const model::PBViewUser* user = model::ModelServices::User();

@@ -7,6 +7,7 @@
 // and is tested, with none of it present.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace engine {
 class Atlas;
 class Camera;
+class Image;
 class GameObject;
 }  // namespace engine
 namespace model {
@@ -127,6 +129,9 @@ public:
     // Loads a sprite atlas by name; null when there is none. The default answers at once
     // from the registered atlases.
     virtual engine::ValueTask<const engine::Atlas*> LoadAtlas(std::string name);
+    // Loads a picture by resource path; null when there is none (the default: none, as
+    // the game draws its art into atlases).
+    virtual engine::ValueTask<std::shared_ptr<const engine::Image>> LoadTexture(std::string path);
 
     // Data the badges count that the saved records do not hold: unread mails, the task
     // lists of the two commercial events (1 and 2) and the player's progress for a task

@@ -20,7 +20,6 @@
 #include "model/records/PBViewUser.h"
 #include "net/WebApiHost.h"
 #include "net/WebApiRequests.h"
-#include "net/WebApiResponseHandlers.h"
 #include "net/platform/AccountChannels.h"
 #include "net/platform/PlatformBridge.h"
 #include "scene/AirportSceneManager.h"
@@ -142,27 +141,15 @@ SettingFrame::SettingFrame(int32_t id) : UiFrame(id) {
     resBarMode = ui::ResBarMode::eNotNeed;
     gInstance = this;
     services::SaveFiles::Hooks().settingsReceiver = this;
-    // The server's answers call back into the frame alive when they arrive.
-    net::WebApiResponseHandlers::SetSuccessStep(net::ApiReply::RedeemGiftCode, [](const net::ReplyObject&) {
-        if (SettingFrame* frame = Instance()) frame->OnUseGiftCodeSuccess();
-        return true;
-    });
-    net::WebApiResponseHandlers::SetGiftCodeRefusedStep([] {
-        if (SettingFrame* frame = Instance()) frame->OnUseGiftCodeFailed();
-    });
-    net::WebApiResponseHandlers::SetSuccessStep(net::ApiReply::CloudSaveUpload, [](const net::ReplyObject&) {
-        if (SettingFrame* frame = Instance()) frame->OnCouldSaveDone();
-        return true;
-    });
+    // The server's gift-code and cloud-upload answers reach the frame while it exists.
+    net::ServerReplyScreens::SetSettings(this);
 }
 
 SettingFrame::~SettingFrame() {
     if (gInstance != this) return;
     gInstance = nullptr;
     if (services::SaveFiles::Hooks().settingsReceiver == this) services::SaveFiles::Hooks().settingsReceiver = nullptr;
-    net::WebApiResponseHandlers::SetSuccessStep(net::ApiReply::RedeemGiftCode, {});
-    net::WebApiResponseHandlers::SetGiftCodeRefusedStep({});
-    net::WebApiResponseHandlers::SetSuccessStep(net::ApiReply::CloudSaveUpload, {});
+    if (net::ServerReplyScreens::Settings() == this) net::ServerReplyScreens::SetSettings(nullptr);
 }
 
 void SettingFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/replies/ReplyScreens.h"
 #include "services/saves/SaveHooks.h"
 #include "ui/framework/frames/UiFrame.h"
 
@@ -28,7 +29,7 @@ class PBViewUser;
 
 namespace settings {
 
-class SettingFrame : public ui::UiFrame, public services::CloudSaveReceiver {
+class SettingFrame : public ui::UiFrame, public services::CloudSaveReceiver, public net::SettingsScreen {
 public:
     // The energy mode's frame rates.
     static constexpr int kNormalFrameRate = 60;
@@ -88,9 +89,9 @@ public:
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
     // ---- callbacks of the server answers and the save files ----
-    void OnUseGiftCodeSuccess();
-    void OnUseGiftCodeFailed();
-    void OnCouldSaveDone();
+    void OnUseGiftCodeSuccess() override;
+    void OnUseGiftCodeFailed() override;
+    void OnCouldSaveDone() override;
     bool DownloadCloudSaveCompleted(services::CloudSave save) override;
     void OnBindChannelSuccess();
     // The view's delayed end of a cloud load: closes this frame, resumes the clock and
