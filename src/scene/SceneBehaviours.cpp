@@ -11,6 +11,9 @@
 #include "scene/ScenePreviewStart.h"
 #include "scene/SceneWidgets.h"
 #include "scene/camera/CameraRig.h"
+#include "scene/effects/LightTweens.h"
+#include "scene/effects/MeshSprites.h"
+#include "scene/effects/ScreenEffects.h"
 #include "scene/facilities/ConveyorFacility.h"
 #include "scene/facilities/Facility.h"
 #include "scene/facilities/RobotFacility.h"
@@ -25,6 +28,9 @@
 #include "scene/passengers/FlightPassengerSpawner.h"
 #include "scene/passengers/Passenger.h"
 #include "scene/passengers/PassengerRecords.h"
+#include "scene/traffic/PeopleSpawner.h"
+#include "scene/traffic/Vehicles.h"
+#include "scene/util/SceneUtilities.h"
 
 namespace scene {
 namespace {
@@ -60,6 +66,14 @@ void RegisterSceneBehaviours() {
     Add<MoneyPickup>();
     Add<MessageClickable>();
     Add<CameraRigDriver>();
+    Add<CarSpawner>();
+    Add<CarMover>();
+    Add<PeopleSpawner>();
+    Add<LightIntensityTween>();
+    Add<LightRangeTween>();
+    RegisterScreenEffects();
+    RegisterMeshSprites();
+    RegisterSceneUtilities();
 #ifdef AIRPORT_DEV_TOOLS
     Add<ScenePreviewStart>();
 #endif
