@@ -92,7 +92,7 @@ void GlowPass::BuildLayer(const Image& src, float factor) {
             t[static_cast<size_t>(y) * w + x] = {Byte(sr * inv), Byte(sg * inv), Byte(sb * inv), Byte(sa * inv)};
         }
     }
-    const float f = std::clamp(factor, 0.0f, 4.0f);
+    factor_ = std::clamp(factor, 0.0f, 4.0f);
     Rgba8* o = blur_.Pixels().data();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -104,7 +104,7 @@ void GlowPass::BuildLayer(const Image& src, float factor) {
                 sb += c.b;
                 sa += c.a;
             }
-            o[static_cast<size_t>(y) * w + x] = {Byte(sr * inv), Byte(sg * inv), Byte(sb * inv), Byte(sa * inv * f)};
+            o[static_cast<size_t>(y) * w + x] = {Byte(sr * inv), Byte(sg * inv), Byte(sb * inv), Byte(sa * inv)};
         }
     }
 }
@@ -116,10 +116,8 @@ void GlowPass::Run(const Image& src, Image& dst, float factor) {
     const Rgba8* g = blur_.Pixels().data();
     Rgba8* out = dst.Pixels().data();
     const size_t n = src.Pixels().size();
-    for (size_t i = 0; i < n; ++i) {
-        const float a = g[i].a / 255.0f;
-        out[i] = {Byte(in[i].r + g[i].r * a), Byte(in[i].g + g[i].g * a), Byte(in[i].b + g[i].b * a), in[i].a};
-    }
+    for (size_t i = 0; i < n; ++i)
+        out[i] = {Byte(in[i].r + g[i].r * factor_), Byte(in[i].g + g[i].g * factor_), Byte(in[i].b + g[i].b * factor_), in[i].a};
 }
 
 void FogPass(const Image& src, Image& dst, const Mat4& corners, Color fogColor, float density) {
@@ -153,8 +151,8 @@ void FxaaPass(const Image& src, Image& dst, Vec2 rcpFrame) {
     EnsureImageSize(dst, w, h);
     if (w == 0 || h == 0) return;
     // One screen pixel of the frame in source pixels (1 when the image is the screen).
-    const int sx = rcpFrame.x > 0 ? std::max(1, static_cast<int>(std::lround(1.0f / (rcpFrame.x * static_cast<float>(w))))) : 1;
-    const int sy = rcpFrame.y > 0 ? std::max(1, static_cast<int>(std::lround(1.0f / (rcpFrame.y * static_cast<float>(h))))) : 1;
+    const int sx = std::max(1, static_cast<int>(std::lround(rcpFrame.x * static_cast<float>(w))));
+    const int sy = std::max(1, static_cast<int>(std::lround(rcpFrame.y * static_cast<float>(h))));
     static constexpr float kEdgeThreshold = 0.125f;
     const Rgba8* in = src.Pixels().data();
     Rgba8* out = dst.Pixels().data();

@@ -33,13 +33,16 @@ public:
     static constexpr float kThreshold = 0.88f;
     static constexpr int kBlurRadius = 3;
     void Run(const Image& src, Image& dst, float factor);
-    // The blurred glow alone (transparent where nothing glows), at the source's size.
+    // The blurred bright areas alone (black where nothing glows), at the source's size;
+    // a frame gets them added times Factor().
     const Image& GlowLayer() const { return blur_; }
-    // Builds the glow layer only (for drawing it over a frame that stays where it is).
+    float Factor() const { return factor_; }
+    // Builds the glow layer only (for adding it to a frame of another size).
     void BuildLayer(const Image& src, float factor);
 
 private:
     Image mask_, tmp_, blur_;
+    float factor_ = 0;
 };
 
 // Fog from the view's corner rays (rows 0..3: top left, top right, bottom right, bottom
@@ -49,7 +52,7 @@ void FogPass(const Image& src, Image& dst, const Mat4& corners, Color fogColor, 
 
 // Edge smoothing: where the brightness contrast around a pixel exceeds a threshold, the
 // pixel is blended with its neighbours across the edge. `rcpFrame` is (1/w, 1/h) of the
-// screen; the pass steps one source pixel per screen pixel of it.
+// screen; the pass steps over one screen pixel (at least one source pixel).
 void FxaaPass(const Image& src, Image& dst, Vec2 rcpFrame);
 
 }  // namespace engine

@@ -183,9 +183,8 @@ void GlowBlinkEffect::OnRenderImage(const engine::Image& src, engine::Image& dst
         for (int x = 0; x < w; ++x) {
             const engine::Rgba8 c = in[static_cast<size_t>(y) * w + x];
             const engine::Rgba8 l = grow[std::min(sw - 1, x / kDownscale)];
-            const int a = l.a;
-            auto add = [a](uint8_t base, uint8_t glow) {
-                return static_cast<uint8_t>(std::min(255, base + glow * a / 255));
+            auto add = [f = pass_.Factor()](uint8_t base, uint8_t glow) {
+                return static_cast<uint8_t>(std::min(255.0f, static_cast<float>(base) + static_cast<float>(glow) * f));
             };
             out[static_cast<size_t>(y) * w + x] = {add(c.r, l.r), add(c.g, l.g), add(c.b, l.b), c.a};
         }
