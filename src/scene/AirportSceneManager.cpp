@@ -690,8 +690,7 @@ void AirportSceneManager::ApplyLightForHour() {
     if (!model::ModelServices::Clock()) return;
     const int32_t hour = SceneContext::Hour();
     const bool night = hour < kDayStartHour || hour > kNightStartHour;
-    if (engine::DirectionalLight* light = mainLight.Get())
-        LightIntensityTween::Begin(light->gameObject(), 0, night ? kNightIntensity : kDayIntensity);
+    if (engine::DirectionalLight* light = mainLight.Get()) light->intensity = night ? kNightIntensity : kDayIntensity;
     SetGlow(night ? kNightGlow : kDayGlow);
 }
 
