@@ -71,9 +71,24 @@ void RegisterSceneBehaviours() {
     Add<PeopleSpawner>();
     Add<LightIntensityTween>();
     Add<LightRangeTween>();
-    RegisterScreenEffects();
-    RegisterMeshSprites();
-    RegisterSceneUtilities();
+    Add<RadialBlurEffect>();
+    Add<GlowBlinkEffect>();
+    Add<GlowMaskCamera>();
+    Add<FogEffect>();
+    Add<ScreenEffect>();
+    Add<FXAA>();
+    Add<MeshMaterial>();
+    Add<SpriteInfo>();
+    Add<MeshSpriteAnimation>();
+    Add<MaterialAlphaTween>();
+    Add<MaterialColorTween>();
+    Add<ColorChannelCycler>();
+    Add<ShineSweep>();
+    Add<AutoHide>();
+    Add<AutoDestroy>();
+    Add<UpdateProcRunner>();
+    Add<CameraSizeFollower>();
+    Add<FontPrewarm>();
 #ifdef AIRPORT_DEV_TOOLS
     Add<ScenePreviewStart>();
 #endif

@@ -5,7 +5,6 @@
 #include "engine/render/Atlas.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/view3d/FieldReaders.h"
 #include "engine/view3d/MeshRenderer.h"
@@ -255,16 +254,6 @@ void ShineSweep::Update() {
         }
     }
     if (engine::MeshRenderer* r = renderer_.Get()) MeshMaterial::Of(*r).shinePosition = position;
-}
-
-void RegisterMeshSprites() {
-    engine::BehaviourRegistry::Register<MeshMaterial>(std::string(MeshMaterial::kTypeName));
-    engine::BehaviourRegistry::Register<SpriteInfo>(std::string(SpriteInfo::kTypeName));
-    engine::BehaviourRegistry::Register<MeshSpriteAnimation>(std::string(MeshSpriteAnimation::kTypeName));
-    engine::BehaviourRegistry::Register<MaterialAlphaTween>(std::string(MaterialAlphaTween::kTypeName));
-    engine::BehaviourRegistry::Register<MaterialColorTween>(std::string(MaterialColorTween::kTypeName));
-    engine::BehaviourRegistry::Register<ColorChannelCycler>(std::string(ColorChannelCycler::kTypeName));
-    engine::BehaviourRegistry::Register<ShineSweep>(std::string(ShineSweep::kTypeName));
 }
 
 }  // namespace scene

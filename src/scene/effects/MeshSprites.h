@@ -189,6 +189,4 @@ private:
     engine::Ref<engine::MeshRenderer> renderer_;
 };
 
-void RegisterMeshSprites();
-
 }  // namespace scene

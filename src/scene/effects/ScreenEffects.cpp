@@ -9,7 +9,6 @@
 #include "engine/render/CanvasTexture.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/FieldReaders.h"
@@ -302,15 +301,6 @@ void FXAA::OnRenderImage(const engine::Image& src, engine::Image& dst) {
     }
     SetFrameSize(engine::Camera::ScreenWidth(), engine::Camera::ScreenHeight());
     RunMaterial(*material_, src, dst);
-}
-
-void RegisterScreenEffects() {
-    engine::BehaviourRegistry::Register<RadialBlurEffect>(std::string(RadialBlurEffect::kTypeName));
-    engine::BehaviourRegistry::Register<GlowBlinkEffect>(std::string(GlowBlinkEffect::kTypeName));
-    engine::BehaviourRegistry::Register<GlowMaskCamera>(std::string(GlowMaskCamera::kTypeName));
-    engine::BehaviourRegistry::Register<FogEffect>(std::string(FogEffect::kTypeName));
-    engine::BehaviourRegistry::Register<ScreenEffect>(std::string(ScreenEffect::kTypeName));
-    engine::BehaviourRegistry::Register<FXAA>(std::string(FXAA::kTypeName));
 }
 
 }  // namespace scene

@@ -200,6 +200,4 @@ private:
     std::unique_ptr<ImageMaterial> material_;
 };
 
-void RegisterScreenEffects();
-
 }  // namespace scene

@@ -9,19 +9,11 @@
 #include "scene/SceneContext.h"
 #include "scene/traffic/PeopleSpawner.h"
 #include "scene/traffic/Vehicles.h"
+#include "ui/common/util/ObjectPath.h"
 
 namespace scene {
 namespace {
-
-std::vector<std::string> ReadNames(const engine::Json& fields, std::string_view key) {
-    std::vector<std::string> out;
-    const engine::Json& list = engine::json::Member(fields, key);
-    if (!list.is_array()) return out;
-    for (const engine::Json& item : list)
-        if (item.is_string()) out.push_back(item.get<std::string>());
-    return out;
-}
-
+using ui::ObjectPath;
 }  // namespace
 
 // ---- CarMover -------------------------------------------------------------------------
@@ -81,9 +73,9 @@ void CarMover::OnDestroy() {
 // ---- CarSpawner -----------------------------------------------------------------------
 
 void CarSpawner::Configure(const engine::Json& fields) {
-    startNames_ = ReadNames(fields, "start");
-    endNames_ = ReadNames(fields, "end");
-    if (engine::json::Member(fields, "prefab").is_array()) prefab = ReadNames(fields, "prefab");
+    startNames_ = ObjectPath::ReadList(fields, "start");
+    endNames_ = ObjectPath::ReadList(fields, "end");
+    if (engine::json::Member(fields, "prefab").is_array()) prefab = ObjectPath::ReadList(fields, "prefab");
     maxCars = engine::json::GetInt(fields, "maxCars", maxCars);
 }
 
@@ -92,7 +84,7 @@ void CarSpawner::Awake() {
         if (names.empty()) return;
         out.clear();
         for (const std::string& name : names) {
-            engine::GameObject* found = gameObject().FindChild(name);
+            engine::GameObject* found = ObjectPath::Resolve(gameObject(), name);
             if (!found) engine::Log::Warning("CarSpawner " + gameObject().Name() + ": no lane point " + name);
             out.emplace_back(found);
         }
@@ -136,7 +128,7 @@ void CarSpawner::SpawnCar() {
 
 void PeopleSpawner::Configure(const engine::Json& fields) {
     maxPeople = engine::json::GetInt(fields, "maxPeople", maxPeople);
-    if (engine::json::Member(fields, "peoplePrefabs").is_array()) peoplePrefabs = ReadNames(fields, "peoplePrefabs");
+    if (engine::json::Member(fields, "peoplePrefabs").is_array()) peoplePrefabs = ObjectPath::ReadList(fields, "peoplePrefabs");
 }
 
 void PeopleSpawner::Awake() {

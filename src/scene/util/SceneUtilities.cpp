@@ -6,7 +6,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/FontWarmup.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/ButtonEvents.h"
@@ -177,14 +176,6 @@ float SeededRandom::Next() {
     const float v = static_cast<float>(std::abs(state)) / 2147483648.0f;
     if (1.0f - v < 0.0000001f) return v - (Next() * 0.4f + 0.1f);
     return v;
-}
-
-void RegisterSceneUtilities() {
-    engine::BehaviourRegistry::Register<AutoHide>(std::string(AutoHide::kTypeName));
-    engine::BehaviourRegistry::Register<AutoDestroy>(std::string(AutoDestroy::kTypeName));
-    engine::BehaviourRegistry::Register<UpdateProcRunner>(std::string(UpdateProcRunner::kTypeName));
-    engine::BehaviourRegistry::Register<CameraSizeFollower>(std::string(CameraSizeFollower::kTypeName));
-    engine::BehaviourRegistry::Register<FontPrewarm>(std::string(FontPrewarm::kTypeName));
 }
 
 }  // namespace scene

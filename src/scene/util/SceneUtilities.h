@@ -182,6 +182,4 @@ private:
     float min_, max_;
 };
 
-void RegisterSceneUtilities();
-
 }  // namespace scene
