@@ -1,8 +1,5 @@
 #include "scene/util/SceneUtilities.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontWarmup.h"
@@ -127,11 +124,7 @@ void VisitHierarchy(engine::GameObject& object, Fn&& fn) {
 }  // namespace
 
 engine::GameObject* SceneObjectUtil::FindChildByName(engine::GameObject* object, std::string_view name) {
-    if (!object) return nullptr;
-    if (object->Name() == name) return object;
-    for (engine::Transform* child : object->transform().Children())
-        if (engine::GameObject* found = FindChildByName(&child->gameObject(), name)) return found;
-    return nullptr;
+    return object ? object->FindInHierarchy(name, true) : nullptr;
 }
 
 std::vector<engine::GameObject*> SceneObjectUtil::FindChildrenNameContains(engine::GameObject* object,
@@ -169,13 +162,14 @@ void ChildObjectUtil::DestroyChildren(engine::GameObject* object) {
 
 // ---- SeededRandom ---------------------------------------------------------------------
 
+void SeededRandom::SetSeed(int32_t seed) {
+    state = seed;
+    random_.Seed(static_cast<uint32_t>(seed));
+}
+
 float SeededRandom::Next() {
-    // 32-bit wrap-around, done on unsigned numbers.
-    state = static_cast<int32_t>(static_cast<uint32_t>(state) * 214013u + 2531011u);
-    if (state == std::numeric_limits<int32_t>::min()) state += 1;
-    const float v = static_cast<float>(std::abs(state)) / 2147483648.0f;
-    if (1.0f - v < 0.0000001f) return v - (Next() * 0.4f + 0.1f);
-    return v;
+    // 24 random bits: every value is a float below 1.
+    return static_cast<float>(random_.Range(0, 1 << 24)) / static_cast<float>(1 << 24);
 }
 
 }  // namespace scene

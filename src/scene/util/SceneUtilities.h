@@ -150,13 +150,14 @@ public:
     }
 };
 
-// A small deterministic generator: the same seed gives the same sequence on every
-// platform. Seeded from the engine's random source when no seed is given.
+// A random source of its own on the engine's generator: the same seed gives the same
+// sequence. Seeded from the engine's shared source when no seed is given.
 class SeededRandom {
 public:
-    SeededRandom() : state(static_cast<int32_t>(engine::Random::Shared().Range(1, 0x7FFFFFFF))) {}
-    explicit SeededRandom(int32_t seed) : state(seed) {}
-    void SetSeed(int32_t seed) { state = seed; }
+    SeededRandom() { SetSeed(engine::Random::Shared().Range(1, 0x7FFFFFFF)); }
+    explicit SeededRandom(int32_t seed) { SetSeed(seed); }
+    void SetSeed(int32_t seed);
+    // The seed last set.
     int32_t GetSeed() const { return state; }
     // A float in [0, 1).
     float Next();
@@ -167,7 +168,8 @@ public:
     bool Chance(float p) { return Next() < p; }
 
 private:
-    int32_t state;
+    int32_t state = 0;
+    engine::Random random_;
 };
 
 // The range a float field keeps to (for the editors of scene data).
