@@ -52,23 +52,21 @@ void CarMover::Update() {
     transform().SetPosition(next);
 }
 
-void CarMover::Arrive() {
+void CarMover::Leave() {
     if (counted_) {
         counted_ = false;
         --CarSpawner::currentCars;
     }
     if (AirportSceneManager* manager = AirportSceneManager::Instance()) manager->RemoveCar(*this);
+}
+
+void CarMover::Arrive() {
+    Leave();
     engine::Destroy(&gameObject());
 }
 
-void CarMover::OnDestroy() {
-    // A car removed with its scene leaves the count as an arrived one does.
-    if (counted_) {
-        counted_ = false;
-        --CarSpawner::currentCars;
-    }
-    if (AirportSceneManager* manager = AirportSceneManager::Instance()) manager->RemoveCar(*this);
-}
+// A car removed with its scene leaves the count as an arrived one does.
+void CarMover::OnDestroy() { Leave(); }
 
 // ---- CarSpawner -----------------------------------------------------------------------
 

@@ -48,6 +48,8 @@ protected:
 private:
     friend class CarSpawner;
     void Arrive();
+    // Out of the live cars and their count (once).
+    void Leave();
     std::string lightName_ = "Light";
     bool counted_ = false;  // in CarSpawner::currentCars
 };

@@ -146,7 +146,7 @@ std::string MathUtil::ClampNumberText(std::string_view text, int32_t min, int32_
 
 std::string MathUtil::ColorToText(engine::Color c) {
     std::ostringstream s;
-    s << "RGBA(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+    s << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
     return s.str();
 }
 

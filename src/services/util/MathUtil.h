@@ -56,6 +56,7 @@ public:
     // The leading digits as a number kept within [min, max], as text. A text that does
     // not start with a digit is returned unchanged.
     static std::string ClampNumberText(std::string_view text, int32_t min, int32_t max);
+    // "(r,g,b,a)", as ParseColor reads it.
     static std::string ColorToText(engine::Color c);
     // "(r,g,b,a)": the first and last characters are dropped. Missing or bad parts read 0.
     static engine::Color ParseColor(std::string_view text);

@@ -78,6 +78,7 @@ TEST(MathUtilTest, TextsAreCutByWidthAndNumbersKeptInRange) {
     }
     const engine::Color color = MathUtil::ParseColor("(0.5,0.25,1,0.75)");
     EXPECT_EQ(color, (engine::Color{0.5f, 0.25f, 1, 0.75f}));
+    EXPECT_EQ(MathUtil::ParseColor(MathUtil::ColorToText(color)), color);
     EXPECT_EQ(MathUtil::ParseVector3("1\\2\\3"), (Vec3{1, 2, 3}));
     EXPECT_EQ(MathUtil::ParseVector2("1,x", ','), (Vec2{1, 0})) << "a bad part reads 0";
     EXPECT_EQ(MathUtil::ParseVector3List("1,2,3;4,5,6", ';', ',').size(), 2u);
