@@ -7,6 +7,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/FontWarmup.h"
+#include "engine/render/RecordingCanvas.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScreenHeightAdapter.h"
@@ -253,7 +254,28 @@ TEST_F(MeshSpriteTest, MaterialTweensClampTheirFactor) {
     EXPECT_FLOAT_EQ(renderer->color.g, 0.4f) << "the alpha tween keeps the colour";
 }
 
-// ---- image effects --------------------------------------------------------------------
+// ---- image effects ----
+
+// The frame's passes run after the scene and draw their result over it; the
+// high-quality passes only while the switch is on.
+TEST_F(SceneExtrasTest, TheFramePassesRunWithTheirEffectsAndTheHighQualitySwitch) {
+    engine::RecordingCanvas canvas(64, 36);
+    GameObject* cam = GameObject::Create("Cam");
+    auto* fxaa = cam->AddComponent<scene::FXAA>();
+    fxaa->shader = std::string(scene::ImageShaders::kFxaa);
+    StepFrames(1);
+    ASSERT_EQ(scene::ImageEffect::ActiveCount(), 1);
+    scene::ImageEffect::SetHighQuality(false);
+    scene::ImageEffect::RenderEffects(canvas);
+    EXPECT_EQ(canvas.Count(engine::RecordingCanvas::Op::Texture), 0u) << "low quality: nothing runs";
+    scene::ImageEffect::SetHighQuality(true);
+    scene::ImageEffect::RenderEffects(canvas);
+    EXPECT_EQ(canvas.Count(engine::RecordingCanvas::Op::Texture), 1u);
+    scene::ImageEffect::SetHighQuality(false);
+    engine::Destroy(cam);
+    StepFrames(1);
+    EXPECT_EQ(scene::ImageEffect::ActiveCount(), 0);
+}
 
 engine::Image Gradient(int w, int h) {
     engine::Image image(w, h);
@@ -286,28 +308,35 @@ TEST_F(SceneExtrasTest, TheBlurKeepsItsRadiusInRangeAndWithoutItsPassCopies) {
     EXPECT_EQ(blur->Material(), nullptr);
 }
 
-TEST_F(SceneExtrasTest, FogCornersAreTheFrustumsRaysAndZeroForAZeroFieldOfView) {
-    const engine::Mat4 none = scene::FogEffect::FrustumCorners(0, 0.3f, 100, 16.0f / 9, engine::Vec3::Right(),
-                                                               engine::Vec3::Up(), engine::Vec3::Forward());
-    const engine::Mat4 wide = scene::FogEffect::FrustumCorners(90, 1, 10, 1, engine::Vec3::Right(), engine::Vec3::Up(),
-                                                               engine::Vec3::Forward());
+TEST_F(SceneExtrasTest, FogCornersAreTheFrustumsRaysAndCollapseForADegenerateCamera) {
+    using engine::Vec3;
+    auto corners = [](float fov, float nearClip, float farClip, float aspect) {
+        return scene::FogEffect::FrustumCorners(fov, nearClip, farClip, aspect, Vec3::Right(), Vec3::Up(), Vec3::Forward());
+    };
+    auto ray = [](const engine::Mat4& m, int r) { return Vec3{m.At(r, 0), m.At(r, 1), m.At(r, 2)}; };
+    // A 90 degree square view: corners at (+-1, +-1, 1) scaled to sqrt(3) x far.
+    const engine::Mat4 wide = corners(90, 1, 10, 1);
+    const Vec3 expected[4] = {{-1, 1, 1}, {1, 1, 1}, {1, -1, 1}, {-1, -1, 1}};  // TL, TR, BR, BL
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
-        // With no field of view every corner ray is the forward ray scaled by far / near ... of length 0 here.
-        EXPECT_NEAR(none.At(r, 0), 0, 1e-6f);
-        EXPECT_NEAR(none.At(r, 3), 0, 1e-6f);
-        // A 90 degree square view: corners at (+-1, +-1, 1), length sqrt(3) x 10.
-        const engine::Vec3 ray{wide.At(r, 0), wide.At(r, 1), wide.At(r, 2)};
-        EXPECT_NEAR(ray.Length(), std::sqrt(3.0f) * 10, 1e-3f);
-        EXPECT_NEAR(std::abs(ray.x), ray.z, 1e-3f);
+        const Vec3 got = ray(wide, r), want = expected[r] * 10;
+        EXPECT_NEAR(got.x, want.x, 1e-3f);
+        EXPECT_NEAR(got.y, want.y, 1e-3f);
+        EXPECT_NEAR(got.z, want.z, 1e-3f);
+        EXPECT_EQ(wide.At(r, 3), 0);
     }
-    EXPECT_LT(wide.At(0, 0), 0);  // top left
-    EXPECT_GT(wide.At(0, 1), 0);
-    EXPECT_GT(wide.At(2, 0), 0);  // bottom right
-    EXPECT_LT(wide.At(2, 1), 0);
+    // No field of view: the four corners are the view's axis, as far as the far plane.
+    // No near distance: no frustum, and zero rays instead of a division by zero.
+    const engine::Mat4 narrow = corners(0, 0.3f, 100, 16.0f / 9), flat = corners(60, 0, 100, 16.0f / 9);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(ray(narrow, r).z, 100, 1e-3f);
+        EXPECT_NEAR(ray(narrow, r).x, 0, 1e-6f);
+        EXPECT_EQ(ray(flat, r), Vec3::Zero());
+    }
 }
 
-TEST_F(SceneExtrasTest, FxaaTakesTheScreenSizeAndRunsOnlyWithTheHighQualitySwitch) {
+TEST_F(SceneExtrasTest, FxaaTakesTheScreenSizeAndSoftensHardEdges) {
     GameObject* cam = GameObject::Create("Cam");
     auto* fxaa = cam->AddComponent<scene::FXAA>();
     fxaa->shader = std::string(scene::ImageShaders::kFxaa);
