@@ -26,6 +26,9 @@
 #include "scene/SceneHost.h"
 #include "scene/SceneNames.h"
 #include "scene/camera/CameraRig.h"
+#include "scene/effects/LightTweens.h"
+#include "scene/effects/ScreenEffects.h"
+#include "scene/traffic/Vehicles.h"
 #include "scene/facilities/Facility.h"
 #include "services/clock/GameClock.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -77,6 +80,7 @@ void AirportSceneManager::Start() {
     if (auto* sign = engine::GameObject::Find(n::kSectionSignB, true)) tmp_seactionB = sign->GetComponent<engine::MeshRenderer>();
     if (engine::GameObject* root = worldMapRoot.Get()) root->SetActive(false);
     if (engine::GameObject* root = cityBoardRoot.Get()) root->SetActive(false);
+    if (engine::Camera* camera = engine::Camera::Main()) glowEffect = camera->gameObject().GetComponent<GlowBlinkEffect>();
     ApplyLightForHour();
     if (const model::PBViewUser* user = SceneContext::User()) SetOcclusionEnabled(user->bHighQuality);
 }
@@ -690,20 +694,16 @@ void AirportSceneManager::ApplyLightForHour() {
     const int32_t hour = SceneContext::Hour();
     const bool night = hour < kDayStartHour || hour > kNightStartHour;
     if (engine::DirectionalLight* light = mainLight.Get()) light->intensity = night ? kNightIntensity : kDayIntensity;
-    glowFade = night ? kNightGlow : kDayGlow;
+    SetGlow(night ? kNightGlow : kDayGlow);
 }
 
 void AirportSceneManager::StartLightTween(float target) {
-    engine::DirectionalLight* light = mainLight.Get();
-    if (!light) return;
-    engine::Tweens::Stop(light->gameObject());
-    engine::TweenParams p;
-    p.time = kLightTweenSeconds;
-    p.ease = engine::EaseType::Linear;
-    engine::Ref<engine::DirectionalLight> ref(light);
-    engine::Tweens::ValueTo(light->gameObject(), light->intensity, target, p, [ref](float v) {
-        if (engine::DirectionalLight* l = ref.Get()) l->intensity = v;
-    });
+    if (engine::DirectionalLight* light = mainLight.Get())
+        LightIntensityTween::Begin(light->gameObject(), kLightTweenSeconds, target);
+}
+
+void AirportSceneManager::SetGlow(float factor) {
+    if (GlowBlinkEffect* glow = glowEffect.Get()) glow->UpdateFadeIn(factor);
 }
 
 void AirportSceneManager::UpdateDayNight() {
@@ -720,24 +720,29 @@ void AirportSceneManager::UpdateDayNight() {
     if (night && !isNight) {
         isNight = true;
         SetCarLights(true);
-        glowFade = kNightGlow;
+        SetGlow(kNightGlow);
     } else if (!night && isNight) {
         isNight = false;
         SetCarLights(false);
-        glowFade = kDayGlow;
+        SetGlow(kDayGlow);
     }
 }
 
 void AirportSceneManager::FixedUpdate() { UpdateDayNight(); }
 
-void AirportSceneManager::RegisterCarLight(engine::GameObject& light) {
-    carLights.emplace_back(&light);
-    light.SetActive(isNight);
+void AirportSceneManager::AddCar(CarMover& car) {
+    std::erase_if(cars, [](const auto& c) { return !c; });
+    cars.emplace_back(&car);
+    car.SetLights(isNight);
+}
+
+void AirportSceneManager::RemoveCar(CarMover& car) {
+    std::erase_if(cars, [&car](const auto& c) { return !c || c.Get() == &car; });
 }
 
 void AirportSceneManager::SetCarLights(bool on) {
-    std::erase_if(carLights, [](const auto& l) { return !l; });
-    for (const auto& l : carLights) l->SetActive(on);
+    std::erase_if(cars, [](const auto& c) { return !c; });
+    for (const auto& c : cars) c->SetLights(on);
 }
 
 // ---- views --------------------------------------------------------------------------
@@ -761,9 +766,8 @@ void AirportSceneManager::ShowPairMatchGame(bool on) {
 }
 
 void AirportSceneManager::SetOcclusionEnabled(bool on) {
-    // The occlusion look has no effect component of its own; the holder carries the
-    // airport's shading and stays as the scene made it.
-    (void)on;
+    // The high-quality look: the cameras' high-quality image passes run while it is on.
+    ImageEffect::SetHighQuality(on);
 }
 
 void AirportSceneManager::RefreshSectionLabels() {
@@ -792,7 +796,7 @@ void AirportSceneManager::ClearRegistries() {
     emptyPassengerPlaces_ = 0;
     passengerCount_ = 0;
     flightPassengers_.clear();
-    carLights.clear();
+    cars.clear();
     gateAirplanes.clear();
     bInitialized = false;
     engine::Log::Info("Airport scene: registries cleared, " + std::to_string(PassengerCount()) + " passengers");

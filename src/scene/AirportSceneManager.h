@@ -40,7 +40,9 @@ struct PBPassengerInfo;
 
 namespace scene {
 
+class CarMover;
 class Facility;
+class GlowBlinkEffect;
 class Spinner;
 class MovingChar;
 class PassengerSpawner;
@@ -78,8 +80,8 @@ public:
     bool isNight = false;
     // Set by the scene state when it starts building the scene; cleared by ClearRegistries.
     bool bInitialized = false;
-    // The glow strength the day and night lighting asks for (no glow effect draws it yet).
-    float glowFade = kDayGlow;
+    // The main camera's glow, whose strength follows the day and night.
+    engine::Ref<GlowBlinkEffect> glowEffect;
 
     ~AirportSceneManager() override;
 
@@ -143,8 +145,12 @@ public:
     // ---- lighting ----
     void ApplyLightForHour();
     void UpdateDayNight();
-    void RegisterCarLight(engine::GameObject& light);
+    // The live cars: each takes the lights-on flag when it joins.
+    void AddCar(CarMover& car);
+    void RemoveCar(CarMover& car);
     void SetCarLights(bool on);
+    bool CarLightsOn() const { return isNight; }
+    const std::vector<engine::Ref<CarMover>>& Cars() const { return cars; }
 
     // ---- views ----
     void ShowWorldMap(bool on);
@@ -225,6 +231,7 @@ private:
 
     engine::GameObject* InstantiatePlaced(std::string_view templateName, const config::ObjectLevelConfig& row);
     void StartLightTween(float target);
+    void SetGlow(float factor);
     std::vector<engine::Ref<Facility>>& ListOf(FacilityCategory category);
     void Unregister();
 
@@ -243,7 +250,7 @@ private:
     size_t emptyPassengerPlaces_ = 0;
     int32_t passengerCount_ = 0;
     std::map<int32_t, int32_t> flightPassengers_;  // passengers in the scene by flight id
-    std::vector<engine::Ref<engine::GameObject>> carLights;
+    std::vector<engine::Ref<CarMover>> cars;
     std::map<int32_t, engine::Ref<engine::GameObject>> gateAirplanes;
     engine::ObjectPool* pool_ = nullptr;
     mutable std::vector<Facility*> wanderChoices_;

@@ -12,6 +12,9 @@
 #include "scene/ScenePreviewStart.h"
 #include "scene/SceneWidgets.h"
 #include "scene/camera/CameraRig.h"
+#include "scene/effects/LightTweens.h"
+#include "scene/effects/MeshSprites.h"
+#include "scene/effects/ScreenEffects.h"
 #include "scene/facilities/ConveyorFacility.h"
 #include "scene/facilities/Facility.h"
 #include "scene/facilities/RobotFacility.h"
@@ -26,6 +29,9 @@
 #include "scene/passengers/FlightPassengerSpawner.h"
 #include "scene/passengers/Passenger.h"
 #include "scene/passengers/PassengerRecords.h"
+#include "scene/traffic/PeopleSpawner.h"
+#include "scene/traffic/Vehicles.h"
+#include "scene/util/SceneUtilities.h"
 
 namespace scene {
 namespace {
@@ -62,6 +68,29 @@ void RegisterSceneBehaviours() {
     Add<MoneyPickup>();
     Add<MessageClickable>();
     Add<CameraRigDriver>();
+    Add<CarSpawner>();
+    Add<CarMover>();
+    Add<PeopleSpawner>();
+    Add<LightIntensityTween>();
+    Add<LightRangeTween>();
+    Add<RadialBlurEffect>();
+    Add<GlowBlinkEffect>();
+    Add<GlowMaskCamera>();
+    Add<FogEffect>();
+    Add<ScreenEffect>();
+    Add<FXAA>();
+    Add<MeshMaterial>();
+    Add<SpriteInfo>();
+    Add<MeshSpriteAnimation>();
+    Add<MaterialAlphaTween>();
+    Add<MaterialColorTween>();
+    Add<ColorChannelCycler>();
+    Add<ShineSweep>();
+    Add<AutoHide>();
+    Add<AutoDestroy>();
+    Add<UpdateProcRunner>();
+    Add<CameraSizeFollower>();
+    Add<FontPrewarm>();
 #ifdef AIRPORT_DEV_TOOLS
     Add<ScenePreviewStart>();
 #endif

@@ -25,6 +25,8 @@
 #include "model/records/PBViewCompany.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/facilities/Facility.h"
+#include "scene/traffic/PeopleSpawner.h"
+#include "scene/traffic/Vehicles.h"
 #include "services/clock/GameClock.h"
 #include "support/WholeGame.h"
 #include "ui/common/widgets/MessageFeed.h"
@@ -125,6 +127,12 @@ protected:
         return queued;
     }
 
+    static const std::vector<engine::Ref<scene::CarMover>>& LiveCars() {
+        static const std::vector<engine::Ref<scene::CarMover>> none;
+        scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+        return manager ? manager->Cars() : none;
+    }
+
     int linesClosed_ = 0;
 };
 
@@ -189,6 +197,20 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
     ASSERT_TRUE(FramesUntil([] { return QueuedPassengers() >= 3; }, 60 * 60)) << QueuedPassengers();
     EXPECT_EQ(route->flights[0]->status, model::FlightStatus::CheckIn);
     Screenshot("flow_busy_airport");
+
+    // The forecourt lives: cars drive along the road and people stand about. Check-in
+    // runs before dawn, so every car drives with its light on.
+    ASSERT_TRUE(FramesUntil([] { return !LiveCars().empty(); }, 10 * 60));
+    engine::GameObject* people = engine::GameObject::Find(scene::PeopleSpawner::kParentName);
+    ASSERT_NE(people, nullptr);
+    EXPECT_FALSE(people->transform().Children().empty());
+    const int hour = core::GameServices::Timer().Hour();
+    ASSERT_TRUE(hour < 7 || hour > 17) << "check-in at " << hour;
+    for (const auto& car : LiveCars()) {
+        ASSERT_TRUE(car);
+        ASSERT_TRUE(car->lightGo);
+        EXPECT_TRUE(car->lightGo->ActiveSelf());
+    }
 
     // At five the crewed flight boards and takes off with its passengers. It waits for
     // those still in the airport: a new airport's one desk of each kind serves a full

@@ -160,6 +160,10 @@ GameObject* GameObject::Find(std::string_view name, bool includeInactive) {
     return nullptr;
 }
 
+GameObject* GameObject::FindInHierarchy(std::string_view name, bool includeInactive) {
+    return FindIn(*this, name, includeInactive);
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (auto& root : Scene::Current().Roots())
         if (GameObject* found = FirstTagged(*root, tag)) return found;

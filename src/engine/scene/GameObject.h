@@ -126,6 +126,9 @@ public:
     GameObject* FindChild(std::string_view path) const;
     // The first object in the scene with this exact name (active ones only, or all).
     static GameObject* Find(std::string_view name, bool includeInactive = false);
+    // The first object with this exact name in this object's hierarchy: the object
+    // itself first, then its descendants depth first (active ones only, or all).
+    GameObject* FindInHierarchy(std::string_view name, bool includeInactive = true);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindAllWithTag(std::string_view tag);
 

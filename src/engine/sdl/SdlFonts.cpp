@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/render/FontWarmup.h"
 #include "engine/render/RenderHooks.h"
 
 namespace engine {
@@ -120,6 +121,25 @@ Vec2 SdlFonts::Measure(std::string_view utf8, int pixelSize) {
 
 void SdlFonts::InstallMeasurer() {
     TextMetrics::SetMeasurer([](std::string_view utf8, int pixelSize) { return Instance().Measure(utf8, pixelSize); });
+    FontWarmup::SetWarmer([](std::string_view utf8, int pixelSize) { return Instance().WarmGlyphs(utf8, pixelSize); });
+}
+
+Vec2 SdlFonts::WarmGlyphs(std::string_view utf8, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {0, 0};
+    // Asking for each glyph's metrics loads it into SDL2_ttf's glyph cache.
+    int width = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (i + extra >= utf8.size()) extra = 0;
+        uint32_t cp = extra == 0 ? b : (b & (0x3Fu >> extra));
+        for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        i += extra + 1;
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (cp >= 0x20 && TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) width += advance;
+    }
+    return {static_cast<float>(width), static_cast<float>(LineSkip(pixelSize))};
 }
 
 }  // namespace engine

@@ -39,8 +39,11 @@ public:
     // Width of the widest line and height of all lines ('\n' separates lines).
     Vec2 Measure(std::string_view utf8, int pixelSize);
 
-    // Installs Measure as the engine's text measurer.
+    // Installs Measure as the engine's text measurer and WarmGlyphs as its font warmer.
     void InstallMeasurer();
+    // Loads every glyph of the text at the size into the glyph cache; returns the width
+    // of all glyphs side by side and the line height.
+    Vec2 WarmGlyphs(std::string_view utf8, int pixelSize);
 
     // The font file to use: $AIRPORT_FONT when it names a file, else the first of the
     // usual system places that holds DejaVuSans.ttf; empty when none does.

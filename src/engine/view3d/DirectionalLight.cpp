@@ -53,6 +53,7 @@ Color Lighting::Shade(Color base, Vec3 worldNormal) const {
 
 void DirectionalLight::Configure(const Json& f) {
     intensity = json::GetFloat(f, "intensity", intensity);
+    range = json::GetFloat(f, "range", range);
     color = fields::GetColor(f, "color", color);
 }
 

@@ -26,6 +26,9 @@ public:
     static constexpr float kAmbient = 0.4f;
 
     float intensity = 1.0f;
+    // How far the light reaches, for the scene design's range tweens; the shading of a
+    // light from far away does not use it.
+    float range = 10.0f;
     Color color = Color::White();
 
     ~DirectionalLight() override;
@@ -36,7 +39,7 @@ public:
     // The main light's state for this frame.
     static Lighting Current();
 
-    // Fields: "intensity", "color" [r,g,b].
+    // Fields: "intensity", "range", "color" [r,g,b].
     void Configure(const Json& fields) override;
 
 protected:

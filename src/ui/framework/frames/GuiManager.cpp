@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/ScreenHeightAdapter.h"
 #include "engine/ui/UiRoot.h"
 #include "services/util/TextUtil.h"
 #include "ui/framework/frames/TemplateRegistry.h"
@@ -50,6 +51,8 @@ void GuiManager::EnsureUiRoot() {
         root = engine::GameObject::Create(std::string(kUiRootName));
         root->SetLayer(kUiLayer);
         root->AddComponent<engine::UiRoot>();
+        // The UI's design is 1280 x 720: a screen of a taller shape gets more UI height.
+        root->AddComponent<engine::ScreenHeightAdapter>();
         root->AddComponent<engine::UiInputReceiver>();
         // Frames stay open across level changes, so their views must too.
         root->SetSurviveLevelLoad(true);
