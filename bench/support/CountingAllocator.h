@@ -2,11 +2,19 @@
 // Counts heap allocations made through the global operator new, so a benchmark can
 // report allocations per iteration.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace bench {
 
 int64_t AllocationCount();
+
+// While watching, every allocation calls WatchedAllocation, which does nothing: a
+// debugger's breakpoint on it shows where the watched frames allocate, e.g.
+//   gdb -batch -ex 'break bench::WatchedAllocation' -ex 'commands' -ex 'bt 12' -ex 'c' \
+//       -ex 'end' -ex run --args ./busy_airport_bench --benchmark_filter=Busy/1000
+void WatchAllocations(bool on);
+void WatchedAllocation(std::size_t size);
 
 // Allocations since construction.
 class AllocationScope {

@@ -198,6 +198,11 @@ private:
     engine::Ref<GridBlocker> gridBlocker_;
     engine::Ref<engine::GameObject> buildLabel_;
     engine::Ref<WorldProgressBar> progressBar_;
+    // The money popup and the speech bubble, built when first missing.
+    engine::GameObject* MoneyPopupObject();
+    engine::GameObject* BubbleObject();
+    void PrepareWidgets();
+
     engine::Ref<engine::GameObject> moneyPopup_;
     engine::Ref<engine::GameObject> bubble_;
     engine::Json pendingFields_;  // child paths, resolved when the object wakes
