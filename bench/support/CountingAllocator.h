@@ -10,9 +10,8 @@ namespace bench {
 int64_t AllocationCount();
 
 // While watching, every allocation calls WatchedAllocation, which does nothing: a
-// debugger's breakpoint on it shows where the watched frames allocate, e.g.
-//   gdb -batch -ex 'break bench::WatchedAllocation' -ex 'commands' -ex 'bt 12' -ex 'c' \
-//       -ex 'end' -ex run --args ./busy_airport_bench --benchmark_filter=Busy/1000
+// debugger's breakpoint on it (gdb: break bench::WatchedAllocation, with the commands
+// bt 12 and continue) shows where the watched frames allocate.
 void WatchAllocations(bool on);
 void WatchedAllocation(std::size_t size);
 
