@@ -377,6 +377,7 @@ void Busy(benchmark::State& state) {
 #ifdef AIRPORT_CALLGRIND
     CALLGRIND_START_INSTRUMENTATION;
 #endif
+    bench::WatchAllocations(true);
     for (auto _ : state) {
         const int64_t fsyncs = gMainFsyncs.load(std::memory_order_relaxed);
         const int64_t snapshots = services::SaveFiles::SnapshotsTaken();
@@ -401,6 +402,7 @@ void Busy(benchmark::State& state) {
                            services::SaveFiles::SnapshotsTaken() != snapshots;
         (saved ? saveFrameMs : quietFrameMs).push_back(ms(wall0, wall2));
     }
+    bench::WatchAllocations(false);
 #ifdef AIRPORT_CALLGRIND
     CALLGRIND_STOP_INSTRUMENTATION;
     const std::string dump = "busy-" + std::to_string(crowd);

@@ -2,11 +2,18 @@
 // Counts heap allocations made through the global operator new, so a benchmark can
 // report allocations per iteration.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace bench {
 
 int64_t AllocationCount();
+
+// While watching, every allocation calls WatchedAllocation, which does nothing: a
+// debugger's breakpoint on it (gdb: break bench::WatchedAllocation, with the commands
+// bt 12 and continue) shows where the watched frames allocate.
+void WatchAllocations(bool on);
+void WatchedAllocation(std::size_t size);
 
 // Allocations since construction.
 class AllocationScope {

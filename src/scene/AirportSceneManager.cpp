@@ -561,8 +561,9 @@ void AirportSceneManager::UnregisterSpawner(PassengerSpawner& spawner) {
 }
 
 void AirportSceneManager::TickSpawners() {
-    auto snapshot = allPassengerSpawners;
-    for (const auto& ref : snapshot)
+    // A copy, as a spawn may add or drop spawners; its room is kept between ticks.
+    spawnerSnapshot_.assign(allPassengerSpawners.begin(), allPassengerSpawners.end());
+    for (const auto& ref : spawnerSnapshot_)
         if (PassengerSpawner* s = ref.Get()) s->SpawnStep();
 }
 

@@ -239,6 +239,7 @@ private:
     static inline engine::Ref<Facility> detailTarget_;
 
     std::vector<engine::Ref<PassengerSpawner>> allPassengerSpawners;
+    std::vector<engine::Ref<PassengerSpawner>> spawnerSnapshot_;  // TickSpawners' copy
     std::map<int32_t, std::vector<engine::Ref<PassengerSpawner>>> passengerSpawnerDic;
     std::map<int32_t, std::vector<engine::Ref<Facility>>> facilitiesByCategory;
     std::map<int32_t, int32_t> containerCategory2Type;

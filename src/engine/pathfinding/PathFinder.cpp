@@ -507,20 +507,31 @@ float PathFinder::CostAlongCells() const {
     return total;
 }
 
+namespace {
+constexpr size_t kMinPathRoom = 32;
+}  // namespace
+
 void PathFinder::EmitPoints(Vec3 from, Vec3 to, Path& out) {
     auto centre = [this](int32_t padded) { return graph_.CellCenter(graph_.CellOfPadded(padded)); };
     auto& points = out.points;
     const bool startExact = graph_.CellAt(from) == out.startCell;
     const bool endExact = graph_.CellAt(to) == out.endCell;
     const size_t n = cells_.size();
-    points.push_back(from);
-    if (!startExact) points.push_back(centre(cells_[0]));
     // The cells next to an exact start or end stay, so the off-centre first and last
     // segments keep to their own cells; elsewhere only the turns are kept.
-    for (size_t i = 1; i + 1 < n; ++i) {
+    auto kept = [&](size_t i) {
         const bool turn = cells_[i] - cells_[i - 1] != cells_[i + 1] - cells_[i];
-        if (turn || (i == 1 && startExact) || (i + 2 == n && endExact)) points.push_back(centre(cells_[i]));
-    }
+        return turn || (i == 1 && startExact) || (i + 2 == n && endExact);
+    };
+    // A follower's path keeps its room from one search to the next; room is made once
+    // for all the points (and for some more), not point by point.
+    size_t needed = points.size() + 4;
+    for (size_t i = 1; i + 1 < n; ++i) needed += kept(i) ? 1 : 0;
+    if (points.capacity() < needed) points.reserve(std::max(needed, kMinPathRoom));
+    points.push_back(from);
+    if (!startExact) points.push_back(centre(cells_[0]));
+    for (size_t i = 1; i + 1 < n; ++i)
+        if (kept(i)) points.push_back(centre(cells_[i]));
     const Vec3 end = endExact ? to : centre(cells_[n - 1]);
     if (!(points.back() == end)) points.push_back(end);
     if (points.size() == 1) points.push_back(end);

@@ -32,7 +32,8 @@ Transform& Behaviour::transform() const { return owner_->transform(); }
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    GameObject::MarkHierarchyChanged();
+    if (owner_) GameObject::MarkTreeChanged(*owner_);
+    else GameObject::MarkHierarchyChanged();
     if (owner_ && !destroyed_) RefreshActivation();
 }
 

@@ -42,7 +42,12 @@ void CollectTagged(GameObject& object, std::string_view tag, std::vector<GameObj
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) { MarkHierarchyChanged(); }
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) { treeVersion_ = ++treeStamp_; }
+
+void GameObject::MarkTreeChanged(GameObject& object) {
+    ++hierarchyVersion_;
+    object.transform().Root()->gameObject().treeVersion_ = ++treeStamp_;
+}
 
 GameObject::~GameObject() {
     MarkHierarchyChanged();
@@ -61,6 +66,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* raw = owned.get();
     if (parent) {
+        MarkTreeChanged(*parent);
         raw->transform_.parent_ = &parent->transform_;
         parent->transform_.children_.push_back(&raw->transform_);
         parent->ownedChildren_.push_back(std::move(owned));
@@ -84,7 +90,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    MarkHierarchyChanged();
+    MarkTreeChanged(*this);
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
     bool now = ActiveInHierarchy();
@@ -111,7 +117,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour* raw = behaviour.get();
     raw->owner_ = this;
     behaviours_.push_back(std::move(behaviour));
-    MarkHierarchyChanged();
+    MarkTreeChanged(*this);
     Scene::Current().Register(raw);
     raw->RefreshActivation();  // wakes now, waits for the batch to close, or for activation
 }

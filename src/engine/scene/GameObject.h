@@ -37,11 +37,23 @@ public:
     // Activation runs OnEnable/OnDisable (and first Awake) down the hierarchy.
     void SetActive(bool active);
 
-    // Counts the changes to the object tree that a cache of it must see: an object or
-    // behaviour made, destroyed, activated or deactivated, enabled or disabled, given
-    // another parent or another place among its siblings. Poses are not counted.
+    // What a cache of the object trees must see, in three counts. TreeVersion (read on a
+    // topmost object) changes with its own tree: an object or behaviour made in it,
+    // marked for destruction, activated or deactivated, enabled or disabled, moved to
+    // another parent (both trees) or among its siblings. DeletionVersion changes when an
+    // object or behaviour anywhere is deleted (or changes without an object to tell).
+    // HierarchyVersion changes with both. Poses are not counted. A cache of one tree is
+    // current while its top is still a top and its TreeVersion and the DeletionVersion
+    // are unchanged, whatever happens in the other trees.
     static uint64_t HierarchyVersion() { return hierarchyVersion_; }
-    static void MarkHierarchyChanged() { ++hierarchyVersion_; }
+    static uint64_t DeletionVersion() { return deletionVersion_; }
+    static void MarkHierarchyChanged() {
+        ++hierarchyVersion_;
+        ++deletionVersion_;
+    }
+    uint64_t TreeVersion() const { return treeVersion_; }
+    // Marks the tree that holds `object` (its topmost ancestor's count).
+    static void MarkTreeChanged(GameObject& object);
 
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -139,6 +151,9 @@ public:
 
 private:
     static inline uint64_t hierarchyVersion_ = 0;
+    static inline uint64_t deletionVersion_ = 0;
+    static inline uint64_t treeStamp_ = 0;  // stamps are unique across trees
+    uint64_t treeVersion_ = 0;
     friend class Scene;
     friend class Transform;
     explicit GameObject(std::string name);

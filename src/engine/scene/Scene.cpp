@@ -278,6 +278,12 @@ void Scene::QueueDestroy(GameObject* object) {
     destroyQueue_.push_back({Ref<GameObject>(object), {}});
 }
 
+// A behaviour's change marks its object's tree (all trees for one without an object).
+void Scene::MarkChanged(Behaviour& behaviour) {
+    if (behaviour.owner_) GameObject::MarkTreeChanged(*behaviour.owner_);
+    else GameObject::MarkHierarchyChanged();
+}
+
 void Scene::QueueDestroy(Behaviour* behaviour) {
     if (!behaviour || behaviour->destroying_) return;
     MarkDestroying(*behaviour);
@@ -285,7 +291,7 @@ void Scene::QueueDestroy(Behaviour* behaviour) {
 }
 
 void Scene::MarkDestroying(GameObject& object) {
-    GameObject::MarkHierarchyChanged();
+    GameObject::MarkTreeChanged(object);
     ForEachObject(object, [this](GameObject& o) {
         o.destroying_ = true;
         for (size_t i = 0; i < o.behaviours_.size(); ++i) MarkDestroying(*o.behaviours_[i]);
@@ -293,7 +299,7 @@ void Scene::MarkDestroying(GameObject& object) {
 }
 
 void Scene::MarkDestroying(Behaviour& behaviour) {
-    GameObject::MarkHierarchyChanged();
+    MarkChanged(behaviour);
     if (behaviour.destroying_) return;
     behaviour.destroying_ = true;
     // A doomed behaviour no longer acts: its tasks stop now (their frames go with it).
@@ -354,7 +360,7 @@ void Scene::TearDown(GameObject* object) {
 }
 
 void Scene::ReleaseTree(GameObject& object) {
-    GameObject::MarkHierarchyChanged();
+    GameObject::MarkTreeChanged(object);
     // Out of the scene: handles read empty; ticks, waits and delayed calls stop.
     ForEachObject(object, [this](GameObject& o) {
         o.destroying_ = true;
@@ -371,7 +377,7 @@ void Scene::ReleaseTree(GameObject& object) {
 
 void Scene::TearDown(Behaviour* behaviour) {
     if (behaviour->destroyed_) return;
-    GameObject::MarkHierarchyChanged();
+    MarkChanged(*behaviour);
     MarkDestroying(*behaviour);
     if (behaviour->enabledCalled_) {
         behaviour->enabledCalled_ = false;

@@ -82,6 +82,7 @@ private:
     void QueueDestroy(Behaviour* behaviour);
     void MarkDestroying(GameObject& object);  // the object, its descendants and their behaviours
     void MarkDestroying(Behaviour& behaviour);
+    static void MarkChanged(Behaviour& behaviour);
     void DestroyNow(GameObject* object);
     void DestroyNow(Behaviour* behaviour);
     void Wake(Behaviour* behaviour);

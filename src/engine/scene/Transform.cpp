@@ -102,6 +102,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     bool wasActive = self.ActiveInHierarchy();
 
     std::unique_ptr<GameObject> owned;
+    GameObject::MarkTreeChanged(self);  // the tree it leaves
     if (parent_) {
         GameObject& oldParent = parent_->gameObject();
         std::erase(parent_->children_, this);
@@ -116,7 +117,6 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     }
     if (!owned) return;  // not in the scene tree (cannot happen for a live object)
 
-    GameObject::MarkHierarchyChanged();
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
@@ -124,6 +124,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     } else {
         Scene::Current().AddRoot(std::move(owned));
     }
+    GameObject::MarkTreeChanged(self);  // the tree it joins
 
     if (keepWorldPose) {
         SetPosition(position);
@@ -180,7 +181,7 @@ void MoveWithin(V& items, size_t from, int to) {
 
 void Transform::SetSiblingIndex(int index) {
     if (owner_.tornDown_) return;
-    GameObject::MarkHierarchyChanged();
+    GameObject::MarkTreeChanged(owner_);
     if (parent_) {
         auto& siblings = parent_->children_;
         auto it = std::find(siblings.begin(), siblings.end(), this);

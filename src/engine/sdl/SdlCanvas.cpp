@@ -60,6 +60,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::CreateOffscreen(int width, int height, std
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : SdlCanvas(renderer, nullptr) {}
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    textCache_.reserve(kTextCacheLimit);
+    textSlots_.assign(kTextSlots, -1);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ApplyClip();
 }
@@ -67,7 +69,10 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(r
 SdlCanvas::~SdlCanvas() {
     // Cached atlas uploads are keyed by canvas; a later canvas at this address must not reuse them.
     engine::CanvasTexture::InvalidateAll();
-    for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
+    for (auto& entry : textCache_) {
+        SDL_DestroyTexture(entry.texture);
+        SDL_FreeSurface(entry.rgba);
+    }
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     if (surface_) {
         // The offscreen renderer is ours; a window's renderer belongs to the window.
@@ -314,7 +319,7 @@ void SdlCanvas::DrawTexture(TextureId id, const Rect& source, const Rect& dest, 
     SDL_Color c = ToSdl(tint);
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
-    if (!flipX && DirectCopy(it->second.pixels, src, dest.x, dest.y, dest.width, dest.height, c.r, c.g, c.b, c.a)) return;
+    if (!flipX && DirectCopy(RowsOf(it->second.pixels), src, dest.x, dest.y, dest.width, dest.height, c.r, c.g, c.b, c.a)) return;
     SDL_Texture* texture = it->second.texture;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -322,7 +327,11 @@ void SdlCanvas::DrawTexture(TextureId id, const Rect& source, const Rect& dest, 
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, float y, float w, float h, uint8_t r,
+SdlCanvas::PixelRows SdlCanvas::RowsOf(const Image& image) {
+    return {image.Pixels().data(), image.Width(), image.Height(), static_cast<size_t>(image.Width())};
+}
+
+bool SdlCanvas::DirectCopy(const PixelRows& image, const SDL_Rect& source, float x, float y, float w, float h, uint8_t r,
                            uint8_t g, uint8_t b, uint8_t a) {
     if (!surface_ || !directCopies_ || image.Empty()) return false;
     // NaN and far-off rectangles fail here, before any conversion.
@@ -333,8 +342,8 @@ bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, 
     const bool colour = (r & g & b) != 255, alpha = a != 255;
     // An untinted copy at its own size has a blitter of SDL's own (a different rounding), and a fast one.
     if (dw == source.w && dh == source.h && !colour && !alpha) return false;
-    if (source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > image.Width() ||
-        source.y + source.h > image.Height())
+    if (source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > image.width ||
+        source.y + source.h > image.height)
         return false;
     // Clipped copies stay with SDL, whose clipping moves the sampling.
     if (dx < clipX0_ || dy < clipY0_ || dx + dw > clipX1_ || dy + dh > clipY1_) return false;
@@ -347,8 +356,8 @@ bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, 
     // and columns); a row wholly opaque is copied and one wholly transparent skipped.
     auto* target = static_cast<uint8_t*>(surface_->pixels);
     const int pitch = surface_->pitch;
-    const Rgba8* pixels = image.Pixels().data();
-    const size_t width = static_cast<size_t>(image.Width());
+    const Rgba8* pixels = image.data;
+    const size_t width = image.stride;
     const uint32_t incX = (static_cast<uint32_t>(source.w) << 16) / static_cast<uint32_t>(dw);
     const uint32_t incY = (static_cast<uint32_t>(source.h) << 16) / static_cast<uint32_t>(dh);
     if (copyRow_.size() < static_cast<size_t>(dw)) {
@@ -418,53 +427,120 @@ bool SdlCanvas::DirectCopy(const Image& image, const SDL_Rect& source, float x, 
 
 Vec2 SdlCanvas::MeasureText(std::string_view utf8, int pixelSize) { return SdlFonts::Instance().Measure(utf8, pixelSize); }
 
-size_t SdlCanvas::TextKeyHash::operator()(const TextKey& k) const {
-    return std::hash<std::string_view>{}(k.text) * 31u + static_cast<size_t>(k.pixelSize);
+size_t SdlCanvas::TextHash(int pixelSize, std::string_view text) {
+    return std::hash<std::string_view>{}(text) * 31u + static_cast<size_t>(pixelSize);
+}
+
+int32_t SdlCanvas::FindText(int pixelSize, std::string_view text, size_t hash) const {
+    for (size_t slot = hash & (kTextSlots - 1);; slot = (slot + 1) & (kTextSlots - 1)) {
+        const int32_t at = textSlots_[slot];
+        if (at < 0) return -1;
+        const TextEntry& e = textCache_[static_cast<size_t>(at)];
+        if (e.hash == hash && e.pixelSize == pixelSize && e.text == text) return at;
+    }
+}
+
+void SdlCanvas::IndexText(int32_t entry) {
+    size_t slot = textCache_[static_cast<size_t>(entry)].hash & (kTextSlots - 1);
+    while (textSlots_[slot] >= 0) slot = (slot + 1) & (kTextSlots - 1);
+    textSlots_[slot] = entry;
+}
+
+// Linear probing's deletion: the entries after the freed slot that would no longer be
+// reached from their home slot move back into it.
+void SdlCanvas::UnindexText(int32_t entry) {
+    size_t hole = textCache_[static_cast<size_t>(entry)].hash & (kTextSlots - 1);
+    while (textSlots_[hole] != entry) hole = (hole + 1) & (kTextSlots - 1);
+    textSlots_[hole] = -1;
+    for (size_t slot = (hole + 1) & (kTextSlots - 1); textSlots_[slot] >= 0; slot = (slot + 1) & (kTextSlots - 1)) {
+        const size_t home = textCache_[static_cast<size_t>(textSlots_[slot])].hash & (kTextSlots - 1);
+        // The entry may stay unless its home lies cyclically in (hole, slot].
+        const bool reachable = hole < slot ? (home > hole && home <= slot) : (home > hole || home <= slot);
+        if (reachable) continue;
+        textSlots_[hole] = textSlots_[slot];
+        textSlots_[slot] = -1;
+        hole = slot;
+    }
+}
+
+void SdlCanvas::UnlinkText(int32_t entry) {
+    TextEntry& e = textCache_[static_cast<size_t>(entry)];
+    if (e.newer >= 0) textCache_[static_cast<size_t>(e.newer)].older = e.older;
+    else newestText_ = e.older;
+    if (e.older >= 0) textCache_[static_cast<size_t>(e.older)].newer = e.newer;
+    else oldestText_ = e.newer;
+    e.newer = e.older = -1;
+}
+
+void SdlCanvas::LinkTextFirst(int32_t entry) {
+    TextEntry& e = textCache_[static_cast<size_t>(entry)];
+    e.newer = -1;
+    e.older = newestText_;
+    if (newestText_ >= 0) textCache_[static_cast<size_t>(newestText_)].newer = entry;
+    newestText_ = entry;
+    if (oldestText_ < 0) oldestText_ = entry;
 }
 
 SDL_Texture* SdlCanvas::LineTexture(std::string_view line, int pixelSize, int& width, int& height,
-                                     const Image*& pixels) {
-    auto found = textIndex_.find(TextKey{pixelSize, line});
-    if (found != textIndex_.end()) {
-        textCache_.splice(textCache_.begin(), textCache_, found->second);
-        width = found->second->width;
-        height = found->second->height;
-        pixels = found->second->pixels.Empty() ? nullptr : &found->second->pixels;
-        return found->second->texture;
+                                     PixelRows& pixels) {
+    const auto rowsOf = [](const TextEntry& e) {
+        return e.rgba ? PixelRows{static_cast<const Rgba8*>(e.rgba->pixels), e.rgba->w, e.rgba->h,
+                                  static_cast<size_t>(e.rgba->pitch) / sizeof(Rgba8)}
+                      : PixelRows{};
+    };
+    const size_t hash = TextHash(pixelSize, line);
+    if (const int32_t found = FindText(pixelSize, line, hash); found >= 0) {
+        if (found != newestText_) {
+            UnlinkText(found);
+            LinkTextFirst(found);
+        }
+        const TextEntry& e = textCache_[static_cast<size_t>(found)];
+        width = e.width;
+        height = e.height;
+        pixels = rowsOf(e);
+        return e.texture;
     }
     TTF_Font* font = SdlFonts::Instance().Font(pixelSize);
     if (!font) return nullptr;
-    std::string text(line);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    lineText_.assign(line);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, lineText_.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;  // text the font cannot render (empty, not UTF-8)
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     width = surface->w;
     height = surface->h;
-    Image copy;
-    if (texture && surface_) {
-        // The offscreen canvas keeps the line's pixels for its direct copies.
-        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
-            copy = Image(rgba->w, rgba->h);
-            for (int row = 0; row < rgba->h; ++row)
-                std::memcpy(copy.Pixels().data() + static_cast<size_t>(row) * static_cast<size_t>(rgba->w),
-                            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch),
-                            static_cast<size_t>(rgba->w) * 4);
-            SDL_FreeSurface(rgba);
-        }
-    }
+    // The offscreen canvas keeps the line's pixels for its direct copies.
+    SDL_Surface* rgba = texture && surface_ ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-
-    if (textCache_.size() >= kTextCacheLimit) {
-        TextEntry& oldest = textCache_.back();
-        textIndex_.erase(TextKey{oldest.pixelSize, oldest.text});
-        SDL_DestroyTexture(oldest.texture);
-        textCache_.pop_back();
+    if (rgba && (rgba->pitch % static_cast<int>(sizeof(Rgba8))) != 0) {
+        SDL_FreeSurface(rgba);  // rows not whole pixels apart: SDL draws this line itself
+        rgba = nullptr;
     }
-    textCache_.push_front(TextEntry{pixelSize, std::move(text), texture, width, height, std::move(copy)});
-    textIndex_[TextKey{pixelSize, textCache_.front().text}] = textCache_.begin();
-    pixels = textCache_.front().pixels.Empty() ? nullptr : &textCache_.front().pixels;
+
+    int32_t entry;
+    if (textCache_.size() < kTextCacheLimit) {
+        entry = static_cast<int32_t>(textCache_.size());
+        textCache_.emplace_back();
+    } else {
+        entry = oldestText_;
+        UnindexText(entry);
+        UnlinkText(entry);
+        TextEntry& oldest = textCache_[static_cast<size_t>(entry)];
+        SDL_DestroyTexture(oldest.texture);
+        SDL_FreeSurface(oldest.rgba);
+    }
+    TextEntry& e = textCache_[static_cast<size_t>(entry)];
+    e.pixelSize = pixelSize;
+    e.text.assign(line);
+    e.hash = hash;
+    e.texture = texture;
+    e.rgba = rgba;
+    e.width = width;
+    e.height = height;
+    IndexText(entry);
+    LinkTextFirst(entry);
+    pixels = rowsOf(e);
     return texture;
 }
 
@@ -477,11 +553,11 @@ void SdlCanvas::DrawText(std::string_view utf8, Vec2 topLeft, int pixelSize, Col
     float x = std::round(topLeft.x);
     ForEachLine(utf8, [&](std::string_view line) {
         int w = 0, h = 0;
-        const Image* pixels = nullptr;
+        PixelRows pixels;
         if (!line.empty()) {
             if (SDL_Texture* texture = LineTexture(line, size, w, h, pixels)) {
                 const SDL_Rect whole{0, 0, w, h};
-                if (pixels && DirectCopy(*pixels, whole, x, y, static_cast<float>(w), static_cast<float>(h), c.r, c.g,
+                if (!pixels.Empty() && DirectCopy(pixels, whole, x, y, static_cast<float>(w), static_cast<float>(h), c.r, c.g,
                                          c.b, c.a)) {
                     y += static_cast<float>(lineSkip);
                     return;

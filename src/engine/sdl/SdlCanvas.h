@@ -7,7 +7,7 @@
 // SDL's own blitter (same pixels, a fraction of its per-pixel work).
 
 #include <cstddef>
-#include <list>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,32 +73,46 @@ private:
     void Geometry(const SDL_Vertex* vertices, int count, SDL_Texture* texture);
     // Draws triangles [first, end) of geometry_, all opaque, in their order.
     void OpaqueTriangles(int first, int end);
+    // RGBA rows in memory: an image's, or a surface's (whose rows may be padded).
+    struct PixelRows {
+        const Rgba8* data = nullptr;
+        int width = 0, height = 0;
+        size_t stride = 0;  // pixels from one row to the next
+        bool Empty() const { return !data || width <= 0 || height <= 0; }
+    };
+    static PixelRows RowsOf(const Image& image);
     // The texture of one line of text at a size (white; tinted when drawn), or null;
-    // `pixels` gets its RGBA copy (offscreen canvases) or null.
-    SDL_Texture* LineTexture(std::string_view line, int pixelSize, int& width, int& height, const Image*& pixels);
+    // `pixels` gets its RGBA rows (offscreen canvases) or empty rows.
+    SDL_Texture* LineTexture(std::string_view line, int pixelSize, int& width, int& height, PixelRows& pixels);
     // Copies `source` of an image into the offscreen surface where SDL would scale or
     // tint it; false (nothing drawn) where SDL must draw it itself.
-    bool DirectCopy(const Image& image, const SDL_Rect& source, float x, float y, float w, float h, uint8_t r,
+    bool DirectCopy(const PixelRows& image, const SDL_Rect& source, float x, float y, float w, float h, uint8_t r,
                     uint8_t g, uint8_t b, uint8_t a);
 
+    // A cached line: its texture and (offscreen) its RGBA surface. The entries sit in one
+    // array that never grows past the limit, linked most recently used first, and an
+    // open-addressed index finds them by size and text; a new line past the limit takes
+    // over the least recently used entry, keeping its string's room, so that a steady
+    // stream of new texts (a counting figure) needs no allocation of the canvas's own.
     struct TextEntry {
-        int pixelSize;
+        int pixelSize = 0;
         std::string text;
-        SDL_Texture* texture;
-        int width, height;
-        Image pixels;  // offscreen canvases only
+        size_t hash = 0;
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* rgba = nullptr;  // offscreen canvases only
+        int width = 0, height = 0;
+        int32_t newer = -1, older = -1;  // neighbours in the most recently used order
     };
+    static constexpr size_t kTextSlots = kTextCacheLimit * 2;  // index slots, a power of two
+    static size_t TextHash(int pixelSize, std::string_view text);
+    int32_t FindText(int pixelSize, std::string_view text, size_t hash) const;
+    void IndexText(int32_t entry);
+    void UnindexText(int32_t entry);
+    void UnlinkText(int32_t entry);
+    void LinkTextFirst(int32_t entry);
     struct TextureEntry {
         SDL_Texture* texture;
         Image pixels;  // offscreen canvases only
-    };
-    struct TextKey {
-        int pixelSize;
-        std::string_view text;
-        bool operator==(const TextKey&) const = default;
-    };
-    struct TextKeyHash {
-        size_t operator()(const TextKey& k) const;
     };
 
     SDL_Renderer* renderer_ = nullptr;
@@ -114,9 +128,11 @@ private:
     std::vector<Rgba8> sourceRow_;   // the source row it samples, tinted and premultiplied
     std::vector<SDL_Vertex> geometry_;  // reused for each shape
     std::vector<Vec2> outline_;         // rounded rectangle outline, reused
-    // Text textures, most recently used first; the keys view the entries' texts.
-    std::list<TextEntry> textCache_;
-    std::unordered_map<TextKey, std::list<TextEntry>::iterator, TextKeyHash> textIndex_;
+    // Text textures (see TextEntry).
+    std::vector<TextEntry> textCache_;
+    std::vector<int32_t> textSlots_;  // entry per slot, -1 when free
+    int32_t newestText_ = -1, oldestText_ = -1;
+    std::string lineText_;  // the line being rendered, NUL-terminated for SDL_ttf
 };
 
 // Writes an image as a PNG file; false with a message on failure.

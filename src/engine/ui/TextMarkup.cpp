@@ -33,9 +33,7 @@ float Measure(const std::string& plain, size_t begin, size_t end, int size) {
     return TextMetrics::Measure(std::string_view(plain).substr(begin, end - begin), size).x;
 }
 
-struct LineRange {
-    size_t begin, end;
-};
+using LineRange = std::pair<size_t, size_t>;  // begin, end
 
 // Greedy word wrapping of plain[begin, end) (no line breaks inside) into lines.
 void WrapParagraph(const std::string& plain, size_t begin, size_t end, float maxWidth, int size, std::vector<LineRange>& lines) {
@@ -97,8 +95,16 @@ bool ParseColorTag(std::string_view text, size_t pos, Color& color, size_t& leng
 
 ParsedText ParseMarkup(std::string_view text, bool parseTags) {
     ParsedText out;
-    out.plain.reserve(text.size());
     std::vector<Color> stack;
+    ParseMarkupInto(text, parseTags, out, stack);
+    return out;
+}
+
+void ParseMarkupInto(std::string_view text, bool parseTags, ParsedText& out, std::vector<Color>& stack) {
+    out.plain.clear();
+    out.changes.clear();
+    stack.clear();
+    out.plain.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
         if (parseTags && text[i] == '[') {
@@ -121,22 +127,26 @@ ParsedText ParseMarkup(std::string_view text, bool parseTags) {
         out.plain.push_back(text[i]);
         ++i;
     }
-    return out;
 }
 
 std::string StripColorTags(std::string_view text) { return ParseMarkup(text, true).plain; }
 
 void LayoutText(std::string_view text, const TextLayoutOptions& o, TextLayout& out) {
+    // The last layout's strings go back to the spare room, to be written over.
+    auto& texts = out.scratch.texts;
+    for (TextPiece& p : out.pieces) texts.push_back(std::move(p.text));
     out.pieces.clear();
     out.lineWidths.clear();
     out.truncated = false;
     out.fontSize = o.fontSize;
-    ParsedText parsed = ParseMarkup(text, o.parseTags);
+    ParsedText& parsed = out.scratch.parsed;
+    ParseMarkupInto(text, o.parseTags, parsed, out.scratch.tags);
     const std::string& plain = parsed.plain;
     int size = std::max(1, o.fontSize);
     out.lineHeight = TextMetrics::Measure("Ag", size).y;
 
-    std::vector<LineRange> lines;
+    std::vector<LineRange>& lines = out.scratch.lines;
+    lines.clear();
     size_t start = 0;
     while (true) {
         size_t nl = plain.find('\n', start);
@@ -163,14 +173,18 @@ void LayoutText(std::string_view text, const TextLayoutOptions& o, TextLayout& o
     ColorChange current{0, Color{}, false};
     for (size_t li = 0; li < lines.size(); ++li) {
         // Plain copies: structured bindings cannot be captured by the lambda below on every compiler.
-        const size_t begin = lines[li].begin;
-        const size_t end = lines[li].end;
+        const size_t begin = lines[li].first;
+        const size_t end = lines[li].second;
         while (change < parsed.changes.size() && parsed.changes[change].at <= begin) current = parsed.changes[change++];
         size_t pieceStart = begin;
         auto flush = [&](size_t pieceEnd) {
             if (pieceEnd <= pieceStart) return;
             TextPiece p;
-            p.text = plain.substr(pieceStart, pieceEnd - pieceStart);
+            if (!texts.empty()) {
+                p.text = std::move(texts.back());
+                texts.pop_back();
+            }
+            p.text.assign(plain, pieceStart, pieceEnd - pieceStart);
             p.x = Measure(plain, begin, pieceStart, size);
             p.line = static_cast<int>(li);
             p.color = current.color;

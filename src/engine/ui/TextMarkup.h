@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -28,6 +29,8 @@ struct ParsedText {
     std::vector<ColorChange> changes;
 };
 ParsedText ParseMarkup(std::string_view text, bool parseTags);
+// The same into `out`, keeping its room; `tags` is the colour stack's room.
+void ParseMarkupInto(std::string_view text, bool parseTags, ParsedText& out, std::vector<Color>& tags);
 
 // One run of same-coloured text on a line; x in UI units from the line's start.
 struct TextPiece {
@@ -45,6 +48,15 @@ struct TextLayout {
     float lineHeight = 0;  // one line, without the spacing
     int fontSize = 0;      // the size actually used (shrinking labels may use less)
     bool truncated = false;
+
+    // Room kept from one layout to the next, so that a label whose text changes every
+    // frame lays it out without allocating.
+    struct Scratch {
+        ParsedText parsed;
+        std::vector<Color> tags;
+        std::vector<std::pair<size_t, size_t>> lines;  // byte ranges of the plain text
+        std::vector<std::string> texts;                 // the pieces' strings of the last layout
+    } scratch;
 };
 
 struct TextLayoutOptions {

@@ -52,10 +52,12 @@ int WidgetDepthOf(const GameObject& o) {
     return found ? depth : 0;
 }
 
-// What a cast looks at, found by one walk of the UI trees and kept until the object tree
-// changes (GameObject::HierarchyVersion): every panel and every collider of the active,
-// undestroyed objects below the active roots, in the walk's order. Poses, sizes, depths,
-// clipping and enabled flags are read at each cast, so moving or resizing needs no walk.
+// What a cast looks at, found by one walk of each UI root's tree and kept until that tree
+// changes (its top object's GameObject::TreeVersion) or an object is deleted anywhere:
+// every panel and every collider of the active, undestroyed objects below the active
+// roots, in the walk's order. Poses, sizes, depths, clipping and enabled flags are read
+// at each cast, so moving or resizing needs no walk, and the scene's own objects
+// (passengers coming and going, popups shown) leave the UI's lists alone.
 struct CachedPanel {
     Panel* panel;
     GameObject* object;
@@ -68,12 +70,14 @@ struct CachedCollider {
 };
 struct CachedRoot {
     UiRoot* root;
+    GameObject* top;        // the topmost object of the root's tree
+    uint64_t treeVersion;   // its TreeVersion when walked
     std::vector<CachedPanel> panels;
     std::vector<CachedCollider> colliders;  // one object's colliders are consecutive
 };
 
 struct Cache {
-    uint64_t version = 0;
+    uint64_t deletions = 0;  // GameObject::DeletionVersion when built
     bool valid = false;
     size_t builds = 0;
     std::vector<CachedRoot> roots;
@@ -98,11 +102,14 @@ void Build(GameObject& o, int panel, CachedRoot& cached) {
 }
 
 bool CacheCurrent() {
-    if (!gCache.valid || gCache.version != GameObject::HierarchyVersion()) return false;
+    if (!gCache.valid || gCache.deletions != GameObject::DeletionVersion()) return false;
     size_t i = 0;
     for (UiRoot* root : UiRoot::All()) {
         if (!root->gameObject().ActiveInHierarchy()) continue;
         if (i >= gCache.roots.size() || gCache.roots[i].root != root) return false;
+        const CachedRoot& cached = gCache.roots[i];
+        if (&root->transform().Root()->gameObject() != cached.top || cached.top->TreeVersion() != cached.treeVersion)
+            return false;
         ++i;
     }
     return i == gCache.roots.size();
@@ -112,10 +119,11 @@ void Rebuild() {
     gCache.roots.clear();
     for (UiRoot* root : UiRoot::All()) {
         if (!root->gameObject().ActiveInHierarchy()) continue;
-        gCache.roots.push_back({root, {}, {}});
+        GameObject& top = root->transform().Root()->gameObject();
+        gCache.roots.push_back({root, &top, top.TreeVersion(), {}, {}});
         Build(root->gameObject(), -1, gCache.roots.back());
     }
-    gCache.version = GameObject::HierarchyVersion();
+    gCache.deletions = GameObject::DeletionVersion();
     gCache.valid = true;
     ++gCache.builds;
 }

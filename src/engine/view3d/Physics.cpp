@@ -68,8 +68,10 @@ struct Search {
     RaycastHit& best;
     bool found = false;
 
+    // Reached from a root through active objects only, so the object's own flag says
+    // whether it is active in the hierarchy (a torn-down object reads destroyed).
     void Visit(GameObject& object) {
-        if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
+        if (!object.ActiveSelf() || object.IsDestroyed()) return;
         if (InMask(object.Layer(), layerMask)) {
             for (const auto& behaviour : object.Behaviours()) {
                 auto* box = dynamic_cast<BoxCollider*>(behaviour.get());

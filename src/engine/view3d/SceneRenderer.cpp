@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
@@ -27,24 +29,66 @@ constexpr int kMaxCorners = 8;
 constexpr float kCullSlack = 1.001f;
 constexpr float kCullMargin = 1e-3f;
 
+// One projected face: a convex polygon whose corners (canvas pixels, origin top-left) are
+// kept in the draw's corner list.
 struct Face {
-    std::array<Vec2, kMaxCorners> corners;  // canvas pixels, origin top-left; a convex polygon
+    uint32_t firstCorner = 0;
     int cornerCount = 0;
     Color color;
-    float depth = 0;
-    int sortingOrder = 0;
-    int sequence = 0;  // collection order, to keep the sort stable without a buffer
-    const MeshRenderer* label = nullptr;  // billboard whose text is drawn over this face
-    Vec2 labelCentre;
-    float labelPixels = 0;
 };
 
-// What the painter's sort orders: a face's order, depth and place in the face list.
-struct SortKey {
-    int sortingOrder;
-    float depth;
-    int sequence;
+// What the painter's order sorts: one renderer's faces (a box's up to three, a quad's or
+// a billboard's one), at the depth of the renderer's centre. The faces of one convex box
+// that face the camera never overlap on screen, so they need no order among themselves.
+struct Item {
+    uint32_t firstFace = 0;
+    uint32_t faceCount = 0;
+    int32_t label = -1;  // index into the labels, or -1
 };
+
+// A billboard's text, drawn over its face.
+struct Label {
+    const MeshRenderer* renderer = nullptr;
+    Vec2 centre;
+    float pixels = 0;
+};
+
+// An item's place in the painter's order: sortingOrder first, then farther first, then
+// collection order (the sort is stable). Both fields map to unsigned integers whose
+// order is theirs, so that a radix sort gives the order in linear time.
+struct SortKey {
+    uint64_t key = 0;
+    uint32_t item = 0;
+};
+
+uint64_t PainterKey(int sortingOrder, float depth) {
+    const uint32_t order = static_cast<uint32_t>(sortingOrder) ^ 0x80000000u;
+    if (depth == 0.0f) depth = 0.0f;  // -0 sorts with +0
+    uint32_t bits;
+    std::memcpy(&bits, &depth, sizeof bits);
+    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);  // increasing with the float
+    return (static_cast<uint64_t>(order) << 32) | static_cast<uint64_t>(~bits);  // farther first
+}
+
+// Least significant byte first, each pass stable; a pass whose byte is the same for
+// every key is skipped (the orders' high bytes, mostly).
+void RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& scratch) {
+    scratch.resize(keys.size());
+    std::array<uint32_t, 256> counts;
+    for (int shift = 0; shift < 64; shift += 8) {
+        counts.fill(0);
+        for (const SortKey& k : keys) ++counts[(k.key >> shift) & 0xFF];
+        if (counts[(keys.front().key >> shift) & 0xFF] == keys.size()) continue;
+        uint32_t sum = 0;
+        for (uint32_t& c : counts) {
+            const uint32_t n = c;
+            c = sum;
+            sum += n;
+        }
+        for (const SortKey& k : keys) scratch[counts[(k.key >> shift) & 0xFF]++] = k;
+        keys.swap(scratch);
+    }
+}
 
 // The world matrices of the transforms that hold renderers, worked out once per draw:
 // the boxes of one character share their parents' chain (body, limbs), which would
@@ -64,6 +108,16 @@ public:
         return parent ? Holder(*parent) * local : local;
     }
 
+    // Asks for the memory that Of(t) will read for the parent of `t`: its table entry and
+    // its transform.
+    void Prefetch(const Transform& t) const {
+        const Transform* parent = t.Parent();
+        if (!parent) return;
+        __builtin_prefetch(&Slot(*parent));
+        __builtin_prefetch(parent);
+        __builtin_prefetch(reinterpret_cast<const char*>(parent) + 64);
+    }
+
 private:
     static constexpr size_t kSlots = 4096;
     struct Entry {
@@ -71,9 +125,12 @@ private:
         uint32_t draw = 0;
         Mat4 matrix;
     };
-    Mat4 Holder(const Transform& t) {
+    const Entry& Slot(const Transform& t) const {
         const auto key = reinterpret_cast<uintptr_t>(&t);
-        Entry& e = entries_[((key >> 4) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1)];
+        return entries_[((key >> 4) * 0x9E3779B97F4A7C15ull >> 52) & (kSlots - 1)];
+    }
+    Mat4 Holder(const Transform& t) {
+        Entry& e = const_cast<Entry&>(Slot(t));
         if (e.transform == &t && e.draw == draw_) return e.matrix;
         const Mat4 matrix = Of(t);
         e = {&t, draw_, matrix};
@@ -86,7 +143,10 @@ private:
 // Reused between frames so a steady scene draws without allocating.
 struct FrameBuffers {
     std::vector<Face> faces;
-    std::vector<SortKey> order;
+    std::vector<Vec2> corners;
+    std::vector<Item> items;
+    std::vector<Label> labels;
+    std::vector<SortKey> order, orderScratch;
     std::vector<Vertex2D> vertices;
     std::vector<Camera*> cameras;
     WorldMatrices matrices;
@@ -98,10 +158,18 @@ FrameBuffers& Buffers() {
 
 int gPassId = 0;
 
+// How many renderers ahead the draw asks for the memory it will read.
+constexpr size_t kPrefetchAhead = 8;
+
+void Prefetch(const void* at, int lines) {
+    const auto* bytes = static_cast<const char*>(at);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
+}
+
 class FaceCollector {
 public:
-    FaceCollector(const CameraView& view, const Lighting& lighting, WorldMatrices& matrices, std::vector<Face>& out)
-        : view_(view), lighting_(lighting), matrices_(matrices), out_(out) {
+    FaceCollector(const CameraView& view, const Lighting& lighting, FrameBuffers& buffers)
+        : view_(view), lighting_(lighting), buffers_(buffers) {
         halfHeight_ = view.orthographicSize;
         halfWidth_ = halfHeight_ * view.aspect;
     }
@@ -115,32 +183,57 @@ public:
     }
 
 private:
+    // The box's corners are its centre plus or minus its three half edges (corner i takes
+    // +x with bit 0, +y with bit 1, +z with bit 2); each pair of opposite faces shares one
+    // normal, of which at most one side faces the camera.
     void AddBox(const MeshRenderer& r) {
-        const Mat4 m = matrices_.Of(r.transform());
+        const Mat4 m = buffers_.matrices.Of(r.transform());
         const Vec3 half = r.size * 0.5f;
         const Vec3 boxCentre = m.MultiplyPoint(r.center);
-        const float reach = m.MultiplyVector({half.x, 0, 0}).Length() + m.MultiplyVector({0, half.y, 0}).Length() +
-                            m.MultiplyVector({0, 0, half.z}).Length();
+        const Vec3 axes[3] = {m.MultiplyVector({half.x, 0, 0}), m.MultiplyVector({0, half.y, 0}),
+                              m.MultiplyVector({0, 0, half.z})};
+        const float reach = axes[0].Length() + axes[1].Length() + axes[2].Length();
         if (OutOfView(boxCentre, reach)) return;
         std::array<Vec3, 8> corners;
-        for (int i = 0; i < 8; ++i) {
-            Vec3 local{r.center.x + ((i & 1) ? half.x : -half.x), r.center.y + ((i & 2) ? half.y : -half.y),
-                       r.center.z + ((i & 4) ? half.z : -half.z)};
-            corners[i] = m.MultiplyPoint(local);
+        for (int i = 0; i < 8; ++i)
+            corners[static_cast<size_t>(i)] = boxCentre + ((i & 1) ? axes[0] : -axes[0]) +
+                                              ((i & 2) ? axes[1] : -axes[1]) + ((i & 4) ? axes[2] : -axes[2]);
+        // A box wholly between the near and far planes (nearly every one) needs no
+        // clipping: its eight corners are projected once for all its faces.
+        const float depth = view_.WorldToView(boxCentre).z, margin = reach * kCullSlack + kCullMargin;
+        const bool unclipped = depth - margin >= view_.nearClip && depth + margin <= view_.farClip;
+        std::array<Vec3, 8> projected;
+        if (unclipped)
+            for (size_t i = 0; i < 8; ++i) projected[i] = view_.WorldToViewport(corners[i]);
+        // Faces by axis: the minus side's corners, then the plus side's.
+        static constexpr int kFaces[3][2][4] = {{{0, 2, 6, 4}, {1, 3, 7, 5}},
+                                                {{0, 1, 5, 4}, {2, 3, 7, 6}},
+                                                {{0, 1, 3, 2}, {4, 5, 7, 6}}};
+        Begin(boxCentre, r.sortingOrder);
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vec3 a = axes[axis], b = axes[(axis + 1) % 3], c = axes[(axis + 2) % 3];
+            Vec3 normal = Vec3::Cross(b, c).Normalized();
+            if (Vec3::Dot(normal, a) < 0) normal = -normal;  // the plus side's outward normal
+            for (int side = 1; side >= 0; --side) {
+                const Vec3 outward = side ? normal : -normal;
+                const Vec3 faceCentre = side ? boxCentre + a : boxCentre - a;
+                if (!FacesCamera(outward, faceCentre)) continue;
+                const int* f = kFaces[axis][side];
+                const Color color = lighting_.Shade(r.color, outward);
+                if (unclipped) {
+                    const Vec3 face[4] = {projected[f[0]], projected[f[1]], projected[f[2]], projected[f[3]]};
+                    PushProjected(face, 4, color);
+                } else {
+                    Push({corners[f[0]], corners[f[1]], corners[f[2]], corners[f[3]]}, color);
+                }
+                break;  // the other side faces away
+            }
         }
-        static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
-                                             {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
-        for (const auto& f : kFaces) {
-            std::array<Vec3, 4> quad{corners[f[0]], corners[f[1]], corners[f[2]], corners[f[3]]};
-            Vec3 faceCentre = (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f;
-            Vec3 normal = OutwardNormal(quad, faceCentre - boxCentre);
-            if (!FacesCamera(normal, faceCentre)) continue;
-            Push(quad, lighting_.Shade(r.color, normal), r.sortingOrder);
-        }
+        End(-1);
     }
 
     void AddQuad(const MeshRenderer& r) {
-        const Mat4 m = matrices_.Of(r.transform());
+        const Mat4 m = buffers_.matrices.Of(r.transform());
         const Vec3 half = r.size * 0.5f;
         std::array<Vec3, 4> quad{m.MultiplyPoint(r.center + Vec3{-half.x, -half.y, 0}),
                                  m.MultiplyPoint(r.center + Vec3{half.x, -half.y, 0}),
@@ -149,26 +242,27 @@ private:
         Vec3 faceCentre = (quad[0] + quad[2]) * 0.5f;
         // Both sides are drawn; the side the camera sees is the one that is lit.
         Vec3 normal = OutwardNormal(quad, TowardCamera(faceCentre));
-        Push(quad, lighting_.Shade(r.color, normal), r.sortingOrder);
+        Begin(faceCentre, r.sortingOrder);
+        Push(quad, lighting_.Shade(r.color, normal));
+        End(-1);
     }
 
     void AddBillboard(const MeshRenderer& r) {
         const Transform& t = r.transform();
-        Vec3 centre = matrices_.Of(t).MultiplyPoint(r.center);
+        Vec3 centre = buffers_.matrices.Of(t).MultiplyPoint(r.center);
         Vec3 scale = t.LossyScale();
         Vec3 halfRight = view_.right * (r.size.x * std::fabs(scale.x) * 0.5f);
         Vec3 halfUp = view_.up * (r.size.y * std::fabs(scale.y) * 0.5f);
         if (OutOfView(centre, halfRight.Length() + halfUp.Length())) return;
         std::array<Vec3, 4> quad{centre - halfRight - halfUp, centre + halfRight - halfUp, centre + halfRight + halfUp,
                                  centre - halfRight + halfUp};
-        Face* face = Push(quad, r.color, r.sortingOrder);
-        if (!face || r.text.empty()) return;
+        Begin(centre, r.sortingOrder);
+        if (!Push(quad, r.color) || r.text.empty()) return End(-1);
         float depth = view_.WorldToViewport(centre).z;
         float pixels = r.textSize * std::fabs(scale.y) * view_.PixelsPerUnit(depth);
-        if (pixels < kMinTextPixels) return;
-        face->label = &r;
-        face->labelPixels = std::min(pixels, kMaxTextPixels);
-        face->labelCentre = ToCanvas(view_.WorldToViewport(centre));
+        if (pixels < kMinTextPixels) return End(-1);
+        buffers_.labels.push_back({&r, ToCanvas(view_.WorldToViewport(centre)), std::min(pixels, kMaxTextPixels)});
+        End(static_cast<int32_t>(buffers_.labels.size() - 1));
     }
 
     // True when everything within `reach` of the world point lies beyond the near or far
@@ -211,43 +305,59 @@ private:
         return n;
     }
 
+    // A renderer's item opens at the depth of its centre; its faces follow.
+    void Begin(Vec3 centre, int sortingOrder) {
+        itemFirstFace_ = static_cast<uint32_t>(buffers_.faces.size());
+        itemKey_ = PainterKey(sortingOrder, view_.WorldToViewport(centre).z);
+    }
+    void End(int32_t label) {
+        const auto faces = static_cast<uint32_t>(buffers_.faces.size()) - itemFirstFace_;
+        if (faces == 0) return;
+        const auto item = static_cast<uint32_t>(buffers_.items.size());
+        buffers_.items.push_back({itemFirstFace_, faces, label});
+        buffers_.order.push_back({itemKey_, item});
+    }
+
     // Clips a face to the near and far planes and projects it; drops it when nothing is
-    // left or it is entirely off screen. Returns the face kept, or null.
-    Face* Push(const std::array<Vec3, 4>& quad, Color color, int sortingOrder) {
-        if (color.a <= 0.0f) return nullptr;
+    // left or it is entirely off screen. True when the face is kept.
+    bool Push(const std::array<Vec3, 4>& quad, Color color) {
+        if (color.a <= 0.0f) return false;
         Vec3 view[4], nearClipped[kMaxCorners], clipped[kMaxCorners];
         for (int i = 0; i < 4; ++i) view[i] = view_.WorldToView(quad[i]);
         int n = ClipZ(view, 4, view_.nearClip, true, nearClipped);
         n = ClipZ(nearClipped, n, view_.farClip, false, clipped);
-        if (n < 3) return nullptr;
+        if (n < 3) return false;
 
-        Face face;
-        float depthSum = 0;
+        Vec3 projected[kMaxCorners];
+        for (int i = 0; i < n; ++i) projected[i] = view_.ViewToViewport(clipped[i]);
+        return PushProjected(projected, n, color);
+    }
+
+    // Keeps a face given by its corners in viewport space, unless it lies wholly off one
+    // side of the screen.
+    bool PushProjected(const Vec3* viewport, int n, Color color) {
+        if (color.a <= 0.0f) return false;
         bool left = true, right = true, above = true, below = true;
         for (int i = 0; i < n; ++i) {
-            Vec3 v = view_.ViewToViewport(clipped[i]);
-            depthSum += v.z;
-            face.corners[i] = ToCanvas(v);
+            const Vec3& v = viewport[i];
             left = left && v.x < 0;
             right = right && v.x > 1;
             below = below && v.y < 0;
             above = above && v.y > 1;
         }
-        if (left || right || above || below) return nullptr;
-        face.cornerCount = n;
-        face.color = color;
-        face.depth = depthSum / n;
-        face.sortingOrder = sortingOrder;
-        face.sequence = static_cast<int>(out_.size());
-        out_.push_back(face);
-        return &out_.back();
+        if (left || right || above || below) return false;
+        auto& all = buffers_.corners;
+        buffers_.faces.push_back({static_cast<uint32_t>(all.size()), n, color});
+        for (int i = 0; i < n; ++i) all.push_back(ToCanvas(viewport[i]));
+        return true;
     }
 
     const CameraView& view_;
     const Lighting& lighting_;
-    WorldMatrices& matrices_;
-    std::vector<Face>& out_;
+    FrameBuffers& buffers_;
     float halfWidth_ = 0, halfHeight_ = 0;  // orthographic view, world units
+    uint32_t itemFirstFace_ = 0;
+    uint64_t itemKey_ = 0;
 };
 
 void Flush(Canvas& canvas, std::vector<Vertex2D>& vertices) {
@@ -257,11 +367,11 @@ void Flush(Canvas& canvas, std::vector<Vertex2D>& vertices) {
 }
 
 // A fan over the convex polygon.
-void AppendFace(std::vector<Vertex2D>& vertices, const Face& f) {
+void AppendFace(std::vector<Vertex2D>& vertices, const Face& f, const Vec2* corners) {
     for (int i = 1; i + 1 < f.cornerCount; ++i) {
-        vertices.push_back({f.corners[0], f.color, {}});
-        vertices.push_back({f.corners[i], f.color, {}});
-        vertices.push_back({f.corners[i + 1], f.color, {}});
+        vertices.push_back({corners[0], f.color, {}});
+        vertices.push_back({corners[i], f.color, {}});
+        vertices.push_back({corners[i + 1], f.color, {}});
     }
 }
 
@@ -269,13 +379,13 @@ void AppendFace(std::vector<Vertex2D>& vertices, const Face& f) {
 // an opaque one then paints every pixel, which clearing the canvas to its colour does at a
 // fraction of the cost of rasterising its triangles (a software canvas scans each
 // triangle's bounding box, for a floor that is most of the screen, twice).
-bool CoversCanvas(const Face& f, float width, float height) {
-    if (f.color.a < 1.0f || f.label || f.cornerCount < 3) return false;
-    const Vec2 corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+bool CoversCanvas(const Face& f, const Vec2* corners, float width, float height) {
+    if (f.color.a < 1.0f || f.cornerCount < 3) return false;
+    const Vec2 canvas[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
     int side = 0;
     for (int i = 0; i < f.cornerCount; ++i) {
-        const Vec2 a = f.corners[i], b = f.corners[(i + 1) % f.cornerCount];
-        for (const Vec2& c : corners) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % f.cornerCount];
+        for (const Vec2& c : canvas) {
             const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
             const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
             if (s == 0 || (side != 0 && s != side)) return false;
@@ -285,11 +395,11 @@ bool CoversCanvas(const Face& f, float width, float height) {
     return true;
 }
 
-void DrawLabel(Canvas& canvas, const Face& f) {
-    int pixels = static_cast<int>(std::lround(f.labelPixels));
-    Vec2 size = canvas.MeasureText(f.label->text, pixels);
-    canvas.DrawText(f.label->text, {f.labelCentre.x - size.x * 0.5f, f.labelCentre.y - size.y * 0.5f}, pixels,
-                    f.label->textColor);
+void DrawLabel(Canvas& canvas, const Label& label) {
+    int pixels = static_cast<int>(std::lround(label.pixels));
+    Vec2 size = canvas.MeasureText(label.renderer->text, pixels);
+    canvas.DrawText(label.renderer->text, {label.centre.x - size.x * 0.5f, label.centre.y - size.y * 0.5f}, pixels,
+                    label.renderer->textColor);
 }
 
 }  // namespace
@@ -323,37 +433,54 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
     Lighting lighting = DirectionalLight::Current();
 
     FrameBuffers& buffers = Buffers();
-    auto& faces = buffers.faces;
-    faces.clear();
+    buffers.faces.clear();
+    buffers.corners.clear();
+    buffers.items.clear();
+    buffers.labels.clear();
+    buffers.order.clear();
     buffers.matrices.NextDraw();
-    FaceCollector collector(view, lighting, buffers.matrices, faces);
-    for (const MeshRenderer* r : MeshRenderer::All())
+    FaceCollector collector(view, lighting, buffers);
+    // A crowd's renderers, objects and transforms lie scattered on the heap: each is
+    // asked for a few renderers ahead of its turn (the renderer first, then, once that
+    // has arrived, its object and transform, then its parent's), so that their reads
+    // overlap.
+    const std::vector<MeshRenderer*>& all = MeshRenderer::All();
+    const size_t count = all.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 * kPrefetchAhead < count) Prefetch(all[i + 3 * kPrefetchAhead], 3);
+        if (i + 2 * kPrefetchAhead < count) {
+            const GameObject& ahead = all[i + 2 * kPrefetchAhead]->gameObject();
+            Prefetch(&ahead, 2);
+            Prefetch(&ahead.transform(), 3);
+        }
+        if (i + kPrefetchAhead < count) buffers.matrices.Prefetch(all[i + kPrefetchAhead]->transform());
+        const MeshRenderer* r = all[i];
         if (camera.DrawsLayer(r->gameObject().Layer())) collector.Add(*r);
+    }
+    if (buffers.order.empty()) return;
 
-    // The painter's order is sorted on small keys, not on the faces themselves.
-    auto& order = buffers.order;
-    order.clear();
-    for (const Face& f : faces) order.push_back({f.sortingOrder, f.depth, f.sequence});
-    std::sort(order.begin(), order.end(), [](const SortKey& a, const SortKey& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.sequence < b.sequence;
-    });
+    // The painter's order is sorted on small keys, one per renderer, not on the faces.
+    RadixSort(buffers.order, buffers.orderScratch);
 
     auto& vertices = buffers.vertices;
     vertices.clear();
     const auto width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
-    for (const SortKey& key : order) {
-        const Face& f = faces[static_cast<size_t>(key.sequence)];
-        if (CoversCanvas(f, width, height)) {
-            Flush(canvas, vertices);
-            canvas.Clear(f.color);
-            continue;
+    const Vec2* corners = buffers.corners.data();
+    for (const SortKey& key : buffers.order) {
+        const Item& item = buffers.items[key.item];
+        for (uint32_t i = 0; i < item.faceCount; ++i) {
+            const Face& f = buffers.faces[item.firstFace + i];
+            const Vec2* at = corners + f.firstCorner;
+            if (item.label < 0 && CoversCanvas(f, at, width, height)) {
+                Flush(canvas, vertices);
+                canvas.Clear(f.color);
+                continue;
+            }
+            AppendFace(vertices, f, at);
         }
-        AppendFace(vertices, f);
-        if (!f.label) continue;
+        if (item.label < 0) continue;
         Flush(canvas, vertices);
-        DrawLabel(canvas, f);
+        DrawLabel(canvas, buffers.labels[static_cast<size_t>(item.label)]);
     }
     Flush(canvas, vertices);
 }

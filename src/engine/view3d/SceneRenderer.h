@@ -2,8 +2,9 @@
 // Draws the 3D scene onto the canvas as the render pass at the scene's order: for each
 // enabled camera (by depth), it clears to the camera's colour, leaves out the mesh
 // renderers wholly outside its view, projects the faces of the others, shades them by
-// the main light, sorts them back to front (painter's order, after sortingOrder) and
-// draws them as triangles (an opaque face that covers the whole canvas as a clear).
+// the main light, sorts the renderers back to front by their centres (painter's order,
+// after sortingOrder; one renderer's faces stay together) and draws them as triangles in
+// one batch (an opaque face that covers the whole canvas as a clear).
 
 #include <vector>
 

@@ -115,6 +115,7 @@ void Facility::InitFacility() {
     gridBlocker_ = gameObject().GetComponent<GridBlocker>();
     if (!objectConfig_)
         if (AirportSceneManager* manager = AirportSceneManager::Instance()) manager->RegisterFacility(*this);
+    PrepareWidgets();
     if (takeNoTime || category == FacilityCategory::bench || category == FacilityCategory::shop ||
         category == FacilityCategory::conveyer)
         return;
@@ -477,31 +478,51 @@ void Facility::ShowProgressBar(bool on) {
     bar->SetValue(0);
 }
 
+engine::GameObject* Facility::MoneyPopupObject() {
+    if (engine::GameObject* popup = moneyPopup_.Get()) return popup;
+    if (!engine::Templates::Exists(n::kMoneyPopupTemplate)) return nullptr;
+    engine::Vec3 e = EntrancePosition();
+    engine::Vec3 at = entrance ? engine::Vec3{e.x, kWidgetHeight, e.z} : transform().Position();
+    engine::GameObject* popup = engine::Templates::InstantiateAt(n::kMoneyPopupTemplate, nullptr, at, {45, 45, 0});
+    if (!popup) return nullptr;
+    popup->SetName(std::string(n::kMoneyPopupPrefix) + gameObject().Name());
+    moneyPopup_ = popup;
+    return popup;
+}
+
+engine::GameObject* Facility::BubbleObject() {
+    if (engine::GameObject* b = bubble_.Get()) return b;
+    if (!engine::Templates::Exists(n::kBubbleTemplate)) return nullptr;
+    engine::GameObject* b = engine::Templates::Instantiate(n::kBubbleTemplate);
+    if (!b) return nullptr;
+    b->transform().SetPosition(transform().Position() + engine::Vec3{0, kWidgetHeight, 0});
+    bubble_ = b;
+    return b;
+}
+
+void Facility::PrepareWidgets() {
+    // Built hidden when the facility starts, so the busy frames in which it first
+    // pays or talks do not build them.
+    if (!moneyPopup_)
+        if (engine::GameObject* popup = MoneyPopupObject()) popup->SetActive(false);
+    if (!bubble_)
+        if (engine::GameObject* b = BubbleObject()) b->SetActive(false);
+}
+
 void Facility::ShowGetMoney(int32_t amount) {
-    if (!moneyPopup_) {
-        if (!engine::Templates::Exists(n::kMoneyPopupTemplate)) return;
-        engine::Vec3 e = EntrancePosition();
-        engine::Vec3 at = entrance ? engine::Vec3{e.x, kWidgetHeight, e.z} : transform().Position();
-        engine::GameObject* popup = engine::Templates::InstantiateAt(n::kMoneyPopupTemplate, nullptr, at, {45, 45, 0});
-        if (!popup) return;
-        popup->SetName(std::string(n::kMoneyPopupPrefix) + gameObject().Name());
-        moneyPopup_ = popup;
-    }
-    engine::GameObject* popup = moneyPopup_.Get();
+    engine::GameObject* popup = MoneyPopupObject();
+    if (!popup) return;
     const std::string& text = SceneTextCache::Money(amount);
     if (auto* p = popup->GetComponent<WorldPopup>()) p->Show(text);
-    else if (auto* label = popup->GetComponent<WorldTextLabel>()) label->SetText(text);
+    else if (auto* label = popup->GetComponent<WorldTextLabel>()) {
+        label->SetText(text);
+        popup->SetActive(true);
+    }
 }
 
 void Facility::ShowDialog(std::string_view text) {
-    if (!bubble_) {
-        if (!engine::Templates::Exists(n::kBubbleTemplate)) return;
-        engine::GameObject* b = engine::Templates::Instantiate(n::kBubbleTemplate);
-        if (!b) return;
-        b->transform().SetPosition(transform().Position() + engine::Vec3{0, kWidgetHeight, 0});
-        bubble_ = b;
-    }
-    engine::GameObject* b = bubble_.Get();
+    engine::GameObject* b = BubbleObject();
+    if (!b) return;
     b->SetActive(true);
     if (auto* label = b->GetComponent<WorldTextLabel>()) label->SetText(text);
     bubbleTimer = 0;

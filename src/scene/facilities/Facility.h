@@ -201,6 +201,11 @@ private:
     engine::Ref<WorldProgressBar> progressBar_;
     // On the progress bar: the fill while serving, facing the camera.
     engine::Ref<ProductionLabel> productionLabel_;
+    // The money popup and the speech bubble, built when first missing.
+    engine::GameObject* MoneyPopupObject();
+    engine::GameObject* BubbleObject();
+    void PrepareWidgets();
+
     engine::Ref<engine::GameObject> moneyPopup_;
     engine::Ref<engine::GameObject> bubble_;
     engine::Json pendingFields_;  // child paths, resolved when the object wakes

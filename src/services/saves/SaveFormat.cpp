@@ -49,6 +49,10 @@ void PutHeader(uint8_t* at, SaveRecordKind kind, std::span<const uint8_t> payloa
 // filled in once the payload's length and checksum are known.
 template <typename T>
 void SerializeRecordInto(SaveRecordKind kind, const T& record, std::vector<uint8_t>& out) {
+    // The snapshot buffers go round between the game and the writer; each starts with
+    // room for a small record, so the first saves of a record do not grow it step by step.
+    constexpr size_t kFirstRoom = 4096;
+    if (out.capacity() < kFirstRoom) out.reserve(kFirstRoom);
     out.resize(SaveFileHeader::kSize);
     model::WriteRecordCbor(record, out);
     const std::span<const uint8_t> payload(out.data() + SaveFileHeader::kSize, out.size() - SaveFileHeader::kSize);

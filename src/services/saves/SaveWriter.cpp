@@ -113,8 +113,16 @@ void SaveWriter::Wait() {
     });
 }
 
+namespace {
+constexpr size_t kPathRoom = 256;
+}  // namespace
+
 size_t SaveWriter::TakeOutcomes(std::vector<Outcome>& into) {
-    if (into.size() < kMaxFiles) into.resize(kMaxFiles);
+    if (into.size() < kMaxFiles) {
+        into.resize(kMaxFiles);
+        // Room for any save path, so that later outcomes are told without allocating.
+        for (Outcome& outcome : into) outcome.path.reserve(kPathRoom);
+    }
     std::lock_guard lock(mutex_);
     size_t taken = 0;
     for (File& file : files_) {

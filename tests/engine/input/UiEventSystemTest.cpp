@@ -335,6 +335,9 @@ TEST_F(UiEventSystemTest, CastsReuseTheCollidersUntilTheTreeChanges) {
     Panel* frontPanel = front->AddComponent<Panel>();
     frontPanel->SetDepth(5);
     GameObject* c = Button(*front, "C", {0, 0}, 0);  // over A, in a deeper panel
+    // A tree without a UI root, as the scene's objects are.
+    GameObject* world = GameObject::Create("World");
+    GameObject* walker = GameObject::Create("Walker", world);
     auto at = [](Vec2 ui) { return UiRaycaster::Raycast(Screen(ui)); };
     EXPECT_EQ(at({0, 0}), c);
     const size_t builds = UiRaycaster::CacheBuilds();
@@ -359,6 +362,11 @@ TEST_F(UiEventSystemTest, CastsReuseTheCollidersUntilTheTreeChanges) {
              frontPanel->SetClipRegion({500, 0}, {100, 100});
          },
          {0, 0}, a},
+        // Changes to other trees leave the UI's lists as they are.
+        {"an object of another tree deactivated", [&] { walker->SetActive(false); }, {0, 0}, a},
+        {"another tree given an object with a behaviour",
+         [&] { GameObject::Create("Bag", walker)->AddComponent<EventLog>(); }, {0, 0}, a},
+        {"an object moved out of another tree", [&] { walker->transform().SetParent(nullptr, false); }, {0, 0}, a},
     };
     for (const Case& k : unchanged) {
         SCOPED_TRACE(k.change);

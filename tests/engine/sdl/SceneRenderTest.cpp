@@ -107,6 +107,24 @@ TEST_F(SceneRenderTest, NearerFacesCoverFartherOnesWhateverTheOrderOfCreation) {
     }
 }
 
+TEST_F(SceneRenderTest, ObjectsAtOneDepthDrawInTheOrderTheyWereMadeAndTurnedBoxesStayWhole) {
+    // Two boxes in one place: the later one is drawn over the earlier one.
+    MeshRenderer* first = Box("First", {0, 0, 0}, 2, Color::Red());
+    MeshRenderer* second = Box("Second", {0, 0, 0}, 2, Color(0, 1, 0));
+    EXPECT_TRUE(Near(Draw().At(160, 90), Rgb(0, 255, 0)));
+    engine::DestroyImmediate(&second->gameObject());
+    // Turned so that three faces show: all of them are drawn, and the box in front of it
+    // (by its centre) covers them where they meet.
+    first->transform().SetEulerAngles({30, 45, 0});
+    first->color = Color::White();
+    engine::Image px = Draw();
+    EXPECT_FALSE(Near(px.At(160, 90 - 12), Rgb(0, 0, 255))) << "the top face";
+    EXPECT_FALSE(Near(px.At(160 - 12, 90 + 6), Rgb(0, 0, 255))) << "a side face";
+    EXPECT_FALSE(Near(px.At(160 + 12, 90 + 6), Rgb(0, 0, 255))) << "the other side face";
+    Box("Front", {0, 0, -3}, 0.5f, Color::Red());
+    EXPECT_TRUE(Near(Draw().At(160, 90), Rgb(255, 0, 0)));
+}
+
 TEST_F(SceneRenderTest, SortingOrderDrawsFirstAndLayersAndDisabledRenderersAreSkipped) {
     // A ground quad nearer the camera than the box but drawn under it.
     MeshRenderer* ground = Box("Ground", {0, 0, -5}, 8, Color(0, 1, 0));
