@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameEntry.h"
+#include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameSide.h"
 #include "core/GameWorld.h"
@@ -98,13 +99,10 @@ public:
 class GameReplyHost final : public net::ReplyHost {
 public:
     model::CompanyController* Company() override {
-        core::GameWorld* world = core::GameServices::World();
-        return world ? dynamic_cast<model::CompanyController*>(
-                           world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId))
-                     : nullptr;
+        return core::GameHooks::Company();
     }
     void RefreshHudMailMarks() override {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
+        ui::GuiManager* gui = core::GameServices::World() ? &core::GameServices::World()->Gui() : nullptr;
         if (!gui || !gui->IsFrameOpen(ui::FrameIdTable::MainHud)) return;
         if (auto* hudFrame = dynamic_cast<hud::MainHudFrame*>(gui->GetFrame(ui::FrameIdTable::MainHud)))
             hudFrame->RefreshMailRedDots();

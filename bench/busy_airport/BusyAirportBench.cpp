@@ -277,7 +277,7 @@ private:
     }
     static bool AtLogin() { return StateId() == core::StateIds::kLogin && !core::StateMachine::isSwitching; }
     static bool AtAirport() {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
+        ui::GuiManager* gui = ui::GuiManager::OfUiRoot();
         return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
                gui->IsFrameOpen(ui::FrameIdTable::MainHud) && scene::AirportSceneManager::Instance();
     }

@@ -1,4 +1,5 @@
 #include "core/GameGuideHooks.h"
+#include "core/GameHooks.h"
 
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
@@ -49,10 +50,7 @@ void GameGuideHost::SetClockPaused(bool paused) {
 }
 
 model::CompanyController* GameGuideHost::Company() {
-    GameWorld* world = GameServices::World();
-    if (!world) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
+    return GameHooks::Company();
 }
 
 bool GameGuideHost::Unattended() const { return QueuedDialogs::Unattended(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameHooks.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "model/company/CompanyController.h"
@@ -52,10 +53,7 @@ int32_t GameWebApiWorld::PreviousStateId() const {
 }
 
 model::CompanyController* GameWebApiWorld::Company() {
-    GameWorld* world = GameServices::World();
-    if (!world) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
+    return GameHooks::Company();
 }
 
 void GameWebApiWorld::RemoveGameControllers() {

@@ -75,20 +75,14 @@ void GameUiHost::PlayMusic(std::string_view name) {
 audio::SoundManager* GameUiHost::Sound() { return GameServices::Instance() ? &GameServices::Sound() : nullptr; }
 
 int32_t GameUiHost::UnreadMailCount() const {
-    GameWorld* world = GameServices::World();
-    auto* company = world ? dynamic_cast<const model::CompanyController*>(
-                                world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId))
-                          : nullptr;
+    const model::CompanyController* company = GameHooks::Company();
     if (!company) return 0;
     return static_cast<int32_t>(std::count_if(company->mails.begin(), company->mails.end(),
                                               [](const config::MailMessage& mail) { return !mail.read; }));
 }
 
 model::CompanyController* GameUiHost::Company() {
-    GameWorld* world = GameServices::World();
-    if (!world) return nullptr;
-    return dynamic_cast<model::CompanyController*>(
-        world->Controllers().GetController(model::ControllerRegistry::kCompanyControllerId));
+    return GameHooks::Company();
 }
 
 services::GameClock* GameUiHost::Clock() { return GameServices::Instance() ? &GameServices::Timer() : nullptr; }
@@ -138,7 +132,7 @@ void GameCompanyUi::ShowNpcDialog(std::string_view text, std::function<void()> c
 }
 
 void GameCompanyUi::PostGuiMessage(std::string_view name) {
-    ui::GuiManager::Post(std::make_unique<ui::GuiDataMessage>(std::string(name)));
+    if (GameWorld* world = GameServices::World()) world->Gui().Post(std::make_unique<ui::GuiDataMessage>(std::string(name)));
 }
 
 void GameCompanyUi::ShowAdvertForCoins(model::AdvertOffer o) {

@@ -67,7 +67,7 @@ bool SceneContext::RecentUiClick() {
 }
 
 void SceneContext::PostUiMessage(std::string_view name, int32_t value) {
-    ui::GuiManager::Post(std::make_unique<ui::ValueMessage>(name, value));
+    if (ui::GuiManager* gui = Gui()) gui->Post(std::make_unique<ui::ValueMessage>(name, value));
 }
 
 void SceneContext::PlaySound(std::string_view name) {

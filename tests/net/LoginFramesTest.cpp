@@ -33,7 +33,7 @@ engine::GameObject* Child(ui::UiFrame* frame, std::string_view path) {
     return frame && frame->Root() ? frame->Root()->FindChild(path) : nullptr;
 }
 
-void Post(std::string_view message) { ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(message)); }
+void Post(std::string_view message) { ui::GuiManager::OfUiRoot()->Post(std::make_unique<ui::GuiMessage>(message)); }
 
 TEST_F(LoginFrameTest, LoginScreenShowsItsLanguagesLogoVersionAndTexts) {
     engine::platform::PlatformRecorder calls(engine::platform::Platform::Instance(), false);

@@ -184,7 +184,7 @@ TEST_F(NewGameSceneTest, ANewGameShowsTheLevelOneFacilitiesAndPlaceholders) {
     engine::Vec3 focus = core::SceneState::LastFocusPoint();
     EXPECT_NEAR(focus.x, desk->transform().Position().x, 0.01f);
     StepFrames(120);
-    ui::GuiManager* gui = ui::GuiManager::Instance();
+    ui::GuiManager* gui = ui::GuiManager::OfUiRoot();
     ASSERT_NE(gui, nullptr);
     EXPECT_TRUE(gui->IsFrameOpen(core::SceneState::kMainHudFrameId));
 }

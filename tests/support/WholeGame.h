@@ -135,11 +135,11 @@ protected:
         return world ? world->Machine().GetCurrentStateId() : -1;
     }
     static bool AtAirport() {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
+        ui::GuiManager* gui = ui::GuiManager::OfUiRoot();
         return StateId() == core::StateIds::kScene && !core::StateMachine::isSwitching && gui &&
                gui->IsFrameOpen(ui::FrameIdTable::MainHud);
     }
-    static ui::GuiManager& Gui() { return *ui::GuiManager::Instance(); }
+    static ui::GuiManager& Gui() { return *ui::GuiManager::OfUiRoot(); }
     static core::GuideManager& Guides() { return core::GameServices::World()->Guides(); }
     static model::PBViewCompany& Company() { return *model::ModelServices::LiveCompany(); }
 

@@ -15,7 +15,10 @@
 namespace net {
 
 namespace {
-void Post(std::string_view message) { ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(message)); }
+// Queues the message with the manager of the frame this view draws.
+void Post(const engine::GameObject& view, std::string_view message) {
+    if (ui::GuiManager* gui = ui::GuiManager::Of(view)) gui->Post(std::make_unique<ui::GuiMessage>(message));
+}
 }  // namespace
 
 void LoginFrameWrapper::Configure(const engine::Json& f) {
@@ -40,9 +43,9 @@ void LoginFrameWrapper::Awake() {
     if (engine::GameObject* child = find(agePath_)) ageDetailGroup = engine::Ref<engine::GameObject>(child);
     if (engine::GameObject* child = find(buttonsPath_)) loginButtons = engine::Ref<engine::GameObject>(child);
     if (engine::GameObject* button = find(ageButtonPath_))
-        engine::ButtonEvents::Get(*button).onClick.Add(this, [] { Post(LoginFrame::kShowAgeMessage); });
+        engine::ButtonEvents::Get(*button).onClick.Add(this, [this] { Post(gameObject(), LoginFrame::kShowAgeMessage); });
     if (engine::GameObject* button = find(loginButtonPath_))
-        engine::ButtonEvents::Get(*button).onClick.Add(this, [] { Post(LoginFrame::kTapLoginMessage); });
+        engine::ButtonEvents::Get(*button).onClick.Add(this, [this] { Post(gameObject(), LoginFrame::kTapLoginMessage); });
 }
 
 void LoginFrameWrapper::Start() {

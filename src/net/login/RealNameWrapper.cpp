@@ -34,8 +34,9 @@ void RealNameWrapper::Awake() {
     if (engine::GameObject* child = self.FindChild(namePath_))
         nameInput = engine::Ref<engine::TextInput>(child->GetComponent<engine::TextInput>());
     if (engine::GameObject* button = self.FindChild(confirmPath_))
-        engine::ButtonEvents::Get(*button).onClick.Add(this, [] {
-            ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(RealNameFrame::kConfirmMessage));
+        engine::ButtonEvents::Get(*button).onClick.Add(this, [this] {
+            if (ui::GuiManager* gui = ui::GuiManager::Of(gameObject()))
+                gui->Post(std::make_unique<ui::GuiMessage>(RealNameFrame::kConfirmMessage));
         });
 }
 

@@ -36,7 +36,7 @@ bool BattleInputMode::Handle(const services::InputEvent& event) {
     switch (event.kind) {
         case services::InputEventKind::Tap:
             if (GuideWaitsForScene()) {
-                ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(kGuideTapMessage));
+                if (ui::GuiManager* gui = SceneContext::Gui()) gui->Post(std::make_unique<ui::GuiMessage>(kGuideTapMessage));
                 return false;
             }
             return true;

@@ -22,10 +22,10 @@ UiHost gDefaultHost;
 UiHost* gHost = &gDefaultHost;
 }  // namespace
 
-GuiManager* UiHost::Gui() { return GuiManager::Instance(); }
+GuiManager* UiHost::Gui() { return GuiManager::OfUiRoot(); }
 
 bool UiHost::IsGuideActive() const {
-    GuiManager* gui = GuiManager::Instance();
+    GuiManager* gui = GuiManager::OfUiRoot();
     return gui && gui->Hooks().IsGuideActive();
 }
 

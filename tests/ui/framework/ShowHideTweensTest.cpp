@@ -124,7 +124,9 @@ TEST_F(EffectsTest, ShrinkHideEndsInactiveAtFullSizeAndResumesTheOpenCityBoard) 
     };
     ui::GuiManager gui;
     auto* board = static_cast<Board*>(gui.AddFrame(std::make_unique<Board>(ui::FrameIdTable::CityBoard)));
+    // A panel of the UI, under the manager's root.
     GameObject* panel = Widget("Panel");
+    panel->transform().SetParent(&gui.UiRootObject()->transform(), false);
     auto* shrink = panel->AddComponent<ui::ShrinkHide>();
 
     shrink->Hide();

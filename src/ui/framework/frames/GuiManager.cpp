@@ -15,7 +15,12 @@
 namespace ui {
 
 namespace {
-GuiManager* gInstance = nullptr;
+// Sits on the UI root and names the manager that owns it: the first manager made over a
+// root keeps it until that manager goes.
+class ManagerLink final : public engine::Behaviour {
+public:
+    GuiManager* manager = nullptr;
+};
 
 constexpr std::string_view kNoFrame = "GUI manager: no frame {0}";
 constexpr std::string_view kNoRoot = "GUI manager: frame {0} opens without a view";
@@ -25,7 +30,6 @@ bool Erase(std::vector<int32_t>& ids, int32_t id) { return std::erase(ids, id) >
 }  // namespace
 
 GuiManager::GuiManager() : frameLoader_(*this) {
-    if (!gInstance) gInstance = this;
     RegisterFrameworkBehaviours();
     openFrames_.reserve(16);
     pendingOpen_.reserve(16);
@@ -36,13 +40,19 @@ GuiManager::GuiManager() : frameLoader_(*this) {
 }
 
 GuiManager::~GuiManager() {
-    if (gInstance == this) gInstance = nullptr;
+    if (engine::GameObject* root = uiRoot_.Get())
+        if (auto* link = root->GetComponent<ManagerLink>(); link && link->manager == this) link->manager = nullptr;
 }
 
-GuiManager* GuiManager::Instance() { return gInstance; }
+GuiManager* GuiManager::Of(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->Parent())
+        if (auto* link = o->GetComponent<ManagerLink>()) return link->manager;
+    return nullptr;
+}
 
-void GuiManager::Post(std::unique_ptr<GuiMessage> message) {
-    if (gInstance) gInstance->dispatcher_.PostMessage(std::move(message));
+GuiManager* GuiManager::OfUiRoot() {
+    engine::GameObject* root = engine::GameObject::Find(kUiRootName, true);
+    return root ? Of(*root) : nullptr;
 }
 
 void GuiManager::EnsureUiRoot() {
@@ -58,6 +68,8 @@ void GuiManager::EnsureUiRoot() {
         root->SetSurviveLevelLoad(true);
     }
     uiRoot_ = engine::Ref<engine::GameObject>(root);
+    auto* link = root->GetOrAddComponent<ManagerLink>();
+    if (!link->manager) link->manager = this;
     if (auto* fit = root->GetComponent<engine::UiRoot>()) uiHeight_ = fit->manualHeight;
 }
 

@@ -36,10 +36,13 @@ public:
     GuiManager(const GuiManager&) = delete;
     GuiManager& operator=(const GuiManager&) = delete;
 
-    // The manager of the running game (the first one made), or null.
-    static GuiManager* Instance();
-    // Queues a message with the running manager's dispatcher (nothing without one).
-    static void Post(std::unique_ptr<GuiMessage> message);
+    // The manager whose UI root holds `object` (the object itself or one of its
+    // ancestors), or null: how a view reaches the manager of the frame it draws.
+    static GuiManager* Of(const engine::GameObject& object);
+    // The manager of the scene's UI root, or null when there is none.
+    static GuiManager* OfUiRoot();
+    // Queues a message with this manager's dispatcher.
+    void Post(std::unique_ptr<GuiMessage> message) { dispatcher_.PostMessage(std::move(message)); }
 
     // Registers the frames' templates and builds every frame, once.
     void Start();

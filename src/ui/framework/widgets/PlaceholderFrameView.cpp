@@ -31,7 +31,7 @@ void PlaceholderFrameView::Awake() {
 void PlaceholderFrameView::PostClose() {
     auto message = std::make_unique<GuiDataMessage>(PlaceholderFrame::kCloseMessage);
     message->intValue = frameId;
-    GuiManager::Post(std::move(message));
+    if (GuiManager* gui = GuiManager::Of(gameObject())) gui->Post(std::move(message));
 }
 
 }  // namespace ui

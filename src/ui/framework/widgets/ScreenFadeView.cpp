@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Widget.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/ScreenFadeFrame.h"
 #include "ui/framework/widgets/TweenOps.h"
-#include "engine/tween/UiTweens.h"
-#include "engine/ui/Widget.h"
 
 namespace ui {
 
@@ -16,8 +16,11 @@ void ScreenFadeView::PlayFade(bool darken) {
     if (!shade) return;
     auto* widget = shade->GetComponent<engine::Widget>();
     const float from = widget ? widget->Alpha() : (darken ? 0.0f : 1.0f);
-    TweenOps::DoTweenAlpha(shade, from, darken ? 1.0f : 0.0f, fadeSeconds, [] {
-        GuiManager::Post(std::make_unique<GuiMessage>(ScreenFadeFrame::kDoneMessage));
+    engine::Ref<engine::GameObject> self(&gameObject());
+    TweenOps::DoTweenAlpha(shade, from, darken ? 1.0f : 0.0f, fadeSeconds, [self] {
+        engine::GameObject* view = self.Get();
+        if (GuiManager* gui = view ? GuiManager::Of(*view) : nullptr)
+            gui->Post(std::make_unique<GuiMessage>(ScreenFadeFrame::kDoneMessage));
     });
 }
 

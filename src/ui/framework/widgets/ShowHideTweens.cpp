@@ -153,7 +153,7 @@ void ShrinkHide::Hide() {
         if (!o) return;
         o->SetActive(false);
         o->transform().SetLocalScale({1, 1, 1});
-        GuiManager* gui = GuiManager::Instance();
+        GuiManager* gui = GuiManager::Of(*o);
         if (!gui || !gui->IsFrameOpen(FrameIdTable::CityBoard)) return;
         if (auto* board = dynamic_cast<PanelResumeHost*>(gui->GetFrame(FrameIdTable::CityBoard))) board->ResumeAfterPanel();
     });

@@ -1,8 +1,9 @@
 #include "ui/screens/routes/RoutesRegistration.h"
 
-#include "net/platform/AdManager.h"
 #include "engine/scene/Templates.h"
+#include "net/platform/AdManager.h"
 #include "ui/common/ScreenLinks.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -20,7 +21,7 @@ void RegisterRouteScreens() {
     engine::BehaviourRegistry::Register<RouteDetailView>(RouteDetailView::kTypeName);
     // Other screens (a facility's detail) open the detail of a route they list.
     ui::ScreenLinks::SetRouteDetailOpener([](int32_t routeType) {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
+        ui::GuiManager* gui = ui::UiServices::Host().Gui();
         if (!gui) return;
         RouteListFrame::detailRouteType = routeType;
         gui->OpenFrame(ui::FrameIdTable::RouteDetail);

@@ -91,7 +91,7 @@ TEST_F(DecorationTest, TapsWhileABuildIsOnItsWayChargeNothing) {
     for (int i = 0; i < 3; ++i) {
         auto message = std::make_unique<ui::GuiDataMessage>(facility::msg::kBuildItem);
         message->intValue = kBillboard;
-        ui::GuiManager::Post(std::move(message));
+        ui::GuiManager::OfUiRoot()->Post(std::move(message));
     }
     Step(3);
     EXPECT_NE(Controller().FindObject(kBillboard, 1), nullptr);

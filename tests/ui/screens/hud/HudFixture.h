@@ -112,7 +112,7 @@ protected:
     void Post(std::string_view name, int32_t number = 0) {
         auto message = std::make_unique<ui::GuiDataMessage>(name);
         message->intValue = number;
-        ui::GuiManager::Post(std::move(message));
+        ui::GuiManager::OfUiRoot()->Post(std::move(message));
         StepFrames(2);
     }
     bool IsOpen(int32_t frameId) { return Gui().IsFrameOpen(frameId); }

@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(scene::ScenePreviewStart::EnterSceneWithNewGame());
         ui::GuiManager* gui = nullptr;
         ASSERT_TRUE(FramesUntil([&] {
-            gui = ui::GuiManager::Instance();
+            gui = ui::GuiManager::OfUiRoot();
             return StateId() == core::StateIds::kScene && gui && gui->IsFrameOpen(FrameIdTable::MainHud);
         }, 900));
         // Past the tutorial: taps on facilities are answered from level 2, and no guide
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(HudInAirportTest, TheMouseDragsZoomsAndTapsAFacility) {
     EnterTheAirport();
-    ui::GuiManager& gui = *ui::GuiManager::Instance();
+    ui::GuiManager& gui = *ui::GuiManager::OfUiRoot();
     EXPECT_TRUE(gui.IsFrameOpen(FrameIdTable::Empty));
     engine::GameObject* bar = engine::GameObject::FindWithTag(ui::UIUtil::kResBarTag);
     ASSERT_NE(bar, nullptr);

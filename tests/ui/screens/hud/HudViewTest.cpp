@@ -261,10 +261,10 @@ TEST_F(HudViewTest, ATappedPassengersTicketOpensByItsRecordIdAndAGoneOneOpensNot
     passenger.id = 78;
     MainUIFrameWrapper& view = *View();
     // The scene posts the passenger's record id as a value message.
-    ui::GuiManager::Post(std::make_unique<ui::ValueMessage>(hud::msg::kShowPassengerTicket, 79));
+    ui::GuiManager::OfUiRoot()->Post(std::make_unique<ui::ValueMessage>(hud::msg::kShowPassengerTicket, 79));
     StepFrames(2);
     EXPECT_FALSE(Shown(view.ticketGroup));
-    ui::GuiManager::Post(std::make_unique<ui::ValueMessage>(hud::msg::kShowPassengerTicket, 78));
+    ui::GuiManager::OfUiRoot()->Post(std::make_unique<ui::ValueMessage>(hud::msg::kShowPassengerTicket, 78));
     StepFrames(2);
     EXPECT_TRUE(Shown(view.ticketGroup));
     EXPECT_EQ(Hud().TicketPassenger(), &passenger);

@@ -98,7 +98,7 @@ protected:
     MailWrapper& View() { return *frame->Root()->GetComponent<MailWrapper>(); }
     // The message handled on the next frame (a request it sends fails on the one after).
     void Post(std::string_view name, int32_t value = 0, int frames = 2) {
-        ui::GuiManager::Post(std::make_unique<ui::ValueMessage>(name, value));
+        ui::GuiManager::OfUiRoot()->Post(std::make_unique<ui::ValueMessage>(name, value));
         Step(frames);
     }
     size_t InFlight() const { return net::WebRequestMgr::Instance().InFlight(); }

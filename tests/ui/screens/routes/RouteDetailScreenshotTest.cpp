@@ -103,7 +103,7 @@ protected:
     void Post(std::string_view name, int32_t number = 0) {
         auto message = std::make_unique<ui::GuiDataMessage>(name);
         message->intValue = number;
-        ui::GuiManager::Post(std::move(message));
+        ui::GuiManager::OfUiRoot()->Post(std::move(message));
         for (int i = 0; i < 10; ++i) Step();
     }
     static Rgba8 At(const engine::Image& img, float x, float y) {
