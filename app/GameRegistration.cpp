@@ -25,6 +25,7 @@
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
+#include "ui/screens/staff/StaffRegistration.h"
 
 namespace {
 constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
@@ -98,6 +99,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     hud::RegisterMainHud();
     // The route list and the route detail.
     routes::RegisterRouteScreens();
+    // The staff list and the staff detail.
+    staff::RegisterStaffScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

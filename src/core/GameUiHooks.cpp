@@ -10,12 +10,14 @@
 #include "core/guides/GuideManager.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
+#include "scene/AirportSceneManager.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
+#include "ui/screens/staff/StaffListFrame.h"
 
 namespace core {
 namespace {
@@ -72,6 +74,11 @@ void GameUiHost::SwitchToWorldMap() {
 
 bool GameUiHost::TakeDeferredOfflineDialog() { return GameHooks::TakeDeferredOfflineDialog(); }
 
+void GameUiHost::ShowDepthPortrait(int32_t characterId) {
+    if (scene::AirportSceneManager* sceneManager = scene::AirportSceneManager::Instance())
+        sceneManager->SetDepthAnimation(characterId);
+}
+
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
 
 void GameCompanyUi::ShowSideMsg(std::string_view text) { ui::UIUtil::ShowToast(text); }
@@ -95,6 +102,15 @@ bool GameCompanyUi::IsMainHudOpen() const {
 }
 
 bool GameCompanyUi::CanRespondToClicks() const { return ui::UIUtil::CanResponseClick(); }
+
+int32_t GameCompanyUi::SelectedTrainingGame() const {
+    const staff::StaffListFrame* list = staff::StaffListFrame::Instance();
+    return list ? list->trainBookType : 1;
+}
+
+void GameCompanyUi::RefreshStaffTraining() {
+    if (staff::StaffListFrame* list = staff::StaffListFrame::Instance()) list->RefreshTrain();
+}
 
 void GameUiHooks::Install() {
     ui::UiServices::SetHost(&UiHostInstance());

@@ -23,6 +23,7 @@ public:
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;
     bool TakeDeferredOfflineDialog() override;
+    void ShowDepthPortrait(int32_t characterId) override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {
@@ -35,6 +36,9 @@ public:
     void ShowAdvertForCoins(model::AdvertOffer offer) override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
+    // The book of the staff list's last training game (1 without a staff list).
+    int32_t SelectedTrainingGame() const override;
+    void RefreshStaffTraining() override;
 };
 
 class GameUiHooks {

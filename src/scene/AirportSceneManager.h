@@ -40,6 +40,7 @@ struct PBPassengerInfo;
 
 namespace scene {
 
+class AvatarLoader;
 class Facility;
 class MovingChar;
 class PassengerSpawner;
@@ -68,6 +69,8 @@ public:
     // ---- scene references (found by name when the manager starts) ----
     engine::Ref<engine::DirectionalLight> mainLight;
     engine::Ref<engine::GameObject> sceneAnchor, worldMapRoot, cityBoardRoot, occlusionHolder;
+    // The staff screens' relief avatar.
+    engine::Ref<AvatarLoader> depthAnimCreator;
     engine::Ref<engine::MeshRenderer> tmp_seactionA, tmp_seactionB;
 
     bool mapMarkCreated = false;
@@ -147,6 +150,11 @@ public:
     void ShowWorldMap(bool on);
     void ShowCityBoard(bool on);
     void ShowPairMatchGame(bool on);
+    // The staff screens' animated picture of the character (made on first use; it hides
+    // itself once no staff screen is open).
+    void SetDepthAnimation(int32_t characterId);
+    void HideDepthAnimation();
+    AvatarLoader* DepthAnimCreator() const { return depthAnimCreator.Get(); }
     void SetOcclusionEnabled(bool on);
     void RefreshLanguage();
     void RefreshSectionLabels();

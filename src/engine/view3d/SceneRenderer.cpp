@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/render/Image.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/DirectionalLight.h"
+#include "engine/view3d/Mesh.h"
 #include "engine/view3d/MeshRenderer.h"
 
 namespace engine {
@@ -111,6 +113,7 @@ public:
             case MeshRenderer::Shape::Box: AddBox(r); break;
             case MeshRenderer::Shape::Quad: AddQuad(r); break;
             case MeshRenderer::Shape::Billboard: AddBillboard(r); break;
+            case MeshRenderer::Shape::Mesh: AddMesh(r); break;
         }
     }
 
@@ -150,6 +153,37 @@ private:
         // Both sides are drawn; the side the camera sees is the one that is lit.
         Vec3 normal = OutwardNormal(quad, TowardCamera(faceCentre));
         Push(quad, lighting_.Shade(r.color, normal), r.sortingOrder);
+    }
+
+    // A run-time mesh: each triangle facing the camera is one face, coloured by the
+    // texture's pixel under the triangle's middle (or the renderer's colour).
+    void AddMesh(const MeshRenderer& r) {
+        if (!r.mesh) return;
+        const Mesh& mesh = *r.mesh;
+        const Mat4 m = matrices_.Of(r.transform());
+        const Vec3 centre = m.MultiplyPoint(mesh.BoundsCenter());
+        if (OutOfView(centre, m.MultiplyVector(mesh.boundsMax - mesh.boundsMin).Length() * 0.5f)) return;
+        const auto count = static_cast<int32_t>(mesh.vertices.size());
+        const bool textured = r.texture && !r.texture->Empty() && mesh.uv.size() == mesh.vertices.size();
+        for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+            const int32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+            const Vec3 pa = m.MultiplyPoint(mesh.vertices[a]), pb = m.MultiplyPoint(mesh.vertices[b]),
+                       pc = m.MultiplyPoint(mesh.vertices[c]);
+            Vec3 normal = Vec3::Cross(pb - pa, pc - pa).Normalized();
+            const Vec3 middle = (pa + pb + pc) / 3.0f;
+            // Both sides are drawn; the side the camera sees is the one that is lit.
+            if (!FacesCamera(normal, middle)) normal = -normal;
+            Color color = r.color;
+            if (textured) {
+                const Vec2 uv = (mesh.uv[a] + mesh.uv[b] + mesh.uv[c]) * (1.0f / 3.0f);
+                const Image& image = *r.texture;
+                const Rgba8 p = image.At(static_cast<int>(uv.x * static_cast<float>(image.Width() - 1)),
+                                         static_cast<int>((1.0f - uv.y) * static_cast<float>(image.Height() - 1)));
+                color = {p.r / 255.0f * r.color.r, p.g / 255.0f * r.color.g, p.b / 255.0f * r.color.b, p.a / 255.0f * r.color.a};
+            }
+            Push({pa, pb, pc, pc}, lighting_.Shade(color, normal), r.sortingOrder);
+        }
     }
 
     void AddBillboard(const MeshRenderer& r) {

@@ -9,6 +9,7 @@
 #include "ui/common/dialogs/Toasts.h"
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/ConfigChildItem.h"
+#include "ui/common/items/CrewPairPanel.h"
 #include "ui/common/items/CrewRouteItem.h"
 #include "ui/common/items/EmployeeListItem.h"
 #include "ui/common/items/FoodItems.h"
@@ -69,6 +70,7 @@ void RegisterCommonUiBehaviours() {
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();
     Add<StaffCard>();
+    Add<CrewPairPanel>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<NumberRollLabel>();

@@ -94,6 +94,9 @@ public:
     // the deferral is cleared.
     virtual bool TakeDeferredOfflineDialog() { return false; }
 
+    // The airport scene shows the character's animated portrait (nothing without a scene).
+    virtual void ShowDepthPortrait(int32_t /*characterId*/) {}
+
     // Plays a short sound once (not looped, volume 1) when sound is on.
     virtual void PlaySound(std::string_view /*name*/) {}
     // Plays a music track when music is on.

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "model/records/PBViewEmployee.h"
+#include "services/util/TextUtil.h"
 #include "ui/common/items/StaffCard.h"
 
 namespace ui_test {
@@ -103,7 +104,7 @@ TEST_F(StaffCardTest, ButtonGroupsFollowTheModeAndWhetherTheCharacterIsEmployed)
         {"recruit result, new", false, true, false, true, false, false},
         {"recruit result, already employed", true, true, false, false, true, true},
         {"people detail, new", false, false, true, false, false, false},
-        {"plain, employed: duplicate group left alone", true, false, false, false, false, false},
+        {"plain, employed: duplicate group left alone, the message still says so", true, false, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +116,10 @@ TEST_F(StaffCardTest, ButtonGroupsFollowTheModeAndWhetherTheCharacterIsEmployed)
         EXPECT_EQ(card->employed, c.employed);
         EXPECT_EQ(common->ActiveSelf(), c.commonShown);
         EXPECT_EQ(duplicated->ActiveSelf(), c.duplicatedShown);
-        EXPECT_EQ(card->lb_duplicated->Text(), c.duplicatedText ? Text("item.staff_card.duplicated") : "");
+        // No recruit screen open: the cash recruit's compensation (energy) is named.
+        const std::string message =
+            services::TextUtil::Format(Text("item.staff_card.duplicated"), {Text("item.staff_card.duplicate_energy")});
+        EXPECT_EQ(card->lb_duplicated->Text(), c.duplicatedText ? message : "");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/platform/AdManager.h"
 #include "engine/scene/Templates.h"
+#include "ui/common/StaffScreenLinks.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/routes/RouteDetailFrame.h"
@@ -20,6 +21,19 @@ void RegisterRouteScreens() {
     net::AdManager::SetRewardStep(net::AdPlacements::kRouteDetail, [] {
         if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->FreeUpgradeAdDone();
     });
+    // What the staff screens ask of the route detail.
+    ui::StaffScreenLinks& links = ui::StaffScreenLinks::Shared();
+    links.routeDetailStaffCharacter = [] { return RouteDetailFrame::staffDetailCharacterId; };
+    links.assignFromStaffList = [](int32_t characterId) {
+        if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->AssignCrewFromList(characterId);
+    };
+    links.refreshRouteCrew = [] {
+        if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->RefreshSelectedCrew();
+    };
+    links.routeDetailRecruitOption = [] {
+        const RouteDetailFrame* frame = RouteDetailFrame::Instance();
+        return frame ? frame->recruitOption : 0;
+    };
 }
 
 }  // namespace routes
