@@ -99,6 +99,19 @@ FrameBuffers& Buffers() {
 }
 
 int gPassId = 0;
+int gOverUiPassId = 0;
+
+// The enabled cameras of one pass, by depth.
+std::vector<Camera*>& SortedCameras(bool overUi) {
+    auto& cameras = Buffers().cameras;
+    cameras.clear();
+    for (Camera* camera : Camera::AllCameras())
+        if (camera->drawsOverUi == overUi) cameras.push_back(camera);
+    // Insertion sort: stable, no buffer, and there are only a few cameras.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+    return cameras;
+}
 
 class FaceCollector {
 public:
@@ -331,21 +344,23 @@ void DrawLabel(Canvas& canvas, const Face& f) {
 void SceneRenderer::Install() {
     if (gPassId != 0) return;
     gPassId = RenderHooks::Add(RenderHooks::kSceneOrder, [](Canvas& canvas) { Draw(canvas); });
+    gOverUiPassId = RenderHooks::Add(kOverUiOrder, [](Canvas& canvas) { DrawOverUi(canvas); });
 }
 
 void SceneRenderer::Uninstall() {
     if (gPassId != 0) RenderHooks::Remove(gPassId);
+    if (gOverUiPassId != 0) RenderHooks::Remove(gOverUiPassId);
     gPassId = 0;
+    gOverUiPassId = 0;
 }
 
 void SceneRenderer::Draw(Canvas& canvas) {
     Camera::SetScreenSize(canvas.Width(), canvas.Height());
-    auto& cameras = Buffers().cameras;
-    cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-    // Insertion sort: stable, no buffer, and there are only a few cameras.
-    for (size_t i = 1; i < cameras.size(); ++i)
-        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
-    for (const Camera* camera : cameras) DrawCamera(*camera, canvas);
+    for (const Camera* camera : SortedCameras(false)) DrawCamera(*camera, canvas);
+}
+
+void SceneRenderer::DrawOverUi(Canvas& canvas) {
+    for (const Camera* camera : SortedCameras(true)) DrawCamera(*camera, canvas);
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {

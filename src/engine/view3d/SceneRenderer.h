@@ -4,6 +4,7 @@
 // renderers wholly outside its view, projects the faces of the others, shades them by
 // the main light, sorts them back to front (painter's order, after sortingOrder) and
 // draws them as triangles (an opaque face that covers the whole canvas as a clear).
+// Cameras that draw over the UI do so in a second pass, after the UI's.
 
 #include <vector>
 
@@ -18,8 +19,13 @@ public:
     // Registers the pass with RenderHooks (once; a second call keeps the first pass).
     static void Install();
     static void Uninstall();
-    // Draws every camera's view now (what the pass does).
+    // The pass of the cameras that draw over the UI.
+    static constexpr int kOverUiOrder = 150;
+
+    // Draws every scene camera's view now (what the pass does).
     static void Draw(Canvas& canvas);
+    // Draws the views of the cameras that draw over the UI.
+    static void DrawOverUi(Canvas& canvas);
     static void DrawCamera(const Camera& camera, Canvas& canvas);
 
     // Registers "Camera", "DirectionalLight" and "MeshRenderer" for level and template files.

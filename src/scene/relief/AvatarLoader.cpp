@@ -14,10 +14,10 @@
 #include "model/records/PBViewCompany.h"
 #include "model/records/PBViewEmployee.h"
 #include "scene/SceneContext.h"
-#include "scene/camera/CameraRig.h"
 #include "scene/relief/ReliefMesh.h"
 #include "scene/relief/ReliefPictures.h"
 #include "scene/relief/ScalarKalmanFilter.h"
+#include "ui/common/UIUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 
@@ -26,6 +26,7 @@ namespace scene {
 namespace {
 constexpr std::string_view kPicturePrefix = "avatar_relief_";
 constexpr std::string_view kTemplateName = "AvatarRelief";
+constexpr std::string_view kCameraName = "AvatarStageCamera";
 constexpr float kPi = 3.14159265f;
 
 std::string_view MoodSuffix(int32_t characterId) {
@@ -43,6 +44,14 @@ std::string AvatarLoader::PictureName(int32_t characterId) {
 
 void AvatarLoader::EnsureTemplate() {
     if (templateInstance.Get()) return;
+    engine::GameObject* cameraObject = engine::GameObject::Create(std::string(kCameraName), &gameObject());
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = kStageHalfHeight;
+    camera->clearFlags = engine::Camera::ClearFlags::Nothing;
+    camera->drawsOverUi = true;
+    camera->farClipPlane = 2 * kCameraDistance;
+    stageCamera = engine::Ref<engine::Camera>(camera);
     engine::GameObject* instance = engine::GameObject::Create(std::string(kTemplateName), &gameObject());
     // The relief faces the camera: its heights rise towards the viewer.
     instance->transform().SetLocalRotation(engine::Quat::AngleAxis(180, engine::Vec3::Up()));
@@ -69,46 +78,56 @@ void AvatarLoader::SetAvatar(int32_t characterId) {
     ++picturesLoaded;
     if (engine::MeshRenderer* renderer = rnd.Get()) renderer->texture = picture;
     shownId = characterId;
-    FollowCamera();
+    PlaceOnStage();
 }
 
 void AvatarLoader::SetShown(bool shown) {
+    wanted_ = shown;
     if (engine::GameObject* instance = templateInstance.Get()) instance->SetActive(shown);
+    if (engine::Camera* camera = stageCamera.Get()) camera->gameObject().SetActive(shown);
 }
 
-bool AvatarLoader::IsShown() const {
-    const engine::GameObject* instance = templateInstance.Get();
-    return instance && instance->ActiveSelf();
+bool AvatarLoader::StaffScreenOnTop() {
+    const ui::GuiManager* gui = SceneContext::Gui();
+    if (!gui) return true;
+    if (ui::UIUtil::OpenCommonDialog() != nullptr) return false;
+    return gui->IsTopFrame(ui::FrameIdTable::StaffDetail) || gui->IsTopFrame(ui::FrameIdTable::StaffList) ||
+           gui->IsTopFrame(ui::FrameIdTable::RouteDetail);
 }
+
+bool AvatarLoader::IsShown() const { return wanted_ && templateInstance.Get() != nullptr; }
 
 void AvatarLoader::Update() {
-    if (!IsShown()) return;
-    // Only the staff screens and the route detail show the picture.
-    if (const ui::GuiManager* gui = SceneContext::Gui();
-        gui && !gui->IsFrameOpen(ui::FrameIdTable::StaffDetail) && !gui->IsFrameOpen(ui::FrameIdTable::StaffList) &&
-        !gui->IsFrameOpen(ui::FrameIdTable::RouteDetail)) {
-        SetShown(false);
-        return;
+    engine::GameObject* instance = templateInstance.Get();
+    if (!instance || shownId < 0) return;
+    // A picture in front of the screens: only while a staff screen (or the route detail)
+    // is on top, so that dialogs and other screens are never covered; the route detail's
+    // recruit card shows it too.
+    const bool visible = wanted_ && StaffScreenOnTop();
+    if (instance->ActiveSelf() != visible) {
+        instance->SetActive(visible);
+        if (engine::Camera* camera = stageCamera.Get()) camera->gameObject().SetActive(visible);
     }
+    if (!visible) return;
     swingTime_ += engine::Time::deltaTime;
     const float angle = 180 + kSwingDegrees * std::sin(2 * kPi * swingTime_ / kSwingSeconds);
-    if (engine::GameObject* instance = templateInstance.Get())
-        instance->transform().SetLocalRotation(engine::Quat::AngleAxis(angle, engine::Vec3::Up()));
-    FollowCamera();
+    instance->transform().SetLocalRotation(engine::Quat::AngleAxis(angle, engine::Vec3::Up()));
+    PlaceOnStage();
 }
 
-void AvatarLoader::FollowCamera() {
-    engine::Camera* camera = CameraRig::Shared().Camera();
-    if (!camera) return;
-    const engine::Transform& eye = camera->transform();
-    const float halfHeight = camera->orthographicSize;
-    const float halfWidth = halfHeight * camera->Aspect();
-    engine::Transform& self = transform();
-    self.SetRotation(eye.Rotation());
-    self.SetPosition(eye.Position() + eye.Forward() * kCameraDistance + eye.Right() * (kRightShare * halfWidth) +
-                     eye.Up() * (kUpShare * halfHeight));
-    const float size = 2 * halfHeight * kViewShare / relief_pictures::kPictureHeight;
-    self.SetLocalScale({size, size, size});
+void AvatarLoader::PlaceOnStage() {
+    engine::Camera* camera = stageCamera.Get();
+    engine::GameObject* instance = templateInstance.Get();
+    if (!camera || !instance) return;
+    // The stage's camera looks along +z; the relief stands in front of it, left of the
+    // middle, where the screens' windows leave room.
+    const engine::Vec3 stage{0, kStageY, 0};
+    camera->transform().SetPosition(stage);
+    camera->transform().SetRotation(engine::Quat::Identity());
+    const float halfWidth = kStageHalfHeight * camera->Aspect();
+    instance->transform().SetPosition(stage + engine::Vec3{kRightShare * halfWidth, kUpShare * kStageHalfHeight, kCameraDistance});
+    const float size = 2 * kStageHalfHeight * kViewShare / relief_pictures::kPictureHeight;
+    instance->transform().SetLocalScale({size, size, size});
 }
 
 }  // namespace scene

@@ -100,6 +100,9 @@ void StaffDetailFrame::Active() {
 }
 
 void StaffDetailFrame::OnActivated() {
+    // Over the route detail, whose panels reach higher than the staff list's.
+    if (ui::GuiManager* gui = Manager(); gui && gui->IsFrameOpen(FrameIdTable::RouteDetail) && RootPanelDepth() == InitialRootDepth())
+        RaisePanelDepths(kOverRouteDetailDepth);
     ToView(View::kRefresh);
     listNeedsRefresh = false;
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int32_t kChatMoodChance = 10;
     static constexpr int32_t kBonusDiamonds = 2;
     static constexpr int32_t kSalaryRaiseMaxMood = 5;
+    // How far the frame's panels go up when it opens over the route detail.
+    static constexpr int kOverRouteDetailDepth = 20;
 
     // What the view is asked to do, by name.
     struct View {

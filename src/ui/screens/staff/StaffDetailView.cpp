@@ -31,6 +31,8 @@ namespace staff {
 
 namespace {
 
+constexpr std::string_view kMissingTemplateLog = "Staff detail: template {0} is missing; {1} keeps its stand-in view";
+
 using ui::binding::Part;
 using ui::binding::SetText;
 using ui::binding::Show;
@@ -94,7 +96,15 @@ void ShowPortrait(const Object& object, const config::PeopleConfig& person) {
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void StaffDetailView::Register() { engine::BehaviourRegistry::Register<StaffDetailView>(kTypeName); }
+void StaffDetailView::Register() {
+    engine::BehaviourRegistry::Register<StaffDetailView>(kTypeName);
+    const engine::Json* description = engine::Templates::Find(kTemplate);
+    if (!description) {
+        engine::Log::Warning(services::TextUtil::Format(kMissingTemplateLog, {kTemplate, kFrameTableTemplate}));
+        return;
+    }
+    engine::Templates::Register(std::string(kFrameTableTemplate), *description);
+}
 
 void StaffDetailView::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");

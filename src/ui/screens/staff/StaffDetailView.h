@@ -26,6 +26,9 @@ namespace staff {
 class StaffDetailView : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "StaffDetailView";
+    // The view's template, put in place of the frame table's stand-in under its name.
+    static constexpr std::string_view kTemplate = "staff_detail";
+    static constexpr std::string_view kFrameTableTemplate = "frame_staff_detail";
     static constexpr int kStarCount = 6;
     static constexpr float kStarDelaySeconds = 0.3f;
     static constexpr std::string_view kMoodSpritePrefix = "mood_";
@@ -48,7 +51,8 @@ public:
         sp_linkPeople, sp_linkPeopleBg, lb_linkDetail1, lb_linkDetail2;
     std::vector<Object> lb_localizations;
 
-    // Registers the view's type (once at start).
+    // Registers the view's type and its template under the frame table's name (once at
+    // start, before the frame opens).
     static void Register();
 
     // ---- requests of the frame ----

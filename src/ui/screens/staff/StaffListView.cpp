@@ -37,6 +37,8 @@ namespace staff {
 
 namespace {
 
+constexpr std::string_view kMissingTemplateLog = "Staff list: template {0} is missing; {1} keeps its stand-in view";
+
 using ui::binding::Part;
 using ui::binding::SetText;
 using ui::binding::Show;
@@ -104,7 +106,15 @@ void SetLabelColor(const Object& object, engine::Color color) {
 
 // ---- set-up ------------------------------------------------------------------------------
 
-void StaffListView::Register() { engine::BehaviourRegistry::Register<StaffListView>(kTypeName); }
+void StaffListView::Register() {
+    engine::BehaviourRegistry::Register<StaffListView>(kTypeName);
+    const engine::Json* description = engine::Templates::Find(kTemplate);
+    if (!description) {
+        engine::Log::Warning(services::TextUtil::Format(kMissingTemplateLog, {kTemplate, kFrameTableTemplate}));
+        return;
+    }
+    engine::Templates::Register(std::string(kFrameTableTemplate), *description);
+}
 
 void StaffListView::ConfigureFields(const engine::Json& fields) {
     staffItemPrefab = engine::json::GetString(fields, "staffItemPrefab", staffItemPrefab);

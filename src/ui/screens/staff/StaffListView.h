@@ -35,6 +35,9 @@ class StaffListFrame;
 class StaffListView : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "StaffListView";
+    // The view's template, put in place of the frame table's stand-in under its name.
+    static constexpr std::string_view kTemplate = "staff_list";
+    static constexpr std::string_view kFrameTableTemplate = "frame_staff_list";
     static constexpr std::string_view kItemNamePrefix = "Staff";
     static constexpr std::string_view kBondNamePrefix = "Bond";
     static constexpr float kRecruitSeconds = 3;
@@ -75,7 +78,8 @@ public:
     // Kept by character id: the records are the company's.
     std::vector<int32_t> keptStaff;
 
-    // Registers the view's type (once at start).
+    // Registers the view's type and its template under the frame table's name (once at
+    // start, before the frame opens).
     static void Register();
 
     // ---- requests of the frame ----
