@@ -74,7 +74,13 @@ void AvatarLoader::SetAvatar(int32_t characterId) {
     EnsureTemplate();
     const std::string name = PictureName(characterId);
     const std::string_view suffix = std::string_view(name).substr(name.size() - relief_pictures::kCheerful.size());
-    picture = std::make_shared<engine::Image>(relief_pictures::Picture(characterId, suffix));
+    auto painted = std::make_shared<engine::Image>(relief_pictures::Picture(characterId, suffix));
+    // Where the bust has no depth the picture is clear: the relief stands on its own.
+    const engine::Image depth = relief_pictures::Depth();
+    for (int y = 0; y < painted->Height(); ++y)
+        for (int x = 0; x < painted->Width(); ++x)
+            if (depth.At(x, y).r == 0) painted->Set(x, y, {0, 0, 0, 0});
+    picture = std::move(painted);
     ++picturesLoaded;
     if (engine::MeshRenderer* renderer = rnd.Get()) renderer->texture = picture;
     shownId = characterId;

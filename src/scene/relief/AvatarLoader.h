@@ -36,9 +36,9 @@ public:
     static constexpr float kStageY = -5000;
     static constexpr float kStageHalfHeight = 100;
     static constexpr float kCameraDistance = 300;
-    static constexpr float kViewShare = 0.55f;
+    static constexpr float kViewShare = 0.5f;
     static constexpr float kRightShare = -0.76f;
-    static constexpr float kUpShare = 0.1f;
+    static constexpr float kUpShare = -0.05f;
     static constexpr float kSwingDegrees = 18;
     static constexpr float kSwingSeconds = 4;
 

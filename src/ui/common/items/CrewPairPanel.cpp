@@ -106,12 +106,13 @@ bool CrewPairPanel::ShowHalf(const config::PeopleConfig& person, engine::Sprite*
                                                {person.coupleEffectParam}));
     const model::CompanyController* company = UiServices::Company();
     const model::PBViewEmployee* employee = company ? company->FindEmployee(person.id) : nullptr;
+    // Stars count the levels of a hired employee; a person not hired has none.
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (engine::Sprite* star = stars[i].Get()) star->SetEnabled(employee && static_cast<int32_t>(i) < employee->level);
     if (!employee) {
         SetText(status, Text(text::kNotHired));
         return false;
     }
-    for (size_t i = 0; i < stars.size(); ++i)
-        if (engine::Sprite* star = stars[i].Get()) star->SetEnabled(static_cast<int32_t>(i) < employee->level);
     const model::PBRoute* route = employee->routeId > 0 ? company->FindRoute(employee->routeId) : nullptr;
     SetText(status, route ? route->GetDisplayName() : Text(text::kIdle));
     return true;

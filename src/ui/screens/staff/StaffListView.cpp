@@ -488,8 +488,9 @@ void StaffListView::RefreshRecruitPrice() {
     const model::CompanyController* controller = Controller();
     if (!controller) return;
     if (auto* price = Part<ui::PriceInfo>(recruitPrice)) price->SetPrice(controller->GetRecruitPrice(), ui::PriceInfo::kCoins, true);
+    // An option that has not been shown yet fills its captions and price when it starts.
     for (const Object& option : recruitOptions)
-        if (auto* button = Part<ui::recruitOptions>(option)) button->ShowPrice();
+        if (auto* button = Part<ui::recruitOptions>(option); button && button->gameObject().ActiveInHierarchy()) button->ShowPrice();
 }
 
 void StaffListView::ClickBg() {
