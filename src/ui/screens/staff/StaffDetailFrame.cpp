@@ -326,7 +326,7 @@ void StaffDetailFrame::FireConfirmed() {
     }
     Save();
     listNeedsRefresh = true;
-    ui::GuiManager::Post(std::make_unique<ui::GuiMessage>(kCloseMessage));
+    if (ui::GuiManager* gui = Manager()) gui->Dispatcher().PostMessage(std::make_unique<ui::GuiMessage>(kCloseMessage));
 }
 
 void StaffDetailFrame::CancelCrewChangeConfirmed() {

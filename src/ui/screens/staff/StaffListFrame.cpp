@@ -78,7 +78,11 @@ void StaffListFrame::SortStaff(std::vector<model::PBViewEmployee*>& staff, int32
         case 3: compare = flipped ? &E::CompareAssignedFirst : &E::CompareUnassignedFirst; break;
         default: return;
     }
-    std::sort(staff.begin(), staff.end(), [compare](const E* a, const E* b) { return compare(*a, *b) < 0; });
+    // An empty entry goes last whichever side of the comparison it is on.
+    std::sort(staff.begin(), staff.end(), [compare](const E* a, const E* b) {
+        if (a->characterId == 0 || b->characterId == 0) return a->characterId != 0 && b->characterId == 0;
+        return compare(*a, *b) < 0;
+    });
 }
 
 std::vector<const config::PeopleConfig*> StaffListFrame::NotGotPeople(const model::PBViewCompany& company,
