@@ -4,8 +4,6 @@
 
 #include "config/ConfigDatabase.h"
 #include "config/PeopleRecords.h"
-#include "engine/render/Atlas.h"
-#include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -15,6 +13,7 @@
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/items/StaffCard.h"
 #include "ui/common/util/ObjectPath.h"
 
 namespace ui {
@@ -87,12 +86,7 @@ bool CrewPairPanel::ShowHalf(const config::PeopleConfig& person, engine::Sprite*
                              engine::Label* nameAvatar, engine::Label* name, engine::Label* status,
                              const std::array<engine::Ref<engine::Sprite>, kStarCount>& stars, engine::Label* effect) {
     const engine::Color quality = person.GetQualityColor();
-    if (avatar) {
-        const std::string portrait = person.GetAvatarName();
-        const bool drawn = engine::Atlases::FindSprite(engine::art::kCharacterAtlas, portrait) != nullptr;
-        const char* figure = person.type == 0 ? engine::art::kPilot : engine::art::kAttendant;
-        avatar->Set(engine::art::kCharacterAtlas, drawn ? portrait : std::string(figure));
-    }
+    StaffCard::ShowPortrait(avatar, person);
     if (avatarBg) {
         avatarBg->SetColor(quality);
         avatarBg->SetEnabled(true);

@@ -60,15 +60,6 @@ using binding::SetText;
 
 using binding::Show;
 
-template <typename T>
-void Replay(const engine::Ref<engine::GameObject>& object, float delay = 0) {
-    if (T* tween = binding::Part<T>(object)) {
-        tween->delay = delay;
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
 engine::Ref<engine::GameObject> PathObject(engine::GameObject& from, const engine::Json& list, size_t i) {
     if (!list.is_array() || i >= list.size() || !list[i].is_string()) return {};
     return engine::Ref<engine::GameObject>(ObjectPath::Resolve(from, list[i].get_ref<const std::string&>()));
@@ -179,8 +170,8 @@ void StaffCard::Refresh(const config::PeopleConfig* shown, bool newRecruitResult
     } else {
         SetText(lb_duplicated, std::string());
     }
-    Replay<engine::Tweener>(ts_staffDetail);
-    Replay<engine::Tweener>(ta_avatar);
+    binding::Replay(ts_staffDetail);
+    binding::Replay(ta_avatar);
 
     SetText(lb_quality, person->GetQualityName());
     const engine::Color quality = person->GetQualityColor();
@@ -224,11 +215,7 @@ void StaffCard::ShowBond() {
     link->SetText(Text(partnerHired ? text::kBondHired : text::kBondNotHired));
     const config::PeopleConfig* partner = config::ConfigDatabase::Shared().GetPerson(person->coupleId);
     if (!partner) return;
-    if (engine::Sprite* avatar = sp_linkPeople.Get()) {
-        const std::string portrait = partner->GetAvatarName();
-        const bool drawn = engine::Atlases::FindSprite(kAvatarAtlas, portrait) != nullptr;
-        avatar->Set(std::string(kAvatarAtlas), drawn ? portrait : std::string(partner->type == 0 ? engine::art::kPilot : engine::art::kAttendant));
-    }
+    ShowPortrait(sp_linkPeople.Get(), *partner);
     if (engine::Sprite* bgSprite = sp_linkPeopleBg.Get()) bgSprite->SetColor(partner->GetQualityColor());
 }
 
@@ -238,7 +225,7 @@ void StaffCard::ShowLinkDetail() {
     const bool show = !group->ActiveSelf();
     group->SetActive(show);
     if (!show) return;
-    Replay<engine::Tweener>(ts_linkDetail);
+    binding::Replay(ts_linkDetail);
     const config::PeopleConfig* partner = config::ConfigDatabase::Shared().GetPerson(person->coupleId);
     if (!partner) return;
     const std::string tag(kLinkDetailColourTag);
@@ -248,14 +235,15 @@ void StaffCard::ShowLinkDetail() {
                                                              {person->coupleEffectParam}));
 }
 
-void StaffCard::ShowAvatar() {
-    engine::Sprite* avatar = sp_avatar.Get();
-    if (!avatar) return;
-    const std::string portrait = person->GetAvatarName();
+void StaffCard::ShowPortrait(engine::Sprite* sprite, const config::PeopleConfig& shown) {
+    if (!sprite) return;
+    const std::string portrait = shown.GetAvatarName();
     const bool hasPortrait = engine::Atlases::FindSprite(kAvatarAtlas, portrait) != nullptr;
-    const char* figure = person->type == 0 ? engine::art::kPilot : engine::art::kAttendant;
-    avatar->Set(std::string(kAvatarAtlas), hasPortrait ? portrait : std::string(figure));
+    const char* figure = shown.type == 0 ? engine::art::kPilot : engine::art::kAttendant;
+    sprite->Set(std::string(kAvatarAtlas), hasPortrait ? portrait : std::string(figure));
 }
+
+void StaffCard::ShowAvatar() { ShowPortrait(sp_avatar.Get(), *person); }
 
 void StaffCard::ShowSkills() {
     Show(skillHintGroup, false);
@@ -292,7 +280,7 @@ void StaffCard::ShowStars() {
         engine::Sprite* star = sp_stars[i].Get();
         if (!star) continue;
         star->SetEnabled(i == 0);
-        if (i == 0) Replay<engine::Tweener>(ts_stars[i], static_cast<float>(i + 1) * kStarDelaySeconds);
+        if (i == 0) binding::Replay(ts_stars[i], static_cast<float>(i + 1) * kStarDelaySeconds);
     }
 }
 

@@ -79,6 +79,9 @@ public:
     void ShowPackPreview(const config::PeopleConfig* person);
     // Shows or hides the partner's line and the pair effect.
     void ShowLinkDetail();
+    // The character's portrait on a sprite of the characters atlas, or the figure of its
+    // job when the atlas has no portrait of it.
+    static void ShowPortrait(engine::Sprite* sprite, const config::PeopleConfig& person);
     // The character's maximum mood: stamina plus its skills' mood bonus.
     static int32_t MaxMoodOf(const config::PeopleConfig& person);
     // Shows or hides the skills' hint.

@@ -7,7 +7,6 @@
 #include "config/PeopleRecords.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -21,6 +20,7 @@
 #include "scene/AirportSceneManager.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/items/SkillItem.h"
+#include "ui/common/items/StaffCard.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
@@ -68,15 +68,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     return fields;
 }
 
-template <typename T>
-void Replay(const Object& object, float delay = 0) {
-    if (auto* tween = Part<T>(object)) {
-        tween->delay = delay;
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
 // The book icons of the two jobs: book 1 (flying) for pilots, book 2 (service) for
 // attendants.
 const char* BookIcon(const Employee& employee) {
@@ -84,12 +75,7 @@ const char* BookIcon(const Employee& employee) {
 }
 
 void ShowPortrait(const Object& object, const config::PeopleConfig& person) {
-    auto* sprite = Part<engine::Sprite>(object);
-    if (!sprite) return;
-    const std::string portrait = person.GetAvatarName();
-    const bool drawn = engine::Atlases::FindSprite(engine::art::kCharacterAtlas, portrait) != nullptr;
-    sprite->Set(engine::art::kCharacterAtlas,
-                drawn ? portrait : std::string(person.type == 0 ? engine::art::kPilot : engine::art::kAttendant));
+    ui::StaffCard::ShowPortrait(Part<engine::Sprite>(object), person);
 }
 
 }  // namespace
@@ -110,19 +96,12 @@ void StaffDetailView::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
-std::vector<Object> StaffDetailView::Array(std::string_view field) {
-    std::vector<Object> objects;
-    for (const std::string& path : ui::ObjectPath::ReadList(WidgetPaths(), field))
-        objects.emplace_back(ui::ObjectPath::Resolve(gameObject(), path));
-    return objects;
-}
-
 void StaffDetailView::Awake() {
     BindAll(*this, WidgetFields());
-    sp_stars = Array("sp_stars");
-    ts_stars = Array("ts_stars");
-    skillItems = Array("skillItems");
-    otherHints = Array("otherHints");
+    sp_stars = FindAll("sp_stars");
+    ts_stars = FindAll("ts_stars");
+    skillItems = FindAll("skillItems");
+    otherHints = FindAll("otherHints");
     lb_localizations = ui::ObjectPath::ResolveAll(gameObject(), labelPaths_);
 }
 
@@ -158,8 +137,8 @@ model::PBViewEmployee* StaffDetailView::ShownEmployee() const {
 // ---- the card ----------------------------------------------------------------------------
 
 void StaffDetailView::Refresh() {
-    Replay<engine::Tweener>(ts_staffDetail);
-    Replay<engine::Tweener>(ta_avatar);
+    ui::binding::Replay(ts_staffDetail);
+    ui::binding::Replay(ta_avatar);
     Show(staffDetailBtnGroup_common, true);
     Show(staffDetailBtnGroup_selectMode, false);
     const Employee* employee = ShownEmployee();
@@ -218,7 +197,7 @@ void StaffDetailView::RefreshStars() {
     for (size_t i = 0; i < sp_stars.size() && i < kStarCount; ++i) {
         const bool shown = static_cast<int32_t>(i) < employee->level;
         Show(sp_stars[i], shown);
-        if (shown && i < ts_stars.size()) Replay<engine::Tweener>(ts_stars[i], static_cast<float>(i + 1) * kStarDelaySeconds);
+        if (shown && i < ts_stars.size()) ui::binding::Replay(ts_stars[i], static_cast<float>(i + 1) * kStarDelaySeconds);
     }
     const bool attendant = employee->type == Employee::kAttendant;
     SetText(lb_staffDetail_paramType, Text(attendant ? text::kCharm : text::kStrength));
@@ -301,7 +280,7 @@ void StaffDetailView::ShowLinkDetail() {
     const config::PeopleConfig* person = employee ? employee->GetPeopleConfig() : nullptr;
     if (!person) return;
     Show(linkDetailInfoGroup, true);
-    Replay<engine::Tweener>(ts_linkDetail);
+    ui::binding::Replay(ts_linkDetail);
     const config::PeopleConfig* partner = config::ConfigDatabase::Shared().GetPerson(person->coupleId);
     if (!partner) return;
     const std::string tag(text::kStandardTextColour);

@@ -74,7 +74,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Object> Array(std::string_view field);
     model::PBViewEmployee* ShownEmployee() const;
     void RefreshRoute(const model::PBViewEmployee& employee);
     void RefreshSkills(const model::PBViewEmployee& employee);

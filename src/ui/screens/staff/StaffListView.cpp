@@ -90,14 +90,6 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
 
 Frame* TheFrame() { return Frame::Instance(); }
 
-template <typename T>
-void Replay(const Object& object) {
-    if (auto* tween = Part<T>(object)) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
 void SetLabelColor(const Object& object, engine::Color color) {
     if (auto* label = Part<engine::Label>(object)) label->SetColor(color);
 }
@@ -122,23 +114,16 @@ void StaffListView::ConfigureFields(const engine::Json& fields) {
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
-std::vector<Object> StaffListView::Array(std::string_view field) {
-    std::vector<Object> objects;
-    for (const std::string& path : ui::ObjectPath::ReadList(WidgetPaths(), field))
-        objects.emplace_back(ui::ObjectPath::Resolve(gameObject(), path));
-    return objects;
-}
-
 void StaffListView::Awake() {
     BindAll(*this, WidgetFields());
-    tagPages = Array("tagPages");
-    chooseSprite = Array("chooseSprite");
-    chooseLabel = Array("chooseLabel");
-    lb_filters = Array("lb_filters");
-    recruitOptions = Array("recruitOptions");
-    ts_recruitInProgress = Array("ts_recruitInProgress");
-    sp_sortTypeMarks = Array("sp_sortTypeMarks");
-    for (const Object& object : Array("choosetoggles")) {
+    tagPages = FindAll("tagPages");
+    chooseSprite = FindAll("chooseSprite");
+    chooseLabel = FindAll("chooseLabel");
+    lb_filters = FindAll("lb_filters");
+    recruitOptions = FindAll("recruitOptions");
+    ts_recruitInProgress = FindAll("ts_recruitInProgress");
+    sp_sortTypeMarks = FindAll("sp_sortTypeMarks");
+    for (const Object& object : FindAll("choosetoggles")) {
         engine::Toggle* toggle = Part<engine::Toggle>(object);
         choosetoggles.emplace_back(toggle);
         if (!toggle) continue;
@@ -267,15 +252,9 @@ void StaffListView::InitPage2() {
     if (!grid) return;
     grid->SetEnabled(false);
     ClearGrid(bondGrid);
-    engine::GameObject* gridObject = bondGrid.Get();
     for (const config::CoupleLink& bond : config::ConfigDatabase::Shared().couples()) {
-        const auto count = gridObject->transform().Children().size();
-        engine::GameObject* item = engine::Templates::Instantiate(staffBondPrefab, gridObject);
-        if (!item) continue;
-        item->transform().SetLocalScale({1, 1, 1});
-        item->transform().SetLocalPosition({0, 0, 0});
-        item->SetName(std::string(kBondNamePrefix) + std::to_string(count));
-        if (auto* panel = item->GetComponent<ui::CrewPairPanel>()) panel->Initialize(bond.personId, bond.partnerId);
+        engine::GameObject* item = AddGridChild(bondGrid, staffBondPrefab, kBondNamePrefix);
+        if (auto* panel = item ? item->GetComponent<ui::CrewPairPanel>() : nullptr) panel->Initialize(bond.personId, bond.partnerId);
     }
     PlaceGrid(bondGrid);
     grid->SetEnabled(true);
@@ -328,18 +307,28 @@ void StaffListView::FillGrid(bool refilter) {
     grid->SetEnabled(true);
 }
 
-void StaffListView::AddStaffItem(const model::PBViewEmployee& employee) {
-    engine::GameObject* gridObject = staffGrid.Get();
-    if (!gridObject) return;
+engine::GameObject* StaffListView::AddGridChild(const Object& grid, const std::string& prefab, std::string_view namePrefix) {
+    engine::GameObject* gridObject = grid.Get();
+    if (!gridObject) return nullptr;
     const auto count = gridObject->transform().Children().size();
-    engine::GameObject* object = engine::Templates::Instantiate(staffItemPrefab, gridObject);
-    if (!object) return;
+    engine::GameObject* object = engine::Templates::Instantiate(prefab, gridObject);
+    if (!object) return nullptr;
     object->transform().SetLocalScale({1, 1, 1});
     object->transform().SetLocalPosition({0, 0, 0});
-    object->SetName(std::string(kItemNamePrefix) + std::to_string(count));
-    auto* item = object->GetComponent<ui::EmployeeListItem>();
+    object->SetName(std::string(namePrefix) + std::to_string(count));
+    return object;
+}
+
+ui::EmployeeListItem* StaffListView::NewStaffItem() {
+    engine::GameObject* object = AddGridChild(staffGrid, staffItemPrefab, kItemNamePrefix);
+    auto* item = object ? object->GetComponent<ui::EmployeeListItem>() : nullptr;
+    if (item) item->msgName = std::string(kItemMessage);
+    return item;
+}
+
+void StaffListView::AddStaffItem(const model::PBViewEmployee& employee) {
+    ui::EmployeeListItem* item = NewStaffItem();
     if (!item) return;
-    item->msgName = std::string(kItemMessage);
     item->Initialize(&employee);
     const Frame* frame = TheFrame();
     if (frame && frame->showJob) item->ShowJob();
@@ -347,19 +336,9 @@ void StaffListView::AddStaffItem(const model::PBViewEmployee& employee) {
 }
 
 void StaffListView::AddNotGotItem(int32_t characterId) {
-    engine::GameObject* gridObject = staffGrid.Get();
     const config::PeopleConfig* person = config::ConfigDatabase::Shared().GetPerson(characterId);
-    if (!gridObject || !person) return;
-    const auto count = gridObject->transform().Children().size();
-    engine::GameObject* object = engine::Templates::Instantiate(staffItemPrefab, gridObject);
-    if (!object) return;
-    object->transform().SetLocalScale({1, 1, 1});
-    object->transform().SetLocalPosition({0, 0, 0});
-    object->SetName(std::string(kItemNamePrefix) + std::to_string(count));
-    if (auto* item = object->GetComponent<ui::EmployeeListItem>()) {
-        item->msgName = std::string(kItemMessage);
-        item->Initialize(*person);
-    }
+    if (!person) return;
+    if (ui::EmployeeListItem* item = NewStaffItem()) item->Initialize(*person);
 }
 
 void StaffListView::PlaceGrid(const Object& gridHandle) {
@@ -514,7 +493,7 @@ void StaffListView::ShowRecruitProgress() {
     if (auto* bar = Part<engine::ProgressBar>(pb_recruiting)) bar->SetValue(0);
     recruiting = true;
     recruitElapsed = 0;
-    for (const Object& tween : ts_recruitInProgress) Replay<engine::TweenScale>(tween);
+    for (const Object& tween : ts_recruitInProgress) ui::binding::Replay(tween);
 }
 
 void StaffListView::Update() {

@@ -119,12 +119,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<Object> Array(std::string_view field);
     void ShowPage();
     void InitPage1();
     void InitPage2();
     void ClearGrid(Object& grid);
     void FillGrid(bool refilter);
+    // A new child of the grid from the template, named by the prefix and its place.
+    engine::GameObject* AddGridChild(const Object& grid, const std::string& prefab, std::string_view namePrefix);
+    ui::EmployeeListItem* NewStaffItem();
     void AddStaffItem(const model::PBViewEmployee& employee);
     void AddNotGotItem(int32_t characterId);
     void PlaceGrid(const Object& grid);
