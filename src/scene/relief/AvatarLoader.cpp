@@ -97,8 +97,7 @@ bool AvatarLoader::StaffScreenOnTop() {
     const ui::GuiManager* gui = SceneContext::Gui();
     if (!gui) return true;
     if (ui::UIUtil::OpenCommonDialog() != nullptr) return false;
-    return gui->IsTopFrame(ui::FrameIdTable::StaffDetail) || gui->IsTopFrame(ui::FrameIdTable::StaffList) ||
-           gui->IsTopFrame(ui::FrameIdTable::RouteDetail);
+    return gui->IsTopFrame(ui::FrameIdTable::StaffDetail) || gui->IsTopFrame(ui::FrameIdTable::StaffList);
 }
 
 bool AvatarLoader::IsShown() const { return wanted_ && templateInstance.Get() != nullptr; }
@@ -106,9 +105,8 @@ bool AvatarLoader::IsShown() const { return wanted_ && templateInstance.Get() !=
 void AvatarLoader::Update() {
     engine::GameObject* instance = templateInstance.Get();
     if (!instance || shownId < 0) return;
-    // A picture in front of the screens: only while a staff screen (or the route detail)
-    // is on top, so that dialogs and other screens are never covered; the route detail's
-    // recruit card shows it too.
+    // A picture in front of the screens: only while a staff screen is on top, so that
+    // dialogs and other screens are never covered.
     const bool visible = wanted_ && StaffScreenOnTop();
     if (instance->ActiveSelf() != visible) {
         instance->SetActive(visible);

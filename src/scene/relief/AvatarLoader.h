@@ -3,7 +3,7 @@
 // a relief (a grid mesh raised by a depth image) coloured by the employee's picture,
 // which follows the mood, turning slowly to and fro. It stands on a stage far below the
 // airport, seen by its own camera, which draws over the screens, left of their window,
-// while a staff screen (or the route detail) is the top frame. The pictures and the
+// while a staff screen is the top frame. The pictures and the
 // depth image are painted by the program (ReliefPictures). The airport scene manager
 // owns one and calls SetAvatar for the employee shown.
 

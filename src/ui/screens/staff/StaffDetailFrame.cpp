@@ -11,6 +11,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/StaffScreenLinks.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/dialogs/CommonDialog.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
@@ -32,7 +33,8 @@ struct Entry {
 };
 
 void Confirm(const std::string& message, std::function<void()> confirmed) {
-    ui::UIUtil::ShowCommonDialog(message, std::move(confirmed), [] {});
+    ui::UIUtil::ShowCommonDialog(message, {}, ui::CommonDialogTexts::StandardConfirm(), ui::CommonDialogTexts::StandardCancel(),
+                                 std::move(confirmed), [] {});
 }
 
 std::string NameOf(const model::PBViewEmployee& employee) {

@@ -15,6 +15,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/StaffScreenLinks.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/dialogs/CommonDialog.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -300,10 +301,11 @@ void StaffListFrame::PlayTrainGameMsg(const ui::GuiMessage& message) {
 
 void StaffListFrame::CloseRecruitMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    ui::UIUtil::ShowCommonDialog(Text(text::kDiscardCandidate), [this] {
-        recruitedCharacterId = 0;
-        ToView(View::kCloseRecruit);
-    }, [] {});
+    ui::UIUtil::ShowCommonDialog(Text(text::kDiscardCandidate), {}, ui::CommonDialogTexts::StandardConfirm(),
+                                 ui::CommonDialogTexts::StandardCancel(), [this] {
+                                     recruitedCharacterId = 0;
+                                     ToView(View::kCloseRecruit);
+                                 }, [] {});
 }
 
 void StaffListFrame::ChooseRecruitTypeMsg(const ui::GuiMessage& message) {

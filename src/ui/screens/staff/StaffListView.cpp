@@ -208,6 +208,8 @@ void StaffListView::changeType(int32_t index) {
 }
 
 void StaffListView::ResetPage() {
+    // A picture another screen asked for does not follow onto the list.
+    if (scene::AirportSceneManager* sceneManager = scene::AirportSceneManager::Instance()) sceneManager->HideDepthAnimation();
     shownPage = 0;
     const bool wasSuppressed = suppressToggleEvents;
     suppressToggleEvents = true;
