@@ -170,7 +170,12 @@ TEST_F(StaffFramesTest, TheRecruitTypeFollowsTheFilterAndAllTypesDrawsBoth) {
 }
 
 TEST_F(StaffFramesTest, ACashRecruitWithoutTheCashChargesNothing) {
-    // Level 6 with ten employees: (50 x 6 - 200) x 10 coins.
+    // Free at level 3 with three routes; at level 6 with ten employees (50 x 6 - 200) x 10 coins.
+    Company().currentLevel = 3;
+    for (int route : {company_test::kRoute, company_test::kRoute2, company_test::kRoute + 2}) AddRoute(route);
+    Hire(kPilot, PBViewEmployee::kPilot);
+    EXPECT_EQ(Controller().GetRecruitPrice(), 0);
+    Company().allEmployees.clear();
     Company().currentLevel = 6;
     for (int i = 0; i < 10; ++i) Hire(20000 + i, PBViewEmployee::kPilot);
     ASSERT_EQ(Controller().GetRecruitPrice(), 1000);
