@@ -35,6 +35,7 @@
 #include "ui/screens/mail/MailRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
+#include "ui/screens/staff/StaffRegistration.h"
 
 namespace {
 constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
@@ -134,6 +135,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     settings::RegisterSettingScreen();
     // The mailbox.
     mail::RegisterMailScreen();
+    // The staff list and the staff detail.
+    staff::RegisterStaffScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

@@ -113,6 +113,10 @@ constexpr int32_t kLevelThreeGuide = 51004;        // the main HUD folds its bar
 constexpr int32_t kBeforeLevelThreeGuide = 52008;  // kLevelThreeGuide waits until it is done
 constexpr int32_t kDeskUpgradeGuide = 51010;       // the level-4 check-in desk upgrade
 constexpr int32_t kBeforeDeskUpgradeGuide = 52007;  // kDeskUpgradeGuide waits until it is done
+// The staff list's gift of training books: once kStaffBooksGuide is done, before
+// kStaffBooksGiftGuide (which the gift starts).
+constexpr int32_t kStaffBooksGuide = 52006;
+constexpr int32_t kStaffBooksGiftGuide = kBeforeDeskUpgradeGuide;
 constexpr int32_t kRouteGuide = 51007;             // started by the day's end once enough routes are owned
 // The first researched food: from the kitchen screen, or else from the main HUD.
 constexpr int32_t kFirstFoodKitchenGuide = 52004;

@@ -15,6 +15,7 @@
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "net/platform/AdManager.h"
+#include "scene/AirportSceneManager.h"
 #include "services/saves/SaveFiles.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
+#include "ui/screens/staff/StaffListFrame.h"
 
 namespace core {
 namespace {
@@ -100,6 +102,10 @@ bool GameUiHost::HasLoadedAd() const { return net::AdManager::Instance().adReady
 void GameUiHost::LoadAd(std::string_view placement) { net::AdManager::Instance().PreloadAd(placement); }
 
 void GameUiHost::SavePlayerToSlot(int32_t slot) { services::SaveFiles::SaveUser(slot); }
+void GameUiHost::ShowDepthPortrait(int32_t characterId) {
+    if (scene::AirportSceneManager* sceneManager = scene::AirportSceneManager::Instance())
+        sceneManager->SetDepthAnimation(characterId);
+}
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
 
@@ -187,6 +193,15 @@ bool GameCompanyUi::IsMainHudOpen() const {
 }
 
 bool GameCompanyUi::CanRespondToClicks() const { return ui::UIUtil::CanResponseClick(); }
+
+int32_t GameCompanyUi::SelectedTrainingGame() const {
+    const staff::StaffListFrame* list = staff::StaffListFrame::Instance();
+    return list ? list->trainBookType : 1;
+}
+
+void GameCompanyUi::RefreshStaffTraining() {
+    if (staff::StaffListFrame* list = staff::StaffListFrame::Instance()) list->RefreshTrain();
+}
 
 void GameUiHooks::Install() {
     ui::UiServices::SetHost(&UiHostInstance());

@@ -32,6 +32,7 @@ public:
     void LoadAd(std::string_view placement) override;
     void SavePlayerToSlot(int32_t slot) override;
     int32_t UnreadMailCount() const override;
+    void ShowDepthPortrait(int32_t characterId) override;
 };
 
 class GameCompanyUi final : public model::ICompanyUi {
@@ -60,6 +61,9 @@ public:
     void CloseNewRouteDoneDialog() override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
+    // The book of the staff list's last training game (1 without a staff list).
+    int32_t SelectedTrainingGame() const override;
+    void RefreshStaffTraining() override;
 };
 
 class GameUiHooks {

@@ -30,6 +30,7 @@
 #include "scene/effects/ScreenEffects.h"
 #include "scene/traffic/Vehicles.h"
 #include "scene/facilities/Facility.h"
+#include "scene/relief/AvatarLoader.h"
 #include "services/clock/GameClock.h"
 #include "ui/framework/frames/GuiManager.h"
 
@@ -764,6 +765,18 @@ void AirportSceneManager::ShowPairMatchGame(bool on) {
         gui->CloseFrame(kStaffListFrameId);
     }
     if (engine::Camera* camera = CameraRig::Shared().Camera()) camera->gameObject().SetActive(!on);
+}
+
+void AirportSceneManager::SetDepthAnimation(int32_t characterId) {
+    if (!depthAnimCreator.Get()) {
+        engine::GameObject* holder = engine::GameObject::Create(std::string(AvatarLoader::kTypeName), &gameObject());
+        depthAnimCreator = engine::Ref<AvatarLoader>(holder->AddComponent<AvatarLoader>());
+    }
+    if (AvatarLoader* loader = depthAnimCreator.Get()) loader->SetAvatar(characterId);
+}
+
+void AirportSceneManager::HideDepthAnimation() {
+    if (AvatarLoader* loader = depthAnimCreator.Get()) loader->SetShown(false);
 }
 
 void AirportSceneManager::SetOcclusionEnabled(bool on) {

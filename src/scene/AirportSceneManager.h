@@ -41,6 +41,7 @@ struct PBPassengerInfo;
 namespace scene {
 
 class CarMover;
+class AvatarLoader;
 class Facility;
 class GlowBlinkEffect;
 class Spinner;
@@ -73,6 +74,8 @@ public:
     // The tower's light spinner: it rests from hour 18 to hour 6.
     engine::Ref<Spinner> lightSpinner;
     engine::Ref<engine::GameObject> sceneAnchor, worldMapRoot, cityBoardRoot, occlusionHolder;
+    // The staff screens' relief avatar.
+    engine::Ref<AvatarLoader> depthAnimCreator;
     engine::Ref<engine::MeshRenderer> tmp_seactionA, tmp_seactionB;
 
     bool mapMarkCreated = false;
@@ -156,6 +159,11 @@ public:
     void ShowWorldMap(bool on);
     void ShowCityBoard(bool on);
     void ShowPairMatchGame(bool on);
+    // The staff screens' animated picture of the character (made on first use; it hides
+    // itself once no staff screen is open).
+    void SetDepthAnimation(int32_t characterId);
+    void HideDepthAnimation();
+    AvatarLoader* DepthAnimCreator() const { return depthAnimCreator.Get(); }
     void SetOcclusionEnabled(bool on);
     void RefreshLanguage();
     void RefreshSectionLabels();

@@ -135,6 +135,7 @@ void Camera::Configure(const Json& f) {
     backgroundColor = fields::GetColor(f, "backgroundColor", backgroundColor);
     depth = json::GetFloat(f, "depth", depth);
     cullingMask = static_cast<uint32_t>(json::GetInt64(f, "cullingMask", cullingMask));
+    drawsOverUi = json::GetBool(f, "drawsOverUi", drawsOverUi);
 }
 
 }  // namespace engine

@@ -52,6 +52,8 @@ public:
     float depth = 0.0f;
     // Bit n set: the camera draws renderers on layer n.
     uint32_t cullingMask = 0xFFFFFFFFu;
+    // Drawn after the UI (a picture in front of the screens) instead of with the scene.
+    bool drawsOverUi = false;
 
     ~Camera() override;
 
@@ -77,7 +79,8 @@ public:
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
     // Fields: "orthographic", "orthographicSize", "fieldOfView", "near", "far",
-    // "clear" ("color" or "nothing"), "backgroundColor" [r,g,b(,a)], "depth", "cullingMask".
+    // "clear" ("color" or "nothing"), "backgroundColor" [r,g,b(,a)], "depth", "cullingMask",
+    // "drawsOverUi".
     void Configure(const Json& fields) override;
 
 protected:

@@ -1,9 +1,11 @@
 #pragma once
 // A simple shape drawn by the scene pass: a box, a flat quad in the object's x-y plane,
-// or a billboard that always faces the camera and can carry a text label. Sizes are in
-// the object's local units; the object's transform places, turns and scales it.
+// a billboard that always faces the camera and can carry a text label, or a mesh built
+// at run time (coloured by its texture's pixels when it has one). Sizes are in the
+// object's local units; the object's transform places, turns and scales it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,12 @@
 
 namespace engine {
 
+class Image;
+struct Mesh;
+
 class MeshRenderer : public Behaviour {
 public:
-    enum class Shape { Box, Quad, Billboard };
+    enum class Shape { Box, Quad, Billboard, Mesh };
 
     Shape shape = Shape::Box;
     Vec3 center;
@@ -27,6 +32,10 @@ public:
     std::string text;
     Color textColor = Color::Black();
     float textSize = 0.5f;
+
+    // The run-time mesh of Shape::Mesh, and the image its UVs read (none: `color`).
+    std::shared_ptr<const engine::Mesh> mesh;
+    std::shared_ptr<const Image> texture;
 
     ~MeshRenderer() override;
 

@@ -7,12 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/DirectionalLight.h"
+#include "engine/view3d/Mesh.h"
 #include "engine/view3d/MeshRenderer.h"
 
 namespace engine {
@@ -157,6 +159,19 @@ FrameBuffers& Buffers() {
 }
 
 int gPassId = 0;
+int gOverUiPassId = 0;
+
+// The enabled cameras of one pass, by depth.
+std::vector<Camera*>& SortedCameras(bool overUi) {
+    auto& cameras = Buffers().cameras;
+    cameras.clear();
+    for (Camera* camera : Camera::AllCameras())
+        if (camera->drawsOverUi == overUi) cameras.push_back(camera);
+    // Insertion sort: stable, no buffer, and there are only a few cameras.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+    return cameras;
+}
 
 // How many renderers ahead the draw asks for the memory it will read.
 constexpr size_t kPrefetchAhead = 8;
@@ -179,6 +194,7 @@ public:
             case MeshRenderer::Shape::Box: AddBox(r); break;
             case MeshRenderer::Shape::Quad: AddQuad(r); break;
             case MeshRenderer::Shape::Billboard: AddBillboard(r); break;
+            case MeshRenderer::Shape::Mesh: AddMesh(r); break;
         }
     }
 
@@ -245,6 +261,40 @@ private:
         Begin(faceCentre, r.sortingOrder);
         Push(quad, lighting_.Shade(r.color, normal));
         End(-1);
+    }
+
+    // A run-time mesh: each triangle is one face, coloured by the
+    // texture's pixel under the triangle's middle (or the renderer's colour).
+    void AddMesh(const MeshRenderer& r) {
+        if (!r.mesh) return;
+        const Mesh& mesh = *r.mesh;
+        const Mat4 m = buffers_.matrices.Of(r.transform());
+        const Vec3 centre = m.MultiplyPoint(mesh.BoundsCenter());
+        if (OutOfView(centre, m.MultiplyVector(mesh.boundsMax - mesh.boundsMin).Length() * 0.5f)) return;
+        const auto count = static_cast<int32_t>(mesh.vertices.size());
+        const bool textured = r.texture && !r.texture->Empty() && mesh.uv.size() == mesh.vertices.size();
+        for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+            const int32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+            const Vec3 pa = m.MultiplyPoint(mesh.vertices[a]), pb = m.MultiplyPoint(mesh.vertices[b]),
+                       pc = m.MultiplyPoint(mesh.vertices[c]);
+            Vec3 normal = Vec3::Cross(pb - pa, pc - pa).Normalized();
+            const Vec3 middle = (pa + pb + pc) / 3.0f;
+            // Both sides are drawn; the side the camera sees is the one that is lit.
+            if (!FacesCamera(normal, middle)) normal = -normal;
+            Color color = r.color;
+            if (textured) {
+                const Vec2 uv = (mesh.uv[a] + mesh.uv[b] + mesh.uv[c]) * (1.0f / 3.0f);
+                const Image& image = *r.texture;
+                const Rgba8 p = image.At(static_cast<int>(uv.x * static_cast<float>(image.Width() - 1)),
+                                         static_cast<int>((1.0f - uv.y) * static_cast<float>(image.Height() - 1)));
+                color = {p.r / 255.0f * r.color.r, p.g / 255.0f * r.color.g, p.b / 255.0f * r.color.b, p.a / 255.0f * r.color.a};
+            }
+            // Each triangle is sorted on its own, so a relief's near parts cover its far ones.
+            Begin(middle, r.sortingOrder);
+            Push({pa, pb, pc, pc}, lighting_.Shade(color, normal));
+            End(-1);
+        }
     }
 
     void AddBillboard(const MeshRenderer& r) {
@@ -407,21 +457,23 @@ void DrawLabel(Canvas& canvas, const Label& label) {
 void SceneRenderer::Install() {
     if (gPassId != 0) return;
     gPassId = RenderHooks::Add(RenderHooks::kSceneOrder, [](Canvas& canvas) { Draw(canvas); });
+    gOverUiPassId = RenderHooks::Add(kOverUiOrder, [](Canvas& canvas) { DrawOverUi(canvas); });
 }
 
 void SceneRenderer::Uninstall() {
     if (gPassId != 0) RenderHooks::Remove(gPassId);
+    if (gOverUiPassId != 0) RenderHooks::Remove(gOverUiPassId);
     gPassId = 0;
+    gOverUiPassId = 0;
 }
 
 void SceneRenderer::Draw(Canvas& canvas) {
     Camera::SetScreenSize(canvas.Width(), canvas.Height());
-    auto& cameras = Buffers().cameras;
-    cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
-    // Insertion sort: stable, no buffer, and there are only a few cameras.
-    for (size_t i = 1; i < cameras.size(); ++i)
-        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
-    for (const Camera* camera : cameras) DrawCamera(*camera, canvas);
+    for (const Camera* camera : SortedCameras(false)) DrawCamera(*camera, canvas);
+}
+
+void SceneRenderer::DrawOverUi(Canvas& canvas) {
+    for (const Camera* camera : SortedCameras(true)) DrawCamera(*camera, canvas);
 }
 
 void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {

@@ -5,6 +5,7 @@
 // the main light, sorts the renderers back to front by their centres (painter's order,
 // after sortingOrder; one renderer's faces stay together) and draws them as triangles in
 // one batch (an opaque face that covers the whole canvas as a clear).
+// Cameras that draw over the UI do so in a second pass, after the UI's.
 
 #include <vector>
 
@@ -19,8 +20,13 @@ public:
     // Registers the pass with RenderHooks (once; a second call keeps the first pass).
     static void Install();
     static void Uninstall();
-    // Draws every camera's view now (what the pass does).
+    // The pass of the cameras that draw over the UI.
+    static constexpr int kOverUiOrder = 150;
+
+    // Draws every scene camera's view now (what the pass does).
     static void Draw(Canvas& canvas);
+    // Draws the views of the cameras that draw over the UI.
+    static void DrawOverUi(Canvas& canvas);
     static void DrawCamera(const Camera& camera, Canvas& canvas);
 
     // Registers "Camera", "DirectionalLight" and "MeshRenderer" for level and template files.

@@ -5,25 +5,26 @@
 #include "ui/common/DialogShowcase.h"
 #include "ui/common/dialogs/AdvertOfferDialog.h"
 #include "ui/common/dialogs/ClickToClose.h"
+#include "ui/common/dialogs/CommonDialog.h"
+#include "ui/common/dialogs/ConfirmDialog.h"
 #include "ui/common/dialogs/FlightEventDialog.h"
 #include "ui/common/dialogs/FreeManaDialog.h"
 #include "ui/common/dialogs/OfflineBenefitsDialog.h"
 #include "ui/common/dialogs/SkipAdDialog.h"
 #include "ui/common/dialogs/SpeedUpOfferDialog.h"
-#include "ui/common/dialogs/CommonDialog.h"
-#include "ui/common/dialogs/ConfirmDialog.h"
 #include "ui/common/dialogs/Toasts.h"
 #include "ui/common/effects/UiMovers.h"
 #include "ui/common/items/ChatBubble.h"
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/ConfigChildItem.h"
-#include "ui/common/items/DecorationItem.h"
+#include "ui/common/items/CrewPairPanel.h"
 #include "ui/common/items/CrewRouteItem.h"
+#include "ui/common/items/DecorationItem.h"
 #include "ui/common/items/EmployeeListItem.h"
-#include "ui/common/items/FoodItems.h"
 #include "ui/common/items/FlightBoardRow.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
+#include "ui/common/items/FoodItems.h"
 #include "ui/common/items/MailListItem.h"
 #include "ui/common/items/PairGameIcon.h"
 #include "ui/common/items/PriceInfo.h"
@@ -31,13 +32,13 @@
 #include "ui/common/items/RecruitOptions.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/items/RouteListItem.h"
-#include "ui/common/items/SkillItem.h"
 #include "ui/common/items/SideMessageLabel.h"
+#include "ui/common/items/SkillItem.h"
 #include "ui/common/items/StaffCard.h"
 #include "ui/common/items/UnlockRewardItem.h"
+#include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
-#include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/common/widgets/MessageFeed.h"
 
@@ -101,6 +102,7 @@ void RegisterCommonUiBehaviours() {
     Add<MailListItem>();
     Add<UnlockRewardItem>();
     Add<PairGameIcon>();
+    Add<CrewPairPanel>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<ClickSound>();

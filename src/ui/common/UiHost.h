@@ -115,6 +115,8 @@ public:
 
     // Writes the player record to a local save slot (default: nothing is written).
     virtual void SavePlayerToSlot(int32_t /*slot*/) {}
+    // The airport scene shows the character's animated portrait (nothing without a scene).
+    virtual void ShowDepthPortrait(int32_t /*characterId*/) {}
 
     // Plays a short sound once (not looped, volume 1) when sound is on.
     virtual void PlaySound(std::string_view /*name*/) {}

@@ -12,6 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "model/records/PBViewEmployee.h"
+#include "services/util/TextUtil.h"
+#include "model/records/PBRoute.h"
+#include "ui/common/items/CrewPairPanel.h"
 #include "ui/common/items/StaffCard.h"
 
 namespace ui_test {
@@ -103,7 +106,7 @@ TEST_F(StaffCardTest, ButtonGroupsFollowTheModeAndWhetherTheCharacterIsEmployed)
         {"recruit result, new", false, true, false, true, false, false},
         {"recruit result, already employed", true, true, false, false, true, true},
         {"people detail, new", false, false, true, false, false, false},
-        {"plain, employed: duplicate group left alone", true, false, false, false, false, false},
+        {"plain, employed: duplicate group left alone, the message still says so", true, false, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +118,10 @@ TEST_F(StaffCardTest, ButtonGroupsFollowTheModeAndWhetherTheCharacterIsEmployed)
         EXPECT_EQ(card->employed, c.employed);
         EXPECT_EQ(common->ActiveSelf(), c.commonShown);
         EXPECT_EQ(duplicated->ActiveSelf(), c.duplicatedShown);
-        EXPECT_EQ(card->lb_duplicated->Text(), c.duplicatedText ? Text("item.staff_card.duplicated") : "");
+        // No recruit screen open: the cash recruit's compensation (energy) is named.
+        const std::string message =
+            services::TextUtil::Format(Text("item.staff_card.duplicated"), {Text("item.staff_card.duplicate_energy")});
+        EXPECT_EQ(card->lb_duplicated->Text(), c.duplicatedText ? message : "");
     }
 }
 
@@ -137,6 +143,65 @@ TEST_F(StaffCardTest, TheSkillLineShowsTheHintAndTheBackgroundHidesEveryHint) {
     EXPECT_EQ(skillItem->hidden, 1);
     card->Refresh(Person(kPilot), true, false);  // a new card starts with the hint closed
     EXPECT_FALSE(hint->ActiveSelf());
+}
+
+TEST_F(StaffCardTest, TheCancelButtonNeedsMoreThanThreeRoutesAndTheBondAPartner) {
+    engine::GameObject* cancel = engine::GameObject::Create("Cancel", &card->gameObject());
+    engine::GameObject* bond = engine::GameObject::Create("Bond", &card->gameObject());
+    card->cancelBtnGo = cancel;
+    card->bondGroup = bond;
+    struct Case {
+        int routes;
+        bool cancelShown;
+    } cases[] = {{3, false}, {4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routes);
+        Company().allRoutes.clear();
+        for (int i = 0; i < c.routes; ++i) AddRoute(company_test::kRoute + i);
+        cancel->SetActive(true);
+        card->Refresh(Person(kPilot), true, false);
+        EXPECT_EQ(cancel->ActiveSelf(), c.cancelShown);
+        EXPECT_FALSE(bond->ActiveSelf());  // no partner in the configuration
+    }
+}
+
+TEST_F(StaffCardTest, APackPreviewLeavesTheButtonsAndNamesTheJob) {
+    engine::GameObject* common = engine::GameObject::Create("Common", &card->gameObject());
+    card->commonBtnGroup = common;
+    common->SetActive(false);
+    card->ShowPackPreview(Person(kAttendant));
+    EXPECT_FALSE(common->ActiveSelf());
+    EXPECT_EQ(card->lb_name->Text(), Person(kAttendant)->GetName());
+    EXPECT_EQ(card->lb_quality->Text(), services::TextUtil::Format(Text("item.staff_card.preview_quality"),
+                                                                  {Person(kAttendant)->GetQualityName(), Person(kAttendant)->GetJobName()}));
+    card->ShowPackPreview(nullptr);  // nothing to show: unchanged
+    EXPECT_EQ(card->person, Person(kAttendant));
+}
+
+TEST_F(StaffCardTest, TheCrewPairHintSaysWhatThePairStillNeeds) {
+    auto* pair = engine::GameObject::Create("Pair", uiRoot)->AddComponent<ui::CrewPairPanel>();
+    auto* hint = engine::GameObject::Create("Hint", &pair->gameObject())->AddComponent<engine::Label>();
+    pair->lb_hint = hint;
+    const std::string separator = Text("item.crew_pair.separator");
+    struct Case {
+        const char* name;
+        bool pilotHired, attendantHired;
+        int pilotRoute, attendantRoute;
+        std::string hint;
+    } cases[] = {
+        {"both on one route", true, true, company_test::kRoute, company_test::kRoute, Text("item.crew_pair.active")},
+        {"on two routes", true, true, company_test::kRoute, company_test::kRoute2, Text("item.crew_pair.one_route")},
+        {"neither hired: the attendant is named", false, false, 0, 0, Text("item.crew_pair.hire") + separator + Person(kAttendant)->GetName()},
+        {"the pilot missing", false, true, 0, 0, Text("item.crew_pair.hire") + separator + Person(kPilot)->GetName()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Company().allEmployees.clear();
+        if (c.pilotHired) Hire(kPilot, model::PBViewEmployee::kPilot).routeId = c.pilotRoute;
+        if (c.attendantHired) Hire(kAttendant, model::PBViewEmployee::kAttendant).routeId = c.attendantRoute;
+        pair->Initialize(kPilot, kAttendant);
+        EXPECT_EQ(hint->Text(), c.hint);
+    }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ void recruitOptions::Start() { ShowPrice(); }
 
 int32_t recruitOptions::CurrentPrice() const {
     if (recruitType == kEliteRecruit) return config::BalanceTables::RecruitPriceTier2;
+    if (recruitType == kGoodRecruit) return config::BalanceTables::RecruitPriceTier1;
     if (recruitType != kNormalRecruit) return kNoPrice;
     const model::CompanyController* company = UiServices::Company();
     return company ? company->GetRecruitPrice() : kNoPrice;
@@ -52,7 +53,7 @@ void recruitOptions::ShowPrice() {
     PriceInfo* widget = price.Get();
     const int32_t amount = CurrentPrice();
     if (!widget || amount == kNoPrice) return;
-    widget->SetPrice(amount, recruitType == kEliteRecruit ? PriceInfo::kMana : PriceInfo::kCoins, false);
+    widget->SetPrice(amount, recruitType == kNormalRecruit ? PriceInfo::kCoins : PriceInfo::kMana, false);
 }
 
 void recruitOptions::ShowHint() {

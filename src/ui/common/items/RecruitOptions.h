@@ -1,8 +1,8 @@
 #pragma once
 // A recruit option button of the recruit panel: its captions come from the text table
-// and its price is shown when it goes live (the elite recruit in diamonds, the normal
-// recruit in coins at the company's current recruit price). A tap on its info mark
-// toggles its hint.
+// and its price is shown when it goes live (the good and elite recruits in diamonds, the
+// normal recruit in coins at the company's current recruit price). A tap on its info
+// mark toggles its hint.
 
 #include <cstdint>
 #include <string_view>
@@ -25,6 +25,7 @@ class recruitOptions : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "recruitOptions";
     static constexpr int32_t kNormalRecruit = 0;
+    static constexpr int32_t kGoodRecruit = 1;
     static constexpr int32_t kEliteRecruit = 2;
 
     int32_t recruitType = kNormalRecruit;
@@ -34,7 +35,7 @@ public:
     std::vector<engine::Ref<engine::Label>> lb_localizations;
 
     // The price this option shows now (coins for the normal recruit, diamonds for the
-    // elite one), or -1 for another type or without a company.
+    // good and elite ones), or -1 for another type or without a company.
     int32_t CurrentPrice() const;
     // Localises the captions and fills the price (without the affordability check).
     void ShowPrice();

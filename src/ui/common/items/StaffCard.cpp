@@ -11,12 +11,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ButtonEvents.h"
 #include "engine/ui/Label.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Sprite.h"
 #include "model/company/CompanyController.h"
+#include "model/records/PBViewCompany.h"
+#include "model/records/PBViewEmployee.h"
 #include "services/localization/Localization.h"
-#include "ui/common/UiHost.h"
-#include "ui/common/util/WidgetBinding.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/StaffScreenLinks.h"
+#include "ui/common/UiHost.h"
+#include "ui/common/items/SkillItem.h"
+#include "ui/common/util/UiFormat.h"
+#include "ui/common/util/WidgetBinding.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
 
 namespace ui {
 
@@ -28,6 +36,16 @@ constexpr std::string_view kCharm = "item.staff_card.charm";
 constexpr std::string_view kNoSkill = "item.staff_card.no_skill";
 constexpr std::string_view kSkillHintLine = "item.staff_card.skill_hint";
 constexpr std::string_view kDuplicated = "item.staff_card.duplicated";
+// The duplicate's compensation: energy for a cash recruit, books for the others.
+constexpr std::string_view kDuplicateEnergy = "item.staff_card.duplicate_energy";
+constexpr std::string_view kDuplicateBooks = "item.staff_card.duplicate_books";
+constexpr std::string_view kSalaryUnit = "item.staff_card.salary_unit";
+constexpr std::string_view kBondHired = "item.staff_card.bond_hired";
+constexpr std::string_view kBondNotHired = "item.staff_card.bond_not_hired";
+constexpr std::string_view kLinkPartner = "item.staff_card.link_partner";
+constexpr std::string_view kLinkPilotEffect = "item.staff_card.link_pilot_effect";
+constexpr std::string_view kLinkAttendantEffect = "item.staff_card.link_attendant_effect";
+constexpr std::string_view kPreviewQuality = "item.staff_card.preview_quality";
 }  // namespace text
 
 // Sent down the card so that skill items on it hide their hints.
@@ -41,6 +59,11 @@ std::string Text(std::string_view key) { return services::Localization::Shared()
 using binding::SetText;
 
 using binding::Show;
+
+engine::Ref<engine::GameObject> PathObject(engine::GameObject& from, const engine::Json& list, size_t i) {
+    if (!list.is_array() || i >= list.size() || !list[i].is_string()) return {};
+    return engine::Ref<engine::GameObject>(ObjectPath::Resolve(from, list[i].get_ref<const std::string&>()));
+}
 
 std::vector<const config::SkillConfig*> SkillsOf(const config::PeopleConfig& person) {
     std::vector<const config::SkillConfig*> skills;
@@ -83,13 +106,50 @@ void StaffCard::Resolve() {
     duplicatedBtnGroup = Find<engine::GameObject>("duplicatedBtnGroup");
     skillButton = Find<engine::GameObject>("skillButton");
     bg = Find<engine::GameObject>("bg");
-    const engine::Json& stars = engine::json::Member(WidgetPaths(), "sp_stars");
-    if (!stars.is_array()) return;
-    for (size_t i = 0; i < sp_stars.size() && i < stars.size(); ++i) {
-        if (!stars[i].is_string()) continue;
-        engine::GameObject* star = ObjectPath::Resolve(gameObject(), stars[i].get_ref<const std::string&>());
-        sp_stars[i] = engine::Ref<engine::Sprite>(star ? star->GetComponent<engine::Sprite>() : nullptr);
+    lb_salary = Find<engine::Label>("lb_salary");
+    lb_maxMood = Find<engine::Label>("lb_maxMood");
+    lb_link = Find<engine::Label>("lb_link");
+    lb_linkDetail1 = Find<engine::Label>("lb_linkDetail1");
+    lb_linkDetail2 = Find<engine::Label>("lb_linkDetail2");
+    sp_type = Find<engine::Sprite>("sp_type");
+    sp_linkPeople = Find<engine::Sprite>("sp_linkPeople");
+    sp_linkPeopleBg = Find<engine::Sprite>("sp_linkPeopleBg");
+    cancelBtnGo = Find<engine::GameObject>("cancelBtnGo");
+    ts_staffDetail = Find<engine::GameObject>("ts_staffDetail");
+    ta_avatar = Find<engine::GameObject>("ta_avatar");
+    ts_linkDetail = Find<engine::GameObject>("ts_linkDetail");
+    skillsGroup = Find<engine::GameObject>("skillsGroup");
+    bondGroup = Find<engine::GameObject>("bondGroup");
+    linkDetailInfoGroup = Find<engine::GameObject>("linkDetailInfoGroup");
+    const engine::Json& items = engine::json::Member(WidgetPaths(), "skillItems");
+    for (size_t i = 0; items.is_array() && i < items.size(); ++i) {
+        engine::GameObject* item = PathObject(gameObject(), items, i).Get();
+        skillItems.emplace_back(item ? item->GetComponent<SkillItem>() : nullptr);
     }
+    const engine::Json& stars = engine::json::Member(WidgetPaths(), "sp_stars");
+    const engine::Json& starTweens = engine::json::Member(WidgetPaths(), "ts_stars");
+    for (size_t i = 0; i < sp_stars.size(); ++i) {
+        engine::GameObject* star = PathObject(gameObject(), stars, i).Get();
+        sp_stars[i] = engine::Ref<engine::Sprite>(star ? star->GetComponent<engine::Sprite>() : nullptr);
+        ts_stars[i] = PathObject(gameObject(), starTweens, i);
+    }
+}
+
+int32_t StaffCard::MaxMoodOf(const config::PeopleConfig& shown) {
+    float bonus = 0;
+    for (const config::SkillConfig* skill : SkillsOf(shown))
+        if (skill->effectKind == model::SkillEffect::MaxMood) bonus += skill->value;
+    return shown.stemina + static_cast<int32_t>(bonus);
+}
+
+void StaffCard::TakeRecruitKind() {
+    const StaffScreenLinks& links = StaffScreenLinks::Shared();
+    const GuiManager* gui = UiServices::Host().Gui();
+    if (!gui) return;
+    if (gui->IsFrameOpen(FrameIdTable::RouteDetail) && links.routeDetailRecruitOption)
+        recruitKind = links.routeDetailRecruitOption();
+    else if (gui->IsFrameOpen(FrameIdTable::StaffList) && links.staffListRecruitOption)
+        recruitKind = links.staffListRecruitOption();
 }
 
 void StaffCard::Refresh(const config::PeopleConfig* shown, bool newRecruitResultMode, bool newPeopleDetailMode) {
@@ -102,34 +162,98 @@ void StaffCard::Refresh(const config::PeopleConfig* shown, bool newRecruitResult
     employed = company && company->IsCharacterEmployed(person->id);
 
     Show(commonBtnGroup, !peopleDetailMode && !employed);
-    if (recruitResultMode) {
-        Show(duplicatedBtnGroup, employed);
-        SetText(lb_duplicated, employed ? Text(text::kDuplicated) : std::string());
+    if (recruitResultMode) Show(duplicatedBtnGroup, employed);
+    if (employed) {
+        TakeRecruitKind();
+        const std::string gift = Text(recruitKind == 0 ? text::kDuplicateEnergy : text::kDuplicateBooks);
+        SetText(lb_duplicated, services::TextUtil::Format(Text(text::kDuplicated), {gift}));
+    } else {
+        SetText(lb_duplicated, std::string());
     }
+    binding::Replay(ts_staffDetail);
+    binding::Replay(ta_avatar);
 
-    SetText(lb_name, person->GetName());
     SetText(lb_quality, person->GetQualityName());
     const engine::Color quality = person->GetQualityColor();
     if (engine::Sprite* s = sp_quality.Get()) s->SetColor(quality);
     if (engine::Sprite* s = sp_avatarBg.Get()) s->SetColor(quality);
+    if (engine::Sprite* s = sp_type.Get()) s->SetSpriteName(person->type == 0 ? engine::art::kPilot : engine::art::kAttendant);
+    ShowFacts();
+    ShowStars();
+    ShowBond();
+    const model::CompanyController* controller = UiServices::Company();
+    if (controller && controller->Company().allRoutes.size() <= kCancelButtonRoutes) Show(cancelBtnGo, false);
+}
+
+void StaffCard::ShowPackPreview(const config::PeopleConfig* shown) {
+    if (!shown) return;
+    Resolve();
+    person = shown;
+    ShowFacts();
+    SetText(lb_quality, services::TextUtil::Format(Text(text::kPreviewQuality), {person->GetQualityName(), person->GetJobName()}));
+}
+
+void StaffCard::ShowFacts() {
+    UiServices::Host().ShowDepthPortrait(person->id);
+    SetText(lb_name, person->GetName());
+    SetText(lb_salary, std::to_string(person->baseSalary) + Text(text::kSalaryUnit));
+    SetText(lb_maxMood, std::to_string(MaxMoodOf(*person)));
     SetText(lb_paramType, Text(person->type == 0 ? text::kStrength : text::kCharm));
     SetText(lb_param, person->GetMainStatText());
     ShowAvatar();
     ShowSkills();
-    ShowStars();
 }
 
-void StaffCard::ShowAvatar() {
-    engine::Sprite* avatar = sp_avatar.Get();
-    if (!avatar) return;
-    const std::string portrait = person->GetAvatarName();
-    const bool hasPortrait = engine::Atlases::FindSprite(kAvatarAtlas, portrait) != nullptr;
-    const char* figure = person->type == 0 ? engine::art::kPilot : engine::art::kAttendant;
-    avatar->Set(std::string(kAvatarAtlas), hasPortrait ? portrait : std::string(figure));
+void StaffCard::ShowBond() {
+    const bool partnered = person->coupleId > 0;
+    Show(bondGroup, partnered);
+    Show(linkDetailInfoGroup, false);
+    engine::Label* link = lb_link.Get();
+    if (!partnered || !link || !link->gameObject().ActiveInHierarchy()) return;
+    const model::CompanyController* controller = UiServices::Company();
+    const bool partnerHired = controller && controller->IsCharacterEmployed(person->coupleId);
+    link->SetText(Text(partnerHired ? text::kBondHired : text::kBondNotHired));
+    const config::PeopleConfig* partner = config::ConfigDatabase::Shared().GetPerson(person->coupleId);
+    if (!partner) return;
+    ShowPortrait(sp_linkPeople.Get(), *partner);
+    if (engine::Sprite* bgSprite = sp_linkPeopleBg.Get()) bgSprite->SetColor(partner->GetQualityColor());
 }
+
+void StaffCard::ShowLinkDetail() {
+    engine::GameObject* group = linkDetailInfoGroup.Get();
+    if (!group || !person) return;
+    const bool show = !group->ActiveSelf();
+    group->SetActive(show);
+    if (!show) return;
+    binding::Replay(ts_linkDetail);
+    const config::PeopleConfig* partner = config::ConfigDatabase::Shared().GetPerson(person->coupleId);
+    if (!partner) return;
+    const std::string tag(kLinkDetailColourTag);
+    SetText(lb_linkDetail1, tag + services::TextUtil::Format(Text(text::kLinkPartner),
+                                                             {UiFormat::GetPeopleQuailityColor(partner->quality), partner->GetName()}));
+    SetText(lb_linkDetail2, tag + services::TextUtil::Format(Text(person->type == 1 ? text::kLinkAttendantEffect : text::kLinkPilotEffect),
+                                                             {person->coupleEffectParam}));
+}
+
+void StaffCard::ShowPortrait(engine::Sprite* sprite, const config::PeopleConfig& shown) {
+    if (!sprite) return;
+    const std::string portrait = shown.GetAvatarName();
+    const bool hasPortrait = engine::Atlases::FindSprite(kAvatarAtlas, portrait) != nullptr;
+    const char* figure = shown.type == 0 ? engine::art::kPilot : engine::art::kAttendant;
+    sprite->Set(std::string(kAvatarAtlas), hasPortrait ? portrait : std::string(figure));
+}
+
+void StaffCard::ShowAvatar() { ShowPortrait(sp_avatar.Get(), *person); }
 
 void StaffCard::ShowSkills() {
     Show(skillHintGroup, false);
+    for (const engine::Ref<SkillItem>& item : skillItems)
+        if (SkillItem* i = item.Get()) i->gameObject().SetActive(false);
+    for (size_t i = 0; i < person->skills.size() && i < skillItems.size(); ++i)
+        if (SkillItem* item = skillItems[i].Get()) {
+            item->gameObject().SetActive(true);
+            item->Initialize(person->skills[i], 1);
+        }
     const std::vector<const config::SkillConfig*> skills = SkillsOf(*person);
     if (skills.empty()) {
         SetText(lb_skill, Text(text::kNoSkill));
@@ -152,8 +276,12 @@ void StaffCard::ShowSkills() {
 
 // A card shows a person as recruited: one star, the first level.
 void StaffCard::ShowStars() {
-    for (size_t i = 0; i < sp_stars.size(); ++i)
-        if (engine::Sprite* star = sp_stars[i].Get()) star->SetEnabled(i == 0);
+    for (size_t i = 0; i < sp_stars.size(); ++i) {
+        engine::Sprite* star = sp_stars[i].Get();
+        if (!star) continue;
+        star->SetEnabled(i == 0);
+        if (i == 0) binding::Replay(ts_stars[i], static_cast<float>(i + 1) * kStarDelaySeconds);
+    }
 }
 
 void StaffCard::ShowSkillHint() {
@@ -171,6 +299,7 @@ bool StaffCard::HandleMessage(std::string_view name, const engine::MessageArg& a
     static const engine::MessageTable<StaffCard> table{
         {"ShowSkillHint", &StaffCard::ShowSkillHint},
         {"OnClickBg", &StaffCard::OnClickBg},
+        {"ShowLinkDetail", &StaffCard::ShowLinkDetail},
     };
     return table.Dispatch(*this, name, arg) || Behaviour::HandleMessage(name, arg);
 }

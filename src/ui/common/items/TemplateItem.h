@@ -3,6 +3,7 @@
 // Configure keeps the template's "widgets" paths (field name -> child path) and hands
 // every field to ConfigureFields; Awake binds the widgets by name (Bind, BindAll, Find).
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -42,6 +43,14 @@ protected:
     template <typename Owner>
     void BindAll(Owner& owner, const std::vector<std::pair<std::string_view, ObjectPath::Object Owner::*>>& fields) {
         ObjectPath::Bind(gameObject(), widgetPaths_, owner, fields);
+    }
+    // The objects at the list of paths the template gives the field, in order; a path
+    // that does not resolve keeps its place with an empty handle.
+    std::vector<engine::Ref<engine::GameObject>> FindAll(std::string_view field) {
+        std::vector<engine::Ref<engine::GameObject>> objects;
+        for (const std::string& path : ObjectPath::ReadList(widgetPaths_, field))
+            objects.emplace_back(ObjectPath::Resolve(gameObject(), path));
+        return objects;
     }
     // Binds the handle to the field's widget; a missing one leaves the handle as it was.
     template <typename T>

@@ -7,6 +7,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -84,6 +85,15 @@ void SetFill(const engine::Ref<engine::GameObject>& object, float fill) {
 
 void SetSprite(const engine::Ref<engine::Sprite>& sprite, std::string_view name) {
     if (engine::Sprite* s = sprite.Get()) s->SetSpriteName(std::string(name));
+}
+
+void Replay(const engine::Ref<engine::GameObject>& object, float delay) {
+    engine::GameObject* o = object.Get();
+    engine::Tweener* tween = o ? o->GetComponent<engine::Tweener>() : nullptr;
+    if (!tween) return;
+    tween->delay = delay;
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 void Enable(engine::Widget* widget, bool on) {

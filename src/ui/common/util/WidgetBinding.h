@@ -76,6 +76,8 @@ void SetColor(const engine::Ref<engine::GameObject>& object, engine::Color color
 // The fill of the sprite on a bound object, held within 0 and 1.
 void SetFill(const engine::Ref<engine::GameObject>& object, float fill);
 void SetSprite(const engine::Ref<engine::Sprite>& sprite, std::string_view name);
+// Plays the tween on a bound object from its start again, after `delay` seconds.
+void Replay(const engine::Ref<engine::GameObject>& object, float delay = 0);
 void Enable(engine::Widget* widget, bool on);
 template <typename T>
 void Enable(const engine::Ref<T>& widget, bool on) {

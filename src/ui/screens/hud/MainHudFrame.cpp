@@ -25,6 +25,7 @@
 #include "ui/common/util/UiFormat.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/common/StaffScreenLinks.h"
 #include "ui/screens/hud/HudCompanyUi.h"
 #include "ui/screens/hud/HudNames.h"
 #include "ui/screens/hud/HudWorld.h"
@@ -310,8 +311,12 @@ void MainHudFrame::ClickFoodMsg(const ui::GuiMessage&) {
 void MainHudFrame::ClickStaffMsg(const ui::GuiMessage&) {
     if (!isActive) return;
     const model::PBViewUser* user = model::ModelServices::User();
-    if (user && user->bStaff) Open(FrameIdTable::StaffList);
-    else ShowLockedToast(ids::kFeatureStaff);
+    if (!user || !user->bStaff) {
+        ShowLockedToast(ids::kFeatureStaff);
+        return;
+    }
+    if (const auto& prepare = ui::StaffScreenLinks::Shared().prepareStaffListForHud) prepare();
+    Open(FrameIdTable::StaffList);
 }
 
 void MainHudFrame::ClickReviewMsg(const ui::GuiMessage&) {

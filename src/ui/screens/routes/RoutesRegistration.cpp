@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "net/platform/AdManager.h"
 #include "ui/common/ScreenLinks.h"
+#include "ui/common/StaffScreenLinks.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -30,6 +31,19 @@ void RegisterRouteScreens() {
     net::AdManager::SetRewardStep(net::AdPlacements::kRouteDetail, [] {
         if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->FreeUpgradeAdDone();
     });
+    // What the staff screens ask of the route detail.
+    ui::StaffScreenLinks& links = ui::StaffScreenLinks::Shared();
+    links.routeDetailStaffCharacter = [] { return RouteDetailFrame::staffDetailCharacterId; };
+    links.assignFromStaffList = [](int32_t characterId) {
+        if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->AssignCrewFromList(characterId);
+    };
+    links.refreshRouteCrew = [] {
+        if (RouteDetailFrame* frame = RouteDetailFrame::Instance(); frame && frame->IsActive()) frame->RefreshSelectedCrew();
+    };
+    links.routeDetailRecruitOption = [] {
+        const RouteDetailFrame* frame = RouteDetailFrame::Instance();
+        return frame ? frame->recruitOption : 0;
+    };
 }
 
 }  // namespace routes
