@@ -1,11 +1,13 @@
 // The SDL canvas drawn offscreen: shapes, clipping, textures and text land on the pixels
 // they should, and the text cache stays bounded.
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,94 @@ TEST(SdlCanvasCopies, DirectCopiesMatchSdlsOwnPixelForPixel) {
         }
     }
     EXPECT_GT(sdl_test::CountDifferent(direct->ReadPixels(), 0, 0, 160, 120, Rgb(30, 60, 90)), 5000) << "drew something";
+}
+
+TEST(SdlCanvasTriangles, OwnFlatTrianglesMatchSdlsPixelForPixel) {
+    // The same triangles on a canvas that fills flat opaque triangles itself and on one
+    // that leaves every triangle to SDL: a table of the cases that matter (shared
+    // edges, both windings, edges on pixel centres, corners off the canvas, fractions
+    // that truncate, slivers, a clip), then random mixes with shaded and translucent ones.
+    auto own = sdl_test::MakeCanvas(160, 120);
+    auto viaSdl = sdl_test::MakeCanvas(160, 120);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(viaSdl, nullptr);
+    viaSdl->SetOwnTriangles(false);
+    auto same = [&]() {
+        const Image got = own->ReadPixels(), want = viaSdl->ReadPixels();
+        size_t differing = 0;
+        for (size_t i = 0; i < got.Pixels().size(); ++i) differing += got.Pixels()[i] == want.Pixels()[i] ? 0 : 1;
+        return differing;
+    };
+    const Color red = Color::Red(), green(0, 1, 0), blue(0, 0, 1);
+    struct Case {
+        const char* name;
+        std::vector<Vertex2D> vertices;
+        Rect clip;  // none when empty
+    };
+    auto tri = [](std::vector<Vertex2D>& out, Vec2 a, Vec2 b, Vec2 c, Color colour) {
+        for (Vec2 p : {a, b, c}) out.push_back({p, colour, {}});
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* name, std::initializer_list<std::array<Vec2, 3>> triangles, Rect clip = {}) {
+        Case c{name, {}, clip};
+        int i = 0;
+        for (const auto& t : triangles) tri(c.vertices, t[0], t[1], t[2], i++ % 2 ? green : red);
+        cases.push_back(std::move(c));
+    };
+    add("a square's two halves", {{{{10, 10}, {50, 10}, {50, 50}}}, {{{10, 10}, {50, 50}, {10, 50}}}});
+    add("the same the other way round", {{{{10, 10}, {50, 50}, {50, 10}}}, {{{10, 10}, {10, 50}, {50, 50}}}});
+    add("a fan about one corner", {{{{80, 60}, {120, 20}, {140, 60}}}, {{{80, 60}, {140, 60}, {120, 100}}},
+                                   {{{80, 60}, {120, 100}, {60, 110}}}, {{{80, 60}, {60, 110}, {40, 40}}}});
+    add("fractions and negatives truncate", {{{{-0.7f, -0.9f}, {30.9f, 0.4f}, {12.5f, 25.99f}}},
+                                             {{{-20.5f, 60.2f}, {10.6f, 40.4f}, {5.1f, 90.9f}}}});
+    add("corners off every side", {{{{-200, -100}, {400, 30}, {80, 300}}}});
+    add("slivers and a flat one", {{{{0, 0}, {159, 1}, {80, 2}}}, {{{5, 5}, {6, 110}, {7, 60}}},
+                                   {{{10, 10}, {20, 20}, {30, 30}}}});
+    add("one pixel and less", {{{{40, 40}, {42, 40}, {40, 42}}}, {{{50, 50}, {51, 50}, {50, 51}}}, {{{60, 60}, {60.9f, 60}, {60, 60.9f}}}});
+    add("a large one in a clip", {{{{-10, 5}, {150, -30}, {100, 130}}}}, Rect{20, 15, 90, 70});
+    add("a clip off the canvas", {{{{0, 0}, {159, 0}, {0, 119}}}}, Rect{-20, -20, 60, 200});
+    add("far off and near the limit", {{{{-8000, -8000}, {8100, 20}, {30, 8150}}}, {{{-9000, 0}, {60, 60}, {0, 90}}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (engine::SdlCanvas* canvas : {own.get(), viaSdl.get()}) {
+            canvas->Clear(Color::Black());
+            if (c.clip.width > 0) canvas->PushClip(c.clip);
+            canvas->DrawTriangles(c.vertices.data(), static_cast<int>(c.vertices.size()));
+            if (c.clip.width > 0) canvas->PopClip();
+        }
+        EXPECT_EQ(same(), 0u);
+        EXPECT_GT(sdl_test::CountDifferent(own->ReadPixels(), 0, 0, 160, 120, Rgb(0, 0, 0)), 0) << "drew something";
+    }
+
+    std::mt19937 random(46);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    auto colour = [&](bool opaque) {
+        return Color(below(256) / 255.0f, below(256) / 255.0f, below(256) / 255.0f, opaque ? 1.0f : below(256) / 255.0f);
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Vertex2D> vertices;
+        for (int t = 0; t < 60; ++t) {
+            const int kind = below(10);  // mostly flat opaque, some shaded, some translucent
+            const float size = below(4) == 0 ? 300.0f : 40.0f;
+            const Vec2 at{below(2000) / 10.0f - 20, below(1600) / 10.0f - 20};
+            const Color flat = colour(kind != 9);
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec2 p{at.x + (below(2001) - 1000) * size / 2000.0f, at.y + (below(2001) - 1000) * size / 2000.0f};
+                vertices.push_back({p, kind == 8 ? colour(true) : flat, {}});
+            }
+        }
+        const bool clipped = below(3) == 0;
+        const Rect clip{static_cast<float>(below(80)), static_cast<float>(below(60)), 20.0f + below(100),
+                        20.0f + below(80)};
+        for (engine::SdlCanvas* canvas : {own.get(), viaSdl.get()}) {
+            canvas->Clear(Color::Rgb255(30, 60, 90));
+            if (clipped) canvas->PushClip(clip);
+            canvas->DrawTriangles(vertices.data(), static_cast<int>(vertices.size()));
+            if (clipped) canvas->PopClip();
+        }
+        ASSERT_EQ(same(), 0u);
+    }
 }
 
 TEST_F(SdlCanvasTest, TextIsDrawnInsideItsMeasuredBox) {
