@@ -222,6 +222,14 @@ namespace {
 constexpr float kLargeTriangleArea = 128.0f * 128.0f;
 constexpr int kTilePixels = 64;
 
+bool Large(const SDL_Vertex* v) {
+    const float minX = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float maxX = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+    const float maxY = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    return !((maxX - minX) * (maxY - minY) < kLargeTriangleArea);
+}
+
 // False when the rectangle lies wholly outside one edge of the triangle (with a pixel
 // to spare, so a tile holding any pixel of the triangle is never skipped).
 bool TouchesTriangle(const SDL_Vertex* v, float x0, float y0, float x1, float y1) {
@@ -336,15 +344,51 @@ void SdlCanvas::FillFlatTriangle(const SDL_Vertex* v) {
     }
 }
 
+namespace {
+
+// SDL's software renderer draws two triangles in a row that make an axis-aligned
+// rectangle of one colour as a filled rectangle (whose pixels differ from the two
+// triangles'). True for every such pair, and for a few more: all six corners on two
+// columns and two rows, one colour.
+bool MayBeRectangle(const SDL_Vertex* v) {
+    const SDL_Color c = v[0].color;
+    float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
+    for (int i = 1; i < 6; ++i) {
+        const SDL_Color o = v[i].color;
+        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+        const float x = v[i].position.x, y = v[i].position.y;
+        if (x != xs[0] && x != xs[1]) {
+            if (xs[0] != xs[1]) return false;
+            xs[1] = x;
+        }
+        if (y != ys[0] && y != ys[1]) {
+            if (ys[0] != ys[1]) return false;
+            ys[1] = y;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void SdlCanvas::OpaqueTriangles(int first, int end) {
     if (!surface_ || !ownTriangles_) return SdlOpaqueTriangles(first, end);
     // Flat triangles are filled here; the others go to SDL in their turn, and what SDL
-    // has queued lands before the next of ours.
+    // has queued lands before the next of ours. A triangle that may make a rectangle
+    // with the one before or after it stays with SDL, with its neighbour, so that SDL
+    // pairs them as it would have (SdlOpaqueTriangles never pairs a large one).
+    auto at = [&](int t) { return &geometry_[static_cast<size_t>(t) * 3]; };
+    auto pairs = [&](int t) {  // triangles t and t + 1
+        return t + 1 < end && !Large(at(t)) && !Large(at(t + 1)) && MayBeRectangle(at(t));
+    };
     int pending = first;
     bool flushed = false;
+    bool pairsWithNext = false;
     for (int t = first; t < end; ++t) {
-        const SDL_Vertex* v = &geometry_[static_cast<size_t>(t) * 3];
-        if (!OwnFillable(v)) continue;
+        const bool pairsWithPrevious = pairsWithNext;
+        pairsWithNext = pairs(t);
+        const SDL_Vertex* v = at(t);
+        if (pairsWithPrevious || pairsWithNext || !OwnFillable(v)) continue;
         if (t > pending) {
             SdlOpaqueTriangles(pending, t);
             flushed = false;
@@ -366,11 +410,11 @@ void SdlCanvas::SdlOpaqueTriangles(int first, int end) {
     };
     for (int t = first; t < end; ++t) {
         const SDL_Vertex* v = &geometry_[static_cast<size_t>(t) * 3];
+        if (!Large(v)) continue;
         const float minX = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
         const float maxX = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
         const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
         const float maxY = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
-        if ((maxX - minX) * (maxY - minY) < kLargeTriangleArea) continue;
         flush(t);
         batch = t + 1;
         // The tiles cover the part of the box inside the canvas and the clip in force.

@@ -180,7 +180,8 @@ TEST(SdlCanvasTriangles, OwnFlatTrianglesMatchSdlsPixelForPixel) {
     // The same triangles on a canvas that fills flat opaque triangles itself and on one
     // that leaves every triangle to SDL: a table of the cases that matter (shared
     // edges, both windings, edges on pixel centres, corners off the canvas, fractions
-    // that truncate, slivers, a clip), then random mixes with shaded and translucent ones.
+    // that truncate, slivers, a clip, two halves that SDL fills as one rectangle), then
+    // random mixes with shaded and translucent ones and rectangles.
     auto own = sdl_test::MakeCanvas(160, 120);
     auto viaSdl = sdl_test::MakeCanvas(160, 120);
     ASSERT_NE(own, nullptr);
@@ -221,6 +222,18 @@ TEST(SdlCanvasTriangles, OwnFlatTrianglesMatchSdlsPixelForPixel) {
     add("a large one in a clip", {{{{-10, 5}, {150, -30}, {100, 130}}}}, Rect{20, 15, 90, 70});
     add("a clip off the canvas", {{{{0, 0}, {159, 0}, {0, 119}}}}, Rect{-20, -20, 60, 200});
     add("far off and near the limit", {{{{-8000, -8000}, {8100, 20}, {30, 8150}}}, {{{-9000, 0}, {60, 60}, {0, 90}}}});
+    // Two halves of one colour make a rectangle, which SDL fills as one (its own pixels).
+    for (const auto& [name, r] : std::initializer_list<std::pair<const char*, Rect>>{
+             {"a rectangle in one colour", {20, 20, 40, 30}}, {"a rectangle at fractions", {20.6f, 10.3f, 33.5f, 7.8f}},
+             {"a rectangle off the canvas", {-10.5f, 100.5f, 60.2f, 40.7f}}}) {
+        Case c{name, {}, {}};
+        const Vec2 a{r.x, r.y}, b{r.XMax(), r.y}, d{r.XMax(), r.YMax()}, e{r.x, r.YMax()};
+        tri(c.vertices, a, b, d, blue);
+        tri(c.vertices, a, d, e, blue);
+        tri(c.vertices, e, d, {r.x + 5, r.YMax() + 9.5f}, blue);  // a third that shares an edge
+        tri(c.vertices, {90, 90}, {130, 90.5f}, {110, 119.5f}, blue);
+        cases.push_back(std::move(c));
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (engine::SdlCanvas* canvas : {own.get(), viaSdl.get()}) {
@@ -242,7 +255,16 @@ TEST(SdlCanvasTriangles, OwnFlatTrianglesMatchSdlsPixelForPixel) {
         SCOPED_TRACE(round);
         std::vector<Vertex2D> vertices;
         for (int t = 0; t < 60; ++t) {
-            const int kind = below(10);  // mostly flat opaque, some shaded, some translucent
+            const int kind = below(12);  // mostly flat opaque, some shaded, some translucent, rectangles
+            if (kind >= 10) {
+                const Color c = colour(true);
+                const float x0 = below(1800) / 10.0f - 10, y0 = below(1400) / 10.0f - 10;
+                const float x1 = x0 + below(600) / 10.0f, y1 = y0 + below(600) / 10.0f;
+                tri(vertices, {x0, y0}, {x1, y0}, {x1, y1}, c);
+                tri(vertices, kind == 10 ? Vec2{x0, y0} : Vec2{x1, y1}, kind == 10 ? Vec2{x1, y1} : Vec2{x0, y1},
+                    kind == 10 ? Vec2{x0, y1} : Vec2{x0, y0}, c);
+                continue;
+            }
             const float size = below(4) == 0 ? 300.0f : 40.0f;
             const Vec2 at{below(2000) / 10.0f - 20, below(1600) / 10.0f - 20};
             const Color flat = colour(kind != 9);
