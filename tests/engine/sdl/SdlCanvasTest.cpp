@@ -1,12 +1,15 @@
 // The SDL canvas drawn offscreen: shapes, clipping, textures and text land on the pixels
 // they should, and the text cache stays bounded.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -113,14 +116,31 @@ TEST_F(SdlCanvasTest, TexturesDrawTintedFlippedAndDestroyed) {
     EXPECT_TRUE(Near(Pixels().At(5, 60), Rgb(0, 0, 0)));
 }
 
+// Pixels that differ between two canvases of one size.
+size_t DifferingPixels(engine::SdlCanvas& a, engine::SdlCanvas& b) {
+    const Image got = a.ReadPixels(), want = b.ReadPixels();
+    EXPECT_EQ(got.Pixels().size(), want.Pixels().size());
+    size_t differing = 0;
+    for (size_t i = 0; i < std::min(got.Pixels().size(), want.Pixels().size()); ++i)
+        differing += got.Pixels()[i] == want.Pixels()[i] ? 0 : 1;
+    return differing;
+}
+
+// Two offscreen canvases of one size, the second with `leaveToSdl` applied to it.
+template <typename LeaveToSdl>
+std::pair<std::unique_ptr<engine::SdlCanvas>, std::unique_ptr<engine::SdlCanvas>> CanvasPair(LeaveToSdl leaveToSdl) {
+    auto ours = sdl_test::MakeCanvas(160, 120);
+    auto viaSdl = sdl_test::MakeCanvas(160, 120);
+    if (viaSdl) leaveToSdl(*viaSdl);
+    return {std::move(ours), std::move(viaSdl)};
+}
+
 TEST(SdlCanvasCopies, DirectCopiesMatchSdlsOwnPixelForPixel) {
     // The same random copies, texts and clips on a canvas that writes scaled and tinted
     // copies itself and on one that leaves every copy to SDL.
-    auto direct = sdl_test::MakeCanvas(160, 120);
-    auto viaSdl = sdl_test::MakeCanvas(160, 120);
+    auto [direct, viaSdl] = CanvasPair([](engine::SdlCanvas& c) { c.SetDirectCopies(false); });
     ASSERT_NE(direct, nullptr);
     ASSERT_NE(viaSdl, nullptr);
-    viaSdl->SetDirectCopies(false);
     std::mt19937 random(46);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
     Image image(32, 32);
@@ -166,11 +186,7 @@ TEST(SdlCanvasCopies, DirectCopiesMatchSdlsOwnPixelForPixel) {
             --clips;
         }
         if (step % 50 == 49) {
-            const Image got = direct->ReadPixels(), want = viaSdl->ReadPixels();
-            ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
-            size_t differing = 0;
-            for (size_t i = 0; i < got.Pixels().size(); ++i) differing += got.Pixels()[i] == want.Pixels()[i] ? 0 : 1;
-            ASSERT_EQ(differing, 0u);
+            ASSERT_EQ(DifferingPixels(*direct, *viaSdl), 0u);
         }
     }
     EXPECT_GT(sdl_test::CountDifferent(direct->ReadPixels(), 0, 0, 160, 120, Rgb(30, 60, 90)), 5000) << "drew something";
@@ -182,17 +198,10 @@ TEST(SdlCanvasTriangles, OwnFlatTrianglesMatchSdlsPixelForPixel) {
     // edges, both windings, edges on pixel centres, corners off the canvas, fractions
     // that truncate, slivers, a clip, two halves that SDL fills as one rectangle), then
     // random mixes with shaded and translucent ones and rectangles.
-    auto own = sdl_test::MakeCanvas(160, 120);
-    auto viaSdl = sdl_test::MakeCanvas(160, 120);
+    auto [own, viaSdl] = CanvasPair([](engine::SdlCanvas& c) { c.SetOwnTriangles(false); });
     ASSERT_NE(own, nullptr);
     ASSERT_NE(viaSdl, nullptr);
-    viaSdl->SetOwnTriangles(false);
-    auto same = [&]() {
-        const Image got = own->ReadPixels(), want = viaSdl->ReadPixels();
-        size_t differing = 0;
-        for (size_t i = 0; i < got.Pixels().size(); ++i) differing += got.Pixels()[i] == want.Pixels()[i] ? 0 : 1;
-        return differing;
-    };
+    auto same = [&, &own = own, &viaSdl = viaSdl]() { return DifferingPixels(*own, *viaSdl); };
     const Color red = Color::Red(), green(0, 1, 0), blue(0, 0, 1);
     struct Case {
         const char* name;
