@@ -181,9 +181,6 @@ void SdlCanvas::DrawTriangles(const Vertex2D* vertices, int count, TextureId tex
         if (it != textures_.end()) tex = it->second.texture;
     }
     geometry_.clear();
-    // Half again as much room as asked, so that a batch a little larger than the last
-    // one (a crowd walking into view) does not grow it every few frames.
-    if (geometry_.capacity() < static_cast<size_t>(count)) geometry_.reserve(static_cast<size_t>(count) * 3 / 2);
     for (int i = 0; i < count; ++i) {
         const Vertex2D& v = vertices[i];
         geometry_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});

@@ -433,16 +433,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
     Lighting lighting = DirectionalLight::Current();
 
     FrameBuffers& buffers = Buffers();
-    // Room made ahead of need: half again the faces, corners and vertices of the last
-    // draw, and an item per renderer, so that a crowd walking into view does not grow
-    // the buffers in the middle of a busy frame.
-    const auto headroom = [](auto& buffer) {
-        const size_t want = buffer.size() + buffer.size() / 2;
-        if (buffer.capacity() < want) buffer.reserve(want);
-    };
-    headroom(buffers.faces);
-    headroom(buffers.corners);
-    headroom(buffers.vertices);
     buffers.faces.clear();
     buffers.corners.clear();
     buffers.items.clear();
@@ -456,9 +446,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
     // overlap.
     const std::vector<MeshRenderer*>& all = MeshRenderer::All();
     const size_t count = all.size();
-    for (auto* perRenderer : {&buffers.order, &buffers.orderScratch})
-        if (perRenderer->capacity() < count) perRenderer->reserve(count);
-    if (buffers.items.capacity() < count) buffers.items.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         if (i + 3 * kPrefetchAhead < count) Prefetch(all[i + 3 * kPrefetchAhead], 3);
         if (i + 2 * kPrefetchAhead < count) {
