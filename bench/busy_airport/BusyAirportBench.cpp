@@ -17,6 +17,9 @@
 //   frame_p99_ms, save_frame_p99_ms     99th percentile (wall clock) of the frames
 //                              without and with a save (a snapshot handed to the save
 //                              writer, or an fsync on the game's thread, during the step)
+//   frame_cpu_p99_ms, save_frame_cpu_p99_ms   the same in this thread's CPU time: where
+//                              the wall-clock figure is high and this one is not, the
+//                              frame waited for a core or the disk, not for its own work
 //   ns_per_passenger_frame     frame_ms per passenger
 //   instr_per_passenger_frame  user-space instructions of the step and the software draw
 //                              per passenger and frame (-1 without a hardware counter)
@@ -363,9 +366,10 @@ void Busy(benchmark::State& state) {
     const int inScene = BusyAirport::Passengers();
     const bench::CrowdState before = BusyAirport::State();
 
-    std::vector<double> simMs, softMs, recMs, frameMs, saveFrameMs, quietFrameMs;
+    std::vector<double> simMs, softMs, recMs, frameMs, saveFrameMs, quietFrameMs, saveFrameCpuMs, quietFrameCpuMs;
     const auto frames = static_cast<size_t>(state.max_iterations);
-    for (auto* v : {&simMs, &softMs, &recMs, &frameMs, &saveFrameMs, &quietFrameMs}) v->reserve(frames);
+    for (auto* v : {&simMs, &softMs, &recMs, &frameMs, &saveFrameMs, &quietFrameMs, &saveFrameCpuMs, &quietFrameCpuMs})
+        v->reserve(frames);
     bench::InstructionCounter instructions;
     int64_t counted = instructions.Available() ? 0 : -1;
     const int64_t bytesBefore = gBytesWritten.load(), fsyncsBefore = gFsyncs.load(), renamesBefore = gRenames.load();
@@ -401,6 +405,7 @@ void Busy(benchmark::State& state) {
         const bool saved = gMainFsyncs.load(std::memory_order_relaxed) != fsyncs ||
                            services::SaveFiles::SnapshotsTaken() != snapshots;
         (saved ? saveFrameMs : quietFrameMs).push_back(ms(wall0, wall2));
+        (saved ? saveFrameCpuMs : quietFrameCpuMs).push_back(t2 - t0);
     }
     bench::WatchAllocations(false);
 #ifdef AIRPORT_CALLGRIND
@@ -429,6 +434,8 @@ void Busy(benchmark::State& state) {
     state.counters["frame_p99_ms"] = Percentile(quietFrameMs, 0.99);
     state.counters["save_frame_p99_ms"] = Percentile(saveFrameMs, 0.99);
     state.counters["save_frames"] = static_cast<double>(saveFrameMs.size());
+    state.counters["frame_cpu_p99_ms"] = Percentile(quietFrameCpuMs, 0.99);
+    state.counters["save_frame_cpu_p99_ms"] = Percentile(saveFrameCpuMs, 0.99);
     state.counters["ns_per_passenger_frame"] = inScene > 0 ? Mean(frameMs) * 1e6 / inScene : 0;
     state.counters["instr_per_passenger_frame"] =
         counted >= 0 && inScene > 0 ? static_cast<double>(counted) * perFrame / inScene : -1.0;

@@ -41,6 +41,13 @@ engine::MeshRenderer* WorldTextLabel::Renderer() const {
     return nullptr;
 }
 
+void WorldTextLabel::Awake() {
+    // Room for the longer texts a label takes later (a facility's service states, a
+    // bubble's line), so that changing them in a busy frame needs no allocation.
+    constexpr size_t kTextRoom = 64;
+    if (auto* r = Renderer()) r->text.reserve(kTextRoom);
+}
+
 void WorldTextLabel::SetText(std::string_view text) {
     if (auto* r = Renderer()) r->text.assign(text);
 }

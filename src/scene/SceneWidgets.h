@@ -49,7 +49,7 @@ public:
     engine::MeshRenderer* Renderer() const;
 
 protected:
-    void Awake() override { Renderer(); }
+    void Awake() override;
 
 private:
     // Found once: a label's text changes often (money, bubbles).

@@ -219,6 +219,14 @@ namespace {
 constexpr float kLargeTriangleArea = 128.0f * 128.0f;
 constexpr int kTilePixels = 64;
 
+bool Large(const SDL_Vertex* v) {
+    const float minX = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float maxX = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+    const float maxY = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    return !((maxX - minX) * (maxY - minY) < kLargeTriangleArea);
+}
+
 // False when the rectangle lies wholly outside one edge of the triangle (with a pixel
 // to spare, so a tile holding any pixel of the triangle is never skipped).
 bool TouchesTriangle(const SDL_Vertex* v, float x0, float y0, float x1, float y1) {
@@ -242,20 +250,168 @@ bool TouchesTriangle(const SDL_Vertex* v, float x0, float y0, float x1, float y1
     return true;
 }
 
+// Our own filler covers flat triangles whose corners are well inside the range where
+// SDL's integer edge arithmetic cannot overflow.
+constexpr float kOwnTriangleLimit = 8192.0f;
+
+struct FixedCorner {
+    int64_t x, y;
+};
+
+// SDL's edge function: the cross product of a->b and a->c, in half pixels.
+int64_t Edge(const FixedCorner& a, const FixedCorner& b, int64_t cx, int64_t cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// The top-left rule: pixels centred exactly on a top or left edge belong to the triangle.
+bool TopLeft(const FixedCorner& a, const FixedCorner& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    const int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }  // d > 0
+
+}  // namespace
+
+bool SdlCanvas::OwnFillable(const SDL_Vertex* v) {
+    const SDL_Color c = v[0].color;
+    for (int i = 0; i < 3; ++i) {
+        const SDL_Color o = v[i].color;
+        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;  // shaded: SDL blends the corners
+        const float x = v[i].position.x, y = v[i].position.y;
+        // NaN fails here too.
+        if (!(x > -kOwnTriangleLimit && x < kOwnTriangleLimit && y > -kOwnTriangleLimit && y < kOwnTriangleLimit))
+            return false;
+    }
+    return true;
+}
+
+// SDL's software renderer truncates each corner to whole pixels, doubles it (one bit of
+// fraction), and fills the pixels of the corners' bounding box, inside the surface and
+// the clip, whose centres pass all three edge functions under the top-left rule. Here
+// the same integer edge functions give each row's first and last pixel directly, so a
+// row is one run of writes instead of a test per pixel of the box.
+void SdlCanvas::FillFlatTriangle(const SDL_Vertex* v) {
+    FixedCorner p[3];
+    for (int i = 0; i < 3; ++i)
+        p[i] = {static_cast<int64_t>(static_cast<int>(v[i].position.x)) * 2,
+                static_cast<int64_t>(static_cast<int>(v[i].position.y)) * 2};
+    const int64_t area = Edge(p[0], p[1], p[2].x, p[2].y);
+    if (area == 0) return;  // a flat triangle has no pixels
+    const int64_t x0 = std::max<int64_t>({std::min({p[0].x, p[1].x, p[2].x}) / 2, clipX0_, 0});
+    const int64_t y0 = std::max<int64_t>({std::min({p[0].y, p[1].y, p[2].y}) / 2, clipY0_, 0});
+    const int64_t x1 = std::min<int64_t>({std::max({p[0].x, p[1].x, p[2].x}) / 2, clipX1_, surface_->w});
+    const int64_t y1 = std::min<int64_t>({std::max({p[0].y, p[1].y, p[2].y}) / 2, clipY1_, surface_->h});
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool clockwise = area > 0;
+    const int64_t sign = clockwise ? 1 : -1;
+    // Edge e runs from corner e+1 to corner e+2; its value at pixel (x, y) is
+    // start + stepX * x + stepY * y, and the pixel is in while that plus the bias is >= 0.
+    int64_t start[3], stepX[3], stepY[3];
+    for (int e = 0; e < 3; ++e) {
+        const FixedCorner& a = p[(e + 1) % 3];
+        const FixedCorner& b = p[(e + 2) % 3];
+        const int64_t bias = TopLeft(a, b, clockwise) ? 0 : -1;
+        start[e] = sign * Edge(a, b, 1, 1) + bias;
+        stepX[e] = sign * (a.y - b.y) * 2;
+        stepY[e] = sign * (b.x - a.x) * 2;
+    }
+    uint32_t colour;
+    const SDL_Color c = v[0].color;
+    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};  // the surface is RGBA32: bytes in that order
+    std::memcpy(&colour, bytes, sizeof(colour));
+    auto* rows = static_cast<uint8_t*>(surface_->pixels);
+    const size_t pitch = static_cast<size_t>(surface_->pitch);
+    for (int64_t y = y0; y < y1; ++y) {
+        int64_t from = x0, to = x1 - 1;
+        for (int e = 0; e < 3 && from <= to; ++e) {
+            const int64_t at = start[e] + stepY[e] * y;  // at x = 0
+            if (stepX[e] > 0) from = std::max(from, CeilDiv(-at, stepX[e]));
+            else if (stepX[e] < 0) to = std::min(to, FloorDiv(at, -stepX[e]));
+            else if (at < 0) to = from - 1;
+        }
+        if (from > to) continue;
+        auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * pitch);
+        std::fill(row + from, row + to + 1, colour);
+    }
+}
+
+namespace {
+
+// SDL's software renderer draws two triangles in a row that make an axis-aligned
+// rectangle of one colour as a filled rectangle (whose pixels differ from the two
+// triangles'). True for every such pair, and for a few more: all six corners on two
+// columns and two rows, one colour.
+bool MayBeRectangle(const SDL_Vertex* v) {
+    const SDL_Color c = v[0].color;
+    float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
+    for (int i = 1; i < 6; ++i) {
+        const SDL_Color o = v[i].color;
+        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+        const float x = v[i].position.x, y = v[i].position.y;
+        if (x != xs[0] && x != xs[1]) {
+            if (xs[0] != xs[1]) return false;
+            xs[1] = x;
+        }
+        if (y != ys[0] && y != ys[1]) {
+            if (ys[0] != ys[1]) return false;
+            ys[1] = y;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void SdlCanvas::OpaqueTriangles(int first, int end) {
+    if (!surface_ || !ownTriangles_) return SdlOpaqueTriangles(first, end);
+    // Flat triangles are filled here; the others go to SDL in their turn, and what SDL
+    // has queued lands before the next of ours. A triangle that may make a rectangle
+    // with the one before or after it stays with SDL, with its neighbour, so that SDL
+    // pairs them as it would have (SdlOpaqueTriangles never pairs a large one).
+    auto at = [&](int t) { return &geometry_[static_cast<size_t>(t) * 3]; };
+    auto pairs = [&](int t) {  // triangles t and t + 1
+        return t + 1 < end && !Large(at(t)) && !Large(at(t + 1)) && MayBeRectangle(at(t));
+    };
+    int pending = first;
+    bool flushed = false;
+    bool pairsWithNext = false;
+    for (int t = first; t < end; ++t) {
+        const bool pairsWithPrevious = pairsWithNext;
+        pairsWithNext = pairs(t);
+        const SDL_Vertex* v = at(t);
+        if (pairsWithPrevious || pairsWithNext || !OwnFillable(v)) continue;
+        if (t > pending) {
+            SdlOpaqueTriangles(pending, t);
+            flushed = false;
+        }
+        if (!flushed) {
+            SDL_RenderFlush(renderer_);
+            flushed = true;
+        }
+        FillFlatTriangle(v);
+        pending = t + 1;
+    }
+    if (end > pending) SdlOpaqueTriangles(pending, end);
+}
+
+void SdlCanvas::SdlOpaqueTriangles(int first, int end) {
     int batch = first;
     auto flush = [&](int upTo) {
         if (upTo > batch) Geometry(&geometry_[static_cast<size_t>(batch) * 3], (upTo - batch) * 3, nullptr);
     };
     for (int t = first; t < end; ++t) {
         const SDL_Vertex* v = &geometry_[static_cast<size_t>(t) * 3];
+        if (!Large(v)) continue;
         const float minX = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
         const float maxX = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
         const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
         const float maxY = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
-        if ((maxX - minX) * (maxY - minY) < kLargeTriangleArea) continue;
         flush(t);
         batch = t + 1;
         // The tiles cover the part of the box inside the canvas and the clip in force.

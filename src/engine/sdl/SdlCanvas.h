@@ -4,7 +4,8 @@
 // same drawing code targets both. Text comes from SdlFonts; rendered lines are kept in
 // a bounded cache of textures. Offscreen, scaled or tinted texture copies that lie
 // inside the clip are written straight into the surface, with the very arithmetic of
-// SDL's own blitter (same pixels, a fraction of its per-pixel work).
+// SDL's own blitter (same pixels, a fraction of its per-pixel work); so are opaque
+// one-colour triangles, with the edge arithmetic of SDL's software triangle filler.
 
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,8 @@ public:
     size_t TextureCount() const { return textures_.size(); }
     // Off: every copy goes through SDL (tests compare both ways pixel for pixel).
     void SetDirectCopies(bool on) { directCopies_ = on; }
+    // Off: SDL fills every triangle (tests compare both ways pixel for pixel).
+    void SetOwnTriangles(bool on) { ownTriangles_ = on; }
 
 private:
     SdlCanvas(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -71,8 +74,13 @@ private:
     bool ClippedAway() const { return clipEmpty_; }
     void SetDrawColor(Color color);
     void Geometry(const SDL_Vertex* vertices, int count, SDL_Texture* texture);
-    // Draws triangles [first, end) of geometry_, all opaque, in their order.
+    // Draws triangles [first, end) of geometry_, all opaque, in their order: offscreen,
+    // the flat ones through FillFlatTriangle, the others through SDL.
     void OpaqueTriangles(int first, int end);
+    void SdlOpaqueTriangles(int first, int end);
+    // One colour and corners in range: FillFlatTriangle gives it SDL's own pixels.
+    static bool OwnFillable(const SDL_Vertex* v);
+    void FillFlatTriangle(const SDL_Vertex* v);
     // RGBA rows in memory: an image's, or a surface's (whose rows may be padded).
     struct PixelRows {
         const Rgba8* data = nullptr;
@@ -123,6 +131,7 @@ private:
     bool clipEmpty_ = false;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the clip in force, in whole pixels
     bool directCopies_ = true;
+    bool ownTriangles_ = true;
     std::vector<Rgba8> copyRow_;     // one destination row of a direct copy, tinted and premultiplied
     std::vector<uint8_t> keepRow_;   // 255 - its alphas, once per channel
     std::vector<Rgba8> sourceRow_;   // the source row it samples, tinted and premultiplied

@@ -1,11 +1,16 @@
 // The SDL canvas drawn offscreen: shapes, clipping, textures and text land on the pixels
 // they should, and the text cache stays bounded.
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,14 +116,31 @@ TEST_F(SdlCanvasTest, TexturesDrawTintedFlippedAndDestroyed) {
     EXPECT_TRUE(Near(Pixels().At(5, 60), Rgb(0, 0, 0)));
 }
 
+// Pixels that differ between two canvases of one size.
+size_t DifferingPixels(engine::SdlCanvas& a, engine::SdlCanvas& b) {
+    const Image got = a.ReadPixels(), want = b.ReadPixels();
+    EXPECT_EQ(got.Pixels().size(), want.Pixels().size());
+    size_t differing = 0;
+    for (size_t i = 0; i < std::min(got.Pixels().size(), want.Pixels().size()); ++i)
+        differing += got.Pixels()[i] == want.Pixels()[i] ? 0 : 1;
+    return differing;
+}
+
+// Two offscreen canvases of one size, the second with `leaveToSdl` applied to it.
+template <typename LeaveToSdl>
+std::pair<std::unique_ptr<engine::SdlCanvas>, std::unique_ptr<engine::SdlCanvas>> CanvasPair(LeaveToSdl leaveToSdl) {
+    auto ours = sdl_test::MakeCanvas(160, 120);
+    auto viaSdl = sdl_test::MakeCanvas(160, 120);
+    if (viaSdl) leaveToSdl(*viaSdl);
+    return {std::move(ours), std::move(viaSdl)};
+}
+
 TEST(SdlCanvasCopies, DirectCopiesMatchSdlsOwnPixelForPixel) {
     // The same random copies, texts and clips on a canvas that writes scaled and tinted
     // copies itself and on one that leaves every copy to SDL.
-    auto direct = sdl_test::MakeCanvas(160, 120);
-    auto viaSdl = sdl_test::MakeCanvas(160, 120);
+    auto [direct, viaSdl] = CanvasPair([](engine::SdlCanvas& c) { c.SetDirectCopies(false); });
     ASSERT_NE(direct, nullptr);
     ASSERT_NE(viaSdl, nullptr);
-    viaSdl->SetDirectCopies(false);
     std::mt19937 random(46);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
     Image image(32, 32);
@@ -164,14 +186,113 @@ TEST(SdlCanvasCopies, DirectCopiesMatchSdlsOwnPixelForPixel) {
             --clips;
         }
         if (step % 50 == 49) {
-            const Image got = direct->ReadPixels(), want = viaSdl->ReadPixels();
-            ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
-            size_t differing = 0;
-            for (size_t i = 0; i < got.Pixels().size(); ++i) differing += got.Pixels()[i] == want.Pixels()[i] ? 0 : 1;
-            ASSERT_EQ(differing, 0u);
+            ASSERT_EQ(DifferingPixels(*direct, *viaSdl), 0u);
         }
     }
     EXPECT_GT(sdl_test::CountDifferent(direct->ReadPixels(), 0, 0, 160, 120, Rgb(30, 60, 90)), 5000) << "drew something";
+}
+
+TEST(SdlCanvasTriangles, OwnFlatTrianglesMatchSdlsPixelForPixel) {
+    // The same triangles on a canvas that fills flat opaque triangles itself and on one
+    // that leaves every triangle to SDL: a table of the cases that matter (shared
+    // edges, both windings, edges on pixel centres, corners off the canvas, fractions
+    // that truncate, slivers, a clip, two halves that SDL fills as one rectangle), then
+    // random mixes with shaded and translucent ones and rectangles.
+    auto [own, viaSdl] = CanvasPair([](engine::SdlCanvas& c) { c.SetOwnTriangles(false); });
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(viaSdl, nullptr);
+    auto same = [&, &own = own, &viaSdl = viaSdl]() { return DifferingPixels(*own, *viaSdl); };
+    const Color red = Color::Red(), green(0, 1, 0), blue(0, 0, 1);
+    struct Case {
+        const char* name;
+        std::vector<Vertex2D> vertices;
+        Rect clip;  // none when empty
+    };
+    auto tri = [](std::vector<Vertex2D>& out, Vec2 a, Vec2 b, Vec2 c, Color colour) {
+        for (Vec2 p : {a, b, c}) out.push_back({p, colour, {}});
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* name, std::initializer_list<std::array<Vec2, 3>> triangles, Rect clip = {}) {
+        Case c{name, {}, clip};
+        int i = 0;
+        for (const auto& t : triangles) tri(c.vertices, t[0], t[1], t[2], i++ % 2 ? green : red);
+        cases.push_back(std::move(c));
+    };
+    add("a square's two halves", {{{{10, 10}, {50, 10}, {50, 50}}}, {{{10, 10}, {50, 50}, {10, 50}}}});
+    add("the same the other way round", {{{{10, 10}, {50, 50}, {50, 10}}}, {{{10, 10}, {10, 50}, {50, 50}}}});
+    add("a fan about one corner", {{{{80, 60}, {120, 20}, {140, 60}}}, {{{80, 60}, {140, 60}, {120, 100}}},
+                                   {{{80, 60}, {120, 100}, {60, 110}}}, {{{80, 60}, {60, 110}, {40, 40}}}});
+    add("fractions and negatives truncate", {{{{-0.7f, -0.9f}, {30.9f, 0.4f}, {12.5f, 25.99f}}},
+                                             {{{-20.5f, 60.2f}, {10.6f, 40.4f}, {5.1f, 90.9f}}}});
+    add("corners off every side", {{{{-200, -100}, {400, 30}, {80, 300}}}});
+    add("slivers and a flat one", {{{{0, 0}, {159, 1}, {80, 2}}}, {{{5, 5}, {6, 110}, {7, 60}}},
+                                   {{{10, 10}, {20, 20}, {30, 30}}}});
+    add("one pixel and less", {{{{40, 40}, {42, 40}, {40, 42}}}, {{{50, 50}, {51, 50}, {50, 51}}}, {{{60, 60}, {60.9f, 60}, {60, 60.9f}}}});
+    add("a large one in a clip", {{{{-10, 5}, {150, -30}, {100, 130}}}}, Rect{20, 15, 90, 70});
+    add("a clip off the canvas", {{{{0, 0}, {159, 0}, {0, 119}}}}, Rect{-20, -20, 60, 200});
+    add("far off and near the limit", {{{{-8000, -8000}, {8100, 20}, {30, 8150}}}, {{{-9000, 0}, {60, 60}, {0, 90}}}});
+    // Two halves of one colour make a rectangle, which SDL fills as one (its own pixels).
+    for (const auto& [name, r] : std::initializer_list<std::pair<const char*, Rect>>{
+             {"a rectangle in one colour", {20, 20, 40, 30}}, {"a rectangle at fractions", {20.6f, 10.3f, 33.5f, 7.8f}},
+             {"a rectangle off the canvas", {-10.5f, 100.5f, 60.2f, 40.7f}}}) {
+        Case c{name, {}, {}};
+        const Vec2 a{r.x, r.y}, b{r.XMax(), r.y}, d{r.XMax(), r.YMax()}, e{r.x, r.YMax()};
+        tri(c.vertices, a, b, d, blue);
+        tri(c.vertices, a, d, e, blue);
+        tri(c.vertices, e, d, {r.x + 5, r.YMax() + 9.5f}, blue);  // a third that shares an edge
+        tri(c.vertices, {90, 90}, {130, 90.5f}, {110, 119.5f}, blue);
+        cases.push_back(std::move(c));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (engine::SdlCanvas* canvas : {own.get(), viaSdl.get()}) {
+            canvas->Clear(Color::Black());
+            if (c.clip.width > 0) canvas->PushClip(c.clip);
+            canvas->DrawTriangles(c.vertices.data(), static_cast<int>(c.vertices.size()));
+            if (c.clip.width > 0) canvas->PopClip();
+        }
+        EXPECT_EQ(same(), 0u);
+        EXPECT_GT(sdl_test::CountDifferent(own->ReadPixels(), 0, 0, 160, 120, Rgb(0, 0, 0)), 0) << "drew something";
+    }
+
+    std::mt19937 random(46);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    auto colour = [&](bool opaque) {
+        return Color(below(256) / 255.0f, below(256) / 255.0f, below(256) / 255.0f, opaque ? 1.0f : below(256) / 255.0f);
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Vertex2D> vertices;
+        for (int t = 0; t < 60; ++t) {
+            const int kind = below(12);  // mostly flat opaque, some shaded, some translucent, rectangles
+            if (kind >= 10) {
+                const Color c = colour(true);
+                const float x0 = below(1800) / 10.0f - 10, y0 = below(1400) / 10.0f - 10;
+                const float x1 = x0 + below(600) / 10.0f, y1 = y0 + below(600) / 10.0f;
+                tri(vertices, {x0, y0}, {x1, y0}, {x1, y1}, c);
+                tri(vertices, kind == 10 ? Vec2{x0, y0} : Vec2{x1, y1}, kind == 10 ? Vec2{x1, y1} : Vec2{x0, y1},
+                    kind == 10 ? Vec2{x0, y1} : Vec2{x0, y0}, c);
+                continue;
+            }
+            const float size = below(4) == 0 ? 300.0f : 40.0f;
+            const Vec2 at{below(2000) / 10.0f - 20, below(1600) / 10.0f - 20};
+            const Color flat = colour(kind != 9);
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec2 p{at.x + (below(2001) - 1000) * size / 2000.0f, at.y + (below(2001) - 1000) * size / 2000.0f};
+                vertices.push_back({p, kind == 8 ? colour(true) : flat, {}});
+            }
+        }
+        const bool clipped = below(3) == 0;
+        const Rect clip{static_cast<float>(below(80)), static_cast<float>(below(60)), 20.0f + below(100),
+                        20.0f + below(80)};
+        for (engine::SdlCanvas* canvas : {own.get(), viaSdl.get()}) {
+            canvas->Clear(Color::Rgb255(30, 60, 90));
+            if (clipped) canvas->PushClip(clip);
+            canvas->DrawTriangles(vertices.data(), static_cast<int>(vertices.size()));
+            if (clipped) canvas->PopClip();
+        }
+        ASSERT_EQ(same(), 0u);
+    }
 }
 
 TEST_F(SdlCanvasTest, TextIsDrawnInsideItsMeasuredBox) {
