@@ -23,6 +23,7 @@
 #include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/screens/city/CityRegistration.h"
 #include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
@@ -101,6 +102,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     routes::RegisterRouteScreens();
     // A tapped facility's detail and the build list.
     facility::RegisterFacilityScreens();
+    // The world map's city map.
+    city::RegisterCityScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

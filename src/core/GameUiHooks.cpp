@@ -8,6 +8,7 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/WorldMapState.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/states/StateMachine.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
+#include "ui/screens/city/CityMapFrame.h"
 
 namespace core {
 namespace {
@@ -70,6 +72,16 @@ void GameUiHost::SwitchToWorldMap() {
     if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kWorldMap);
 }
 
+void GameUiHost::SwitchToAirport() {
+    if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kScene);
+}
+
+void GameUiHost::SelectOnWorldMap(int32_t cityId) {
+    GameWorld* world = GameServices::World();
+    if (!world || world->Machine().GetCurrentStateId() != StateIds::kWorldMap) return;
+    if (auto* map = dynamic_cast<WorldMapState*>(world->Machine().GetCurrentState())) map->OnSelect(cityId);
+}
+
 bool GameUiHost::TakeDeferredOfflineDialog() { return GameHooks::TakeDeferredOfflineDialog(); }
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
@@ -95,6 +107,22 @@ bool GameCompanyUi::IsMainHudOpen() const {
 }
 
 bool GameCompanyUi::CanRespondToClicks() const { return ui::UIUtil::CanResponseClick(); }
+
+bool GameCompanyUi::IsCityMapOpen() const {
+    GameWorld* world = GameServices::World();
+    return world && world->Gui().IsFrameOpen(ui::FrameIdTable::CityMap);
+}
+
+void GameCompanyUi::RefreshCityMapNewRoute() {
+    if (!IsCityMapOpen()) return;
+    if (city::CityMapFrame* frame = city::CityMapFrame::Instance()) frame->RefreshNewRoute();
+}
+
+void GameCompanyUi::RefreshWorldMapLabels() {
+    GameWorld* world = GameServices::World();
+    if (!world) return;
+    if (auto* map = dynamic_cast<WorldMapState*>(world->Machine().GetState(StateIds::kWorldMap))) map->RefreshMarks();
+}
 
 void GameUiHooks::Install() {
     ui::UiServices::SetHost(&UiHostInstance());

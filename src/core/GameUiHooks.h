@@ -22,6 +22,8 @@ public:
     model::CompanyController* Company() override;
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;
+    void SwitchToAirport() override;
+    void SelectOnWorldMap(int32_t cityId) override;
     bool TakeDeferredOfflineDialog() override;
 };
 
@@ -35,6 +37,10 @@ public:
     void ShowAdvertForCoins(model::AdvertOffer offer) override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
+    // The city map's answers.
+    bool IsCityMapOpen() const override;
+    void RefreshCityMapNewRoute() override;
+    void RefreshWorldMapLabels() override;
 };
 
 class GameUiHooks {

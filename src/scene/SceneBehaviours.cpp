@@ -5,7 +5,9 @@
 #include "engine/pathfinding/PathGrid.h"
 #include "engine/scene/Templates.h"
 #include "engine/view3d/SceneRenderer.h"
+#include "scene/AirplaneMovers.h"
 #include "scene/AirportSceneManager.h"
+#include "scene/CityMapLabel.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/ScenePickups.h"
 #include "scene/ScenePreviewStart.h"
@@ -58,6 +60,8 @@ void RegisterSceneBehaviours() {
     Add<InitialRotation>();
     Add<PathFindingMotor>();
     Add<MoneyPickup>();
+    Add<CityMapLabel>();
+    RegisterAirplaneMovers();
     Add<MessageClickable>();
     Add<CameraRigDriver>();
 #ifdef AIRPORT_DEV_TOOLS

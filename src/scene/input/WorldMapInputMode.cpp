@@ -1,11 +1,29 @@
 #include "scene/input/WorldMapInputMode.h"
 
 #include "engine/input/UiEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/view3d/Physics.h"
+#include "scene/CityMapLabel.h"
 #include "scene/camera/CameraRig.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
+
+bool WorldMapInputMode::ClickAt(engine::Vec2 screen) {
+    CameraRig& rig = CameraRig::Shared();
+    if (!rig.Camera()) return false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(rig.ScreenPointToRay({screen.x, screen.y, 0}), hit, engine::Physics::kInfinity,
+                                  kTapLayerMask))
+        return false;
+    engine::GameObject* object = hit.gameObject();
+    CityMapLabel* label = object ? object->GetComponent<CityMapLabel>() : nullptr;
+    if (!label && object && object->Parent()) label = object->Parent()->GetComponent<CityMapLabel>();
+    if (!label) return false;
+    label->OnClick();
+    return true;
+}
 
 void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {
     ui::GuiManager* gui = ui::UiServices::Host().Gui();
@@ -23,6 +41,11 @@ void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {
 
     switch (event.kind) {
         case services::InputEventKind::Tap:
+            ClickAt(static_cast<const services::TapEvent&>(event).position);
+            twist_.Clear();
+            drag_.Reset();
+            camera->EndZoom();
+            break;
         case services::InputEventKind::Press:
             twist_.Clear();
             drag_.Reset();
