@@ -20,7 +20,7 @@ namespace scene {
 
 namespace {
 constexpr std::string_view kPlate = "Plate";
-constexpr std::string_view kName = "Name";
+constexpr std::string_view kName = "Plate";  // the plate carries the name
 constexpr std::string_view kNameBg = "NameBg";
 constexpr std::string_view kWeather = "Weather";
 constexpr std::string_view kProgress = "Progress";

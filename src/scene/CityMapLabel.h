@@ -5,9 +5,9 @@
 // or hot. A tap (on the world map only) sends the city message with the city id. The
 // world map state makes one per open city from the label template and drives them.
 //
-// The template's children: "Plate" (background plate, coloured), "Name" (the text
-// billboard), "NameBg" (behind the name, for a city with a route), "Weather" (the icon,
-// for a city with a route) and "Progress" (a WorldProgressBar).
+// The template's children: "Plate" (the coloured plate that carries the name),
+// "NameBg" (the band behind it, for a city with a route), "Weather" (the icon, for a
+// city with a route) and "Progress" (a WorldProgressBar).
 
 #include <cstdint>
 #include <string>

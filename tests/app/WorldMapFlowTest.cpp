@@ -107,9 +107,10 @@ TEST_F(WorldMapFlowTest, TheWorldButtonShowsTheLabelsAndTheCityMapBuysTheNextRou
     EXPECT_EQ(next->gameObject().Name(), "CityMark_2");
     engine::Image mapShot = Screenshot("world_map_labels");
     // The home city's plate is red around its name band, a city without route white.
-    EXPECT_TRUE(Near(Pixel(mapShot, OnScreen(*home) + engine::Vec2{0, 8.5f}), scene::CityMapLabel::kOwnedColor))
+    EXPECT_TRUE(Near(Pixel(mapShot, OnScreen(*home) + engine::Vec2{0, 12}), scene::CityMapLabel::kOwnedColor))
         << OnScreen(*home).x << "," << OnScreen(*home).y;
-    EXPECT_TRUE(Near(Pixel(mapShot, OnScreen(*next) + engine::Vec2{0, 8.5f}), scene::CityMapLabel::kPlainColor));
+    EXPECT_TRUE(Near(Pixel(mapShot, OnScreen(*next) + engine::Vec2{0, 12}), scene::CityMapLabel::kPlainColor))
+        << OnScreen(*next).x << "," << OnScreen(*next).y;
 
     // ---- the next city, bought by the mouse ----
     city::CityMapView* view = View();
