@@ -178,4 +178,47 @@ TEST_F(WorldMapFlowTest, TheWorldButtonShowsTheLabelsAndTheCityMapBuysTheNextRou
               OpenCities());
 }
 
+TEST_F(WorldMapFlowTest, OpenCitiesGetLabelsATenthApartAndAFocusOpensTheBoardOfAnOwnedCityOnly) {
+    BootToTheAirport(false);
+    SkipGuides();
+    // Six cities closed: the others' labels take the delay steps without gaps.
+    std::vector<config::CityConfig*> closed;
+    for (int32_t id : {3, 5, 7, 9, 11, 13})
+        closed.push_back(const_cast<config::CityConfig*>(config::ConfigDatabase::Shared().GetCity(id)));
+    for (config::CityConfig* city : closed) city->open = false;
+    struct Case {
+        const char* name;
+        std::shared_ptr<core::StateParam> param;
+        int32_t frame;
+    };
+    const Case cases[] = {
+        {"no parameter", nullptr, FrameIdTable::CityMap},
+        {"the home route's type", std::make_shared<core::WorldMapParam>(true, config::ids::kFirstRoute), FrameIdTable::CityBoard},
+        {"the home city's id", std::make_shared<core::WorldMapParam>(true, 1), FrameIdTable::CityBoard},
+        {"a city without route", std::make_shared<core::WorldMapParam>(true, 2), FrameIdTable::CityMap},
+        {"neither a route nor a city", std::make_shared<core::WorldMapParam>(true, 999), FrameIdTable::CityMap},
+        {"no focus", std::make_shared<core::WorldMapParam>(false, 1), FrameIdTable::CityMap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::GameServices::World()->Machine().SwitchTo(core::StateIds::kWorldMap, c.param);
+        ASSERT_TRUE(FramesUntil([&] { return StateId() == core::StateIds::kWorldMap && Gui().IsFrameOpen(c.frame); }, 120));
+        EXPECT_EQ(Gui().IsFrameOpen(FrameIdTable::CityBoard), c.frame == FrameIdTable::CityBoard);
+        EXPECT_EQ(scene::AirportSceneManager::Instance()->cityBoardRoot->ActiveSelf(), c.frame == FrameIdTable::CityBoard);
+        // The labels, made on the first entry only.
+        const auto& marks = MapState()->Marks();
+        ASSERT_EQ(static_cast<int>(marks.size()), OpenCities());
+        for (size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_NEAR(marks[i]->DelayToShow(), 0.1f * static_cast<float>(i), 1e-5f);
+            EXPECT_TRUE(config::ConfigDatabase::Shared().GetCity(marks[i]->GetCityId())->open);
+        }
+        Gui().CloseFrame(FrameIdTable::CityBoard);
+        scene::AirportSceneManager::Instance()->ShowCityBoard(false);
+        core::GameServices::World()->Machine().SwitchTo(core::StateIds::kScene);
+        ASSERT_TRUE(FramesUntil([] { return AtAirport(); }, 200));
+    }
+    for (config::CityConfig* city : closed) city->open = true;
+    EXPECT_EQ(OpenCities(), 18);
+}
+
 }  // namespace
