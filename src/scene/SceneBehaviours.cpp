@@ -7,6 +7,7 @@
 #include "engine/view3d/SceneRenderer.h"
 #include "scene/AirplaneMovers.h"
 #include "scene/AirportSceneManager.h"
+#include "scene/CityBoardMap.h"
 #include "scene/CityMapLabel.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/ScenePickups.h"
@@ -62,6 +63,7 @@ void RegisterSceneBehaviours() {
     Add<MoneyPickup>();
     Add<CityMapLabel>();
     RegisterAirplaneMovers();
+    RegisterCityBoard();
     Add<MessageClickable>();
     Add<CameraRigDriver>();
 #ifdef AIRPORT_DEV_TOOLS

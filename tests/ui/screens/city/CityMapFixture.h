@@ -48,7 +48,9 @@ public:
 class MapSceneHost : public scene::SceneHost {
 public:
     bool onMap = true;
+    model::CompanyController* company = nullptr;
     bool OnWorldMap() const override { return onMap; }
+    model::CompanyController* Company() override { return company; }
 };
 
 class CityMapTest : public company_test::CompanyTest {
@@ -69,6 +71,7 @@ protected:
         gui = std::make_unique<ui::GuiManager>();
         host.gui = gui.get();
         ui::UiServices::SetHost(&host);
+        sceneHost.company = &Controller();
         scene::SceneServices::SetHost(&sceneHost);
         gui->Start();
     }
