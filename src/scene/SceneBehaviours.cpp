@@ -7,6 +7,7 @@
 #include "engine/view3d/SceneRenderer.h"
 #include "scene/AirplaneMovers.h"
 #include "scene/AirportSceneManager.h"
+#include "scene/BoardTappables.h"
 #include "scene/CityBoardMap.h"
 #include "scene/CityMapLabel.h"
 #include "scene/PassengerSpawner.h"
@@ -64,6 +65,7 @@ void RegisterSceneBehaviours() {
     Add<CityMapLabel>();
     RegisterAirplaneMovers();
     RegisterCityBoard();
+    RegisterBoardTappables();
     Add<MessageClickable>();
     Add<CameraRigDriver>();
 #ifdef AIRPORT_DEV_TOOLS

@@ -3,6 +3,7 @@
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/view3d/Physics.h"
+#include "scene/BoardTappables.h"
 #include "scene/CityMapLabel.h"
 #include "scene/camera/CameraRig.h"
 #include "ui/common/UiHost.h"
@@ -18,8 +19,21 @@ bool WorldMapInputMode::ClickAt(engine::Vec2 screen) {
                                   kTapLayerMask))
         return false;
     engine::GameObject* object = hit.gameObject();
-    CityMapLabel* label = object ? object->GetComponent<CityMapLabel>() : nullptr;
-    if (!label && object && object->Parent()) label = object->Parent()->GetComponent<CityMapLabel>();
+    if (!object) return false;
+    if (auto* spot = object->GetComponent<BoardSpot>()) {
+        spot->OnTap();
+        return true;
+    }
+    if (auto* billboard = object->GetComponent<TextureBillboard>()) {
+        billboard->OnTap();
+        return true;
+    }
+    if (auto* bounce = object->GetComponent<BounceOnTap>()) {
+        bounce->OnTap();
+        return true;
+    }
+    CityMapLabel* label = object->GetComponent<CityMapLabel>();
+    if (!label && object->Parent()) label = object->Parent()->GetComponent<CityMapLabel>();
     if (!label) return false;
     label->OnClick();
     return true;

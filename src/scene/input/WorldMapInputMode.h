@@ -15,7 +15,7 @@ public:
     // Frames that cover the map: facility detail, flight list, route list, route detail.
     static constexpr int32_t kCoveringFrames[] = {21, 28, 24, 25};
     static constexpr int32_t kCityBoardFrameId = 31;
-    // Layers 0 and 4: the city labels' colliders.
+    // Layers 0 and 4: the colliders of the city labels and the board's tappable objects.
     static constexpr int32_t kTapLayerMask = 17;
 
     // The open city board folds its remote dice; the board screen installs it.
@@ -23,7 +23,8 @@ public:
 
     void OnInputEvent(services::InputEvent& event) override;
 
-    // A tap ray clicks the city label it hits; false when it hits none.
+    // A tap ray clicks the city label, board spot, billboard or bouncing object it hits;
+    // false when it hits none.
     static bool ClickAt(engine::Vec2 screen);
 
 private:

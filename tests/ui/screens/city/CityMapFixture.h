@@ -51,6 +51,8 @@ public:
     model::CompanyController* company = nullptr;
     bool OnWorldMap() const override { return onMap; }
     model::CompanyController* Company() override { return company; }
+    std::vector<std::string> sounds;
+    void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
 };
 
 class CityMapTest : public company_test::CompanyTest {
