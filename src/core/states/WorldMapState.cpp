@@ -85,18 +85,12 @@ void WorldMapState::SetupMapCamera() {
     }
     scene::WorldMapCameraSettings settings;
     settings.speed = kCameraSpeed;
-    settings.farClip = camera ? camera->farClipPlane : settings.farClip;
     settings.maxSize = kCameraMaxSize;
     settings.initialSize = kCameraInitialSize;
     settings.minSize = kCameraMinSize;
     settings.panFactor = kCameraPanFactor;
     settings.flyIn = false;
-    settings.nearClip = camera ? camera->nearClipPlane : settings.nearClip;
-    settings.position = object->transform().LocalPosition();
-    settings.rotation = object->transform().LocalRotation();
-    rig.SwitchTo(scene::PanZoomCameraController::kId, settings);
-    rig.Reapply(scene::PanZoomCameraController::kId, settings);
-    rig.controllerEnabled = true;
+    rig.StartController(scene::PanZoomCameraController::kId, settings, camera, *object);
 }
 
 void WorldMapState::ShowMapScreens() {
