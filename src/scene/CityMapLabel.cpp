@@ -75,7 +75,7 @@ void CityMapLabel::Awake() {
 void CityMapLabel::Init(std::string_view name, int32_t cityId, model::PBRoute* route, float delayToShow) {
     if (engine::MeshRenderer* text = name_.Get()) text->text = std::string(name);
     cityId_ = cityId;
-    route_ = route;
+    routeType_ = route ? route->type : 0;
     delayToShow_ = delayToShow;
     age_ = 0;
     SetVisualsShown(delayToShow <= 0);
@@ -106,16 +106,22 @@ void CityMapLabel::SetVisualsShown(bool shown) {
     Refresh();
 }
 
+model::PBRoute* CityMapLabel::Route() const {
+    const model::PBViewCompany* company = SceneContext::Company();
+    return company && routeType_ != 0 ? company->FindRoute(routeType_) : nullptr;
+}
+
 void CityMapLabel::Refresh() {
     engine::MeshRenderer* text = name_.Get();
-    const bool hasRoute = route_ != nullptr;
+    const model::PBRoute* route = Route();
+    const bool hasRoute = route != nullptr;
     if (hasRoute) {
-        const config::RouteConfig* config = route_->GetRouteConfig();
+        const config::RouteConfig* config = route->GetRouteConfig();
         const config::CityConfig* city = config ? SceneContext::Config().GetCity(config->cityId) : nullptr;
         const std::string stage =
-            services::TextUtil::Format(SceneContext::Text(kStageFormat), {route_->GetExplorationLevel() + 1});
+            services::TextUtil::Format(SceneContext::Text(kStageFormat), {route->GetExplorationLevel() + 1});
         if (text) text->text = (city ? city->GetName() : std::string()) + std::string(kSeparator) + stage;
-        const int kind = config::WeatherTable::GetWeatherCategory(route_->cityWeather);
+        const int kind = config::WeatherTable::GetWeatherCategory(route->cityWeather);
         if (weather_ && kind >= 1 && kind <= static_cast<int>(weatherColors.size()))
             weather_->color = weatherColors[static_cast<size_t>(kind - 1)];
     } else if (const config::CityConfig* city = SceneContext::Config().GetCity(cityId_); city && text) {
@@ -139,7 +145,8 @@ void CityMapLabel::HideProgress() {
 
 void CityMapLabel::MarkOwned() {
     if (engine::MeshRenderer* plate = plate_.Get()) plate->color = kOwnedColor;
-    route_ = RouteToCity(cityId_);
+    const model::PBRoute* route = RouteToCity(cityId_);
+    routeType_ = route ? route->type : 0;
     Refresh();
 }
 
@@ -158,11 +165,11 @@ void CityMapLabel::Update() {
         }
         if (WorldProgressBar* bar = progress_.Get()) bar->SetValue(value);
     }
-    if (route_ && !hotnessLoading_) {
-        if (route_->hotnessStatus == 0 && hotnessEffect_) {
+    if (const model::PBRoute* route = routeType_ != 0 && !hotnessLoading_ ? Route() : nullptr) {
+        if (route->hotnessStatus == 0 && hotnessEffect_) {
             engine::Destroy(hotnessEffect_.Get());
             hotnessEffect_.Reset();
-        } else if (route_->hotnessStatus > 0 && !hotnessEffect_) {
+        } else if (route->hotnessStatus > 0 && !hotnessEffect_) {
             CreateHotnessEffect();
         }
     }
@@ -170,8 +177,8 @@ void CityMapLabel::Update() {
 
 void CityMapLabel::CreateHotnessEffect() {
     hotnessLoading_ = true;
-    if (route_ && route_->hotnessStatus >= 1) {
-        const std::string_view path = EffectOf(route_->hotnessStatus);
+    if (const model::PBRoute* route = Route(); route && route->hotnessStatus >= 1) {
+        const std::string_view path = EffectOf(route->hotnessStatus);
         if (engine::GameObject* effect = engine::Templates::Instantiate(path, &gameObject())) {
             effect->transform().SetLocalPosition({0, 0, 0});
             effect->transform().SetLocalScale({1, 1, 1});
@@ -206,10 +213,11 @@ void CityMapLabel::OnClick() {
 
 void CityMapLabel::DoClick() {
     if (!SceneServices::Host().OnWorldMap()) return;
-    if (SceneContext::IsGuiding() && route_) {
+    const model::PBRoute* route = Route();
+    if (SceneContext::IsGuiding() && route) {
         if (core::GuideManager* guides = SceneContext::Guides(); guides && guides->CurrentGuideId() == kRouteGuideGroup) {
             const model::PBViewCompany* company = SceneContext::Company();
-            const bool first = company && !company->allRoutes.empty() && company->allRoutes.front().get() == route_;
+            const bool first = company && !company->allRoutes.empty() && company->allRoutes.front().get() == route;
             if (!first) return;
             guides->ReportGuideClick(gameObject().Name());
         }

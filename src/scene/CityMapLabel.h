@@ -80,7 +80,9 @@ public:
     bool Appeared() const { return appeared_; }
     float DelayToShow() const { return delayToShow_; }
     engine::GameObject* HotnessEffect() const { return hotnessEffect_.Get(); }
-    const model::PBRoute* Route() const { return route_; }
+    // The company's route to the city, looked up in the live company each time (a loaded
+    // game replaces the company's records while the labels live on).
+    model::PBRoute* Route() const;
 
     void Configure(const engine::Json& fields) override;
 
@@ -98,7 +100,7 @@ private:
     engine::Ref<engine::GameObject> nameBg_, progressObject_, hotnessEffect_;
     engine::Ref<WorldProgressBar> progress_;
     int32_t cityId_ = 0;
-    model::PBRoute* route_ = nullptr;
+    int32_t routeType_ = 0;
     bool progressShown_ = false;
     float progressTime_ = 0;
     bool hotnessLoading_ = false;

@@ -89,6 +89,21 @@ TEST_F(CityMapLabelTest, TheHotnessEffectGoesTheFrameAfterTheRouteCoolsAndComesB
     EXPECT_EQ(label.HotnessEffect()->Parent(), &label.gameObject());
 }
 
+TEST_F(CityMapLabelTest, ALabelWhoseRouteRecordsAreReplacedReadsTheLiveCompany) {
+    model::PBRoute* home = Controller().FindRoute(config::ids::kFirstRoute);
+    home->hotnessStatus = 2;
+    CityMapLabel& label = MakeLabel(1);
+    ASSERT_NE(label.Route(), nullptr);
+    // A loaded game replaces the company's route records; the old ones are gone.
+    Company().allRoutes.clear();
+    Step(2);
+    label.Refresh();
+    EXPECT_EQ(label.Route(), nullptr);
+    EXPECT_FALSE(label.WeatherShown());
+    AddRoute(config::ids::kFirstRoute);
+    EXPECT_NE(label.Route(), nullptr);
+}
+
 TEST_F(CityMapLabelTest, ALabelAppearsAfterItsDelay) {
     CityMapLabel& label = MakeLabel(2, 0.3f);
     EXPECT_FALSE(label.Appeared());
