@@ -114,8 +114,9 @@ bool GameCompanyUi::IsCityMapOpen() const {
 }
 
 void GameCompanyUi::RefreshCityMapNewRoute() {
-    if (!IsCityMapOpen()) return;
-    if (city::CityMapFrame* frame = city::CityMapFrame::Instance()) frame->RefreshNewRoute();
+    GameWorld* world = GameServices::World();
+    if (!world || !IsCityMapOpen()) return;
+    if (auto* frame = dynamic_cast<city::CityMapFrame*>(world->Gui().GetFrame(ui::FrameIdTable::CityMap))) frame->RefreshNewRoute();
 }
 
 void GameCompanyUi::RefreshWorldMapLabels() {

@@ -44,14 +44,7 @@ void BoardPlayerToken::MoveToTile(CityBoardMap& board, TileInfo& tile) {
 
 // ---- the board -------------------------------------------------------------------------------
 
-void CityBoardMap::Awake() {
-    instance_ = this;
-    BuildWeatherMap();
-}
-
-void CityBoardMap::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
-}
+void CityBoardMap::Awake() { BuildWeatherMap(); }
 
 void CityBoardMap::BuildWeatherMap() {
     weatherMap.clear();

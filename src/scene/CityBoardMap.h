@@ -71,7 +71,6 @@ public:
     static constexpr float kMidAspect = 1.9f, kMidSize = 10.7f;
     static constexpr float kWideSize = 10.0f;
 
-    static CityBoardMap* Instance() { return instance_.Get(); }
     // The route and city the board shows (the board screen's current route and city).
     static inline int32_t boardRouteType = 0;
     static inline int32_t boardCityId = 0;
@@ -127,11 +126,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void BuildPath(int points);
-    static inline engine::Ref<CityBoardMap> instance_;
 };
 
 void RegisterCityBoard();

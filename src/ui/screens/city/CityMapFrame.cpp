@@ -26,8 +26,6 @@ using services::TextUtil;
 using ui::FrameIdTable;
 
 namespace {
-CityMapFrame* gInstance = nullptr;
-
 namespace text {
 constexpr std::string_view kNoMoreRoutes = "citymap.no_more_routes";
 constexpr std::string_view kNeedLevel = "citymap.need_level";          // {0} required, {1} current
@@ -46,16 +44,7 @@ struct Entry {
 };
 }  // namespace
 
-CityMapFrame* CityMapFrame::Instance() { return gInstance; }
-
-CityMapFrame::CityMapFrame(int32_t id) : UiFrame(id) {
-    resBarMode = ui::ResBarMode::eNotNeed;
-    gInstance = this;
-}
-
-CityMapFrame::~CityMapFrame() {
-    if (gInstance == this) gInstance = nullptr;
-}
+CityMapFrame::CityMapFrame(int32_t id) : UiFrame(id) { resBarMode = ui::ResBarMode::eNotNeed; }
 
 #define CITY_MAP_TABLE                                                      \
     static const Entry table[] = {                                          \

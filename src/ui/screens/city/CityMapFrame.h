@@ -44,9 +44,6 @@ public:
     static constexpr std::string_view kConfirmSound = "sfx_confirm";
     static constexpr std::string_view kRefuseSound = "sfx_refuse";
 
-    // The frame made last and still alive, or null.
-    static CityMapFrame* Instance();
-
     // The route the new-route button and the buy message address: the next in the
     // configured order, or none.
     static const config::RouteConfig* NextRouteToBuy(const model::CompanyController& controller);
@@ -58,7 +55,6 @@ public:
     static int32_t NextOpeningStatus(int32_t status, int64_t elapsedSeconds, int32_t totalSeconds);
 
     explicit CityMapFrame(int32_t frameId);
-    ~CityMapFrame() override;
 
     void Active() override;
     void DeActive() override;

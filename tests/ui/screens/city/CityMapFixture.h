@@ -104,8 +104,8 @@ protected:
         Step(10);
         ASSERT_NE(View(), nullptr);
     }
-    static city::CityMapView* View() {
-        city::CityMapFrame* frame = city::CityMapFrame::Instance();
+    city::CityMapView* View() const {
+        ui::UiFrame* frame = gui->GetFrame(FrameIdTable::CityMap);
         engine::GameObject* root = frame ? frame->Root() : nullptr;
         return root ? root->GetComponent<city::CityMapView>() : nullptr;
     }
