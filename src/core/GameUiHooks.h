@@ -24,6 +24,8 @@ public:
     model::CompanyController* Company() override;
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;
+    void SwitchToAirport() override;
+    void SelectOnWorldMap(int32_t cityId) override;
     bool TakeDeferredOfflineDialog() override;
     int32_t CurrentStateId() const override;
     engine::Camera* CurrentStateCamera() override;
@@ -60,6 +62,10 @@ public:
     void CloseNewRouteDoneDialog() override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
+    // The city map's answers.
+    bool IsCityMapOpen() const override;
+    void RefreshCityMapNewRoute() override;
+    void RefreshWorldMapLabels() override;
 };
 
 class GameUiHooks {
