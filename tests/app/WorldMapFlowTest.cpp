@@ -3,9 +3,9 @@
 // labels appear one after another; the city map's new-route button shows the next city
 // and its buy button buys it, its stages advance as the opening runs, and a tap on the
 // buy button while it opens charges nothing. The third route's opening offers the
-// speed-up. A tap on the home city's label opens its city board; the city map's back
-// button returns to the airport. The map and the city map are drawn offscreen, probed
-// by pixels and written as PNGs.
+// speed-up in its dialog, which the player closes again. A tap on the home city's label
+// opens its city board; the city map's back button returns to the airport. The map and
+// the city map are drawn offscreen, probed by pixels and written as PNGs.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "support/WholeGame.h"
+#include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/screens/city/CityMapView.h"
 
@@ -150,6 +151,14 @@ TEST_F(WorldMapFlowTest, TheWorldButtonShowsTheLabelsAndTheCityMapBuysTheNextRou
     Controller().speedUpKind = 0;
     MouseClick(*view->speedUpBtn, 10);
     EXPECT_EQ(Controller().speedUpKind, model::CompanyController::kSpeedUpNewRoute);
+    // It offers the speed-up in its dialog, which covers the map until it is closed.
+    const ui::DialogSlot& speedUpSlot = ui::UIUtil::Registry().speedUpDlgWrapper;
+    const engine::Ref<engine::Behaviour> speedUpDialog = speedUpSlot.view;
+    ASSERT_NE(speedUpDialog.Get(), nullptr);
+    ASSERT_NE(InDialog(speedUpSlot, "Close"), nullptr);
+    MouseClick(*InDialog(speedUpSlot, "Close"), 10);
+    EXPECT_FALSE(speedUpSlot.IsOpen());
+    ASSERT_TRUE(FramesUntil([&] { return !speedUpDialog.Get(); }, 60));  // its closing tween ends
 
     // ---- a city with a route opens its board ----
     Frames(40);
