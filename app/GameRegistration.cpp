@@ -28,6 +28,7 @@
 #include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/screens/city/CityRegistration.h"
 #include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
@@ -137,6 +138,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     mail::RegisterMailScreen();
     // The staff list and the staff detail.
     staff::RegisterStaffScreens();
+    // The world map's city map.
+    city::RegisterCityScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

@@ -6,6 +6,7 @@
 #include "core/QueuedDialogs.h"
 #include "core/guides/GuideManager.h"
 #include "core/states/SceneState.h"
+#include "core/states/WorldMapState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "model/ModelServices.h"
@@ -15,6 +16,7 @@
 #include "services/clock/GameClock.h"
 #include "services/saves/SaveFiles.h"
 #include "services/states/StateMachine.h"
+#include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
@@ -67,6 +69,26 @@ model::CompanyController* GameHooks::Company() {
 int32_t GameHooks::CurrentStateId() const {
     GameWorld* world = GameServices::World();
     return world ? world->Machine().GetCurrentStateId() : kUnknownState;
+}
+
+namespace {
+WorldMapState* MapState() {
+    GameWorld* world = GameServices::World();
+    return world ? dynamic_cast<WorldMapState*>(world->Machine().GetState(StateIds::kWorldMap)) : nullptr;
+}
+}  // namespace
+
+bool GameHooks::WorldMapExists() const { return MapState() != nullptr; }
+
+void GameHooks::MarkCityUnderConstruction(int32_t cityId) {
+    if (WorldMapState* map = MapState()) map->ShowMarkProgress(cityId);
+}
+
+void GameHooks::RefreshCityMapMarks(int32_t cityId) {
+    if (WorldMapState* map = MapState()) {
+        map->HideMarkProgress(cityId);
+        map->MarkCityOwned(cityId);
+    }
 }
 
 bool GameHooks::IsGuideEnabled() const {

@@ -49,6 +49,11 @@ public:
 
     // ---- model::ICompanyGame ----
     int32_t CurrentStateId() const override;
+    // The world map state is registered (it keeps its labels while another state runs).
+    bool WorldMapExists() const override;
+    void MarkCityUnderConstruction(int32_t cityId) override;
+    // The route to the city has opened: its label stops its ring and turns owned.
+    void RefreshCityMapMarks(int32_t cityId) override;
     bool IsGuideEnabled() const override;
     void TurnOnSoundAndMusic() override;
     bool IsSoundOn() const override;

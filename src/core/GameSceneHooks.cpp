@@ -40,6 +40,11 @@ GuideManager* GameSceneHost::Guides() {
 
 model::CompanyController* GameSceneHost::Company() { return GameHooks::Company(); }
 
+bool GameSceneHost::OnWorldMap() const {
+    GameWorld* world = GameServices::World();
+    return world && !StateMachine::isSwitching && world->Machine().GetCurrentStateId() == StateIds::kWorldMap;
+}
+
 bool GameSceneHost::WaitsAtLogin() const {
     GameWorld* world = GameServices::World();
     return world && !StateMachine::isSwitching && world->Machine().GetCurrentStateId() == StateIds::kLogin;

@@ -13,6 +13,7 @@ public:
     void PlaySound(std::string_view name) override;
     GuideManager* Guides() override;
     model::CompanyController* Company() override;
+    bool OnWorldMap() const override;
     bool WaitsAtLogin() const override;
     void RegisterGameControllers() override;
     void LoadAirportScene() override;

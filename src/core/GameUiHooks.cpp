@@ -11,6 +11,7 @@
 #include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
 #include "core/states/SceneState.h"
+#include "core/states/WorldMapState.h"
 #include "engine/view3d/Camera.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
@@ -24,6 +25,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
+#include "ui/screens/city/CityMapFrame.h"
 #include "ui/screens/staff/StaffListFrame.h"
 
 namespace core {
@@ -91,6 +93,16 @@ services::GameClock* GameUiHost::Clock() { return GameServices::Instance() ? &Ga
 
 void GameUiHost::SwitchToWorldMap() {
     if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kWorldMap);
+}
+
+void GameUiHost::SwitchToAirport() {
+    if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kScene);
+}
+
+void GameUiHost::SelectOnWorldMap(int32_t cityId) {
+    GameWorld* world = GameServices::World();
+    if (!world || world->Machine().GetCurrentStateId() != StateIds::kWorldMap) return;
+    if (auto* map = dynamic_cast<WorldMapState*>(world->Machine().GetCurrentState())) map->OnSelect(cityId);
 }
 
 bool GameUiHost::TakeDeferredOfflineDialog() { return GameHooks::TakeDeferredOfflineDialog(); }
@@ -201,6 +213,23 @@ int32_t GameCompanyUi::SelectedTrainingGame() const {
 
 void GameCompanyUi::RefreshStaffTraining() {
     if (staff::StaffListFrame* list = staff::StaffListFrame::Instance()) list->RefreshTrain();
+}
+
+bool GameCompanyUi::IsCityMapOpen() const {
+    GameWorld* world = GameServices::World();
+    return world && world->Gui().IsFrameOpen(ui::FrameIdTable::CityMap);
+}
+
+void GameCompanyUi::RefreshCityMapNewRoute() {
+    GameWorld* world = GameServices::World();
+    if (!world || !IsCityMapOpen()) return;
+    if (auto* frame = dynamic_cast<city::CityMapFrame*>(world->Gui().GetFrame(ui::FrameIdTable::CityMap))) frame->RefreshNewRoute();
+}
+
+void GameCompanyUi::RefreshWorldMapLabels() {
+    GameWorld* world = GameServices::World();
+    if (!world) return;
+    if (auto* map = dynamic_cast<WorldMapState*>(world->Machine().GetState(StateIds::kWorldMap))) map->RefreshMarks();
 }
 
 void GameUiHooks::Install() {

@@ -24,6 +24,8 @@ public:
     model::CompanyController* Company() override;
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;
+    void SwitchToAirport() override;
+    void SelectOnWorldMap(int32_t cityId) override;
     bool TakeDeferredOfflineDialog() override;
     int32_t CurrentStateId() const override;
     engine::Camera* CurrentStateCamera() override;
@@ -64,6 +66,10 @@ public:
     // The book of the staff list's last training game (1 without a staff list).
     int32_t SelectedTrainingGame() const override;
     void RefreshStaffTraining() override;
+    // The city map's answers.
+    bool IsCityMapOpen() const override;
+    void RefreshCityMapNewRoute() override;
+    void RefreshWorldMapLabels() override;
 };
 
 class GameUiHooks {

@@ -6,7 +6,11 @@
 #include "scene/behaviours/SceneMotion.h"
 #include "engine/scene/Templates.h"
 #include "engine/view3d/SceneRenderer.h"
+#include "scene/AirplaneMovers.h"
 #include "scene/AirportSceneManager.h"
+#include "scene/BoardTappables.h"
+#include "scene/CityBoardMap.h"
+#include "scene/CityMapLabel.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/ScenePickups.h"
 #include "scene/ScenePreviewStart.h"
@@ -66,6 +70,10 @@ void RegisterSceneBehaviours() {
     Add<InitialRotation>();
     Add<PathFindingMotor>();
     Add<MoneyPickup>();
+    Add<CityMapLabel>();
+    RegisterAirplaneMovers();
+    RegisterCityBoard();
+    RegisterBoardTappables();
     Add<MessageClickable>();
     Add<CameraRigDriver>();
     Add<CarSpawner>();

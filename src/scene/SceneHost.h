@@ -32,6 +32,8 @@ public:
     // The world's company controller (controller 10); null without a world or before a
     // session registers it.
     virtual model::CompanyController* Company() { return nullptr; }
+    // A world exists, no state switch is under way and the current state is the world map.
+    virtual bool OnWorldMap() const { return false; }
 
     // ---- the development start ----
     // A world exists, no state switch is under way and the current state is the login.

@@ -33,10 +33,6 @@ constexpr int64_t kTwoHours = 2 * 60 * 60;
 
 class AdvertDialogsFlowTest : public testing_support::WholeGameTest {
 protected:
-    static engine::GameObject* InDialog(const ui::DialogSlot& slot, std::string_view path) {
-        engine::Behaviour* view = slot.view.Get();
-        return view ? view->gameObject().FindChild(std::string(path)) : nullptr;
-    }
     static ui::OfflineBenefitsDialog* Offline() {
         return UIUtil::Registry().offlineDlgWrapper.View<ui::OfflineBenefitsDialog>();
     }

@@ -192,6 +192,11 @@ protected:
         engine::GameObject* root = frame ? frame->Root() : nullptr;
         return root ? Named(*root, name) : nullptr;
     }
+    // The object at this path in a shown dialog, or null (also when the dialog is not shown).
+    static engine::GameObject* InDialog(const ui::DialogSlot& slot, std::string_view path) {
+        engine::Behaviour* view = slot.view.Get();
+        return view ? view->gameObject().FindChild(std::string(path)) : nullptr;
+    }
     // The first active object of this name below `under` (depth first), or null.
     static engine::GameObject* ActiveNamed(engine::GameObject* under, std::string_view name) {
         if (!under) return nullptr;

@@ -83,18 +83,12 @@ void SceneState::SetupSceneCamera() {
         rig.SetSecondCamera(second->GetComponent<engine::Camera>());
     scene::AirportCameraSettings settings;
     settings.speed = kCameraSpeed;
-    settings.farClip = camera ? camera->farClipPlane : settings.farClip;
     settings.maxSize = kCameraMaxSize;
     settings.initialSize = kCameraInitialSize;
     settings.minSize = kCameraMinSize;
     settings.panFactor = kCameraPanFactor;
     settings.flyIn = false;
-    settings.nearClip = camera ? camera->nearClipPlane : settings.nearClip;
-    settings.position = root->transform().LocalPosition();
-    settings.rotation = root->transform().LocalRotation();
-    rig.SwitchTo(scene::PanZoomCameraControllerB::kId, settings);
-    rig.Reapply(scene::PanZoomCameraControllerB::kId, settings);
-    rig.controllerEnabled = true;
+    rig.StartController(scene::PanZoomCameraControllerB::kId, settings, camera, *root);
 }
 
 engine::Task SceneState::InitSceneObjects() {

@@ -394,6 +394,19 @@ void CameraRig::Reapply(int32_t id, const CameraSettings& settings) {
     if (active_ == it->second.get()) active_->Activate(settings);
 }
 
+void CameraRig::StartController(int32_t id, PanZoomCameraSettings& settings, const engine::Camera* camera,
+                                const engine::GameObject& object) {
+    if (camera) {
+        settings.farClip = camera->farClipPlane;
+        settings.nearClip = camera->nearClipPlane;
+    }
+    settings.position = object.transform().LocalPosition();
+    settings.rotation = object.transform().LocalRotation();
+    SwitchTo(id, settings);
+    Reapply(id, settings);
+    controllerEnabled = true;
+}
+
 void CameraRig::SetCamera(engine::Camera* camera) {
     if (camera_.Get() == camera) return;
     camera_ = camera;

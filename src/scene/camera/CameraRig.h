@@ -19,6 +19,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 }  // namespace engine
 
 namespace scene {
@@ -37,6 +38,11 @@ public:
     void SwitchTo(int32_t id, const CameraSettings& settings);
     // Activates the registered controller again when it is the active one.
     void Reapply(int32_t id, const CameraSettings& settings);
+    // A state's camera set-up: the settings take the camera's clip planes (none: they
+    // keep theirs) and its object's local placement, the controller is switched to and
+    // applied again with them, and the controller flag is switched on.
+    void StartController(int32_t id, PanZoomCameraSettings& settings, const engine::Camera* camera,
+                         const engine::GameObject& object);
     void SetCamera(engine::Camera* camera);
     void SetSecondCamera(engine::Camera* camera);
     engine::Camera* Camera() const;

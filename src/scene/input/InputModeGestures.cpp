@@ -2,11 +2,22 @@
 
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
+#include "engine/view3d/Physics.h"
 #include "scene/camera/CameraRig.h"
 #include "services/input/InputEvents.h"
 #include "ui/common/SceneInputContext.h"
 
 namespace scene {
+
+engine::GameObject* TapHit(engine::Vec2 screen, int32_t layerMask) {
+    CameraRig& rig = CameraRig::Shared();
+    if (!rig.Camera()) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(rig.ScreenPointToRay({screen.x, screen.y, 0}), hit, engine::Physics::kInfinity, layerMask))
+        return nullptr;
+    return hit.gameObject();
+}
 
 namespace {
 constexpr float kZeroSqr = 1e-10f;

@@ -3,10 +3,14 @@
 // two events (a zero previous point marks the start of a drag), the angle between the
 // two fingers of a twist, and the ground point under a screen point.
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/Math.h"
 
+namespace engine {
+class GameObject;
+}
 namespace services {
 struct TwoPointMoveEvent;
 }
@@ -47,6 +51,10 @@ std::optional<engine::Vec3> GroundPointOf(engine::Vec2 screen);
 
 // The drag pan of the scene and world map modes: the ground under the finger follows the
 // finger (the first event of a drag pans by zero).
+// The object a tap at a screen point hits on the layers of the mask, through the rig's
+// camera; null without a camera or a hit.
+engine::GameObject* TapHit(engine::Vec2 screen, int32_t layerMask);
+
 void DragPan(DragTrack& drag, TwistTrack& twist, PanZoomControllerCore& controller, engine::Vec2 position);
 // A two-point move: the pinch distance, then the twist of the two points.
 void PinchAndTwist(TwistTrack& twist, PanZoomControllerCore& controller, const services::TwoPointMoveEvent& event);

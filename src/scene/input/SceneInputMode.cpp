@@ -18,13 +18,7 @@ bool IsUiRoot(const engine::GameObject* object) { return object && object->GetCo
 }  // namespace
 
 bool SceneInputMode::ClickAt(engine::Vec2 screen) {
-    CameraRig& rig = CameraRig::Shared();
-    if (!rig.Camera()) return false;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(rig.ScreenPointToRay({screen.x, screen.y, 0}), hit, engine::Physics::kInfinity,
-                                  kTapLayerMask))
-        return false;
-    engine::GameObject* object = hit.gameObject();
+    engine::GameObject* object = TapHit(screen, kTapLayerMask);
     if (!object) return false;
     if (auto* facility = object->GetComponent<Facility>()) {
         facility->RequestClick();

@@ -1,11 +1,37 @@
 #include "scene/input/WorldMapInputMode.h"
 
 #include "engine/input/UiEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/view3d/Physics.h"
+#include "scene/BoardTappables.h"
+#include "scene/CityMapLabel.h"
 #include "scene/camera/CameraRig.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
+
+bool WorldMapInputMode::ClickAt(engine::Vec2 screen) {
+    engine::GameObject* object = TapHit(screen, kTapLayerMask);
+    if (!object) return false;
+    if (auto* spot = object->GetComponent<BoardSpot>()) {
+        spot->OnTap();
+        return true;
+    }
+    if (auto* billboard = object->GetComponent<TextureBillboard>()) {
+        billboard->OnTap();
+        return true;
+    }
+    if (auto* bounce = object->GetComponent<BounceOnTap>()) {
+        bounce->OnTap();
+        return true;
+    }
+    CityMapLabel* label = object->GetComponent<CityMapLabel>();
+    if (!label && object->Parent()) label = object->Parent()->GetComponent<CityMapLabel>();
+    if (!label) return false;
+    label->OnClick();
+    return true;
+}
 
 void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {
     ui::GuiManager* gui = ui::UiServices::Host().Gui();
@@ -23,6 +49,11 @@ void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {
 
     switch (event.kind) {
         case services::InputEventKind::Tap:
+            ClickAt(static_cast<const services::TapEvent&>(event).position);
+            twist_.Clear();
+            drag_.Reset();
+            camera->EndZoom();
+            break;
         case services::InputEventKind::Press:
             twist_.Clear();
             drag_.Reset();

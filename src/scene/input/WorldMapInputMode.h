@@ -1,6 +1,6 @@
 #pragma once
 // The world map's input mode: drags pan the map camera, two fingers pinch and twist,
-// the wheel zooms. It rests while a route or facility screen covers the map; while the
+// the wheel zooms, and a tap on a city label clicks it. It rests while a route or facility screen covers the map; while the
 // city board is open, a touch on its UI folds the board's remote dice instead.
 
 #include <functional>
@@ -15,11 +15,17 @@ public:
     // Frames that cover the map: facility detail, flight list, route list, route detail.
     static constexpr int32_t kCoveringFrames[] = {21, 28, 24, 25};
     static constexpr int32_t kCityBoardFrameId = 31;
+    // Layers 0 and 4: the colliders of the city labels and the board's tappable objects.
+    static constexpr int32_t kTapLayerMask = 17;
 
     // The open city board folds its remote dice; the board screen installs it.
     static inline std::function<void()> foldRemoteDice;
 
     void OnInputEvent(services::InputEvent& event) override;
+
+    // A tap ray clicks the city label, board spot, billboard or bouncing object it hits;
+    // false when it hits none.
+    static bool ClickAt(engine::Vec2 screen);
 
 private:
     DragTrack drag_;

@@ -102,6 +102,10 @@ public:
     virtual services::GameClock* Clock() { return nullptr; }
     // The main HUD moves on to the world map (nothing without a world).
     virtual void SwitchToWorldMap() {}
+    // The city map goes back to the airport (nothing without a world).
+    virtual void SwitchToAirport() {}
+    // The world map, when it is the current state, selects a city's label.
+    virtual void SelectOnWorldMap(int32_t /*cityId*/) {}
     // The offline-income dialog the scene deferred until the HUD opens: true once, and
     // the deferral is cleared.
     virtual bool TakeDeferredOfflineDialog() { return false; }

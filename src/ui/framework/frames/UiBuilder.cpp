@@ -57,7 +57,7 @@ constexpr Step kBuilding[] = {
     {F::RouteDetail, "RouteDetailFrame", &Make<placeholder::RouteDetailFrame>},
     {F::Decoration, "DecorationFrame", &Make<PlaceholderFrame>},
     {F::StaffList, "StaffListFrame", &Make<placeholder::StaffListFrame>},
-    {F::CityMap, "CityMapFrame", &Make<placeholder::CityMapFrame>},
+    {F::CityMap, "CityMapFrame", &Make<PlaceholderFrame>},
     {F::Food, "FoodFrame", &Make<placeholder::FoodFrame>},
     {F::Review, "ReviewFrame", &Make<placeholder::ReviewFrame>},
     {F::TaskReward, "TaskRewardFrame", &Make<placeholder::TaskRewardFrame>},
