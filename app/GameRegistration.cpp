@@ -30,8 +30,11 @@
 #include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/screens/hud/MainHudFrame.h"
+#include "ui/screens/kitchen/KitchenRegistration.h"
 #include "ui/screens/mail/MailRegistration.h"
+#include "ui/screens/routes/RouteDetailFrame.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
 
@@ -136,6 +139,18 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     settings::RegisterSettingScreen();
     // The mailbox.
     mail::RegisterMailScreen();
+    // The kitchen; its close refreshes the route detail's food slots when the detail is
+    // beneath it, else the HUD's food badge.
+    kitchen::RegisterKitchenScreen();
+    ui::ScreenLinks::SetAfterKitchenClosed([] {
+        ui::GuiManager* gui = ui::GuiManager::Instance();
+        if (!gui) return;
+        if (gui->IsFrameOpen(ui::FrameIdTable::RouteDetail)) {
+            if (routes::RouteDetailFrame* detail = routes::RouteDetailFrame::Instance()) detail->RefreshSelectedFood();
+        } else if (gui->IsFrameOpen(ui::FrameIdTable::MainHud)) {
+            if (hud::MainHudFrame* hudFrame = hud::MainHudFrame::Instance()) hudFrame->ClearFoodRedDot();
+        }
+    });
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

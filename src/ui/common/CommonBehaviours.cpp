@@ -31,6 +31,8 @@
 #include "ui/common/items/RecruitOptions.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/items/RouteListItem.h"
+#include "ui/common/items/RouteServiceItem.h"
+#include "ui/common/dialogs/HarvestFoodDialog.h"
 #include "ui/common/items/SkillItem.h"
 #include "ui/common/items/SideMessageLabel.h"
 #include "ui/common/items/StaffCard.h"
@@ -94,6 +96,11 @@ void RegisterCommonUiBehaviours() {
     Add<FlightInfoItem>();
     Add<FlightBoardRow>();
     Add<FoodStorageItem>();
+    Add<FoodResearchItem>();
+    Add<BeltProductItem>();
+    Add<RouteServiceItem>();
+    Add<RouteMarker>();
+    Add<HarvestFoodProductionDialog>();
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();
     Add<DecorationItem>();

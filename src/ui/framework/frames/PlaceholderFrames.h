@@ -64,10 +64,6 @@ class CityMapFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class FoodFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class RouteListFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
