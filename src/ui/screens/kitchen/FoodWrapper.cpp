@@ -410,7 +410,8 @@ void FoodWrapper::InitPage2() {
         if (i < count)
             if (auto* row = Part<KitchenLineItem>(allKitchenLines[i])) row->Init(company->Company().kitchenLines[i]);
     }
-    LayOut(kitchenLineGrid, 150 - (Part<ui::UIGrid>(kitchenLineGrid) ? Part<ui::UIGrid>(kitchenLineGrid)->cellHeight * 0.5f : 0));
+    // The rows never outnumber the pre-placed ones, so the page does not scroll.
+    LayOut(kitchenLineGrid, 0);
 }
 
 void FoodWrapper::RefreshNewKitchenLinePrice() {

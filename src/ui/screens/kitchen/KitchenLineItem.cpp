@@ -27,6 +27,7 @@
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/util/AtlasLookup.h"
+#include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/screens/kitchen/FoodFrame.h"
 #include "ui/screens/kitchen/KitchenText.h"
@@ -54,9 +55,14 @@ void KitchenLineItem::ConfigureFields(const engine::Json& fields) {
     readAnchors("iconTrans", iconTrans);
     readAnchors("countTrans", countTrans);
     beltSpeed = engine::json::GetFloat(fields, "beltSpeed", beltSpeed);
+    labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
 }
 
-void KitchenLineItem::Awake() { Resolve(); }
+void KitchenLineItem::Awake() {
+    Resolve();
+    for (engine::Ref<engine::GameObject>& object : ui::ObjectPath::ResolveAll(gameObject(), labelPaths_))
+        if (auto* label = ui::binding::Part<engine::Label>(object)) label->SetText(text::Get(label->Text()));
+}
 
 void KitchenLineItem::Resolve() {
     if (resolved_) return;
@@ -101,7 +107,7 @@ void KitchenLineItem::Refresh() {
     RefreshLevelInfo();
     if (currentProductCfg) {
         SetText(lb_productName, text::Get(text::kRecipePrefix) + currentProductCfg->GetName());
-        ui::binding::SetColor(lb_productName, engine::Color::White());
+        ui::binding::SetColor(lb_productName, kRecipeColor);
         if (engine::Sprite* icon = sp_productIcon.Get()) {
             icon->SetSpriteName(currentProductCfg->GetSpriteName());
             StartTask(FitIconWhenReady(currentProductCfg->id));

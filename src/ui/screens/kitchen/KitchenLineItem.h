@@ -40,6 +40,7 @@ public:
     static constexpr int kBoxes = 5;
     static constexpr float kBeltSpeed = -0.25f;
     static constexpr engine::Color kNoRecipeColor{1, 0, 0, 1};
+    static constexpr engine::Color kRecipeColor{0.227f, 0.18f, 0.157f, 1};
 
     engine::Ref<engine::Label> lb_name, lb_lv, lb_productName, lb_productSpeed, lb_tmpStorageLimit, lb_warning,
         lb_storageCount;
@@ -100,6 +101,7 @@ private:
     engine::Task FitIconWhenReady(int32_t foodId);
     bool resolved_ = false;
     float pendingBelt_ = -1;
+    std::vector<std::string> labelPaths_;
 };
 
 }  // namespace kitchen
