@@ -72,6 +72,15 @@ void ShowFoodIcon(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t bo
     FoodIcon::Fit(sprite, fallback, box);
 }
 
+// Every tile of the kind under the same parent unselected, this one selected.
+template <typename Tile>
+void SelectAmongSiblings(Tile& tile) {
+    if (engine::GameObject* parent = tile.gameObject().Parent())
+        for (engine::Transform* child : parent->transform().Children())
+            for (Tile* sibling : child->gameObject().template GetComponents<Tile>()) sibling->ShowUnselected();
+    tile.ShowSelected();
+}
+
 }  // namespace
 
 // ---- FoodIcon ----
@@ -207,10 +216,7 @@ void FoodResearchItem::RefreshResearchState() {
 
 void FoodResearchItem::OnClick() {
     if (researchMode && !Reacts()) return;
-    if (engine::GameObject* parent = gameObject().Parent())
-        for (engine::Transform* child : parent->transform().Children())
-            for (FoodResearchItem* sibling : child->gameObject().GetComponents<FoodResearchItem>()) sibling->ShowUnselected();
-    ShowSelected();
+    SelectAmongSiblings(*this);
     ClickMessages::PostInt(msgName, FoodId());
     if (UiServices::Host().IsGuideActive()) UiServices::Host().ReportGuideClick(gameObject().Name());
 }
@@ -383,10 +389,7 @@ void FoodStorageItem::ShowUnselected() {
 }
 
 void FoodStorageItem::OnClick() {
-    if (engine::GameObject* parent = gameObject().Parent())
-        for (engine::Transform* child : parent->transform().Children())
-            for (FoodStorageItem* sibling : child->gameObject().GetComponents<FoodStorageItem>()) sibling->ShowUnselected();
-    ShowSelected();
+    SelectAmongSiblings(*this);
     ClickMessages::PostInt(msgName, FoodId());
 }
 
