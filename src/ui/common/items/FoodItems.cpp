@@ -262,10 +262,12 @@ void BeltProductItem::StartRide(int32_t foodId, BeltRider* line) {
     const config::FoodConfig* cfg = config::ConfigDatabase::Shared().GetFood(foodId);
     ++ride_;
     if (engine::Sprite* icon = sp_icon.Get()) {
-        if (cfg) icon->SetSpriteName(cfg->GetSpriteName());
+        if (cfg && foodId != iconFood_) icon->SetSpriteName(cfg->GetSpriteName());
         icon->SetEnabled(true);
     }
-    StartTask(FitWhenReady(foodId, line, ride_));
+    // The icon of the previous ride's food is in place already: no atlas call again.
+    if (foodId != iconFood_ || !line_) StartTask(FitWhenReady(foodId, line, ride_));
+    else line_ = line;
     status = kRiding;
     rideTime_ = 0;
     transform().SetLocalPosition(from);
@@ -277,6 +279,7 @@ engine::Task BeltProductItem::FitWhenReady(int32_t foodId, BeltRider* line, uint
     // The line is told only from here on: a ride that ends before its atlas has come
     // tells no line (the cart count then lags by one until the row refreshes).
     line_ = line;
+    iconFood_ = foodId;
     if (engine::Sprite* icon = sp_icon.Get()) ShowFoodIcon(*icon, atlas, iconBox);
 }
 

@@ -127,6 +127,7 @@ protected:
 private:
     engine::Task FitWhenReady(int32_t foodId, BeltRider* line, uint32_t ride);
     BeltRider* line_ = nullptr;
+    int32_t iconFood_ = 0;  // the food whose icon the item shows
     float rideTime_ = 0;
     uint32_t ride_ = 0;
     bool resolved_ = false;

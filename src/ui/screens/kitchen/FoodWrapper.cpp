@@ -253,6 +253,8 @@ void FoodWrapper::changeType(int32_t index, bool on) {
 }
 
 void FoodWrapper::RefreshPage() {
+    shownResearchLeft_ = -2;
+    shownSpeedUpLeft_ = -2;
     for (size_t i = 0; i < tagPages.size(); ++i) Show(tagPages[i], static_cast<int32_t>(i) == openType);
     switch (openType) {
         case 0:
@@ -422,8 +424,10 @@ void FoodWrapper::RefreshNewKitchenLinePrice() {
 }
 
 KitchenLineItem* FoodWrapper::Row(int32_t lineId) const {
-    for (KitchenLineItem* row : ActiveRows())
-        if (row->lineId == lineId) return row;
+    // Asked for every produced unit: no list is made.
+    for (const Widget& object : allKitchenLines)
+        if (object && object->ActiveSelf())
+            if (auto* row = object->GetComponent<KitchenLineItem>(); row && row->lineId == lineId) return row;
     return nullptr;
 }
 
@@ -701,16 +705,21 @@ void FoodWrapper::Tick() {
     model::CompanyController* company = Company();
     if (!company) return;
     const model::PBViewCompany& record = company->Company();
-    auto left = [&record] {
-        const int64_t seconds = record.newFoodTotalSeconds - SecondsSince(record.newFoodStartTick);
-        return ui::UiFormat::GetTimeStringV2(static_cast<int32_t>(std::max<int64_t>(seconds, 0)));
-    };
-    if (additionalGroup_inResearch && additionalGroup_inResearch->ActiveInHierarchy()) SetText(lb_inResearch_timeLeft, left());
-    if (selectedDetailBtnGroup_inResearch && selectedDetailBtnGroup_inResearch->ActiveInHierarchy())
-        SetText(lb_selectedDetail_inResearch_timeLeft, left());
-    if (openType == 1)
-        SetText(lb_speedUpProduction, company->IsFoodSpeedUpRunning() ? ui::UiFormat::GetTimeStringV2(company->FoodSpeedUpSecondsLeft())
-                                                                      : text::Get(text::kSpeedUpCaption));
+    // The labels change once a second: their texts are made only then.
+    const int64_t researchLeft = std::max<int64_t>(record.newFoodTotalSeconds - SecondsSince(record.newFoodStartTick), 0);
+    const bool footer = additionalGroup_inResearch && additionalGroup_inResearch->ActiveInHierarchy();
+    const bool detail = selectedDetailBtnGroup_inResearch && selectedDetailBtnGroup_inResearch->ActiveInHierarchy();
+    if ((footer || detail) && researchLeft != shownResearchLeft_) {
+        shownResearchLeft_ = researchLeft;
+        const std::string left = ui::UiFormat::GetTimeStringV2(static_cast<int32_t>(researchLeft));
+        if (footer) SetText(lb_inResearch_timeLeft, left);
+        if (detail) SetText(lb_selectedDetail_inResearch_timeLeft, left);
+    }
+    if (openType != 1) return;
+    const int32_t speedUpLeft = company->IsFoodSpeedUpRunning() ? company->FoodSpeedUpSecondsLeft() : -1;
+    if (speedUpLeft == shownSpeedUpLeft_) return;
+    shownSpeedUpLeft_ = speedUpLeft;
+    SetText(lb_speedUpProduction, speedUpLeft >= 0 ? ui::UiFormat::GetTimeStringV2(speedUpLeft) : text::Get(text::kSpeedUpCaption));
 }
 
 bool FoodWrapper::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

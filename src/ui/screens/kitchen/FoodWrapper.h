@@ -159,6 +159,9 @@ private:
     void LayOut(const Widget& grid, float topInset);
     FoodFrame* Frame() const;
 
+    // What the time labels show, so that they are written only when it changes.
+    int64_t shownResearchLeft_ = -2;
+    int32_t shownSpeedUpLeft_ = -2;
     std::vector<std::string> togglePaths_, pagePaths_, spritePaths_, captionPaths_, filter1Paths_, filter2Paths_,
         filter3Paths_, rowPaths_, labelPaths_;
 };

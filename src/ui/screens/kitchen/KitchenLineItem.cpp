@@ -103,6 +103,7 @@ void KitchenLineItem::Refresh() {
     model::KitchenLine* line = MyData();
     if (!line) return;
     SetText(lb_name, services::TextUtil::Format(text::Get(text::kLineFormat), {lineId}));
+    shownLevel_ = 0;
     currentProductCfg = config::ConfigDatabase::Shared().GetFood(line->foodId);
     RefreshLevelInfo();
     if (currentProductCfg) {
@@ -178,7 +179,11 @@ void KitchenLineItem::RefreshCornor() {
     if (engine::GameObject* warning = warningGroup.Get()) warning->SetActive(full);
     // The automatic doubled harvest of a full line belongs to VIP players, which this
     // game's player records do not have: a full line waits for the player.
-    SetText(lb_lv, std::to_string(line->level) + text::Get(text::kLevelSuffix));
+    // Written when the level changes only: this runs for every unit that reaches the cart.
+    if (line->level != shownLevel_) {
+        shownLevel_ = line->level;
+        SetText(lb_lv, std::to_string(line->level) + text::Get(text::kLevelSuffix));
+    }
 }
 
 void KitchenLineItem::pendingSetBeltaMove() {

@@ -101,6 +101,7 @@ private:
     engine::Task FitIconWhenReady(int32_t foodId);
     bool resolved_ = false;
     float pendingBelt_ = -1;
+    int32_t shownLevel_ = 0;
     std::vector<std::string> labelPaths_;
 };
 
