@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "config/FixedIds.h"
@@ -54,6 +55,20 @@ protected:
         engine::GameObject* object = InFrame(frameId, name);
         ASSERT_NE(object, nullptr) << name;
         MouseClick(*object, frames);
+    }
+    // Whether some pixel inside the object's widget is near the colour.
+    static bool DrawnIn(const engine::Image& image, engine::GameObject& object, engine::Color colour) {
+        engine::Widget* widget = AimedWidget(object);
+        if (!widget) return false;
+        const engine::Vec2 c = ScreenCentre(*widget);
+        const int w = static_cast<int>(widget->Width() / 2), h = static_cast<int>(widget->Height() / 2);
+        const engine::Rgba8 want = engine::Rgba8::From(colour);
+        for (int y = -h; y <= h; ++y)
+            for (int x = -w; x <= w; ++x) {
+                const engine::Rgba8 p = image.At(static_cast<int>(c.x) + x, kScreenHeight - static_cast<int>(c.y) + y);
+                if (std::abs(p.r - want.r) < 30 && std::abs(p.g - want.g) < 30 && std::abs(p.b - want.b) < 30) return true;
+            }
+        return false;
     }
     // Opens the harvest dialog from the second line's cart.
     void OpenHarvestDialog() {
@@ -125,13 +140,24 @@ TEST_F(KitchenFlowTest, ResearchBuyALineCookHarvestAndServeTheFoodOnTheFirstRout
     EXPECT_TRUE(riding);
     ASSERT_TRUE(FramesUntil([] { return Row(1)->foodOnBox > 0; }, 60 * 4));
     EXPECT_EQ(Company().kitchenLines[1].producedCount, Row(1)->foodOnBox);
-    Screenshot("kitchen_lines");
+    {
+        const engine::Image lines = Screenshot("kitchen_lines");
+        // Line 1 has no recipe: its name is drawn red; line 2's progress bar is drawn green.
+        EXPECT_TRUE(DrawnIn(lines, *Named(*Line(0), "Product"), kitchen::KitchenLineItem::kNoRecipeColor));
+        EXPECT_TRUE(DrawnIn(lines, *Named(*Line(1), "Bar"), engine::Color::Rgb255(0x58, 0xb3, 0x68)));
+        EXPECT_FALSE(DrawnIn(lines, *Named(*Line(1), "Product"), kitchen::KitchenLineItem::kNoRecipeColor));
+    }
 
     // ---- the plain harvest ----
     OpenHarvestDialog();
     ASSERT_EQ(Harvest()->Tiles().size(), 2u);
     EXPECT_EQ(Harvest()->Tiles()[1]->Name(), "HarvestFood" + std::to_string(kFirstFood));
-    Screenshot("kitchen_harvest_dialog");
+    {
+        const engine::Image dialog = Screenshot("kitchen_harvest_dialog");
+        // The three buttons in their colours, over the dim.
+        EXPECT_TRUE(DrawnIn(dialog, *Named(Harvest()->gameObject(), "Confirm"), engine::Color::Rgb255(0x58, 0xb3, 0x68)));
+        EXPECT_TRUE(DrawnIn(dialog, *Named(Harvest()->gameObject(), "Mana"), engine::Color::Rgb255(0xe0, 0x88, 0x3a)));
+    }
     const int32_t plain = Waiting();
     ASSERT_GT(plain, 0);
     MouseClick(*Named(Harvest()->gameObject(), "Confirm"));

@@ -65,12 +65,7 @@ int32_t StoredCount(int32_t foodId) {
 }
 
 // The food's icon, or the generic food icon when its atlas lacks it; fitted into `box`.
-void ShowFoodIcon(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t box) {
-    if (FoodIcon::Fit(sprite, atlas, box)) return;
-    const engine::Atlas* fallback = engine::Atlases::Find(kFallbackAtlas);
-    sprite.SetSpriteName(std::string(kFallbackSprite));
-    FoodIcon::Fit(sprite, fallback, box);
-}
+void ShowFoodIcon(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t box) { FoodIcon::FitOrGeneric(sprite, atlas, box); }
 
 // Every tile of the kind under the same parent unselected, this one selected.
 template <typename Tile>
@@ -94,6 +89,13 @@ bool FoodIcon::Fit(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t b
     sprite.SetDimensions(static_cast<int>(std::floor(scale * static_cast<float>(data->width))),
                          static_cast<int>(std::floor(scale * static_cast<float>(data->height))));
     return true;
+}
+
+void FoodIcon::FitOrGeneric(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t box) {
+    if (Fit(sprite, atlas, box)) return;
+    const engine::Atlas* fallback = engine::Atlases::Find(kFallbackAtlas);
+    sprite.SetSpriteName(std::string(kFallbackSprite));
+    Fit(sprite, fallback, box);
 }
 
 // ---- FoodResearchItem ----

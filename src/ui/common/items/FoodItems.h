@@ -38,6 +38,8 @@ struct FoodIcon {
     // its proportions (each side rounded down). False, with the sprite untouched, when
     // there is no atlas or the atlas lacks the sprite's name.
     static bool Fit(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t box);
+    // Fit, or the generic food icon fitted when the atlas lacks the food's picture.
+    static void FitOrGeneric(engine::Sprite& sprite, const engine::Atlas* atlas, int32_t box);
 };
 
 class FoodResearchItem : public TemplateItem {

@@ -153,7 +153,7 @@ void FitFoodIcon(engine::GameObject* owner, const Widget& sprite, const config::
     icon->SetSpriteName(food.GetSpriteName());
     engine::Ref<engine::Sprite> handle(icon);
     ui::AtlasLookup::GetFoodAtlas(food.id, handle, [handle, box](const engine::Atlas* atlas) {
-        if (engine::Sprite* shown = handle.Get()) ui::FoodIcon::Fit(*shown, atlas, box);
+        if (engine::Sprite* shown = handle.Get()) ui::FoodIcon::FitOrGeneric(*shown, atlas, box);
     });
 }
 

@@ -130,7 +130,7 @@ engine::Task KitchenLineItem::FitIconWhenReady(int32_t foodId) {
     engine::Sprite* icon = sp_productIcon.Get();
     if (!icon || !currentProductCfg || currentProductCfg->id != foodId) co_return;
     icon->SetEnabled(true);
-    ui::FoodIcon::Fit(*icon, atlas, icon_size);
+    ui::FoodIcon::FitOrGeneric(*icon, atlas, icon_size);
 }
 
 void KitchenLineItem::RefreshLevelInfo() {
