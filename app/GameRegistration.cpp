@@ -25,6 +25,7 @@
 #include "services/clock/GameClock.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/common/dialogs/DialogueFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -33,7 +34,9 @@
 #include "ui/screens/facility/FacilityRegistration.h"
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/hud/MainHudFrame.h"
+#include "ui/screens/kitchen/KitchenRegistration.h"
 #include "ui/screens/mail/MailRegistration.h"
+#include "ui/screens/routes/RouteDetailFrame.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
 #include "ui/screens/staff/StaffRegistration.h"
@@ -140,6 +143,19 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     staff::RegisterStaffScreens();
     // The world map's city map.
     city::RegisterCityScreens();
+    // The kitchen; its close refreshes the route detail's food slots when the detail is
+    // beneath it, else the HUD's food badge.
+    kitchen::RegisterKitchenScreen();
+    ui::ScreenLinks::SetAfterKitchenClosed([] {
+        core::GameWorld* world = core::GameServices::World();
+        if (!world) return;
+        ui::GuiManager* gui = &world->Gui();
+        if (gui->IsFrameOpen(ui::FrameIdTable::RouteDetail)) {
+            if (routes::RouteDetailFrame* detail = routes::RouteDetailFrame::Instance()) detail->RefreshSelectedFood();
+        } else if (gui->IsFrameOpen(ui::FrameIdTable::MainHud)) {
+            if (hud::MainHudFrame* hudFrame = hud::MainHudFrame::Instance()) hudFrame->ClearFoodRedDot();
+        }
+    });
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

@@ -9,6 +9,7 @@
 #include "ui/common/dialogs/ConfirmDialog.h"
 #include "ui/common/dialogs/FlightEventDialog.h"
 #include "ui/common/dialogs/FreeManaDialog.h"
+#include "ui/common/dialogs/HarvestFoodDialog.h"
 #include "ui/common/dialogs/OfflineBenefitsDialog.h"
 #include "ui/common/dialogs/SkipAdDialog.h"
 #include "ui/common/dialogs/SpeedUpOfferDialog.h"
@@ -32,6 +33,7 @@
 #include "ui/common/items/RecruitOptions.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/items/RouteListItem.h"
+#include "ui/common/items/RouteServiceItem.h"
 #include "ui/common/items/SideMessageLabel.h"
 #include "ui/common/items/SkillItem.h"
 #include "ui/common/items/StaffCard.h"
@@ -95,6 +97,11 @@ void RegisterCommonUiBehaviours() {
     Add<FlightInfoItem>();
     Add<FlightBoardRow>();
     Add<FoodStorageItem>();
+    Add<FoodResearchItem>();
+    Add<BeltProductItem>();
+    Add<RouteServiceItem>();
+    Add<RouteMarker>();
+    Add<HarvestFoodProductionDialog>();
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();
     Add<DecorationItem>();

@@ -9,7 +9,28 @@ ScreenLinks::RouteOpener& RouteDetailOpener() {
     static ScreenLinks::RouteOpener opener;
     return opener;
 }
+ScreenLinks::Kitchen& KitchenSide() {
+    static ScreenLinks::Kitchen kitchen;
+    return kitchen;
+}
+std::function<void()>& AfterKitchen() {
+    static std::function<void()> after;
+    return after;
+}
 }  // namespace
+
+void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
+bool ScreenLinks::IsKitchenOpen() { return KitchenSide().isOpen && KitchenSide().isOpen(); }
+void ScreenLinks::RefreshKitchen() {
+    if (KitchenSide().refresh) KitchenSide().refresh();
+}
+void ScreenLinks::RefreshKitchenLines() {
+    if (KitchenSide().refreshLines) KitchenSide().refreshLines();
+}
+void ScreenLinks::SetAfterKitchenClosed(std::function<void()> after) { AfterKitchen() = std::move(after); }
+void ScreenLinks::AfterKitchenClosed() {
+    if (AfterKitchen()) AfterKitchen()();
+}
 
 void ScreenLinks::SetRouteDetailOpener(RouteOpener opener) { RouteDetailOpener() = std::move(opener); }
 

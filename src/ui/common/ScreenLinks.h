@@ -15,6 +15,23 @@ public:
     static void SetRouteDetailOpener(RouteOpener opener);
     // False, doing nothing, while no route screen is registered.
     static bool OpenRouteDetail(int32_t routeType);
+
+    // The kitchen screen's side (filled by the kitchen screen): whether it is open, and
+    // its refreshes after a research and after the production speed-up changed.
+    struct Kitchen {
+        std::function<bool()> isOpen;
+        std::function<void()> refresh;
+        std::function<void()> refreshLines;
+    };
+    static void SetKitchen(Kitchen kitchen);
+    static bool IsKitchenOpen();
+    static void RefreshKitchen();
+    static void RefreshKitchenLines();
+
+    // What follows the kitchen's close (filled at start by whoever knows the screens
+    // beneath it: the route detail's food slots, else the HUD's food badge).
+    static void SetAfterKitchenClosed(std::function<void()> after);
+    static void AfterKitchenClosed();
 };
 
 }  // namespace ui

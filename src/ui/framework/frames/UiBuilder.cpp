@@ -58,7 +58,7 @@ constexpr Step kBuilding[] = {
     {F::Decoration, "DecorationFrame", &Make<PlaceholderFrame>},
     {F::StaffList, "StaffListFrame", &Make<placeholder::StaffListFrame>},
     {F::CityMap, "CityMapFrame", &Make<PlaceholderFrame>},
-    {F::Food, "FoodFrame", &Make<placeholder::FoodFrame>},
+    {F::Food, "FoodFrame", &Make<PlaceholderFrame>},
     {F::Review, "ReviewFrame", &Make<placeholder::ReviewFrame>},
     {F::TaskReward, "TaskRewardFrame", &Make<placeholder::TaskRewardFrame>},
     {F::CityBoard, "CityBoardFrame", &Make<placeholder::CityBoardFrame>},

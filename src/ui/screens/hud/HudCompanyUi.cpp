@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
@@ -125,7 +126,7 @@ void HudCompanyUi::ShowUnlockNotification(int32_t kind, int32_t count) { Inner()
 bool HudCompanyUi::IsMainHudOpen() const { return Inner().IsMainHudOpen(); }
 bool HudCompanyUi::IsCityBoardOpen() const { return Inner().IsCityBoardOpen(); }
 bool HudCompanyUi::IsCityMapOpen() const { return Inner().IsCityMapOpen(); }
-bool HudCompanyUi::IsKitchenScreenOpen() const { return Inner().IsKitchenScreenOpen(); }
+bool HudCompanyUi::IsKitchenScreenOpen() const { return ui::ScreenLinks::IsKitchenOpen() || Inner().IsKitchenScreenOpen(); }
 bool HudCompanyUi::CanRespondToClicks() const { return Inner().CanRespondToClicks(); }
 bool HudCompanyUi::IsTicketEventOpen() const { return Inner().IsTicketEventOpen(); }
 bool HudCompanyUi::IsFlipBoardEventOpen() const { return Inner().IsFlipBoardEventOpen(); }
@@ -134,8 +135,14 @@ void HudCompanyUi::RefreshRouteList() { Inner().RefreshRouteList(); }
 void HudCompanyUi::RefreshCityMapNewRoute() { Inner().RefreshCityMapNewRoute(); }
 void HudCompanyUi::RefreshHudRaisePrice() { Inner().RefreshHudRaisePrice(); }
 void HudCompanyUi::RefreshCompanyLevel() { Inner().RefreshCompanyLevel(); }
-void HudCompanyUi::RefreshFoodScreen() { Inner().RefreshFoodScreen(); }
-void HudCompanyUi::RefreshKitchenLines() { Inner().RefreshKitchenLines(); }
+void HudCompanyUi::RefreshFoodScreen() {
+    ui::ScreenLinks::RefreshKitchen();
+    Inner().RefreshFoodScreen();
+}
+void HudCompanyUi::RefreshKitchenLines() {
+    ui::ScreenLinks::RefreshKitchenLines();
+    Inner().RefreshKitchenLines();
+}
 void HudCompanyUi::RefreshStaffTraining() { Inner().RefreshStaffTraining(); }
 void HudCompanyUi::RefreshCityBoardEnergy() { Inner().RefreshCityBoardEnergy(); }
 void HudCompanyUi::RefreshCityBoard() { Inner().RefreshCityBoard(); }
