@@ -24,7 +24,10 @@
 #include "ui/common/items/FlightBoardRow.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
+#include "ui/common/items/LoginDayRewardItem.h"
 #include "ui/common/items/MailListItem.h"
+#include "ui/common/items/SignInDayItem.h"
+#include "ui/common/items/TaskItem.h"
 #include "ui/common/items/PairGameIcon.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/items/RecruitAvatarItem.h"
@@ -101,6 +104,9 @@ void RegisterCommonUiBehaviours() {
     Add<MailListItem>();
     Add<UnlockRewardItem>();
     Add<PairGameIcon>();
+    Add<TaskItem>();
+    Add<SignInDayItem>();
+    Add<LoginDayRewardItem>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<ClickSound>();

@@ -9,7 +9,19 @@ ScreenLinks::RouteOpener& RouteDetailOpener() {
     static ScreenLinks::RouteOpener opener;
     return opener;
 }
+std::function<void()>& AccumulatedRewardRefresher() {
+    static std::function<void()> refresher;
+    return refresher;
+}
 }  // namespace
+
+void ScreenLinks::SetAccumulatedRewardRefresher(std::function<void()> refresher) {
+    AccumulatedRewardRefresher() = std::move(refresher);
+}
+
+void ScreenLinks::RefreshAccumulatedReward() {
+    if (const std::function<void()>& refresher = AccumulatedRewardRefresher()) refresher();
+}
 
 void ScreenLinks::SetRouteDetailOpener(RouteOpener opener) { RouteDetailOpener() = std::move(opener); }
 

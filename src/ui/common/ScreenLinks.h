@@ -15,6 +15,14 @@ public:
     static void SetRouteDetailOpener(RouteOpener opener);
     // False, doing nothing, while no route screen is registered.
     static bool OpenRouteDetail(int32_t routeType);
+
+    // The main task panel shows the accumulated counter anew while it is open (filled by
+    // the task screens); nothing happens while none is registered.
+    static void SetAccumulatedRewardRefresher(std::function<void()> refresher);
+    static void RefreshAccumulatedReward();
+
+    // The tab the activity centre opens on (set by its openers and its own tab changes).
+    static inline int32_t activityPage = 0;
 };
 
 }  // namespace ui

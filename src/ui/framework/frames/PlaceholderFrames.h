@@ -40,10 +40,6 @@ class EmptyFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class ActivityFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class FreeDiamondFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
@@ -85,10 +81,6 @@ public:
     using PlaceholderFrame::PlaceholderFrame;
 };
 class FlightListFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class TaskRewardFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
@@ -145,10 +137,6 @@ public:
     using PlaceholderFrame::PlaceholderFrame;
 };
 class CompanyLevelFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class RewardClaimFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
