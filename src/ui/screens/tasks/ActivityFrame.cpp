@@ -251,7 +251,8 @@ bool ActivityFrame::SignIn(int32_t m) {
     user.bNewSaveFirstDay = false;
     const int32_t slot = ((key % 7) + 7) % 7;
     user.signinRewardGotStatus[key] = true;
-    const ActivityEntry* entry = EntryOfSlot(signInTable.empty() ? SignInTable() : signInTable, slot);
+    const std::vector<ActivityEntry> table = signInTable.empty() ? SignInTable() : signInTable;
+    const ActivityEntry* entry = EntryOfSlot(table, slot);
     const int32_t kind = entry ? entry->rewardKind : 0;
     const int32_t count = entry ? entry->count : 0;
     if (kind == kMana || kind == kCash) {
