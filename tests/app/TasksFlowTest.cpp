@@ -57,9 +57,14 @@ protected:
             if (row->completed && row->getRewardBtn->ActiveInHierarchy()) return row;
         return nullptr;
     }
+    // A tap on the popup once it takes taps (after two seconds) closes it.
     void ClosePopup() {
-        Frames(130);  // the popup takes taps after two seconds
-        if (Gui().IsFrameOpen(FrameIdTable::PendingClose)) Gui().CloseFrame(FrameIdTable::PendingClose);
+        if (!Gui().IsFrameOpen(FrameIdTable::PendingClose)) return;
+        Frames(130);
+        engine::GameObject* dim = InFrame(FrameIdTable::PendingClose, "Dim");
+        ASSERT_NE(dim, nullptr);
+        MouseClick(*dim, 10);
+        ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::PendingClose); }, 60));
         Frames(10);
     }
 };
@@ -156,6 +161,8 @@ TEST_F(TasksFlowTest, ATaskClaimedADoubledSignInAndALoginDayBySlotZero) {
     EXPECT_EQ(User().loginDayRewardStatus, 1);
     EXPECT_EQ(Saved()->loginDayRewardStatus, 1);
     ClosePopup();
+    if (HasFatalFailure()) return;
+    Frames(30);
     MouseClick(*InFrame(FrameIdTable::Activity, "Close"), 20);
     ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::Activity); }, 60));
 

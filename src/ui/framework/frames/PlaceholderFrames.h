@@ -112,10 +112,6 @@ class PromotionFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class PendingCloseFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class LotteryFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;

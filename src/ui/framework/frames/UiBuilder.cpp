@@ -51,7 +51,7 @@ constexpr Step kBuilding[] = {
     {F::FreeDiamond, "FreeDiamondFrame", &Make<placeholder::FreeDiamondFrame>},
     {F::Dialogue, "DialogueFrame", &Make<placeholder::DialogueFrame>},
     {F::Scenario, "ScenarioFrame", &Make<placeholder::ScenarioFrame>},
-    {F::PendingClose, "PendingCloseFrame", &Make<placeholder::PendingCloseFrame>},
+    {F::PendingClose, "PendingCloseFrame", &Make<PlaceholderFrame>},
     {F::FacilityDetail, "FacilityDetailFrame", &Make<PlaceholderFrame>},
     {F::RouteList, "RouteListFrame", &Make<placeholder::RouteListFrame>},
     {F::RouteDetail, "RouteDetailFrame", &Make<placeholder::RouteDetailFrame>},

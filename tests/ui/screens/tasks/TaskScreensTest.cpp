@@ -31,6 +31,8 @@
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/PlaceholderFrame.h"
+#include "ui/screens/events/EventsRegistration.h"
+#include "ui/screens/events/NewRecipeView.h"
 #include "ui/screens/events/PendingCloseFrame.h"
 #include "ui/screens/tasks/AccumulatedRewardView.h"
 #include "ui/screens/tasks/ActivityFrame.h"
@@ -71,6 +73,7 @@ protected:
         ASSERT_TRUE(texts.LoadJson());
         services::Localization::SetShared(&texts);
         tasks::RegisterTaskScreens();
+        events::RegisterEventScreens();
         gui = std::make_unique<ui::GuiManager>();
         host.gui = gui.get();
         ui::UiServices::SetHost(&host);
@@ -381,6 +384,33 @@ TEST_F(TaskScreensTest, ASlotTicketCostsFiveMana) {
     Step(3);
     EXPECT_EQ(User().mana, 7);
     EXPECT_EQ(User().tigerMachineTickets, tickets + 1);
+}
+
+// ---- the reward popup --------------------------------------------------------------------
+
+TEST_F(TaskScreensTest, ThePopupShowsATilePerRecordAndTakesATapAfterTwoSeconds) {
+    config::UnlockConfig first;
+    first.type = 1;
+    first.count = 3;
+    config::UnlockConfig second;
+    second.id = config::ids::kRewardItemTicket;
+    second.unlockKind = ui::RewardEffects::kItemEntry;
+    second.count = 1;
+    ui::UIUtil::ShowRewardPopup({first, second});
+    Step(3);
+    ASSERT_TRUE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+    auto* view = popup->Root()->GetComponent<events::NewRecipeView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->TileCount(), 2u);
+    EXPECT_EQ(view->caption->GetComponent<engine::Label>()->Text(), texts.GetText(events::NewRecipeView::kSecondCaptionKey));
+    // A tap before two seconds is ignored.
+    Post(events::PendingCloseFrame::kTapToCloseMsg);
+    EXPECT_TRUE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+    Step(130);
+    Post(events::PendingCloseFrame::kTapToCloseMsg);
+    Step(30);
+    EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+    EXPECT_TRUE(popup->entries.empty());
 }
 
 // ---- the tiles ---------------------------------------------------------------------------
