@@ -40,6 +40,7 @@
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
 #include "ui/screens/staff/StaffRegistration.h"
+#include "ui/screens/tasks/TasksRegistration.h"
 
 namespace {
 constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
@@ -156,6 +157,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
             if (hud::MainHudFrame* hudFrame = hud::MainHudFrame::Instance()) hudFrame->ClearFoodRedDot();
         }
     });
+    // The main task panel, the sign-in board and the activity centre.
+    tasks::RegisterTaskScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

@@ -143,7 +143,7 @@ private:
     }
     static bool AtAirport() {
         core::GameWorld* world = core::GameServices::World();
-        ui::GuiManager* gui = ui::GuiManager::Instance();
+        ui::GuiManager* gui = ui::GuiManager::OfUiRoot();
         return world && world->Machine().GetCurrentStateId() == core::StateIds::kScene && !core::StateMachine::isSwitching &&
                gui && gui->IsFrameOpen(ui::FrameIdTable::MainHud) && scene::AirportSceneManager::Instance();
     }
@@ -171,7 +171,7 @@ void BM_KitchenOpenBesideClosed(benchmark::State& state) {
     game.SkipGuides();
     KitchenGame::FourLinesCooking();
     for (auto _ : state) {
-        ui::GuiManager* gui = ui::GuiManager::Instance();
+        ui::GuiManager* gui = ui::GuiManager::OfUiRoot();
         gui->OpenFrame(ui::FrameIdTable::Food);
         for (int i = 0; i < 10; ++i) game.Step();
         if (kitchen::FoodFrame* frame = kitchen::FoodFrame::Instance(); frame && frame->View()) frame->View()->ChangePage(std::getenv("KITCHEN_BENCH_PAGE") ? std::atoi(std::getenv("KITCHEN_BENCH_PAGE")) : 1);

@@ -106,6 +106,7 @@ struct DiamondChangeReason {
     static constexpr int LotteryReward = 218;
     static constexpr int SettingsTestGrant = 219;
     static constexpr int DebugPanelGrant = 220;
+    static constexpr int SignInReward = 221;
 };
 
 // Coin income; each code decides the line of the daily finance report.
@@ -125,6 +126,7 @@ struct CoinIncomeReason {
     static constexpr int RouteIncomeSum = 325;
     static constexpr int CoinShop = 326;
     static constexpr int DebugPanelGrant = 329;
+    static constexpr int SignIn = 330;
 };
 
 // Coin spending.

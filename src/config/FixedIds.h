@@ -127,4 +127,11 @@ constexpr int32_t kHelpGuide = 52037;
 // Scripted NPC dialogue of the city board's help.
 constexpr int32_t kCityBoardHelpScenario = 1107;
 
+// Rewards of the sign-in boards: the character of the third login day, and the items of
+// the activity centre's sign-in week and lottery wheel.
+constexpr int32_t kLoginDayCharacter = 112037;
+constexpr int32_t kRewardItemBoxSmall = 114003;
+constexpr int32_t kRewardItemBoxLarge = 114005;
+constexpr int32_t kRewardItemTicket = 117001;
+
 }  // namespace config::ids

@@ -20,6 +20,7 @@
 #include "services/saves/SaveFiles.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/dialogs/AdvertOfferDialog.h"
 #include "ui/framework/frames/FrameIdTable.h"
@@ -144,6 +145,8 @@ void GameCompanyUi::ShowGetRewardVfx(int32_t kind, int32_t amount) {
 }
 
 void GameCompanyUi::ShowUnlockNotification(int32_t kind, int32_t count) { ui::UIUtil::ShowUnlockNotification(kind, count); }
+
+void GameCompanyUi::RefreshAccumulatedTaskReward() { ui::ScreenLinks::RefreshAccumulatedReward(); }
 
 void GameCompanyUi::ShowNpcDialog(std::string_view text, std::function<void()> confirm) {
     ui::UIUtil::ShowNPCDialog(text, kNoticeSpeaker, std::move(confirm), 0, true);

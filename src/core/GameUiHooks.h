@@ -46,6 +46,8 @@ public:
     // From the screen centre to the kind's counter.
     void ShowGetRewardVfx(int32_t kind, int32_t amount) override;
     void ShowUnlockNotification(int32_t kind, int32_t count) override;
+    // The main task panel, while open, shows the accumulated counter anew.
+    void RefreshAccumulatedTaskReward() override;
     void ShowNpcDialog(std::string_view text, std::function<void()> confirm) override;
     void PostGuiMessage(std::string_view name) override;
     // The offers open their advert-offer dialogs.

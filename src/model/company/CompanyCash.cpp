@@ -175,6 +175,14 @@ void CompanyController::AddDiamonds(int32_t delta, int32_t /*reason*/) {
     StoreMana(SaturatingAdd(user_->mana, delta));
 }
 
+void CompanyController::GrantDiamonds(int32_t amount, int32_t reason) {
+    if (amount < 0) {
+        CompanyServices::Ui().ShowToast(Text(companykeys::kNegativeAmountToast));
+        return;
+    }
+    AddDiamonds(amount, reason);
+}
+
 void CompanyController::StoreMana(int32_t mana) {
     user_->mana = mana;
     RefreshResourceBarIfOnMap();

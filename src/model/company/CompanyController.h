@@ -200,6 +200,9 @@ public:
     void SpendDiamonds(int32_t amount);
     void TakeDiamondsLocally(int32_t amount);
     void AddDiamonds(int32_t delta, int32_t reason);
+    // A grant of diamonds the server books (sign-in days and other rewards): stored at
+    // once, as the game's diamond changes are; a negative amount is refused with a toast.
+    void GrantDiamonds(int32_t amount, int32_t reason);
     // Store a new balance: refresh the resource bar, raise dataChanged, save.
     void StoreMana(int32_t mana);
     void StoreCash(int64_t cash);
@@ -309,6 +312,10 @@ public:
     // Raises the sub-level of the city item at map `position`; a sub-level of 3 is final.
     bool UpgradeCityItemSubLevel(PBRoute& route, int32_t kind, int32_t itemLevel, int32_t subLevel, int32_t position);
     bool UpgradeObjectChild(PBContainerObject& object, int32_t childType, int32_t level);
+    // The placed object of the type at the highest level goes one level up, paid in cash:
+    // null, changing nothing, when there is none, it is at the top level or the cash is
+    // short (the shortage offer is shown then).
+    PBContainerObject* UpgradeObjectLevel(int32_t objectType);
     // floor(1.1^index x price): the price of a city item on the route at that position
     // of the company's route list.
     static int32_t CityItemPrice(int32_t routeIndex, int32_t basePrice);

@@ -143,4 +143,19 @@ bool CompanyController::UpgradeObjectChild(PBContainerObject& object, int32_t ch
     return true;
 }
 
+PBContainerObject* CompanyController::UpgradeObjectLevel(int32_t objectType) {
+    auto placed = Company().allObjects.find(objectType);
+    if (placed == Company().allObjects.end()) return nullptr;
+    PBContainerObject* highest = nullptr;
+    for (const auto& object : placed->second)
+        if (object && (!highest || object->level > highest->level)) highest = object.get();
+    if (!highest) return nullptr;
+    const config::ObjectLevelConfig* next = config::ConfigDatabase::Shared().GetObjectLevel(objectType, highest->level + 1);
+    if (next == nullptr || !CanAfford(next->upgradeCost)) return nullptr;
+    SpendCash(next->upgradeCost, config::CoinSpendReason::Building, false);
+    highest->level = next->level;
+    RefreshResourceBarIfOnMap();
+    return highest;
+}
+
 }  // namespace model

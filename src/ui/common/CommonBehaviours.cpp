@@ -26,6 +26,7 @@
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
 #include "ui/common/items/FoodItems.h"
+#include "ui/common/items/LoginDayRewardItem.h"
 #include "ui/common/items/MailListItem.h"
 #include "ui/common/items/PairGameIcon.h"
 #include "ui/common/items/PriceInfo.h"
@@ -35,8 +36,10 @@
 #include "ui/common/items/RouteListItem.h"
 #include "ui/common/items/RouteServiceItem.h"
 #include "ui/common/items/SideMessageLabel.h"
+#include "ui/common/items/SignInDayItem.h"
 #include "ui/common/items/SkillItem.h"
 #include "ui/common/items/StaffCard.h"
+#include "ui/common/items/TaskItem.h"
 #include "ui/common/items/UnlockRewardItem.h"
 #include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/CountingLabels.h"
@@ -110,6 +113,9 @@ void RegisterCommonUiBehaviours() {
     Add<UnlockRewardItem>();
     Add<PairGameIcon>();
     Add<CrewPairPanel>();
+    Add<TaskItem>();
+    Add<SignInDayItem>();
+    Add<LoginDayRewardItem>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<ClickSound>();

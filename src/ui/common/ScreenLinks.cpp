@@ -17,6 +17,10 @@ std::function<void()>& AfterKitchen() {
     static std::function<void()> after;
     return after;
 }
+std::function<void()>& AccumulatedRewardRefresher() {
+    static std::function<void()> refresher;
+    return refresher;
+}
 }  // namespace
 
 void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
@@ -30,6 +34,14 @@ void ScreenLinks::RefreshKitchenLines() {
 void ScreenLinks::SetAfterKitchenClosed(std::function<void()> after) { AfterKitchen() = std::move(after); }
 void ScreenLinks::AfterKitchenClosed() {
     if (AfterKitchen()) AfterKitchen()();
+}
+
+void ScreenLinks::SetAccumulatedRewardRefresher(std::function<void()> refresher) {
+    AccumulatedRewardRefresher() = std::move(refresher);
+}
+
+void ScreenLinks::RefreshAccumulatedReward() {
+    if (const std::function<void()>& refresher = AccumulatedRewardRefresher()) refresher();
 }
 
 void ScreenLinks::SetRouteDetailOpener(RouteOpener opener) { RouteDetailOpener() = std::move(opener); }

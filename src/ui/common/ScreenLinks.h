@@ -32,6 +32,14 @@ public:
     // beneath it: the route detail's food slots, else the HUD's food badge).
     static void SetAfterKitchenClosed(std::function<void()> after);
     static void AfterKitchenClosed();
+
+    // The main task panel shows the accumulated counter anew while it is open (filled by
+    // the task screens); nothing happens while none is registered.
+    static void SetAccumulatedRewardRefresher(std::function<void()> refresher);
+    static void RefreshAccumulatedReward();
+
+    // The tab the activity centre opens on (set by its openers and its own tab changes).
+    static inline int32_t activityPage = 0;
 };
 
 }  // namespace ui

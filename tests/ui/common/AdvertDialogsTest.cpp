@@ -259,7 +259,7 @@ TEST_F(OfflineDialogTest, AShowDuringAGuideStepIsDroppedWithoutALogLineAndAClosi
 TEST_F(OfflineDialogTest, ACloseWithNoDialogStillChecksTheLevelAndOpensADueSignInReward) {
     AllowLevelUp();
     ui::GuiManager gui;
-    gui.AddFrame(std::make_unique<ui::placeholder::RewardClaimFrame>(ui::FrameIdTable::RewardClaim));
+    gui.AddFrame(std::make_unique<ui::PlaceholderFrame>(ui::FrameIdTable::RewardClaim));
     host.gui = &gui;
     const int32_t level = Company().currentLevel;
     UIUtil::CloseOfflineBenefitsDialog();  // nothing due yet

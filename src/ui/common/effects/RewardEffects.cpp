@@ -276,6 +276,18 @@ void RewardEffects::ShowUnlockNotification(int32_t type, int32_t count) {
     record.type = type;
     record.name = services::Localization::Shared().GetText(kUnlockCaptionKey);
     record.count = count;
+    ShowRewardPopup({std::move(record)});
+}
+
+void RewardEffects::ShowItemReward(int32_t itemId, int32_t count) {
+    config::UnlockConfig record;
+    record.id = itemId;
+    record.unlockKind = kItemEntry;
+    record.count = count;
+    ShowRewardPopup({std::move(record)});
+}
+
+void RewardEffects::ShowRewardPopup(std::vector<config::UnlockConfig> records) {
     GuiManager* gui = UiServices::Host().Gui();
     UnlockNotificationList* list =
         gui ? dynamic_cast<UnlockNotificationList*>(gui->GetFrame(FrameIdTable::PendingClose)) : nullptr;
@@ -283,8 +295,7 @@ void RewardEffects::ShowUnlockNotification(int32_t type, int32_t count) {
         engine::Log::Warning("Unlock notification: the notification frame is not built");
         return;
     }
-    list->Entries().clear();
-    list->Entries().push_back(std::move(record));
+    list->Entries() = std::move(records);
     gui->OpenFrame(FrameIdTable::PendingClose);
 }
 

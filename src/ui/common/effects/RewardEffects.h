@@ -102,6 +102,11 @@ public:
     // The notification frame shows one record of this kind and amount (a second call
     // before it closes replaces it).
     static void ShowUnlockNotification(int32_t type, int32_t count);
+    // The notification frame shows these records instead of what it held, and opens.
+    static void ShowRewardPopup(std::vector<config::UnlockConfig> records);
+    // One item of the item table, `count` of it (a record of kind kItemEntry).
+    static void ShowItemReward(int32_t itemId, int32_t count);
+    static constexpr int32_t kItemEntry = 1;
     // The pattern icon flies from a plate to the pattern bar; onArrived gets idx.
     static void ShowMathcedPatternVfx(int32_t type, int32_t idx, engine::Vec3 fromPos, engine::Camera* plateCamera,
                                       std::function<void(int32_t)> onArrived = {});

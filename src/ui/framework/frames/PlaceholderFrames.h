@@ -40,10 +40,6 @@ class EmptyFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class ActivityFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class FreeDiamondFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
@@ -80,10 +76,6 @@ class FlightListFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class TaskRewardFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class CityBoardFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
@@ -112,10 +104,6 @@ class PromotionFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class PendingCloseFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class LotteryFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
@@ -137,10 +125,6 @@ public:
     using PlaceholderFrame::PlaceholderFrame;
 };
 class CompanyLevelFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class RewardClaimFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };

@@ -1,1 +1,53 @@
 #include "ui/screens/events/PendingCloseFrame.h"
+
+#include "engine/scene/Time.h"
+#include "services/util/TextUtil.h"
+#include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/GuiMessage.h"
+#include "ui/framework/frames/GuiMessageDispatcher.h"
+
+namespace events {
+
+PendingCloseFrame::PendingCloseFrame(int32_t id) : UiFrame(id) {
+    resBarMode = ui::ResBarMode::eNotNeed;
+    displayMode = ui::FrameDisplayMode::window;
+}
+
+void PendingCloseFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
+    UiFrame::RegisterHandlers(dispatcher);
+    if (dispatcher)
+        dispatcher->RegisterHandler(services::TextUtil::HashName(kTapToCloseMsg),
+                                    ui::GUIMsgHandler::Bind(this, &PendingCloseFrame::TapToCloseMsg));
+}
+
+void PendingCloseFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
+    UiFrame::UnRegisterHandlers(dispatcher);
+    if (dispatcher)
+        dispatcher->UnregisterHandler(services::TextUtil::HashName(kTapToCloseMsg),
+                                      ui::GUIMsgHandler::Bind(this, &PendingCloseFrame::TapToCloseMsg));
+}
+
+void PendingCloseFrame::Active() {
+    openSeconds = 0;
+    UiFrame::Active();
+}
+
+void PendingCloseFrame::DeActive() {
+    UiFrame::DeActive();
+    entries.clear();
+    notifyAfterClose = false;
+}
+
+void PendingCloseFrame::Update() {
+    if (isActive) openSeconds += engine::Time::unscaledDeltaTime;
+}
+
+bool PendingCloseFrame::TapToClose() {
+    if (!isActive || openSeconds < kTapAfterSeconds) return false;
+    if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
+    return true;
+}
+
+void PendingCloseFrame::TapToCloseMsg(const ui::GuiMessage&) { TapToClose(); }
+
+}  // namespace events

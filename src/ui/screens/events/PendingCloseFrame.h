@@ -1,24 +1,44 @@
 #pragma once
-// The new-item notification frame: the records of the items the player has just gained
-// (training books, drinks, dice, time cards), filled by UIUtil::ShowUnlockNotification
-// before it opens the frame. Until its own view exists it shows the stand-in window.
+// The reward popup (frame 64): the records of what the player has just gained or
+// unlocked, filled by UIUtil::ShowUnlockNotification, ShowItemReward or ShowRewardPopup
+// before it opens. It shows one tile per record and closes on a tap once it has been open
+// for two seconds. Closing forgets the records.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "config/WorldRecords.h"
 #include "ui/common/effects/RewardEffects.h"
-#include "ui/framework/frames/PlaceholderFrame.h"
+#include "ui/framework/frames/UiFrame.h"
 
 namespace events {
 
-class PendingCloseFrame final : public ui::PlaceholderFrame, public ui::UnlockNotificationList {
+class PendingCloseFrame final : public ui::UiFrame, public ui::UnlockNotificationList {
 public:
-    using ui::PlaceholderFrame::PlaceholderFrame;
+    static constexpr std::string_view kTapToCloseMsg = "TapToCloseMsg";
+    static constexpr float kTapAfterSeconds = 2.0f;
+
+    explicit PendingCloseFrame(int32_t frameId);
 
     std::vector<config::UnlockConfig> entries;
+    // Nothing in the game asks for these yet; they stay false.
+    bool notifyAfterClose = false;
+    bool flyOnClose = false;
+    float openSeconds = 0;
 
     std::vector<config::UnlockConfig>& Entries() override { return entries; }
+
+    void Active() override;
+    void DeActive() override;
+    void Update() override;
+    void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
+    void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
+    // Closes the popup when it has been open long enough; false when the tap is ignored.
+    bool TapToClose();
+
+private:
+    void TapToCloseMsg(const ui::GuiMessage& message);
 };
 
 }  // namespace events

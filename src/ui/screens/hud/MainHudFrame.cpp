@@ -20,6 +20,7 @@
 #include "services/localization/Localization.h"
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/util/UiFormat.h"
@@ -351,6 +352,7 @@ void MainHudFrame::ClickActivityMsg(const ui::GuiMessage&) {
     const bool rewardWaiting = controller && controller->HasSignInRewardToClaim();
     const bool lottery = !rewardWaiting && user->bLottery && user->lotteryTimes < ids::kLotteryTimesPerDay;
     activityStartTab = lottery ? ids::kLotteryTab : 0;
+    ui::ScreenLinks::activityPage = activityStartTab;
     Open(FrameIdTable::Activity);
 }
 
