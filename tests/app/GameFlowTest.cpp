@@ -16,6 +16,7 @@
 #include "core/QueuedDialogs.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "model/ModelServices.h"
 #include "model/ModelText.h"
@@ -27,8 +28,14 @@
 #include "scene/facilities/Facility.h"
 #include "scene/traffic/PeopleSpawner.h"
 #include "scene/traffic/Vehicles.h"
+#include "engine/base/Files.h"
+#include "model/records/PBViewUser.h"
 #include "services/clock/GameClock.h"
+#include "services/saves/SaveFiles.h"
+#include "services/saves/SaveFormat.h"
+#include "services/saves/SavePaths.h"
 #include "support/WholeGame.h"
+#include "ui/common/dialogs/DialogueView.h"
 #include "ui/common/widgets/MessageFeed.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -75,6 +82,11 @@ protected:
     void FollowTheGuidesWithTheMouse() {
         for (int guard = 0; guard < 30 && Guides().IsGuiding(); ++guard) {
             const int step = Guides().CurrentStepIndex();
+            if (Guides().CurrentStep()->passType == core::GuideKinds::kFixedAnchor) {
+                ReadTheGuideLinesWithTheMouse();
+                if (HasFatalFailure()) return;
+                continue;
+            }
             engine::Transform* target = nullptr;
             ASSERT_TRUE(FramesUntil([&] {
                 target = Guides().CurrentStep() ? Guides().CurrentStep()->FindTarget() : nullptr;
@@ -85,6 +97,35 @@ protected:
             ASSERT_TRUE(FramesUntil([&] { return !Guides().IsGuiding() || Guides().CurrentStepIndex() != step; }, 120))
                 << "the click on " << target->gameObject().Name() << " did not end step " << step + 1;
         }
+    }
+
+    // A step that only talks: the overlay is up, types its lines, and each click on the
+    // dark mask first shows the whole line, then the next one; the click after the last
+    // line ends the step. The step never passes by itself.
+    void ReadTheGuideLinesWithTheMouse() {
+        const int step = Guides().CurrentStepIndex();
+        ASSERT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::InfoPopup); }, 60)) << "no overlay for step " << step + 1;
+        engine::GameObject* overlay = Gui().GetFrame(FrameIdTable::InfoPopup)->Root();
+        ASSERT_NE(overlay, nullptr);
+        engine::GameObject* mask = overlay->FindChild(ui::DialogueView::kMaskPath);
+        engine::GameObject* text = overlay->FindChild(ui::DialogueView::kLowerTextPath);
+        ASSERT_NE(mask, nullptr);
+        ASSERT_NE(text, nullptr);
+        Frames(2);
+        ASSERT_TRUE(text->ActiveInHierarchy());
+        const std::string typing = text->GetComponent<engine::Label>()->Text();
+        Frames(60);
+        const std::string typed = text->GetComponent<engine::Label>()->Text();
+        EXPECT_LT(typing.size(), typed.size()) << "the first line is typed letter by letter";
+        EXPECT_EQ(Guides().CurrentStepIndex(), step) << "the talking step waits for the player";
+        int clicks = 0;
+        for (; clicks < 20 && Guides().IsGuiding() && Guides().CurrentStepIndex() == step; ++clicks) {
+            MouseClick(*mask);
+            Frames(30);
+        }
+        EXPECT_TRUE(!Guides().IsGuiding() || Guides().CurrentStepIndex() != step) << "the lines did not end step " << step + 1;
+        EXPECT_GE(clicks, 2) << "every line waits for a click";
+        guideLinesRead_ += clicks;
     }
 
     // The game time in minutes since the game began.
@@ -134,6 +175,7 @@ protected:
     }
 
     int linesClosed_ = 0;
+    int guideLinesRead_ = 0;
 };
 
 // The player's way: from the HUD to the route list and the first route, a flight added
@@ -246,7 +288,16 @@ TEST_F(GameFlowTest, ANewPlayerFollowsTheTutorialWithTheMouse) {
     BootToTheAirport(false);
     FollowTheGuidesWithTheMouse();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(guideLinesRead_, 0) << "the welcome was read on the overlay, not passed";
     EXPECT_TRUE(Guides().IsGuideDone(kTutorialGuide));
+    EXPECT_TRUE(model::ModelServices::User()->NBGStatusDic.at(kTutorialGuide));
+    // Saved in slot 0, and the game runs again.
+    ASSERT_TRUE(services::SaveFiles::Flush());
+    const auto saved = services::DecodeUser(
+        engine::Files::ReadBytes(services::SavePaths::UserFile(0)).value_or(std::vector<uint8_t>{}));
+    ASSERT_EQ(saved.status, services::DecodeStatus::Decoded);
+    EXPECT_TRUE(saved.record->NBGStatusDic.contains(kTutorialGuide) && saved.record->NBGStatusDic.at(kTutorialGuide));
+    EXPECT_FALSE(core::GameServices::Timer().IsPaused());
     model::PBRoute* route = FirstRoute();
     ASSERT_NE(route, nullptr);
     EXPECT_TRUE(route->flights[0]->bActivated);

@@ -37,6 +37,7 @@
 #include "ui/common/items/UnlockRewardItem.h"
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
+#include "ui/common/dialogs/DialogueView.h"
 #include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/common/widgets/MessageFeed.h"
@@ -56,6 +57,7 @@ void RegisterCommonUiBehaviours() {
     done = true;
     engine::RegisterUiBehaviours();
     Add<CommonDialog>();
+    Add<DialogueView>();
     Add<ConfirmDialog>();
     Add<ToastView>();
     Add<CompleteToastView>();
