@@ -119,6 +119,11 @@ TEST_F(AirportTextsScreenshotTest, AfterTheTutorialsOnTheOffButtonsOfTheFlightPl
     bool pressedOn = false;
     for (int guard = 0; guard < 30 && Guides().IsGuiding() && !pressedOn; ++guard) {
         const int step = Guides().CurrentStepIndex();
+        if (Guides().CurrentStep()->passType == core::GuideKinds::kFixedAnchor) {
+            ReadTheGuideLinesWithTheMouse();
+            ASSERT_FALSE(HasFatalFailure());
+            continue;
+        }
         engine::Transform* target = nullptr;
         ASSERT_TRUE(FramesUntil([&] {
             target = Guides().CurrentStep() ? Guides().CurrentStep()->FindTarget() : nullptr;
@@ -129,6 +134,10 @@ TEST_F(AirportTextsScreenshotTest, AfterTheTutorialsOnTheOffButtonsOfTheFlightPl
         ASSERT_TRUE(FramesUntil([&] { return !Guides().IsGuiding() || Guides().CurrentStepIndex() != step; }, 120));
     }
     ASSERT_TRUE(pressedOn);
+    // The next step's overlay dims the plan around its confirm button; it is put away so
+    // that the buttons show their own colours.
+    Guides().guideEnabled = false;
+    Gui().CloseFrame(FrameIdTable::InfoPopup);
     engine::RawInput::Instance().OnMouseMove({5, 5});  // the pointer leaves the buttons
     Frames(30);
     engine::Image image = Screenshot("flight_plan_after_on");

@@ -92,40 +92,24 @@ protected:
                 target = Guides().CurrentStep() ? Guides().CurrentStep()->FindTarget() : nullptr;
                 return target && target->gameObject().ActiveInHierarchy();
             }, 10 * 60)) << "step " << step + 1 << " has no target to click: " << Guides().CurrentStep()->nameTarget1;
-            if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) MouseClick(*InFrame(FrameIdTable::Dialogue, "Close"));
+            if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) ReadTheNpcBoxWithTheMouse();
             MouseClick(target->gameObject());
             ASSERT_TRUE(FramesUntil([&] { return !Guides().IsGuiding() || Guides().CurrentStepIndex() != step; }, 120))
                 << "the click on " << target->gameObject().Name() << " did not end step " << step + 1;
         }
     }
 
-    // A step that only talks: the overlay is up, types its lines, and each click on the
-    // dark mask first shows the whole line, then the next one; the click after the last
-    // line ends the step. The step never passes by itself.
-    void ReadTheGuideLinesWithTheMouse() {
-        const int step = Guides().CurrentStepIndex();
-        ASSERT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::InfoPopup); }, 60)) << "no overlay for step " << step + 1;
-        engine::GameObject* overlay = Gui().GetFrame(FrameIdTable::InfoPopup)->Root();
-        ASSERT_NE(overlay, nullptr);
-        engine::GameObject* mask = overlay->FindChild(ui::DialogueView::kMaskPath);
-        engine::GameObject* text = overlay->FindChild(ui::DialogueView::kLowerTextPath);
-        ASSERT_NE(mask, nullptr);
-        ASSERT_NE(text, nullptr);
-        Frames(2);
-        ASSERT_TRUE(text->ActiveInHierarchy());
-        const std::string typing = text->GetComponent<engine::Label>()->Text();
-        Frames(60);
-        const std::string typed = text->GetComponent<engine::Label>()->Text();
-        EXPECT_LT(typing.size(), typed.size()) << "the first line is typed letter by letter";
-        EXPECT_EQ(Guides().CurrentStepIndex(), step) << "the talking step waits for the player";
-        int clicks = 0;
-        for (; clicks < 20 && Guides().IsGuiding() && Guides().CurrentStepIndex() == step; ++clicks) {
-            MouseClick(*mask);
-            Frames(30);
+    // The NPC box is read a click at a time (the first click on a line being typed shows
+    // it whole) until it closes.
+    void ReadTheNpcBoxWithTheMouse() {
+        for (int clicks = 0; clicks < 20 && Gui().IsFrameOpen(FrameIdTable::Dialogue); ++clicks) {
+            engine::GameObject* box = InFrame(FrameIdTable::Dialogue, "Box");
+            ASSERT_NE(box, nullptr);
+            MouseClick(*box);
+            Frames(20);
         }
-        EXPECT_TRUE(!Guides().IsGuiding() || Guides().CurrentStepIndex() != step) << "the lines did not end step " << step + 1;
-        EXPECT_GE(clicks, 2) << "every line waits for a click";
-        guideLinesRead_ += clicks;
+        ASSERT_FALSE(Gui().IsFrameOpen(FrameIdTable::Dialogue)) << "the NPC box did not close";
+        ++npcBoxesRead_;
     }
 
     // The game time in minutes since the game began.
@@ -139,9 +123,9 @@ protected:
     // game runs.
     void PlayAGameMinute() {
         if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) {
-            if (engine::GameObject* close = InFrame(FrameIdTable::Dialogue, "Close"); close && close->ActiveInHierarchy()) {
+            if (engine::GameObject* box = InFrame(FrameIdTable::Dialogue, "Box"); box && box->ActiveInHierarchy()) {
                 if (linesClosed_++ == 0) Screenshot("flow_window_first_line");
-                MouseClick(*close);
+                ReadTheNpcBoxWithTheMouse();
                 return;
             }
         }
@@ -175,7 +159,7 @@ protected:
     }
 
     int linesClosed_ = 0;
-    int guideLinesRead_ = 0;
+    int npcBoxesRead_ = 0;
 };
 
 // The player's way: from the HUD to the route list and the first route, a flight added
@@ -213,15 +197,15 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
     Frames(4 * 60);
     Tap(FrameIdTable::RouteDetail, "Hire");
     ASSERT_NE(route->pilot, nullptr);
-    // The new pilot greets the player; the conversation is closed.
+    // The new pilot greets the player in the NPC box; the greeting is read to its end.
     ASSERT_TRUE(Gui().IsFrameOpen(FrameIdTable::Dialogue));
-    Tap(FrameIdTable::Dialogue, "Close");
+    ReadTheNpcBoxWithTheMouse();
     Tap(FrameIdTable::RouteDetail, "Child4");
     Tap(FrameIdTable::RouteDetail, "Recruit");
     Frames(4 * 60);
     Tap(FrameIdTable::RouteDetail, "Hire");
     ASSERT_NE(route->hostress, nullptr);
-    Tap(FrameIdTable::Dialogue, "Close");
+    ReadTheNpcBoxWithTheMouse();
     EXPECT_EQ(route->pilot->routeId, kFirstRoute);
     EXPECT_EQ(route->hostress->routeId, kFirstRoute);
     Screenshot("flow_route_detail");
@@ -288,7 +272,8 @@ TEST_F(GameFlowTest, ANewPlayerFollowsTheTutorialWithTheMouse) {
     BootToTheAirport(false);
     FollowTheGuidesWithTheMouse();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_GT(guideLinesRead_, 0) << "the welcome was read on the overlay, not passed";
+    EXPECT_GT(guideLinesRead, 0) << "the welcome was read on the overlay, not passed";
+    EXPECT_GE(npcBoxesRead_, 2) << "the new pilot and attendant greet the player in the NPC box";
     EXPECT_TRUE(Guides().IsGuideDone(kTutorialGuide));
     EXPECT_TRUE(model::ModelServices::User()->NBGStatusDic.at(kTutorialGuide));
     // Saved in slot 0, and the game runs again.

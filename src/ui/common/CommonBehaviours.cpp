@@ -38,6 +38,7 @@
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/dialogs/DialogueView.h"
+#include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/common/widgets/MessageFeed.h"
@@ -58,6 +59,7 @@ void RegisterCommonUiBehaviours() {
     engine::RegisterUiBehaviours();
     Add<CommonDialog>();
     Add<DialogueView>();
+    Add<SimpleDialogueView>();
     Add<ConfirmDialog>();
     Add<ToastView>();
     Add<CompleteToastView>();

@@ -57,12 +57,16 @@ protected:
         engine::GameObject* message = frame->Root() ? frame->Root()->FindChild(ui::DialogueFrame::kMessagePath) : nullptr;
         return message ? message->GetComponent<engine::Label>()->Text() : "<no message label>";
     }
-    // The player's click on the window's close button.
+    // The player's click on the box, once its line is typed out.
     void ClickClose() {
-        engine::GameObject* close = frame->Root() ? frame->Root()->FindChild("Window/Close") : nullptr;
-        ASSERT_NE(close, nullptr);
-        ASSERT_TRUE(close->ActiveInHierarchy());
-        engine::UiEventSystem::Click(close);
+        Steps(60);
+        ClickBox();
+    }
+    void ClickBox() {
+        engine::GameObject* box = frame->Root() ? frame->Root()->FindChild(ui::DialogueFrame::kClickPath) : nullptr;
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->ActiveInHierarchy());
+        engine::UiEventSystem::Click(box);
         Steps(2);
     }
 
@@ -74,7 +78,7 @@ protected:
 TEST_F(DialogueFrameTest, ClosingALineRunsWhatWaitsForItOnceAndClosesTheBox) {
     int done = 0;
     ui::UIUtil::ShowNPCDialog("Have a seat!", 3, [&] { ++done; }, 0, false);
-    Steps(2);
+    Steps(60);
     ASSERT_TRUE(Open());
     EXPECT_EQ(Shown(), "Have a seat!");
     EXPECT_EQ(done, 0);
@@ -101,6 +105,7 @@ TEST_F(DialogueFrameTest, ALineThatStartsTheNextKeepsTheBoxOpenForIt) {
     ClickClose();
     EXPECT_EQ(order, "1");
     ASSERT_TRUE(Open());
+    Steps(60);
     EXPECT_EQ(Shown(), "Second");
     ClickClose();
     EXPECT_EQ(order, "12");
