@@ -150,7 +150,8 @@ protected:
     // A step that only talks: the overlay is up, types its lines, and each click on the
     // dark mask first shows the whole line, then the next one; the click after the last
     // line ends the step. The step never passes by itself.
-    void ReadTheGuideLinesWithTheMouse() {
+    // `justShown`: the step has only begun, so its first line is still being typed.
+    void ReadTheGuideLinesWithTheMouse(bool justShown = true) {
         const int step = Guides().CurrentStepIndex();
         ASSERT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(ui::FrameIdTable::InfoPopup); }, 60)) << "no overlay for step " << step + 1;
         engine::GameObject* overlay = Gui().GetFrame(ui::FrameIdTable::InfoPopup)->Root();
@@ -164,7 +165,9 @@ protected:
         const std::string typing = text->GetComponent<engine::Label>()->Text();
         Frames(60);
         const std::string typed = text->GetComponent<engine::Label>()->Text();
-        EXPECT_LT(typing.size(), typed.size()) << "the first line is typed letter by letter";
+        if (justShown) {
+            EXPECT_LT(typing.size(), typed.size()) << "the first line is typed letter by letter";
+        }
         EXPECT_EQ(Guides().CurrentStepIndex(), step) << "the talking step waits for the player";
         int clicks = 0;
         for (; clicks < 20 && Guides().IsGuiding() && Guides().CurrentStepIndex() == step; ++clicks) {

@@ -59,7 +59,11 @@ void TextureWidget::OnDraw(UiDrawContext& c) {
                         (y1 - y0) * local.height};
         const Rect uv{uvRect_.x + x0 * uvRect_.width, uvRect_.y + (1 - y1) * uvRect_.height, (x1 - x0) * uvRect_.width,
                       (y1 - y0) * uvRect_.height};
-        const Rect src{uv.x * size.x, uv.y * size.y, uv.width * size.x, uv.height * size.y};
+        // The source is read in whole texels: a thin part of a small image still takes
+        // one, or the backend would draw nothing for it.
+        Rect src{uv.x * size.x, uv.y * size.y, std::max(uv.width * size.x, 1.0f), std::max(uv.height * size.y, 1.0f)};
+        src.x = std::min(src.x, size.x - src.width);
+        src.y = std::min(src.y, size.y - src.height);
         ui_draw::TexturedQuad(c, part, tex, size, src, col);
     };
     const float cx0 = clipRect_.x, cy0 = clipRect_.y;
