@@ -183,8 +183,8 @@ TEST_F(AirportTextsScreenshotTest, TheGuideOverlayLightsOnlyItsTargetAndTheNpcBo
     Frames(60);  // the spotlight flies onto the button
     engine::Image spotlight = Screenshot("guide_overlay_on_hud_button");
     const engine::Rect fold = ScreenRect(*AimedWidget(*InFrame(FrameIdTable::MainHud, "Fold")));
-    const float area = fold.width * fold.height;
-    EXPECT_LT(Count(spotlight, fold.x + 2, fold.y + 2, fold.XMax() - 2, fold.YMax() - 2, dim), area / 4)
+    // The hole's margin beside the button shows the bar's own green, undimmed.
+    EXPECT_LT(Count(spotlight, fold.x - 6, fold.y, fold.x - 1, fold.YMax(), dim), fold.height / 2)
         << "the button shows through the hole";
     EXPECT_GT(Count(spotlight, 10, 600, 110, 700, dim), 9000) << "the rest stays dimmed";
     // Beside the hole, past its margin, the mask again.

@@ -88,9 +88,10 @@ void SimpleDialogueView::StartDialog(const DialogueLines& lines) {
 }
 
 bool SimpleDialogueView::TextDone() {
-    const engine::Label* label = dialogLabel_.Get();
+    // The typewriter writes into the label as it types, so it is the line it was given
+    // (not what the label shows yet) that tells an empty line.
     TypewriterLabel* typer = dialogTyper_.Get();
-    return !label || label->Text().empty() || !typer || typer->IsFinished();
+    return !typer || typer->FullText().empty() || typer->IsFinished();
 }
 
 void SimpleDialogueView::SpeedUpDialog() {
