@@ -27,6 +27,7 @@
 #include "services/util/StateIds.h"
 #include "ui/common/ScreenLinks.h"
 #include "ui/common/dialogs/DialogueFrame.h"
+#include "ui/common/dialogs/InfoPopupFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/city/CityRegistration.h"
@@ -161,6 +162,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     tasks::RegisterTaskScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
+    // The tutorial guide's overlay.
+    ui::InfoPopupFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
     static GameSessionHost sessionHost;
     net::CompanySessionReplies::Install(sessionHost);

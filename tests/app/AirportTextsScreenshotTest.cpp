@@ -13,6 +13,7 @@
 #include "scene/AirportSceneManager.h"
 #include "scene/facilities/Facility.h"
 #include "support/WholeGame.h"
+#include "ui/common/dialogs/BusyOverlay.h"
 #include "ui/common/dialogs/Toasts.h"
 
 namespace {
@@ -119,6 +120,11 @@ TEST_F(AirportTextsScreenshotTest, AfterTheTutorialsOnTheOffButtonsOfTheFlightPl
     bool pressedOn = false;
     for (int guard = 0; guard < 30 && Guides().IsGuiding() && !pressedOn; ++guard) {
         const int step = Guides().CurrentStepIndex();
+        if (Guides().CurrentStep()->passType == core::GuideKinds::kFixedAnchor) {
+            ReadTheGuideLinesWithTheMouse();
+            ASSERT_FALSE(HasFatalFailure());
+            continue;
+        }
         engine::Transform* target = nullptr;
         ASSERT_TRUE(FramesUntil([&] {
             target = Guides().CurrentStep() ? Guides().CurrentStep()->FindTarget() : nullptr;
@@ -129,6 +135,10 @@ TEST_F(AirportTextsScreenshotTest, AfterTheTutorialsOnTheOffButtonsOfTheFlightPl
         ASSERT_TRUE(FramesUntil([&] { return !Guides().IsGuiding() || Guides().CurrentStepIndex() != step; }, 120));
     }
     ASSERT_TRUE(pressedOn);
+    // The next step's overlay dims the plan around its confirm button; it is put away so
+    // that the buttons show their own colours.
+    Guides().guideEnabled = false;
+    Gui().CloseFrame(FrameIdTable::InfoPopup);
     engine::RawInput::Instance().OnMouseMove({5, 5});  // the pointer leaves the buttons
     Frames(30);
     engine::Image image = Screenshot("flight_plan_after_on");
@@ -146,6 +156,58 @@ TEST_F(AirportTextsScreenshotTest, AfterTheTutorialsOnTheOffButtonsOfTheFlightPl
         EXPECT_GT(coloured, static_cast<int>(r.width * r.height / 2)) << "white on white";
         EXPECT_GT(caption, 10);
     }
+}
+
+// A new game's tutorial on screen: the welcome typed in the overlay's box over the dimmed
+// airport, then the overlay's spotlight on the HUD button the next step asks for, and an
+// NPC box with its speaker's portrait beside the line.
+TEST_F(AirportTextsScreenshotTest, TheGuideOverlayLightsOnlyItsTargetAndTheNpcBoxShowsItsSpeaker) {
+    BootToTheAirport(false);
+    auto dim = [](Rgba8 p) { return p.r < 90 && p.g < 90 && p.b < 110; };
+    auto light = [](Rgba8 p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    ASSERT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::InfoPopup); }, 120));
+    Frames(90);
+    engine::Image welcome = Screenshot("guide_overlay_welcome");
+    engine::GameObject* overlay = Gui().GetFrame(FrameIdTable::InfoPopup)->Root();
+    ASSERT_NE(overlay, nullptr);
+    const engine::Rect box = ScreenRect(*overlay->FindChild("Dialogue/Down")->GetComponent<engine::Widget>());
+    EXPECT_GT(Count(welcome, box.x + 10, box.y + 10, box.XMax() - 10, box.YMax() - 10, light), box.width * box.height / 2)
+        << "the box is drawn over the mask";
+    EXPECT_GT(Count(welcome, box.x + 20, box.y + 20, box.XMax() - 20, box.YMax() - 20, Ink), 20) << "the line is typed";
+    // The top left corner, far from any target, is under the mask.
+    EXPECT_GT(Count(welcome, 10, 600, 110, 700, dim), 9000);
+
+    ReadTheGuideLinesWithTheMouse(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Guides().CurrentStep()->nameTarget1, "Fold");
+    Frames(60);  // the spotlight flies onto the button
+    engine::Image spotlight = Screenshot("guide_overlay_on_hud_button");
+    const engine::Rect fold = ScreenRect(*AimedWidget(*InFrame(FrameIdTable::MainHud, "Fold")));
+    // The hole's margin beside the button shows the bar's own green, undimmed.
+    EXPECT_LT(Count(spotlight, fold.x - 6, fold.y, fold.x - 1, fold.YMax(), dim), fold.height / 2)
+        << "the button shows through the hole";
+    EXPECT_GT(Count(spotlight, 10, 600, 110, 700, dim), 9000) << "the rest stays dimmed";
+    // Beside the hole, past its margin, the mask again.
+    EXPECT_GT(Count(spotlight, fold.XMax() + 40, fold.y, fold.XMax() + 80, fold.YMax(), dim), 40 * fold.height * 3 / 4);
+
+    SkipGuides();
+    ui::UIUtil::ShowNPCDialog("Welcome aboard, boss!", 90001, nullptr, 0, false);
+    ASSERT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::Dialogue); }, 60));
+    Frames(90);
+    engine::Image npc = Screenshot("npc_box_with_portrait");
+    engine::GameObject* dialogue = Gui().GetFrame(FrameIdTable::Dialogue)->Root();
+    engine::GameObject* portrait = dialogue->FindChild("Group/RoleLeft");
+    ASSERT_TRUE(portrait->ActiveInHierarchy());
+    EXPECT_FALSE(dialogue->FindChild("Group/RoleRight")->ActiveInHierarchy());
+    const engine::Rect face = ScreenRect(*portrait->GetComponent<engine::Widget>());
+    const engine::Rect npcBox = ScreenRect(*dialogue->FindChild("Group/Box")->GetComponent<engine::Widget>());
+    EXPECT_GT(Count(npc, npcBox.x + 20, npcBox.y + 20, npcBox.XMax() - 20, npcBox.YMax() - 20, Ink), 20);
+    // The portrait is drawn: its middle is neither the box's white nor empty.
+    const Rgba8 middle = At(npc, face.x + face.width / 2, face.y + face.height / 2);
+    EXPECT_FALSE(light(middle));
+    EXPECT_GT(Count(npc, face.x, face.y, face.XMax(), face.YMax(), [&](Rgba8 p) { return !Near(p, middle.r, middle.g, middle.b); }),
+              static_cast<int>(face.width * face.height / 10))
+        << "a figure, not a flat colour";
 }
 
 }  // namespace

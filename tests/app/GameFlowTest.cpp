@@ -16,6 +16,7 @@
 #include "core/QueuedDialogs.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "model/ModelServices.h"
 #include "model/ModelText.h"
@@ -27,8 +28,14 @@
 #include "scene/facilities/Facility.h"
 #include "scene/traffic/PeopleSpawner.h"
 #include "scene/traffic/Vehicles.h"
+#include "engine/base/Files.h"
+#include "model/records/PBViewUser.h"
 #include "services/clock/GameClock.h"
+#include "services/saves/SaveFiles.h"
+#include "services/saves/SaveFormat.h"
+#include "services/saves/SavePaths.h"
 #include "support/WholeGame.h"
+#include "ui/common/dialogs/DialogueView.h"
 #include "ui/common/widgets/MessageFeed.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -75,16 +82,34 @@ protected:
     void FollowTheGuidesWithTheMouse() {
         for (int guard = 0; guard < 30 && Guides().IsGuiding(); ++guard) {
             const int step = Guides().CurrentStepIndex();
+            if (Guides().CurrentStep()->passType == core::GuideKinds::kFixedAnchor) {
+                ReadTheGuideLinesWithTheMouse();
+                if (HasFatalFailure()) return;
+                continue;
+            }
             engine::Transform* target = nullptr;
             ASSERT_TRUE(FramesUntil([&] {
                 target = Guides().CurrentStep() ? Guides().CurrentStep()->FindTarget() : nullptr;
                 return target && target->gameObject().ActiveInHierarchy();
             }, 10 * 60)) << "step " << step + 1 << " has no target to click: " << Guides().CurrentStep()->nameTarget1;
-            if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) MouseClick(*InFrame(FrameIdTable::Dialogue, "Close"));
+            if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) ReadTheNpcBoxWithTheMouse();
             MouseClick(target->gameObject());
             ASSERT_TRUE(FramesUntil([&] { return !Guides().IsGuiding() || Guides().CurrentStepIndex() != step; }, 120))
                 << "the click on " << target->gameObject().Name() << " did not end step " << step + 1;
         }
+    }
+
+    // The NPC box is read a click at a time (the first click on a line being typed shows
+    // it whole) until it closes.
+    void ReadTheNpcBoxWithTheMouse() {
+        for (int clicks = 0; clicks < 20 && Gui().IsFrameOpen(FrameIdTable::Dialogue); ++clicks) {
+            engine::GameObject* box = InFrame(FrameIdTable::Dialogue, "Box");
+            ASSERT_NE(box, nullptr);
+            MouseClick(*box);
+            Frames(20);
+        }
+        ASSERT_FALSE(Gui().IsFrameOpen(FrameIdTable::Dialogue)) << "the NPC box did not close";
+        ++npcBoxesRead_;
     }
 
     // The game time in minutes since the game began.
@@ -98,9 +123,9 @@ protected:
     // game runs.
     void PlayAGameMinute() {
         if (Gui().IsFrameOpen(FrameIdTable::Dialogue)) {
-            if (engine::GameObject* close = InFrame(FrameIdTable::Dialogue, "Close"); close && close->ActiveInHierarchy()) {
+            if (engine::GameObject* box = InFrame(FrameIdTable::Dialogue, "Box"); box && box->ActiveInHierarchy()) {
                 if (linesClosed_++ == 0) Screenshot("flow_window_first_line");
-                MouseClick(*close);
+                ReadTheNpcBoxWithTheMouse();
                 return;
             }
         }
@@ -134,6 +159,7 @@ protected:
     }
 
     int linesClosed_ = 0;
+    int npcBoxesRead_ = 0;
 };
 
 // The player's way: from the HUD to the route list and the first route, a flight added
@@ -171,15 +197,15 @@ TEST_F(GameFlowTest, APlayerRunsTheFirstRouteFromTheHudAndItsPassengersArrive) {
     Frames(4 * 60);
     Tap(FrameIdTable::RouteDetail, "Hire");
     ASSERT_NE(route->pilot, nullptr);
-    // The new pilot greets the player; the conversation is closed.
+    // The new pilot greets the player in the NPC box; the greeting is read to its end.
     ASSERT_TRUE(Gui().IsFrameOpen(FrameIdTable::Dialogue));
-    Tap(FrameIdTable::Dialogue, "Close");
+    ReadTheNpcBoxWithTheMouse();
     Tap(FrameIdTable::RouteDetail, "Child4");
     Tap(FrameIdTable::RouteDetail, "Recruit");
     Frames(4 * 60);
     Tap(FrameIdTable::RouteDetail, "Hire");
     ASSERT_NE(route->hostress, nullptr);
-    Tap(FrameIdTable::Dialogue, "Close");
+    ReadTheNpcBoxWithTheMouse();
     EXPECT_EQ(route->pilot->routeId, kFirstRoute);
     EXPECT_EQ(route->hostress->routeId, kFirstRoute);
     Screenshot("flow_route_detail");
@@ -246,7 +272,17 @@ TEST_F(GameFlowTest, ANewPlayerFollowsTheTutorialWithTheMouse) {
     BootToTheAirport(false);
     FollowTheGuidesWithTheMouse();
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(guideLinesRead, 0) << "the welcome was read on the overlay, not passed";
+    EXPECT_GE(npcBoxesRead_, 2) << "the new pilot and attendant greet the player in the NPC box";
     EXPECT_TRUE(Guides().IsGuideDone(kTutorialGuide));
+    EXPECT_TRUE(model::ModelServices::User()->NBGStatusDic.at(kTutorialGuide));
+    // Saved in slot 0, and the game runs again.
+    ASSERT_TRUE(services::SaveFiles::Flush());
+    const auto saved = services::DecodeUser(
+        engine::Files::ReadBytes(services::SavePaths::UserFile(0)).value_or(std::vector<uint8_t>{}));
+    ASSERT_EQ(saved.status, services::DecodeStatus::Decoded);
+    EXPECT_TRUE(saved.record->NBGStatusDic.contains(kTutorialGuide) && saved.record->NBGStatusDic.at(kTutorialGuide));
+    EXPECT_FALSE(core::GameServices::Timer().IsPaused());
     model::PBRoute* route = FirstRoute();
     ASSERT_NE(route, nullptr);
     EXPECT_TRUE(route->flights[0]->bActivated);

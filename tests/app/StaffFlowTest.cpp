@@ -56,16 +56,15 @@ protected:
         ASSERT_NE(confirm, nullptr);
         MouseClick(*confirm, 20);
     }
-    // The NPC lines on screen are closed with the mouse, once their close button shows.
+    // The NPC lines on screen are read a click on the box at a time (the first click on a
+    // line being typed shows it whole) until the box closes.
     void CloseLines() {
-        for (int guard = 0; guard < 5 && Gui().IsFrameOpen(FrameIdTable::Dialogue); ++guard) {
-            engine::GameObject* close = nullptr;
-            ASSERT_TRUE(FramesUntil([&] {
-                close = InFrame(FrameIdTable::Dialogue, "Close");
-                return close && close->ActiveInHierarchy();
-            }, 10 * 60));
-            MouseClick(*close, 20);
+        for (int clicks = 0; clicks < 20 && Gui().IsFrameOpen(FrameIdTable::Dialogue); ++clicks) {
+            engine::GameObject* box = InFrame(FrameIdTable::Dialogue, "Box");
+            ASSERT_NE(box, nullptr);
+            MouseClick(*box, 20);
         }
+        ASSERT_FALSE(Gui().IsFrameOpen(FrameIdTable::Dialogue)) << "the NPC box did not close";
     }
     // Pixels of the image inside a rectangle (y down) that differ from `background` by more
     // than a little.

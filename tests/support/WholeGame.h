@@ -35,6 +35,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/SceneRenderer.h"
@@ -47,6 +48,7 @@
 #include "support/EngineFixture.h"
 #include "support/ScreenshotCanvas.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/dialogs/DialogueView.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -145,6 +147,40 @@ protected:
 
     // A player who skips the tutorial: its steps pass without being done, and no other
     // guide starts.
+    // A step that only talks: the overlay is up, types its lines, and each click on the
+    // dark mask first shows the whole line, then the next one; the click after the last
+    // line ends the step. The step never passes by itself.
+    // `justShown`: the step has only begun, so its first line is still being typed.
+    void ReadTheGuideLinesWithTheMouse(bool justShown = true) {
+        const int step = Guides().CurrentStepIndex();
+        ASSERT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(ui::FrameIdTable::InfoPopup); }, 60)) << "no overlay for step " << step + 1;
+        engine::GameObject* overlay = Gui().GetFrame(ui::FrameIdTable::InfoPopup)->Root();
+        ASSERT_NE(overlay, nullptr);
+        engine::GameObject* mask = overlay->FindChild(ui::DialogueView::kMaskPath);
+        engine::GameObject* text = overlay->FindChild(ui::DialogueView::kLowerTextPath);
+        ASSERT_NE(mask, nullptr);
+        ASSERT_NE(text, nullptr);
+        Frames(2);
+        ASSERT_TRUE(text->ActiveInHierarchy());
+        const std::string typing = text->GetComponent<engine::Label>()->Text();
+        Frames(60);
+        const std::string typed = text->GetComponent<engine::Label>()->Text();
+        if (justShown) {
+            EXPECT_LT(typing.size(), typed.size()) << "the first line is typed letter by letter";
+        }
+        EXPECT_EQ(Guides().CurrentStepIndex(), step) << "the talking step waits for the player";
+        int clicks = 0;
+        for (; clicks < 20 && Guides().IsGuiding() && Guides().CurrentStepIndex() == step; ++clicks) {
+            MouseClick(*mask);
+            Frames(30);
+        }
+        EXPECT_TRUE(!Guides().IsGuiding() || Guides().CurrentStepIndex() != step) << "the lines did not end step " << step + 1;
+        EXPECT_GE(clicks, 2) << "every line waits for a click";
+        guideLinesRead += clicks;
+    }
+    // Clicks the overlay's mask took over all talking steps read so far.
+    int guideLinesRead = 0;
+
     void SkipGuides() {
         for (int guard = 0; guard < 30 && Guides().IsGuiding(); ++guard) Guides().AdvanceGuide();
         ASSERT_FALSE(Guides().IsGuiding());

@@ -263,9 +263,18 @@ void GuideManager::FollowUnattended(GuideStep& step) {
     AdvanceGuide();
 }
 
+// The fixed anchor is an empty object at the UI's centre, made under the UI root the
+// first time a talking step needs it: the overlay of such a step rests there.
+static engine::Transform* FixedAnchor() {
+    engine::GameObject* root = FindUiRoot();
+    if (!root) return nullptr;
+    if (engine::Transform* anchor = root->transform().Find(GuideNames::kFixedAnchorPath)) return anchor;
+    return &engine::GameObject::Create(std::string(GuideNames::kFixedAnchorPath), root)->transform();
+}
+
 void GuideManager::ShowStepHint(GuideStep& step) {
     step.hintShown = false;
-    engine::Transform* target = step.FindTarget();
+    engine::Transform* target = step.passType == GuideKinds::kFixedAnchor ? FixedAnchor() : step.FindTarget();
     if (!target) return;
     switch (step.passType) {
         case GuideKinds::kFixedAnchor:

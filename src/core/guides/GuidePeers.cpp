@@ -10,6 +10,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/dialogs/DialogueFrame.h"
+#include "ui/common/dialogs/InfoPopupFrame.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/framework/GuiManager.h"
 
@@ -25,14 +26,29 @@ int32_t GuidePeers::MainHudTab() const {
     return hud ? hud->CurrentTab() : kNoTab;
 }
 
+bool GuidePeers::CanPlayScenarios() const { return ui::InfoPopupFrame::Of(GuideServices::Host().WorldGui()) != nullptr; }
+
 void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
-    (void)target;
-    (void)step;
-    if (ui::GuiManager* gui = GuideServices::Host().WorldGui()) gui->OpenFrame(GuideManager::kHintFrameId);
+    ui::GuiManager* gui = GuideServices::Host().WorldGui();
+    if (!gui) return;
+    ui::InfoPopupFrame* overlay = ui::InfoPopupFrame::Of(gui);
+    if (!overlay) {
+        gui->OpenFrame(GuideManager::kHintFrameId);
+        return;
+    }
+    const GuideManager* guides = GuideServices::Host().WorldGuides();
+    overlay->PointAt(target, ui::GuidePointing{.scenarioId = step.scenarioId,
+                                               .gameStateId = step.gameStateId,
+                                               .talkOnly = step.passType == GuideKinds::kFixedAnchor,
+                                               .watchOnly = step.passType == GuideKinds::kWatchOnly,
+                                               .bDarkScreen = step.bDarkScreen,
+                                               .replayOnDemand = guides && guides->forcedGuide});
 }
 
 void GuidePeers::HideHint() {
-    if (ui::GuiManager* gui = GuideServices::Host().WorldGui()) gui->CloseFrame(GuideManager::kHintFrameId);
+    ui::GuiManager* gui = GuideServices::Host().WorldGui();
+    if (ui::InfoPopupFrame* overlay = ui::InfoPopupFrame::Of(gui)) overlay->HideGuide();
+    else if (gui) gui->CloseFrame(GuideManager::kHintFrameId);
 }
 
 void GuidePeers::RefreshResbarBuyBtn() { ui::UIUtil::RefreshResbarBuyBtn(); }

@@ -26,14 +26,15 @@ public:
     // The current state is a training battle (the battle state has no kinds yet).
     virtual bool IsTrainingBattle() const { return false; }
 
-    // The hint and dialogue frames can play a step's scenario (the welcome lines of a
-    // step that only talks). The stand-in frames cannot, so by default such a step passes
-    // at once instead of waiting, with the clock stopped, for a dialogue that never comes.
-    virtual bool CanPlayScenarios() const { return false; }
-    // Shows the hint frame on a target for a step. The default opens the hint frame by
-    // its id, which for now shows its placeholder view.
+    // The guide frame can play a step's scenario (the welcome lines of a step that only
+    // talks): the world's guide frame is the real overlay. Without it (a stand-in, no
+    // world) such a step passes at once instead of waiting, with the clock stopped, for a
+    // dialogue that never comes.
+    virtual bool CanPlayScenarios() const;
+    // Points the guide frame's overlay at a target for a step (a stand-in frame is just
+    // opened by its id).
     virtual void ShowHint(engine::Transform& target, const GuideStep& step);
-    // Closes the hint frame (by id, by default).
+    // Closes the guide frame.
     virtual void HideHint();
 
     virtual void RefreshResbarBuyBtn();

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// Which part of the widget a clip rectangle keeps.
+enum class TextureClip { None, Inside, Outside };
+
 class TextureWidget : public Widget {
 public:
     void SetImage(std::shared_ptr<const Image> image);
@@ -23,6 +26,12 @@ public:
     // Tells the widget that the image's pixels changed.
     void MarkImageChanged() { texture_.MarkChanged(); MarkChanged(); }
     void MakePixelPerfect();
+    // Draws only inside, or only outside, a rectangle in normalised widget coordinates
+    // (x, y, width, height; (0, 0, 1, 1) is the whole widget, y from the bottom edge up).
+    // A spotlight mask keeps the outside: the hole shows what lies beneath.
+    void SetClipRect(const Rect& rect, TextureClip mode);
+    Rect ClipRect() const { return clipRect_; }
+    TextureClip ClipMode() const { return clipMode_; }
 
     void OnDraw(UiDrawContext& context) override;
 
@@ -32,6 +41,8 @@ private:
     TextureId externalTexture_ = 0;
     Vec2 externalSize_;
     Rect uvRect_{0, 0, 1, 1};
+    Rect clipRect_{0, 0, 1, 1};
+    TextureClip clipMode_ = TextureClip::None;
 };
 
 }  // namespace engine

@@ -7,10 +7,12 @@
 #include "ui/common/dialogs/ClickToClose.h"
 #include "ui/common/dialogs/CommonDialog.h"
 #include "ui/common/dialogs/ConfirmDialog.h"
+#include "ui/common/dialogs/DialogueView.h"
 #include "ui/common/dialogs/FlightEventDialog.h"
 #include "ui/common/dialogs/FreeManaDialog.h"
 #include "ui/common/dialogs/HarvestFoodDialog.h"
 #include "ui/common/dialogs/OfflineBenefitsDialog.h"
+#include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/common/dialogs/SkipAdDialog.h"
 #include "ui/common/dialogs/SpeedUpOfferDialog.h"
 #include "ui/common/dialogs/Toasts.h"
@@ -62,6 +64,8 @@ void RegisterCommonUiBehaviours() {
     done = true;
     engine::RegisterUiBehaviours();
     Add<CommonDialog>();
+    Add<DialogueView>();
+    Add<SimpleDialogueView>();
     Add<ConfirmDialog>();
     Add<ToastView>();
     Add<CompleteToastView>();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "config/ConfigDatabase.h"
+#include "config/PBConf.h"
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +19,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/dialogs/DialogueFrame.h"
+#include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/widgets/FrameworkBehaviours.h"
@@ -57,12 +60,16 @@ protected:
         engine::GameObject* message = frame->Root() ? frame->Root()->FindChild(ui::DialogueFrame::kMessagePath) : nullptr;
         return message ? message->GetComponent<engine::Label>()->Text() : "<no message label>";
     }
-    // The player's click on the window's close button.
+    // The player's click on the box, once its line is typed out.
     void ClickClose() {
-        engine::GameObject* close = frame->Root() ? frame->Root()->FindChild("Window/Close") : nullptr;
-        ASSERT_NE(close, nullptr);
-        ASSERT_TRUE(close->ActiveInHierarchy());
-        engine::UiEventSystem::Click(close);
+        Steps(120);
+        ClickBox();
+    }
+    void ClickBox() {
+        engine::GameObject* box = frame->Root() ? frame->Root()->FindChild(ui::DialogueFrame::kClickPath) : nullptr;
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->ActiveInHierarchy());
+        engine::UiEventSystem::Click(box);
         Steps(2);
     }
 
@@ -74,7 +81,7 @@ protected:
 TEST_F(DialogueFrameTest, ClosingALineRunsWhatWaitsForItOnceAndClosesTheBox) {
     int done = 0;
     ui::UIUtil::ShowNPCDialog("Have a seat!", 3, [&] { ++done; }, 0, false);
-    Steps(2);
+    Steps(60);
     ASSERT_TRUE(Open());
     EXPECT_EQ(Shown(), "Have a seat!");
     EXPECT_EQ(done, 0);
@@ -101,6 +108,7 @@ TEST_F(DialogueFrameTest, ALineThatStartsTheNextKeepsTheBoxOpenForIt) {
     ClickClose();
     EXPECT_EQ(order, "1");
     ASSERT_TRUE(Open());
+    Steps(60);
     EXPECT_EQ(Shown(), "Second");
     ClickClose();
     EXPECT_EQ(order, "12");
@@ -115,6 +123,64 @@ TEST_F(DialogueFrameTest, AnEndActionDroppedBeforeTheBoxClosesNeverRuns) {
     ClickClose();
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(Open());
+}
+
+// A scripted dialogue of three lines, spoken for by role 5 where a line has a speaker:
+// each line waits to be typed, a click on a whole line shows the next, and the click on
+// the last one ends the box; a click while typing only completes the line.
+TEST_F(DialogueFrameTest, AScenarioPlaysLineByLineWithTheRequestsSpeakerStandingIn) {
+    auto bundle = std::make_unique<config::PBConf>();
+    const int32_t speakers[] = {3, 0, -1};
+    for (int32_t i = 0; i < 3; ++i) {
+        config::PBScenarioConf line;
+        line.pk = 7001;
+        line.serialIndex = i + 1;
+        line.roleId = speakers[i];
+        line.leftSide = 0;
+        line.localization = "scenario.1001.1";
+        bundle->plots.push_back(line);
+    }
+    config::ConfigDatabase database;
+    ASSERT_TRUE(database.Build(std::move(bundle)));
+    config::ConfigDatabase::SetShared(&database);
+    int done = 0;
+    ui::UIUtil::ShowNPCDialog(7001, 5, [&] { ++done; }, 0, false);
+    Steps(2);
+    ASSERT_TRUE(Open());
+    auto* view = frame->Root()->GetComponent<ui::SimpleDialogueView>();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* left = frame->Root()->FindChild(ui::SimpleDialogueView::kLeftPath);
+    EXPECT_EQ(view->LineIndex(), 2);  // line 1 is up
+    EXPECT_TRUE(left->ActiveSelf());
+    ClickBox();  // while typing: the line is completed, nothing more
+    EXPECT_EQ(view->LineIndex(), 2);
+    EXPECT_EQ(Shown(), texts.GetText("scenario.1001.1"));
+    struct Click {
+        int32_t lineAfter;
+        bool portrait;  // speaker 0 keeps its own (a figure); a negative one shows none
+    } clicks[] = {{3, true}, {4, false}};
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.lineAfter);
+        ClickClose();
+        EXPECT_EQ(view->LineIndex(), c.lineAfter);
+        EXPECT_EQ(left->ActiveSelf(), c.portrait);
+        EXPECT_TRUE(Open());
+    }
+    EXPECT_TRUE(view->Finished());
+    ClickClose();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Open());
+    config::ConfigDatabase::SetShared(nullptr);
+}
+
+TEST_F(DialogueFrameTest, TheRequestsSpeakerStandsInOnlyForLineSpeakers) {
+    struct Case {
+        int32_t line, npc, shown;
+    } cases[] = {{3, 0, 3}, {0, 0, 0}, {-1, 0, -1}, {3, 5, 5}, {0, 5, 0}, {-1, 5, -1}, {1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " / " + std::to_string(c.npc));
+        EXPECT_EQ(ui::SimpleDialogueView::SpeakerOf(c.line, c.npc), c.shown);
+    }
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ TEST_F(FrameBuildTest, EveryBuiltFrameOpensOntoItsViewWithItsTitle) {
         ui::UiFrame* frame = gui->GetFrame(id);
         ASSERT_NE(frame->Root(), nullptr) << id;
         EXPECT_TRUE(frame->Root()->ActiveInHierarchy()) << id;
-        if (id != FrameIdTable::ScreenFade) {
+        // Frames whose real view is built have no stand-in window with a title.
+        if (id != FrameIdTable::ScreenFade && id != FrameIdTable::InfoPopup && id != FrameIdTable::Dialogue) {
             auto* title = frame->Root()->FindChild("Window/Title")->GetComponent<engine::Label>();
             EXPECT_FALSE(title->Text().empty()) << id;
             EXPECT_EQ(title->Text().find("<<"), std::string::npos) << id << " " << title->Text();

@@ -3,22 +3,23 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Label.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
-#include "ui/framework/frames/PlaceholderFrame.h"
 #include "ui/framework/frames/UiBuilder.h"
 
 namespace ui {
 
 namespace {
-// The window's close button posts the stand-in frames' close message with our id.
-int32_t CloseMessageId() { return services::TextUtil::HashName(PlaceholderFrame::kCloseMessage); }
+int32_t FinishedMessageId() { return services::TextUtil::HashName(SimpleDialogueView::kFinishedMessage); }
 }  // namespace
 
-DialogueFrame::DialogueFrame(int32_t id) : UiFrame(id) { displayMode = FrameDisplayMode::window; }
+DialogueFrame::DialogueFrame(int32_t id) : UiFrame(id) {
+    displayMode = FrameDisplayMode::window;
+    resBarMode = ResBarMode::eNotNeed;
+}
 
 void DialogueFrame::Register() { UiBuilder::SetFrameClass<DialogueFrame>(FrameIdTable::Dialogue); }
 
@@ -36,9 +37,8 @@ void DialogueFrame::StartDialog() {
 void DialogueFrame::OnActivated() { ShowRequest(); }
 
 void DialogueFrame::ShowRequest() {
-    engine::GameObject* root = Root();
-    engine::GameObject* message = root ? root->FindChild(kMessagePath) : nullptr;
-    if (auto* label = message ? message->GetComponent<engine::Label>() : nullptr) label->SetText(request_.messageText);
+    SendToRoot(SimpleDialogueView::kStartDialog,
+               DialogueLines{.scenarioId = request_.scenarioId, .message = request_.messageText, .npcRoleId = request_.npcRoleId});
 }
 
 void DialogueFrame::FinishDialogue() {
@@ -49,20 +49,19 @@ void DialogueFrame::FinishDialogue() {
     if (!restarted_ && Manager()) Manager()->CloseFrame(frameId);
 }
 
-void DialogueFrame::CloseClickedMsg(const GuiMessage& message) {
-    const GuiDataMessage* data = message.AsData();
-    if (!isActive || !data || data->intValue != frameId) return;
-    FinishDialogue();
+void DialogueFrame::DialogueFinishedMsg(const GuiMessage& message) {
+    (void)message;
+    if (isActive) FinishDialogue();
 }
 
 void DialogueFrame::RegisterHandlers(GuiMessageDispatcher* dispatcher) {
     UiFrame::RegisterHandlers(dispatcher);
-    if (dispatcher) dispatcher->RegisterHandler(CloseMessageId(), GUIMsgHandler::Bind(this, &DialogueFrame::CloseClickedMsg));
+    if (dispatcher) dispatcher->RegisterHandler(FinishedMessageId(), GUIMsgHandler::Bind(this, &DialogueFrame::DialogueFinishedMsg));
 }
 
 void DialogueFrame::UnRegisterHandlers(GuiMessageDispatcher* dispatcher) {
     UiFrame::UnRegisterHandlers(dispatcher);
-    if (dispatcher) dispatcher->UnregisterHandler(CloseMessageId(), GUIMsgHandler::Bind(this, &DialogueFrame::CloseClickedMsg));
+    if (dispatcher) dispatcher->UnregisterHandler(FinishedMessageId(), GUIMsgHandler::Bind(this, &DialogueFrame::DialogueFinishedMsg));
 }
 
 }  // namespace ui

@@ -1,15 +1,15 @@
 #pragma once
 // The NPC dialogue frame (id 15): holds what the NPC dialogue shortcut asks it to say (a
-// message or a scenario, the speaker, and the action to run when the dialogue ends),
-// shows the message in its window, and ends the dialogue when the player clicks the
-// window's close button: the action runs, then the frame closes unless the action has
-// started another dialogue in it. Scenarios are not played yet: their window shows only
-// its title.
+// message or a scenario, the speaker, and the action to run when the dialogue ends);
+// its view plays the lines, a click at a time. When the last line has been read the
+// action runs, then the frame closes unless the action has started another dialogue in
+// it, which then plays from its first line in the open box.
 
 #include <cstdint>
 #include <string_view>
 
 #include "ui/common/UiHost.h"
+#include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/framework/frames/UiFrame.h"
 
 namespace ui {
@@ -18,8 +18,10 @@ class GuiManager;
 
 class DialogueFrame final : public UiFrame {
 public:
-    // The label the message is written into, below the frame's root.
-    static constexpr std::string_view kMessagePath = "Message";
+    // The label the lines are typed into, and the box the player clicks to go on,
+    // below the frame's root.
+    static constexpr std::string_view kMessagePath = SimpleDialogueView::kLabelPath;
+    static constexpr std::string_view kClickPath = SimpleDialogueView::kClickPath;
 
     explicit DialogueFrame(int32_t frameId);
 
@@ -45,7 +47,7 @@ public:
 
 private:
     void ShowRequest();
-    void CloseClickedMsg(const GuiMessage& message);
+    void DialogueFinishedMsg(const GuiMessage& message);
 
     NpcDialogueRequest request_;
     bool restarted_ = false;

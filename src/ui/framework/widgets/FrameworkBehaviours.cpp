@@ -6,6 +6,7 @@
 #include "ui/framework/widgets/PlaceholderFrameView.h"
 #include "ui/framework/widgets/ScreenFadeView.h"
 #include "ui/framework/widgets/ShowHideTweens.h"
+#include "ui/framework/widgets/TextureFlyTween.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 #include "ui/framework/widgets/UIGrid.h"
 
@@ -29,6 +30,7 @@ void RegisterFrameworkBehaviours() {
     BehaviourRegistry::Register<CellTweenMoveInHorizentally>("CellTweenMoveInHorizentally");
     BehaviourRegistry::Register<CellTweenMoveInVertically>("CellTweenMoveInVertically");
     BehaviourRegistry::Register<TypewriterLabel>(TypewriterLabel::kTypeName);
+    BehaviourRegistry::Register<TextureFlyTween>(TextureFlyTween::kTypeName);
     BehaviourRegistry::Register<PlaceholderFrameView>(PlaceholderFrameView::kTypeName);
     BehaviourRegistry::Register<ScreenFadeView>(ScreenFadeView::kTypeName);
 }

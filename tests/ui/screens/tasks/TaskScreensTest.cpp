@@ -115,7 +115,7 @@ protected:
         Step(3);
     }
     void Post(std::string_view name, int32_t value = 0) {
-        ui::GuiManager::Post(std::make_unique<ui::ValueMessage>(name, value));
+        ui::GuiManager::OfUiRoot()->Post(std::make_unique<ui::ValueMessage>(name, value));
         Step(2);
     }
     size_t UserSaves() const { return std::count(saves.writes.begin(), saves.writes.end(), "user"); }

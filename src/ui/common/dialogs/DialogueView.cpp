@@ -1,0 +1,231 @@
+#include "ui/common/dialogs/DialogueView.h"
+
+#include <memory>
+
+#include "config/ConfigDatabase.h"
+#include "config/PeopleRecords.h"
+#include "config/ScenarioCatalogue.h"
+#include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Image.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ButtonEvents.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/view3d/Camera.h"
+#include "services/util/TextUtil.h"
+#include "ui/common/UiHost.h"
+#include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/widgets/DelayedCall.h"
+#include "ui/framework/widgets/TextureFlyTween.h"
+#include "ui/framework/widgets/TypewriterLabel.h"
+
+namespace ui {
+
+namespace {
+constexpr std::string_view kNoDialogueLog = "Guide overlay: scenario {0} has no lines";
+constexpr std::string_view kTalkLog = "Guide overlay: scenario {0} line {1}";
+// The mask's colour: the game dimmed, still seen beneath.
+constexpr engine::Rgba8 kMaskColour{8, 12, 24, 178};
+constexpr int kMaskImageSize = 4;
+
+template <typename T>
+engine::Ref<T> Find(engine::GameObject& root, std::string_view path) {
+    engine::GameObject* child = root.FindChild(path);
+    return engine::Ref<T>(child ? child->GetComponent<T>() : nullptr);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+engine::GameObject* ParentOf(engine::Behaviour* behaviour) {
+    return behaviour ? behaviour->gameObject().Parent() : nullptr;
+}
+}  // namespace
+
+void DialogueView::Awake() {
+    engine::GameObject& root = gameObject();
+    bgMask_ = engine::Ref<engine::GameObject>(root.FindChild(kMaskPath));
+    if (engine::GameObject* mask = bgMask_.Get()) {
+        maskTexture_ = engine::Ref<engine::TextureWidget>(mask->GetComponent<engine::TextureWidget>());
+        maskCollider_ = engine::Ref<engine::BoxCollider>(mask->GetComponent<engine::BoxCollider>());
+        flyTween_ = engine::Ref<TextureFlyTween>(mask->GetComponent<TextureFlyTween>());
+        if (engine::TextureWidget* texture = maskTexture_.Get()) {
+            texture->SetImage(std::make_shared<engine::Image>(kMaskImageSize, kMaskImageSize, kMaskColour));
+            // The collider blocks touches everywhere the mask is drawn.
+            if (engine::BoxCollider* collider = maskCollider_.Get())
+                collider->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0};
+        }
+        engine::ButtonEvents::Get(*mask).onClick.Add(this, [this] {
+            if (GuiManager* gui = GuiManager::Of(gameObject()))
+                gui->Post(std::make_unique<GuiMessage>(InfoPopupFrame::kMaskClickMessage));
+        });
+    }
+    dialogueGroup_ = engine::Ref<engine::GameObject>(root.FindChild(kGroupPath));
+    roleLeft_ = Find<engine::Sprite>(root, kPortraitPath);
+    avatarDialogDown_ = Find<engine::Label>(root, kLowerTextPath);
+    avatarDialogUp_ = Find<engine::Label>(root, kUpperTextPath);
+    dialogTyper_ = Find<TypewriterLabel>(root, kLowerTextPath);
+    nameGroup_ = engine::Ref<engine::GameObject>(root.FindChild(kNamePath));
+    SetActive(nameGroup_.Get(), false);
+}
+
+bool DialogueView::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    if (name == InfoPopupFrame::kUpdateBgClip) {
+        if (const GuideOverlayCall* call = arg.Get<GuideOverlayCall>()) UpdateBgClip(*call);
+        return true;
+    }
+    if (name == InfoPopupFrame::kSpeedUpDialog) {
+        SpeedUpDialog();
+        return true;
+    }
+    return Behaviour::HandleMessage(name, arg);
+}
+
+bool DialogueView::MaskTakesClicks() const {
+    const engine::BoxCollider* collider = maskCollider_.Get();
+    return collider && collider->Enabled();
+}
+
+engine::Vec3 DialogueView::ToUiPosition(const engine::Transform& target) {
+    const engine::GameObject* uiRoot = UiServices::FindUiRoot();
+    if (uiRoot && target.IsChildOf(&uiRoot->transform())) {
+        engine::Vec3 local{};
+        if (const auto* widget = target.gameObject().GetComponent<engine::Widget>()) {
+            const engine::Rect rect = widget->LocalRect();
+            local = {rect.Center().x, rect.Center().y, 0};
+        }
+        engine::Vec3 p = uiRoot->transform().InverseTransformPoint(target.TransformPoint(local));
+        p.z = 0;
+        return p;
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) camera = UiServices::Host().CurrentStateCamera();
+    if (!camera) return {};
+    const engine::Vec3 viewport = camera->WorldToViewportPoint(target.Position());
+    const auto* root = uiRoot ? uiRoot->GetComponent<engine::UiRoot>() : nullptr;
+    const float h = static_cast<float>(root ? root->manualHeight : engine::UiRoot::kDefaultManualHeight);
+    const float w = engine::Camera::ScreenHeight() > 0
+                        ? h * static_cast<float>(engine::Camera::ScreenWidth()) / static_cast<float>(engine::Camera::ScreenHeight())
+                        : h;
+    return {w * viewport.x - w * 0.5f, h * viewport.y - h * 0.5f, 0};
+}
+
+void DialogueView::UpdateBgClip(const GuideOverlayCall& call) {
+    call_ = call;
+    target_ = engine::Ref<engine::GameObject>(call.target ? &call.target->gameObject() : nullptr);
+    if (engine::BoxCollider* collider = maskCollider_.Get()) collider->SetEnabled(true);
+    talkIndex_ = 1;
+    textClosed_ = false;
+    dialogue_ = nullptr;
+    if (call.step.scenarioId != 0) dialogue_ = config::ConfigDatabase::Shared().scenarioCatalogue().GetScenario(call.step.scenarioId);
+    if (call.step.watchOnly) return;
+    engine::GameObject* target = target_.Get();
+    const auto* widget = target ? target->GetComponent<engine::Widget>() : nullptr;
+    hasWidget_ = widget != nullptr;
+    clipCenter_ = target ? ToUiPosition(target->transform()) : engine::Vec3{};
+    clipSize_ = widget ? engine::Vec2{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())}
+                       : engine::Vec2{kBareTargetSize, kBareTargetSize};
+    DoUpdateBgClip();
+    NextTalk();
+}
+
+void DialogueView::DoUpdateBgClip() {
+    // Only a talking step keeps the clicks: under any other the target takes them.
+    if (!call_.step.talkOnly)
+        if (engine::BoxCollider* collider = maskCollider_.Get()) collider->SetEnabled(false);
+    if (!call_.step.bDarkScreen) return;
+    if (TextureFlyTween* tween = flyTween_.Get()) tween->FlyTo(clipCenter_, clipSize_);
+}
+
+void DialogueView::CloseClip() {
+    if (TextureFlyTween* tween = flyTween_.Get()) tween->ResetRect();
+}
+
+void DialogueView::HideDialogue() { SetActive(dialogueGroup_.Get(), false); }
+
+void DialogueView::NextTalk() {
+    if (call_.step.scenarioId == 0) {
+        HideDialogue();
+        return;
+    }
+    if (!dialogue_) {
+        engine::Log::Error(services::TextUtil::Format(kNoDialogueLog, {call_.step.scenarioId}));
+        HideDialogue();
+        return;
+    }
+    engine::Log::Info(services::TextUtil::Format(kTalkLog, {call_.step.scenarioId, talkIndex_}));
+    auto line = dialogue_->lines.find(talkIndex_);
+    if (line != dialogue_->lines.end()) {
+        ShowAvatar(line->second.roleId, line->second.GetText(), line->second.leftSide < 2, line->second.dialogType);
+        return;
+    }
+    // Past the last line: a talking step is over; any other keeps its last line up while
+    // it waits for its target.
+    if (!call_.step.talkOnly) return;
+    CloseClip();
+    dialogue_ = nullptr;
+    if (GuiManager* gui = GuiManager::Of(gameObject())) gui->Post(std::make_unique<GuiMessage>(kTalkDoneMessage));
+}
+
+void DialogueView::ShowAvatar(int32_t roleId, const std::string& text, bool left, int32_t dialogType) {
+    SetActive(dialogueGroup_.Get(), true);
+    if (engine::Sprite* portrait = roleLeft_.Get(); portrait && left && roleId >= 0) {
+        if (const config::PeopleConfig* person = config::ConfigDatabase::Shared().GetPerson(roleId)) {
+            const std::string name = person->GetAvatarName();
+            if (engine::Atlases::FindSprite(engine::art::kCharacterAtlas, name))
+                portrait->Set(engine::art::kCharacterAtlas, name);
+        }
+    }
+    engine::GameObject* lowerBox = ParentOf(avatarDialogDown_.Get());
+    engine::GameObject* upperBox = ParentOf(avatarDialogUp_.Get());
+    if (text.empty()) {
+        SetActive(lowerBox, false);
+        SetActive(upperBox, false);
+        return;
+    }
+    // The data's ordinary lines carry type 0 or 1: both are typed in the lower box.
+    if (dialogType != 0 && dialogType != 1) return;
+    SetActive(upperBox, false);
+    SetActive(lowerBox, true);
+    textClosed_ = false;
+    if (TypewriterLabel* typer = dialogTyper_.Get()) {
+        typer->Reset();
+        typer->SetText(text, [this] { PendingCloseCurrentDialogText(); });
+    } else if (engine::Label* label = avatarDialogDown_.Get()) {
+        label->SetText(text);
+        textClosed_ = true;
+    }
+}
+
+void DialogueView::SpeedUpDialog() {
+    engine::Label* label = avatarDialogDown_.Get();
+    if (!label || !label->gameObject().ActiveSelf()) return;
+    TypewriterLabel* typer = dialogTyper_.Get();
+    if (!label->Text().empty() && typer && !typer->IsFinished()) {
+        typer->ShowAll();
+        StartTask(DelayedCall::WaitThenCall([self = engine::Ref<DialogueView>(this)] {
+            if (DialogueView* view = self.Get()) view->PendingCloseCurrentDialogText();
+        }, kClickDelay));
+        return;
+    }
+    if (textClosed_) ScheduleNextTalk();
+}
+
+void DialogueView::ScheduleNextTalk() {
+    StartTask(DelayedCall::WaitThenCall([self = engine::Ref<DialogueView>(this)] {
+        if (DialogueView* view = self.Get()) view->PendingDoNextTalk();
+    }, kClickDelay));
+}
+
+void DialogueView::PendingDoNextTalk() {
+    ++talkIndex_;
+    NextTalk();
+}
+
+}  // namespace ui

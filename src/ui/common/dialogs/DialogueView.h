@@ -1,0 +1,104 @@
+#pragma once
+// The view of the tutorial guide frame: a dark mask over the whole screen with a
+// spotlight hole over the step's target, and the step's lines typed one by one beside
+// the speaker's portrait. A click on the mask first shows the whole line being typed,
+// then moves to the next line; after the last line of a step that only talks, the view
+// tells its frame the talk is over (the guide moves on). For a step that asks for a
+// click on its target, the mask lets clicks through to the target.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "ui/common/dialogs/InfoPopupFrame.h"
+
+namespace config {
+struct ScenarioSequence;
+}
+namespace engine {
+class BoxCollider;
+class Label;
+class Sprite;
+class TextureWidget;
+class Transform;
+}  // namespace engine
+
+namespace ui {
+
+class TextureFlyTween;
+class TypewriterLabel;
+
+// The call the guide frame makes on its view with the step's target.
+struct GuideOverlayCall {
+    engine::Transform* target = nullptr;
+    GuidePointing step;
+};
+
+class DialogueView : public engine::Behaviour {
+public:
+    static constexpr const char* kTypeName = "DialogueView";
+    // Posted when the last line of a talking step has been read.
+    static constexpr std::string_view kTalkDoneMessage = "GuideTalkDone";
+    // Child paths below the frame's root.
+    static constexpr std::string_view kMaskPath = "BgMask";
+    static constexpr std::string_view kGroupPath = "Dialogue";
+    static constexpr std::string_view kPortraitPath = "Dialogue/Portrait";
+    static constexpr std::string_view kLowerTextPath = "Dialogue/Down/Text";
+    static constexpr std::string_view kUpperTextPath = "Dialogue/Up/Text";
+    static constexpr std::string_view kNamePath = "Dialogue/Name";
+    // The delay between a click and what it does.
+    static constexpr float kClickDelay = 0.1f;
+    // Hole sizes of targets without a widget.
+    static constexpr float kBareTargetSize = 100;
+
+    void UpdateBgClip(const GuideOverlayCall& call);
+    void SpeedUpDialog();
+
+    int32_t TalkIndex() const { return talkIndex_; }
+    bool TextClosed() const { return textClosed_; }
+    engine::Vec3 ClipCenter() const { return clipCenter_; }
+    engine::Vec2 ClipSize() const { return clipSize_; }
+    bool MaskTakesClicks() const;
+    // The target's centre in UI-root units: a widget's through the UI tree, anything
+    // else through the camera that shows it.
+    static engine::Vec3 ToUiPosition(const engine::Transform& target);
+
+    bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void DoUpdateBgClip();
+    void NextTalk();
+    void ShowAvatar(int32_t roleId, const std::string& text, bool left, int32_t dialogType);
+    void HideDialogue();
+    void CloseClip();
+    void ScheduleNextTalk();
+    void PendingCloseCurrentDialogText() { textClosed_ = true; }
+    void PendingDoNextTalk();
+
+    engine::Ref<engine::GameObject> bgMask_;
+    engine::Ref<engine::TextureWidget> maskTexture_;
+    engine::Ref<engine::BoxCollider> maskCollider_;
+    engine::Ref<TextureFlyTween> flyTween_;
+    engine::Ref<engine::GameObject> dialogueGroup_;
+    engine::Ref<engine::Sprite> roleLeft_;
+    engine::Ref<engine::Label> avatarDialogDown_;
+    engine::Ref<engine::Label> avatarDialogUp_;
+    engine::Ref<TypewriterLabel> dialogTyper_;
+    engine::Ref<engine::GameObject> nameGroup_;
+
+    GuideOverlayCall call_;
+    engine::Ref<engine::GameObject> target_;
+    const config::ScenarioSequence* dialogue_ = nullptr;
+    engine::Vec3 clipCenter_;
+    engine::Vec2 clipSize_;
+    int32_t talkIndex_ = 1;
+    bool textClosed_ = false;
+    bool hasWidget_ = false;
+};
+
+}  // namespace ui
