@@ -32,6 +32,7 @@
 #include "ui/screens/hud/HudRegistration.h"
 #include "ui/screens/hud/MainHudFrame.h"
 #include "ui/screens/mail/MailRegistration.h"
+#include "ui/screens/reports/ReportsRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
 
@@ -136,6 +137,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     settings::RegisterSettingScreen();
     // The mailbox.
     mail::RegisterMailScreen();
+    // The company level, daily report, flight list and reviews.
+    reports::RegisterReportScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.

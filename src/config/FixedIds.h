@@ -114,6 +114,7 @@ constexpr int32_t kBeforeLevelThreeGuide = 52008;  // kLevelThreeGuide waits unt
 constexpr int32_t kDeskUpgradeGuide = 51010;       // the level-4 check-in desk upgrade
 constexpr int32_t kBeforeDeskUpgradeGuide = 52007;  // kDeskUpgradeGuide waits until it is done
 constexpr int32_t kRouteGuide = 51007;             // started by the day's end once enough routes are owned
+constexpr int32_t kDailyReportGuide = 51008;       // closing the daily report starts it after kRouteGuide
 // The first researched food: from the kitchen screen, or else from the main HUD.
 constexpr int32_t kFirstFoodKitchenGuide = 52004;
 constexpr int32_t kFirstFoodHudGuide = 52002;

@@ -93,6 +93,7 @@ void RegisterCommonUiBehaviours() {
     Add<FlightControlItem>();
     Add<FlightInfoItem>();
     Add<FlightBoardRow>();
+    Add<FlightListRow>();
     Add<FoodStorageItem>();
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();

@@ -1,0 +1,19 @@
+#include "ui/screens/reports/ReportsRegistration.h"
+
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/UiBuilder.h"
+#include "ui/screens/reports/DailyReportFrame.h"
+#include "ui/screens/reports/DailyReportWrapper.h"
+#include "ui/screens/reports/FlightListFrame.h"
+#include "ui/screens/reports/FlightListWrapper.h"
+
+namespace reports {
+
+void RegisterReportScreens() {
+    ui::UiBuilder::SetFrameClass<DailyReportFrame>(ui::FrameIdTable::DailyReport);
+    DailyReportWrapper::Register();
+    ui::UiBuilder::SetFrameClass<FlightListFrame>(ui::FrameIdTable::FlightList);
+    FlightListWrapper::Register();
+}
+
+}  // namespace reports
