@@ -121,6 +121,15 @@ constexpr int32_t kFirstFoodHudGuide = 52002;
 // The guide whose help button advances the guide instead of waiting for the top frame.
 constexpr int32_t kHelpGuide = 52037;
 
+// The NPC dialogues that explain the company level standards: routes owned, service,
+// passenger demand and best day income, facility score.
+constexpr int32_t kRouteCountStandardDialog = 1050;
+constexpr int32_t kDemandStandardDialog = 1051;
+constexpr int32_t kFacilityStandardDialog = 1052;
+constexpr int32_t kServiceStandardDialog = 1053;
+// The second route of the tutorial, whose flights decide the guide after level 2.
+constexpr int32_t kSecondTutorialRoute = 20002;
+
 // Scripted NPC dialogue of the city board's help.
 constexpr int32_t kCityBoardHelpScenario = 1107;
 

@@ -60,6 +60,12 @@ public:
     void CloseNewRouteDoneDialog() override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
+    // The company level screen.
+    void RefreshCompanyLevel() override;
+    void MarkCompanyLevelUp() override;
+    bool IsCompanyLevelFrameOpen() const override;
+    void ResetCompanyLevelPage() override;
+    void OpenCompanyLevelFrame() override;
 };
 
 class GameUiHooks {

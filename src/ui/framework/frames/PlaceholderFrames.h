@@ -136,10 +136,6 @@ class FlipBoardFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class CompanyLevelFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class RewardClaimFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;

@@ -69,7 +69,7 @@ constexpr Step kBuilding[] = {
     {F::PairGame, "PairGameFrame", &Make<placeholder::PairGameFrame>},
     {F::Promotion, "PromotionFrame", &Make<placeholder::PromotionFrame>},
     {F::FlightList, "FlightListFrame", &Make<PlaceholderFrame>},
-    {F::CompanyLevel, "CompanyLevelFrame", &Make<placeholder::CompanyLevelFrame>},
+    {F::CompanyLevel, "CompanyLevelFrame", &Make<PlaceholderFrame>},
     {F::DailyReport, "DailyReportFrame", &Make<PlaceholderFrame>},
     {F::StaffDetail, "StaffDetailFrame", &Make<placeholder::StaffDetailFrame>},
     {F::Empty, "EmptyFrame", &Make<placeholder::EmptyFrame>},
