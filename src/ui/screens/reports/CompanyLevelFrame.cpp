@@ -6,7 +6,7 @@
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
 #include "model/records/PBRoute.h"
-#include "services/saves/SaveFiles.h"
+#include "model/company/CompanyServices.h"
 #include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
@@ -88,7 +88,7 @@ void CompanyLevelFrame::DeActive() {
     ui::GuiManager* gui = Manager();
     const int32_t level = company ? company->GetCompanyLevel() : 0;
     if (levelUpPending) {
-        services::SaveFiles::SaveBackup();
+        model::CompanyServices::Saves().SaveBackup();
         ui::UIUtil::ShowFireworks(false);
         if (ui::UiServices::Host().CurrentStateId() == core::StateIds::kScene) {
             if (gui && gui->IsFrameOpen(ui::FrameIdTable::MainHud)) {
