@@ -111,6 +111,7 @@ constexpr int32_t kSecondRouteIdleGuide = 51011;
 constexpr int32_t kHourlyIncomeGuide = 51005;
 constexpr int32_t kLevelThreeGuide = 51004;        // the main HUD folds its bar back for it
 constexpr int32_t kBeforeLevelThreeGuide = 52008;  // kLevelThreeGuide waits until it is done
+constexpr int32_t kReviewsGuide = 52005;           // once done, closing the reviews starts kBeforeLevelThreeGuide
 constexpr int32_t kDeskUpgradeGuide = 51010;       // the level-4 check-in desk upgrade
 constexpr int32_t kBeforeDeskUpgradeGuide = 52007;  // kDeskUpgradeGuide waits until it is done
 constexpr int32_t kRouteGuide = 51007;             // started by the day's end once enough routes are owned

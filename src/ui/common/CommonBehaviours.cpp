@@ -22,6 +22,7 @@
 #include "ui/common/items/EmployeeListItem.h"
 #include "ui/common/items/FoodItems.h"
 #include "ui/common/items/FlightBoardRow.h"
+#include "ui/common/items/ReviewItem.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
 #include "ui/common/items/MailListItem.h"
@@ -94,6 +95,7 @@ void RegisterCommonUiBehaviours() {
     Add<FlightInfoItem>();
     Add<FlightBoardRow>();
     Add<FlightListRow>();
+    Add<ReviewItem>();
     Add<FoodStorageItem>();
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();

@@ -76,10 +76,6 @@ class RouteDetailFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class ReviewFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class StaffListFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;

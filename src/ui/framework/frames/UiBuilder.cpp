@@ -59,7 +59,7 @@ constexpr Step kBuilding[] = {
     {F::StaffList, "StaffListFrame", &Make<placeholder::StaffListFrame>},
     {F::CityMap, "CityMapFrame", &Make<placeholder::CityMapFrame>},
     {F::Food, "FoodFrame", &Make<placeholder::FoodFrame>},
-    {F::Review, "ReviewFrame", &Make<placeholder::ReviewFrame>},
+    {F::Review, "ReviewFrame", &Make<PlaceholderFrame>},
     {F::TaskReward, "TaskRewardFrame", &Make<placeholder::TaskRewardFrame>},
     {F::CityBoard, "CityBoardFrame", &Make<placeholder::CityBoardFrame>},
     {F::SlotMachine, "SlotMachineFrame", &Make<placeholder::SlotMachineFrame>},

@@ -8,6 +8,8 @@
 #include "ui/screens/reports/DailyReportWrapper.h"
 #include "ui/screens/reports/FlightListFrame.h"
 #include "ui/screens/reports/FlightListWrapper.h"
+#include "ui/screens/reports/ReviewFrame.h"
+#include "ui/screens/reports/ReviewView.h"
 
 namespace reports {
 
@@ -18,6 +20,8 @@ void RegisterReportScreens() {
     DailyReportWrapper::Register();
     ui::UiBuilder::SetFrameClass<FlightListFrame>(ui::FrameIdTable::FlightList);
     FlightListWrapper::Register();
+    ui::UiBuilder::SetFrameClass<ReviewFrame>(ui::FrameIdTable::Review);
+    ReviewView::Register();
 }
 
 }  // namespace reports

@@ -112,6 +112,7 @@ TEST_F(ReportsScreenshotTest, TheThreeReportWindowsDrawOverADimmedScreen) {
         {ui::FrameIdTable::CompanyLevel, "company_level", -450, -40, 450, 230},
         {ui::FrameIdTable::DailyReport, "daily_report", -420, 80, 420, 230},
         {ui::FrameIdTable::FlightList, "flight_list", -450, 170, 450, 210},
+        {ui::FrameIdTable::Review, "reviews", 60, -200, 460, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
