@@ -254,8 +254,8 @@ void ReviewView::RefreshStatistics() {
         engine::GameObject* object = effects[row].Get();
         if (!object) continue;
         const ReviewTier& tier = kReviewTiers[static_cast<size_t>(strip.first) + row];
-        SetText(ui::binding::At<engine::GameObject>(*object, "Percent"), std::to_string(tier.minRate) + std::string(key::kPercent));
-        SetText(ui::binding::At<engine::GameObject>(*object, "AddOn"), std::string(key::kAddOnPrefix) + std::to_string(tier.addOnPercent));
+        SetText(Widget(ui::ObjectPath::Resolve(*object, "Percent")), std::to_string(tier.minRate) + std::string(key::kPercent));
+        SetText(Widget(ui::ObjectPath::Resolve(*object, "AddOn")), std::string(key::kAddOnPrefix) + std::to_string(tier.addOnPercent));
         if (auto* widget = object->GetComponent<engine::Widget>())
             widget->SetAlpha(static_cast<int32_t>(row) == strip.activeRow ? 1.0f : 0.7f);
     }
@@ -317,7 +317,7 @@ void ReviewView::ShowFilters() {
         const float y = i < kFilterRowsPerColumn ? -30.0f - kFilterRowHeight * i : 610.0f - kFilterRowHeight * i;
         item->transform().SetLocalPosition({x, y, 0});
         const bool all = i == n;
-        SetText(ui::binding::At<engine::GameObject>(*item, "Label"), all ? Text(key::kAllRoutes) : routes[i]->GetDisplayName());
+        SetText(Widget(ui::ObjectPath::Resolve(*item, "Label")), all ? Text(key::kAllRoutes) : routes[i]->GetDisplayName());
         if (auto* button = item->GetComponent<ui::MessageButton>()) button->msgData = all ? 0 : routes[i]->type;
         filterItems_.push_back(item);
     }

@@ -108,6 +108,10 @@ TEST_F(ReviewTest, FewerThanTenReviewsEarnNothingAndOpeningMarksThemRead) {
     EXPECT_EQ(Company().GetNewReviewCount(), 0);
     EXPECT_FALSE(View().sp_rateProgressBar.Get()->ActiveSelf());  // bar 0
     EXPECT_NE(TextOf(View().lb_ticketAddOn).find("]0%"), std::string::npos);
+    // Below 50 the strip shows the first three tiers, none of them current.
+    ASSERT_EQ(View().effects.size(), 3u);
+    EXPECT_EQ(TextOf(ui::binding::FindObject(*View().effects[0].Get(), engine::Json{{"p", "Percent"}}, "p")), "50%");
+    EXPECT_EQ(TextOf(ui::binding::FindObject(*View().effects[2].Get(), engine::Json{{"p", "AddOn"}}, "p")), "+10");
 }
 
 TEST_F(ReviewTest, TwentyRoutesGiveTheTallWideFilterBackdropAndASecondColumn) {
