@@ -23,6 +23,7 @@
 #include "ui/common/items/FoodItems.h"
 #include "ui/common/items/FlightBoardRow.h"
 #include "ui/common/items/ReviewItem.h"
+#include "ui/common/items/CashManaLabels.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
 #include "ui/common/items/MailListItem.h"
@@ -96,6 +97,7 @@ void RegisterCommonUiBehaviours() {
     Add<FlightBoardRow>();
     Add<FlightListRow>();
     Add<ReviewItem>();
+    Add<CashManaLabels>();
     Add<FoodStorageItem>();
     Add<FoodSlotItem>();
     Add<ConfigChildItem>();
