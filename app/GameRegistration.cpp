@@ -37,6 +37,7 @@
 #include "ui/screens/hud/MainHudFrame.h"
 #include "ui/screens/kitchen/KitchenRegistration.h"
 #include "ui/screens/mail/MailRegistration.h"
+#include "ui/screens/reports/ReportsRegistration.h"
 #include "ui/screens/routes/RouteDetailFrame.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
@@ -160,6 +161,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     });
     // The main task panel, the sign-in board and the activity centre.
     tasks::RegisterTaskScreens();
+    // The company level, daily report, flight list and reviews.
+    reports::RegisterReportScreens();
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The tutorial guide's overlay.

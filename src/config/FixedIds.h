@@ -111,6 +111,7 @@ constexpr int32_t kSecondRouteIdleGuide = 51011;
 constexpr int32_t kHourlyIncomeGuide = 51005;
 constexpr int32_t kLevelThreeGuide = 51004;        // the main HUD folds its bar back for it
 constexpr int32_t kBeforeLevelThreeGuide = 52008;  // kLevelThreeGuide waits until it is done
+constexpr int32_t kReviewsGuide = 52005;           // once done, closing the reviews starts kBeforeLevelThreeGuide
 constexpr int32_t kDeskUpgradeGuide = 51010;       // the level-4 check-in desk upgrade
 constexpr int32_t kBeforeDeskUpgradeGuide = 52007;  // kDeskUpgradeGuide waits until it is done
 // The staff list's gift of training books: once kStaffBooksGuide is done, before
@@ -118,11 +119,21 @@ constexpr int32_t kBeforeDeskUpgradeGuide = 52007;  // kDeskUpgradeGuide waits u
 constexpr int32_t kStaffBooksGuide = 52006;
 constexpr int32_t kStaffBooksGiftGuide = kBeforeDeskUpgradeGuide;
 constexpr int32_t kRouteGuide = 51007;             // started by the day's end once enough routes are owned
+constexpr int32_t kDailyReportGuide = 51008;       // closing the daily report starts it after kRouteGuide
 // The first researched food: from the kitchen screen, or else from the main HUD.
 constexpr int32_t kFirstFoodKitchenGuide = 52004;
 constexpr int32_t kFirstFoodHudGuide = 52002;
 // The guide whose help button advances the guide instead of waiting for the top frame.
 constexpr int32_t kHelpGuide = 52037;
+
+// The NPC dialogues that explain the company level standards: routes owned, service,
+// passenger demand and best day income, facility score.
+constexpr int32_t kRouteCountStandardDialog = 1050;
+constexpr int32_t kDemandStandardDialog = 1051;
+constexpr int32_t kFacilityStandardDialog = 1052;
+constexpr int32_t kServiceStandardDialog = 1053;
+// The second route of the tutorial, whose flights decide the guide after level 2.
+constexpr int32_t kSecondTutorialRoute = 20002;
 
 // Scripted NPC dialogue of the city board's help.
 constexpr int32_t kCityBoardHelpScenario = 1107;

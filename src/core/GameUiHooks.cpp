@@ -25,6 +25,7 @@
 #include "ui/common/dialogs/AdvertOfferDialog.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/screens/reports/CompanyLevelFrame.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/screens/city/CityMapFrame.h"
 #include "ui/screens/staff/StaffListFrame.h"
@@ -243,6 +244,36 @@ void GameUiHooks::Install() {
 void GameUiHooks::Uninstall() {
     if (&ui::UiServices::Host() == &UiHostInstance()) ui::UiServices::SetHost(nullptr);
     if (&model::CompanyServices::Ui() == &CompanyUiInstance()) model::CompanyServices::SetUi(nullptr);
+}
+
+// ---- the company level screen ----------------------------------------------------------------
+
+namespace {
+reports::CompanyLevelFrame* LevelFrame() {
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
+    return gui ? dynamic_cast<reports::CompanyLevelFrame*>(gui->GetFrame(ui::FrameIdTable::CompanyLevel)) : nullptr;
+}
+}  // namespace
+
+void GameCompanyUi::RefreshCompanyLevel() {
+    if (reports::CompanyLevelFrame* frame = LevelFrame()) frame->Refresh();
+}
+
+void GameCompanyUi::MarkCompanyLevelUp() {
+    if (reports::CompanyLevelFrame* frame = LevelFrame()) frame->levelUpPending = true;
+}
+
+bool GameCompanyUi::IsCompanyLevelFrameOpen() const {
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
+    return gui && gui->IsFrameOpen(ui::FrameIdTable::CompanyLevel);
+}
+
+void GameCompanyUi::ResetCompanyLevelPage() {
+    if (reports::CompanyLevelFrame* frame = LevelFrame()) frame->ResetPage();
+}
+
+void GameCompanyUi::OpenCompanyLevelFrame() {
+    if (ui::GuiManager* gui = ui::UiServices::Host().Gui()) gui->OpenFrame(ui::FrameIdTable::CompanyLevel);
 }
 
 }  // namespace core

@@ -72,6 +72,12 @@ public:
     bool IsCityMapOpen() const override;
     void RefreshCityMapNewRoute() override;
     void RefreshWorldMapLabels() override;
+    // The company level screen.
+    void RefreshCompanyLevel() override;
+    void MarkCompanyLevelUp() override;
+    bool IsCompanyLevelFrameOpen() const override;
+    void ResetCompanyLevelPage() override;
+    void OpenCompanyLevelFrame() override;
 };
 
 class GameUiHooks {

@@ -25,6 +25,8 @@
 #include "ui/common/items/DecorationItem.h"
 #include "ui/common/items/EmployeeListItem.h"
 #include "ui/common/items/FlightBoardRow.h"
+#include "ui/common/items/ReviewItem.h"
+#include "ui/common/items/CashManaLabels.h"
 #include "ui/common/items/FlightControlItem.h"
 #include "ui/common/items/FlightInfoItem.h"
 #include "ui/common/items/FoodItems.h"
@@ -103,6 +105,9 @@ void RegisterCommonUiBehaviours() {
     Add<FlightControlItem>();
     Add<FlightInfoItem>();
     Add<FlightBoardRow>();
+    Add<FlightListRow>();
+    Add<ReviewItem>();
+    Add<CashManaLabels>();
     Add<FoodStorageItem>();
     Add<FoodResearchItem>();
     Add<BeltProductItem>();

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "model/records/PBFlight.h"
+#include "model/records/PBRoute.h"
 #include "services/localization/Localization.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/common/util/UiFormat.h"
@@ -45,11 +46,18 @@ void FlightBoardRow::Refresh() {
     if (!flight) return;
     using binding::SetText;
     SetText(lb_code, flight->name);
-    SetText(lb_routeName, routeConfig ? routeConfig->GetName() : std::string());
+    SetText(lb_routeName, RouteText());
     SetText(lb_takeoffTime, Text(kTakeOffCaptionKey) + UiFormat::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
     SetText(lb_status, model::PBFlight::GetStatusText(flight->status));
     SetText(lb_passengers,
             ShowsPassengers(flight->status) ? Text(kPassengersCaptionKey) + std::to_string(flight->passengerOnBoard) : std::string());
+}
+
+std::string FlightBoardRow::RouteText() const { return routeConfig ? routeConfig->GetName() : std::string(); }
+
+std::string FlightListRow::RouteText() const {
+    const model::PBRoute* route = flight ? flight->GetOwnerRoute() : nullptr;
+    return route ? route->GetDisplayName() : FlightBoardRow::RouteText();
 }
 
 bool FlightBoardRow::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

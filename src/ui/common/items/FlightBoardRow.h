@@ -3,6 +3,7 @@
 // flight is under way, its passengers; rows alternate dark and light backgrounds.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
@@ -45,6 +46,18 @@ public:
 
 protected:
     void Awake() override;
+    // The route's text of the row: the route configuration's name.
+    virtual std::string RouteText() const;
+};
+
+// A row of the flight list screen: a flight board row that names the route as the
+// company shows it (its display name).
+class FlightListRow : public FlightBoardRow {
+public:
+    static constexpr const char* kTypeName = "FlightListRow";
+
+protected:
+    std::string RouteText() const override;
 };
 
 }  // namespace ui

@@ -223,3 +223,16 @@ void UIGrid::Configure(const engine::Json& f) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+bool UIGrid::PlaceFirstCellAtPanelTop(float margin) {
+    const engine::Panel* panel = GetPanel();
+    if (!panel || !panel->HasClipping() || pivot != engine::Pivot::Top) return false;
+    engine::Transform& t = transform();
+    const engine::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x, panel->ClipCenter().y + (panel->ClipSize().y * 0.5f - cellHeight * 0.5f) - margin, p.z});
+    return true;
+}
+
+}  // namespace ui

@@ -53,6 +53,10 @@ public:
     bool ArrangePending() const { return arrangePending_; }
     bool InitDone() const { return initDone_; }
     engine::Panel* GetPanel() const { return panel_.Get(); }
+    // A top-pivoted grid that scrolls in a clipping panel: moves it so its first cell sits
+    // `margin` below the top of the clip region (clip centre + clip height / 2 - cell
+    // height / 2 - margin). Other grids stay where they are; false then.
+    bool PlaceFirstCellAtPanelTop(float margin);
 
     // The children a layout places, in layout order.
     std::vector<engine::Transform*> CollectCells() const;

@@ -1,0 +1,32 @@
+#include "ui/screens/reports/ReportsCommon.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+
+namespace reports {
+
+namespace {
+constexpr std::string_view kMissingTemplateLog = "Reports: template {0} is missing; {1} keeps its stand-in view";
+}
+
+void ReplaceStandInTemplate(std::string_view viewTemplate, std::string_view frameTableTemplate) {
+    const engine::Json* description = engine::Templates::Find(viewTemplate);
+    if (!description) {
+        engine::Log::Warning(services::TextUtil::Format(kMissingTemplateLog, {viewTemplate, frameTableTemplate}));
+        return;
+    }
+    engine::Templates::Register(std::string(frameTableTemplate), *description);
+}
+
+void ClearGrid(engine::GameObject& grid) {
+    std::vector<engine::GameObject*> old;
+    for (engine::Transform* child : grid.transform().Children()) old.push_back(&child->gameObject());
+    for (engine::GameObject* child : old) engine::DestroyImmediate(child);
+}
+
+}  // namespace reports
