@@ -10,6 +10,7 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/BattleState.h"
 #include "core/states/SceneState.h"
 #include "engine/view3d/Camera.h"
 #include "model/company/CompanyController.h"
@@ -108,6 +109,11 @@ void GameUiHost::LoadAd(std::string_view placement) { net::AdManager::Instance()
 void GameUiHost::SavePlayerToSlot(int32_t slot) { services::SaveFiles::SaveUser(slot); }
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
+
+ui::GameplayPause* GameUiHost::Gameplay() {
+    GameWorld* world = GameServices::World();
+    return world ? dynamic_cast<BattleState*>(world->Machine().GetState(StateIds::kBattle)) : nullptr;
+}
 
 int32_t GameUiHost::CurrentStateId() const {
     GameWorld* world = GameServices::World();
