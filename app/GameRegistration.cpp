@@ -34,6 +34,9 @@
 #include "ui/screens/mail/MailRegistration.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
+#ifdef AIRPORT_DEV_TOOLS
+#include "ui/screens/devtools/DevToolsRegistration.h"
+#endif
 
 namespace {
 constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
@@ -136,6 +139,10 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     settings::RegisterSettingScreen();
     // The mailbox.
     mail::RegisterMailScreen();
+#ifdef AIRPORT_DEV_TOOLS
+    // The developer overlay and panels, which scene data may place.
+    devtools::RegisterDevTools();
+#endif
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
