@@ -10,6 +10,7 @@
 #include "services/clock/GameClock.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/screens/devtools/ImmediatePointer.h"
 
 namespace devtools {
 namespace {
@@ -39,6 +40,7 @@ void DebugOverlay::CountFrame(double now) {
 }
 
 void DebugOverlay::Update() {
+    FeedImmediatePointer();
     CountFrame(engine::Time::realtimeSinceStartup);
     if (engine::RawInput::Instance().MouseUp(0)) OnTap();
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImmediateGui.h"
+#include "ui/screens/devtools/ImmediatePointer.h"
 
 namespace devtools {
 
@@ -42,6 +43,8 @@ void FileDecodePanel::OnEnable() {
         }
     });
 }
+
+void FileDecodePanel::Update() { FeedImmediatePointer(); }
 
 void FileDecodePanel::OnDisable() {
     engine::ImmediateGui::Remove(drawer_);
