@@ -87,3 +87,52 @@ TEST_F(DevToolsTest, DecodingAFileInPlace) {
 }
 
 }  // namespace
+
+#include "config/PeopleRecords.h"
+#include "ui/screens/devtools/DebugPanelFrame.h"
+
+namespace {
+
+using devtools::DebugPanelFrame;
+
+TEST(DebugPanelRules, HiringTriesGradesTwoOneZeroInOrder) {
+    const config::PeopleConfig found{};
+    struct Case {
+        int foundAt;  // the grade that yields someone; -1: none
+        std::vector<int32_t> tried;
+    };
+    const Case cases[] = {{2, {2}}, {1, {2, 1}}, {0, {2, 1, 0}}, {-1, {2, 1, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.foundAt);
+        std::vector<int32_t> tried;
+        const config::PeopleConfig* person = DebugPanelFrame::PickHire([&](int32_t grade) {
+            tried.push_back(grade);
+            return grade == c.foundAt ? &found : nullptr;
+        });
+        EXPECT_EQ(tried, c.tried);
+        EXPECT_EQ(person, c.foundAt >= 0 ? &found : nullptr);
+    }
+}
+
+TEST(DebugPanelRules, ExplorationRisesToTheNextThresholdUpToThree) {
+    const std::vector<int32_t> thresholds{10, 20, 30, 40, 50};
+    struct Case {
+        int32_t exploration;
+        std::optional<int32_t> next;
+    };
+    const Case cases[] = {
+        {0, 10}, {9, 10}, {10, 20}, {25, 30},
+        {30, 40},              // three reached: one more is allowed
+        {40, std::nullopt},    // four reached: refused
+        {99, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exploration);
+        EXPECT_EQ(DebugPanelFrame::NextExplorationThreshold(thresholds, c.exploration), c.next);
+    }
+    // Every threshold reached with three or fewer of them: nothing to rise to.
+    EXPECT_EQ(DebugPanelFrame::NextExplorationThreshold({5, 6}, 6), std::nullopt);
+    EXPECT_EQ(DebugPanelFrame::NextExplorationThreshold({}, 0), std::nullopt);
+}
+
+}  // namespace
