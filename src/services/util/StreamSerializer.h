@@ -34,20 +34,10 @@ template <typename T>
 class StreamSerializer {
 public:
     // Appends the object to the stream.
-    static void WriteObject(std::ostream& out, const T& object) {
-        const nlohmann::json doc = {{stream_detail::kTypeKey, std::string(T::kStreamType)},
-                                    {stream_detail::kValueKey, object}};
-        const std::vector<uint8_t> bytes = nlohmann::json::to_cbor(doc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    static void WriteObject(std::ostream& out, const T& object) { Write(out, object); }
 
     // Writes a null object: it reads back as none.
-    static void WriteNone(std::ostream& out) {
-        const nlohmann::json doc = {{stream_detail::kTypeKey, std::string(T::kStreamType)},
-                                    {stream_detail::kValueKey, nullptr}};
-        const std::vector<uint8_t> bytes = nlohmann::json::to_cbor(doc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    static void WriteNone(std::ostream& out) { Write(out, nullptr); }
 
     // The object on the rest of the stream; none for a null object, and none with a log
     // line for bytes that are not this form, an object of another type or a value that
@@ -76,6 +66,13 @@ public:
             stream_detail::LogRefused(T::kStreamType, e.what());
             return std::nullopt;
         }
+    }
+private:
+    static void Write(std::ostream& out, const nlohmann::json& value) {
+        const nlohmann::json doc = {{stream_detail::kTypeKey, std::string(T::kStreamType)},
+                                    {stream_detail::kValueKey, value}};
+        const std::vector<uint8_t> bytes = nlohmann::json::to_cbor(doc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 };
 
