@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "config/ConfigDatabase.h"
+#include "model/records/PBRoute.h"
 #include "support/WholeGame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiMessage.h"
@@ -15,7 +17,7 @@ namespace {
 
 class DebugPanelScreenshotTest : public testing_support::WholeGameTest {};
 
-TEST_F(DebugPanelScreenshotTest, OpensByItsIdAndAddsMoney) {
+TEST_F(DebugPanelScreenshotTest, OpensByItsIdAndItsButtonsReachTheCompany) {
     BootToTheAirport(true);
     SkipGuides();
     const engine::Image before = Screenshot("debug_panel_before");
@@ -32,10 +34,34 @@ TEST_F(DebugPanelScreenshotTest, OpensByItsIdAndAddsMoney) {
         }
     EXPECT_GT(changed, 200);
 
+    // The player's routes are listed with their city.
+    engine::GameObject* cities = InFrame(ui::FrameIdTable::DebugPanel, "Cities");
+    ASSERT_NE(cities, nullptr);
+    EXPECT_EQ(cities->transform().Children().size(), Company().allRoutes.size());
+
+    // A city item raises its route's exploration to the next threshold.
+    ASSERT_FALSE(cities->transform().Children().empty());
+    model::PBRoute& route = *Company().allRoutes.front();
+    const config::RouteConfig* row = config::ConfigDatabase::Shared().GetRoute(route.type);
+    ASSERT_NE(row, nullptr);
+    const auto next = devtools::DebugPanelFrame::NextExplorationThreshold(row->explorationSteps, route.exploration);
+    const int32_t explorationBefore = route.exploration;
+    MouseClick(cities->transform().Children().front()->gameObject());
+    EXPECT_EQ(route.exploration, next.value_or(explorationBefore));
+
+    // The money button, clicked with the mouse, reaches the company.
     const int64_t cash = Company().cash;
-    Gui().Dispatcher().PostMessage(std::make_unique<ui::GuiDataMessage>("DebugAddMoneyMsg"));
-    Frames(5);
+    engine::GameObject* money = InFrame(ui::FrameIdTable::DebugPanel, "Money");
+    ASSERT_NE(money, nullptr);
+    MouseClick(*money);
     EXPECT_EQ(Company().cash, cash + devtools::DebugPanelFrame::kMoney);
+
+    // Closing takes it away.
+    engine::GameObject* close = InFrame(ui::FrameIdTable::DebugPanel, "Close");
+    ASSERT_NE(close, nullptr);
+    MouseClick(*close);
+    Frames(30);
+    EXPECT_FALSE(Gui().IsFrameOpen(ui::FrameIdTable::DebugPanel));
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ void DebugPanelFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
 }
 #undef DEBUG_PANEL_TABLE
 
+void DebugPanelFrame::OnActivated() { ToView(kRefreshCities); }
+
 model::CompanyController* DebugPanelFrame::Controller() { return ui::UiServices::Company(); }
 
 void DebugPanelFrame::ToView(std::string_view method) {

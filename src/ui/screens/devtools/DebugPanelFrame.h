@@ -42,6 +42,8 @@ public:
 
     void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
+    // The city list is filled each time the panel shows.
+    void OnActivated() override;
 
     // The first candidate of grades 2, 1, 0 that `pick` yields, or null.
     static const config::PeopleConfig* PickHire(const std::function<const config::PeopleConfig*(int32_t grade)>& pick);

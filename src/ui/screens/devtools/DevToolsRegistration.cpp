@@ -4,6 +4,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/devtools/DebugPanelFrame.h"
+#include "ui/screens/devtools/DebugPanelWrapper.h"
 #include "ui/screens/devtools/DebugOverlay.h"
 #include "ui/screens/devtools/FileDecodePanel.h"
 
@@ -11,6 +12,7 @@ namespace devtools {
 
 void RegisterDevTools() {
     ui::UiBuilder::SetFrameClass<DebugPanelFrame>(ui::FrameIdTable::DebugPanel);
+    engine::BehaviourRegistry::Register<DebugPanelWrapper>(std::string(DebugPanelWrapper::kTypeName));
     engine::BehaviourRegistry::Register<DebugOverlay>(std::string(DebugOverlay::kTypeName));
     engine::BehaviourRegistry::Register<FileDecodePanel>(std::string(FileDecodePanel::kTypeName));
 }
