@@ -43,6 +43,9 @@
 #include "ui/screens/settings/SettingsRegistration.h"
 #include "ui/screens/staff/StaffRegistration.h"
 #include "ui/screens/tasks/TasksRegistration.h"
+#ifdef AIRPORT_DEV_TOOLS
+#include "ui/screens/devtools/DevToolsRegistration.h"
+#endif
 
 namespace {
 constexpr std::string_view kUnattendedLog = "Headless run: dialogs take their default answer and the tutorial plays itself";
@@ -163,6 +166,10 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     tasks::RegisterTaskScreens();
     // The company level, daily report, flight list and reviews.
     reports::RegisterReportScreens();
+#ifdef AIRPORT_DEV_TOOLS
+    // The developer overlay and panels, which scene data may place.
+    devtools::RegisterDevTools();
+#endif
     // The NPC lines' frame, which runs what waits for a line when the player closes it.
     ui::DialogueFrame::Register();
     // The tutorial guide's overlay.

@@ -10,6 +10,7 @@
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/BattleState.h"
 #include "core/states/SceneState.h"
 #include "core/states/WorldMapState.h"
 #include "engine/view3d/Camera.h"
@@ -122,6 +123,11 @@ void GameUiHost::ShowDepthPortrait(int32_t characterId) {
 }
 
 void GameCompanyUi::ShowToast(std::string_view text) { ui::UIUtil::ShowToast(text); }
+
+ui::GameplayPause* GameUiHost::Gameplay() {
+    GameWorld* world = GameServices::World();
+    return world ? dynamic_cast<BattleState*>(world->Machine().GetState(StateIds::kBattle)) : nullptr;
+}
 
 int32_t GameUiHost::CurrentStateId() const {
     GameWorld* world = GameServices::World();

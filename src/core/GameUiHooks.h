@@ -16,6 +16,8 @@ namespace core {
 class GameUiHost final : public ui::UiHost {
 public:
     ui::GuiManager* Gui() override;
+    // The battle state's pause.
+    ui::GameplayPause* Gameplay() override;
     bool IsGuideActive() const override;
     void ReportGuideClick(std::string_view objectName) override;
     void PlaySound(std::string_view name) override;

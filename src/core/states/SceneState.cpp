@@ -5,6 +5,7 @@
 #include "config/FixedIds.h"
 #include "core/guides/GuideManager.h"
 #include "core/states/StateHost.h"
+#include "core/states/TransitionState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -177,6 +178,10 @@ void SceneState::AfterLoginStart() {
 
 void SceneState::ShowMainHud() {
     hudShown_ = true;
+    // A transition that led here keeps its cover until the HUD is up.
+    if (StateMachine* machine = Machine())
+        if (auto* transition = dynamic_cast<TransitionState*>(machine->GetState(StateIds::kTransition)))
+            transition->MarkReady();
     ui::GuiManager* gui = Gui();
     if (!gui) return;
     gui->CloseFrame(kLoginFrameId);

@@ -28,6 +28,8 @@ ServerSettings FromFile(const std::string& path) {
     }
     settings.baseUrl = json::GetString(*parsed, ServerSettings::kUrlKey);
     settings.secret = json::GetString(*parsed, ServerSettings::kSecretKey);
+    settings.socketUrl = json::GetString(*parsed, ServerSettings::kSocketUrlKey);
+    settings.socketToken = json::GetString(*parsed, ServerSettings::kSocketTokenKey);
     return settings;
 }
 
@@ -39,10 +41,19 @@ ServerSettings ServerSettings::LoadFrom(const std::string& settingsPath) {
     ServerSettings settings;
     settings.baseUrl = FromEnvironment(kUrlVariable);
     settings.secret = FromEnvironment(kSecretVariable);
-    if (!settings.HasBaseUrl() || !settings.HasSecret()) {
+    settings.socketUrl = FromEnvironment(kSocketUrlVariable);
+    settings.socketToken = FromEnvironment(kSocketTokenVariable);
+    if (!settings.HasBaseUrl() || !settings.HasSecret() || settings.socketUrl.empty() ||
+        settings.socketToken.empty()) {
         ServerSettings file = FromFile(settingsPath);
         if (!settings.HasBaseUrl()) settings.baseUrl = std::move(file.baseUrl);
         if (!settings.HasSecret()) settings.secret = std::move(file.secret);
+        if (settings.socketUrl.empty()) settings.socketUrl = std::move(file.socketUrl);
+        if (settings.socketToken.empty()) settings.socketToken = std::move(file.socketToken);
+    }
+    if (!settings.socketUrl.empty() && !IsWebSocketUrl(settings.socketUrl)) {
+        Log::Warning("Server settings: the socket address is not a ws or wss address; treated as not set");
+        settings.socketUrl.clear();
     }
     if (settings.HasBaseUrl() && !IsHttpUrl(settings.baseUrl)) {
         Log::Warning("Server settings: the server address is not an http or https address; treated as not set");

@@ -3,6 +3,8 @@
 // deployment settings, never built in: the environment variables AIRPORT_SERVER_URL and
 // AIRPORT_SERVER_SECRET, or else "serverUrl" and "serverSecret" in settings.json in the
 // data folder. The values are never written to the log, only whether each is set.
+// The message socket's address and its opening-request header value are settings of
+// the same kind (AIRPORT_SOCKET_URL / "socketUrl", AIRPORT_SOCKET_TOKEN / "socketToken").
 
 #include <string>
 
@@ -12,6 +14,8 @@ struct ServerSettings {
     std::string baseUrl;  // an http or https address; empty when not set (requests to
                           // plain http are refused unless it is the loopback)
     std::string secret;   // empty when not set
+    std::string socketUrl;    // a ws or wss address; empty when not set
+    std::string socketToken;  // the socket's header value; empty when not set
 
     bool HasBaseUrl() const { return !baseUrl.empty(); }
     bool HasSecret() const { return !secret.empty(); }
@@ -31,6 +35,10 @@ struct ServerSettings {
     static constexpr const char* kSettingsFile = "settings.json";
     static constexpr const char* kUrlKey = "serverUrl";
     static constexpr const char* kSecretKey = "serverSecret";
+    static constexpr const char* kSocketUrlVariable = "AIRPORT_SOCKET_URL";
+    static constexpr const char* kSocketTokenVariable = "AIRPORT_SOCKET_TOKEN";
+    static constexpr const char* kSocketUrlKey = "socketUrl";
+    static constexpr const char* kSocketTokenKey = "socketToken";
 };
 
 }  // namespace engine::net

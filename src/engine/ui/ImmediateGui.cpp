@@ -91,11 +91,21 @@ void ImmediateGui::Label(std::string_view text) {
 
 bool ImmediateGui::Button(std::string_view text) {
     const Vec2 textSize = canvas_.MeasureText(text, kFontSize);
-    const Rect r = Place({textSize.x + 2 * kButtonPadding, textSize.y + kButtonPadding});
+    return ButtonAt(Place({textSize.x + 2 * kButtonPadding, textSize.y + kButtonPadding}), text);
+}
+
+void ImmediateGui::LabelAt(Rect r, std::string_view text, int fontSize, Color color) {
+    last_ = r;
+    canvas_.DrawText(text, {r.x, r.y}, fontSize, color);
+}
+
+bool ImmediateGui::ButtonAt(Rect r, std::string_view text) {
+    last_ = r;
+    const Vec2 textSize = canvas_.MeasureText(text, kFontSize);
     const State& s = S();
     const bool held = s.down && r.Contains(s.pressedAt);
     canvas_.FillRoundedRect(r, 4, held ? kButtonPressed : kButtonColor);
-    canvas_.DrawText(text, {r.x + kButtonPadding, r.y + kButtonPadding / 2}, kFontSize, kTextColor);
+    canvas_.DrawText(text, {r.x + (r.width - textSize.x) / 2, r.y + (r.height - textSize.y) / 2}, kFontSize, kTextColor);
     return s.wasDown && !s.down && r.Contains(s.pressedAt) && r.Contains(s.pointer);
 }
 

@@ -43,6 +43,10 @@ public:
 
     void Label(std::string_view text);
     bool Button(std::string_view text);
+    // At a fixed place, outside the flow: a label in the given size and colour (no
+    // backing), and a button.
+    void LabelAt(Rect rect, std::string_view text, int fontSize, Color color);
+    bool ButtonAt(Rect rect, std::string_view text);
     void BeginHorizontal();
     void EndHorizontal();
     // Where the last label or button was drawn (canvas pixels).

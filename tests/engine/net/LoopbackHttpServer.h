@@ -8,6 +8,8 @@
 //   GET  /cut       announces 100 bytes, sends 10, then drops the connection
 //   GET  /big       4096 bytes
 //   GET  /slow      "slow" after 100 ms
+//   GET  /flaky     drops the connection the first FlakyFailures() times, then {"ok":true}
+//   GET  /query     the query parameters as a JSON object (decoded by the server's parser)
 
 #include <atomic>
 #include <chrono>
@@ -65,6 +67,18 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             res.set_content("slow", "text/plain");
         });
+        server_.Get("/flaky", [this](const httplib::Request&, httplib::Response& res) {
+            if (flakyCalls_++ < flakyFailures_) {
+                res.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+                return;
+            }
+            res.set_content(R"({"ok":true,"note":"flaky"})", "application/json");
+        });
+        server_.Get("/query", [](const httplib::Request& req, httplib::Response& res) {
+            nlohmann::json fields = nlohmann::json::object();
+            for (const auto& [name, value] : req.params) fields[name] = value;
+            res.set_content(fields.dump(), "application/json");
+        });
         server_.set_post_routing_handler([this](const httplib::Request&, httplib::Response&) { ++served_; });
         // The library listens with a backlog of 5, so a burst of connections would wait
         // for SYN retries; the listening socket is caught here and given a real backlog.
@@ -98,6 +112,9 @@ public:
     int Port() const { return port_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int Served() const { return served_; }
+    // How many /flaky requests fail before one answers; and how many came.
+    void SetFlakyFailures(int failures) { flakyFailures_ = failures; }
+    int FlakyCalls() const { return flakyCalls_; }
 
 private:
     httplib::Server server_;
@@ -108,6 +125,8 @@ private:
     std::condition_variable released_;
     bool release_ = false;
     std::atomic<int> served_{0};
+    std::atomic<int> flakyFailures_{0};
+    std::atomic<int> flakyCalls_{0};
 };
 
 }  // namespace testing_support

@@ -20,10 +20,14 @@ protected:
         EngineTest::SetUp();
         unsetenv(ServerSettings::kUrlVariable);
         unsetenv(ServerSettings::kSecretVariable);
+        unsetenv(ServerSettings::kSocketUrlVariable);
+        unsetenv(ServerSettings::kSocketTokenVariable);
     }
     void TearDown() override {
         unsetenv(ServerSettings::kUrlVariable);
         unsetenv(ServerSettings::kSecretVariable);
+        unsetenv(ServerSettings::kSocketUrlVariable);
+        unsetenv(ServerSettings::kSocketTokenVariable);
         EngineTest::TearDown();
     }
     std::string SettingsPath() const { return engine::Files::Combine(engine::Files::DataDir(), "settings.json"); }
@@ -52,6 +56,17 @@ TEST_F(ServerSettingsTest, FileFillsWhatTheEnvironmentLeavesOpen) {
 
     setenv(ServerSettings::kUrlVariable, "http://127.0.0.1:8080", 1);
     EXPECT_EQ(ServerSettings::Load().baseUrl, "http://127.0.0.1:8080");
+}
+
+TEST_F(ServerSettingsTest, SocketAddressAndHeaderValueAreSettingsToo) {
+    WriteSettings(R"({"socketUrl": "wss://file.example/ws", "socketToken": "file-token"})");
+    EXPECT_EQ(ServerSettings::Load().socketUrl, "wss://file.example/ws");
+    EXPECT_EQ(ServerSettings::Load().socketToken, "file-token");
+    setenv(ServerSettings::kSocketTokenVariable, "env-token", 1);
+    EXPECT_EQ(ServerSettings::Load().socketToken, "env-token");
+    // Not a WebSocket address: treated as not set.
+    setenv(ServerSettings::kSocketUrlVariable, "https://file.example/ws", 1);
+    EXPECT_EQ(ServerSettings::Load().socketUrl, "");
 }
 
 TEST_F(ServerSettingsTest, BadInputCountsAsNotSetAndNoValueIsLogged) {

@@ -18,6 +18,7 @@ struct WsEchoServer::Impl {
     int port = 0;
     mutable std::mutex mutex;
     std::string lastToken;
+    std::string lastSocketToken;
     std::atomic<int> opened{0};
 
     Impl() {
@@ -31,6 +32,7 @@ struct WsEchoServer::Impl {
             auto con = server.get_con_from_hdl(hdl);
             std::lock_guard<std::mutex> lock(mutex);
             lastToken = con->get_request_header("X-Test-Token");
+            lastSocketToken = con->get_request_header("X-Socket-Token");
             return true;
         });
         server.set_open_handler([this](websocketpp::connection_hdl) { ++opened; });
@@ -65,6 +67,10 @@ int WsEchoServer::Port() const { return impl_->port; }
 std::string WsEchoServer::LastToken() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->lastToken;
+}
+std::string WsEchoServer::LastSocketToken() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->lastSocketToken;
 }
 int WsEchoServer::Opened() const { return impl_->opened; }
 

@@ -19,6 +19,8 @@ public:
     int Port() const;
     // The value of the X-Test-Token header of the last opening request.
     std::string LastToken() const;
+    // The same for the message socket's header, X-Socket-Token.
+    std::string LastSocketToken() const;
     int Opened() const;
 
     static constexpr int kCloseCode = 4000;

@@ -120,9 +120,5 @@ class HintFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class DebugPanelFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 
 }  // namespace ui::placeholder

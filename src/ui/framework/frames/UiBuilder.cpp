@@ -84,7 +84,7 @@ constexpr Step kBuilding[] = {
     {F::ItemShop, "ItemShopFrame", &Make<placeholder::ItemShopFrame>},
     {F::Battle, "BattleFrame", &Make<placeholder::BattleFrame>},
 #ifdef AIRPORT_DEV_TOOLS
-    {F::DebugPanel, "DebugPanelFrame", &Make<placeholder::DebugPanelFrame>},
+    {F::DebugPanel, "DebugPanelFrame", &Make<PlaceholderFrame>},
 #endif
 };
 
