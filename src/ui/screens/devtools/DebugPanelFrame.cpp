@@ -80,7 +80,7 @@ std::optional<int32_t> DebugPanelFrame::NextExplorationThreshold(const std::vect
 
 void DebugPanelFrame::CloseMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    if (ui::GuiManager* gui = ui::GuiManager::Instance()) gui->CloseFrame(FrameId());
+    if (ui::GuiManager* gui = Manager()) gui->CloseFrame(FrameId());
 }
 
 void DebugPanelFrame::DebugAddMoneyMsg(const ui::GuiMessage&) {
