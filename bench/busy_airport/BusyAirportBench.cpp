@@ -107,6 +107,7 @@
 #include "support/AirportCrowd.h"
 #include "support/CountingAllocator.h"
 #include "support/InstructionCounter.h"
+#include "support/WholeGameTeardown.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -219,20 +220,7 @@ public:
         bench::SpawnRoundRobin(flights_, passengers);
     }
     ~BusyAirport() {
-        core::GameServices::Shutdown();
-        engine::Engine::Instance().Reset();
-        engine::ObjectPool::Shared().Clear();
-        scene::Passenger::ResetShared();
-        scene::CameraRig::ResetShared();
-        ui::UiBuilder::ResetFrameClasses();
-        ui::UIUtil::CloseCommonDialog();
-        engine::SceneRenderer::Uninstall();
-        engine::RenderHooks::Clear();
-        engine::RawInput::Instance().Reset();
-        engine::CanvasTexture::InvalidateAll();
-        engine::DateTime::SetClockSource(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
+        bench::TearDownWholeGame(dataDir_);
     }
 
     bool Ok() const { return ok_; }

@@ -22,32 +22,12 @@
 #include "engine/view3d/Physics.h"
 #include "engine/view3d/SceneRenderer.h"
 #include "support/CountingAllocator.h"
+#include "support/NullCanvas.h"
 
 namespace {
 
 using namespace engine;
-
-// Accepts every call and draws nothing, so only the scene pass itself is measured.
-class NullCanvas : public Canvas {
-public:
-    int Width() const override { return 1280; }
-    int Height() const override { return 720; }
-    void Clear(Color) override {}
-    void FillRect(const Rect&, Color) override {}
-    void FillRoundedRect(const Rect&, float, Color) override {}
-    void StrokeRect(const Rect&, float, Color) override {}
-    void DrawLine(Vec2, Vec2, float, Color) override {}
-    void DrawTriangles(const Vertex2D*, int count, TextureId) override { vertices += count; }
-    TextureId CreateTexture(const Image&) override { return 0; }
-    void DestroyTexture(TextureId) override {}
-    void DrawTexture(TextureId, const Rect&, const Rect&, Color, bool) override {}
-    Vec2 MeasureText(std::string_view, int) override { return {}; }
-    void DrawText(std::string_view, Vec2, int, Color) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    Image ReadPixels() override { return {}; }
-    int64_t vertices = 0;
-};
+using bench::NullCanvas;
 
 // An airport-like view: an orthographic camera looking down at a ground quad with
 // `boxes` boxes (each with a collider) on a square grid.

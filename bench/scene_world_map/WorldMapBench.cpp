@@ -22,33 +22,15 @@
 #include "scene/CityMapLabel.h"
 #include "scene/SceneBehaviours.h"
 #include "support/CountingAllocator.h"
+#include "support/NullCanvas.h"
 
 namespace {
 
 using namespace engine;
+using bench::NullCanvas;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kWarmFrames = 120;
-
-class NullCanvas : public Canvas {
-public:
-    int Width() const override { return 1280; }
-    int Height() const override { return 720; }
-    void Clear(Color) override {}
-    void FillRect(const Rect&, Color) override {}
-    void FillRoundedRect(const Rect&, float, Color) override {}
-    void StrokeRect(const Rect&, float, Color) override {}
-    void DrawLine(Vec2, Vec2, float, Color) override {}
-    void DrawTriangles(const Vertex2D*, int, TextureId) override {}
-    TextureId CreateTexture(const Image&) override { return 0; }
-    void DestroyTexture(TextureId) override {}
-    void DrawTexture(TextureId, const Rect&, const Rect&, Color, bool) override {}
-    Vec2 MeasureText(std::string_view, int) override { return {}; }
-    void DrawText(std::string_view, Vec2, int, Color) override {}
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-    Image ReadPixels() override { return {}; }
-};
 
 // The map as the level lays it out: its camera, the labels' parent, the labels (each
 // with its ring running) and the fly-by on its path.

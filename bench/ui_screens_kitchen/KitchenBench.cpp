@@ -41,6 +41,7 @@
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "support/CountingAllocator.h"
+#include "support/WholeGameTeardown.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -88,20 +89,7 @@ public:
         ok_ = FramesUntil([] { return AtAirport(); }, kBootFrames * 2);
     }
     ~KitchenGame() {
-        core::GameServices::Shutdown();
-        engine::Engine::Instance().Reset();
-        engine::ObjectPool::Shared().Clear();
-        scene::Passenger::ResetShared();
-        scene::CameraRig::ResetShared();
-        ui::UiBuilder::ResetFrameClasses();
-        ui::UIUtil::CloseCommonDialog();
-        engine::SceneRenderer::Uninstall();
-        engine::RenderHooks::Clear();
-        engine::RawInput::Instance().Reset();
-        engine::CanvasTexture::InvalidateAll();
-        engine::DateTime::SetClockSource(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
+        bench::TearDownWholeGame(dataDir_);
     }
     bool Ok() const { return ok_; }
     void Step() {
