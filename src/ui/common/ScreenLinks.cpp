@@ -21,6 +21,10 @@ std::function<void()>& AccumulatedRewardRefresher() {
     static std::function<void()> refresher;
     return refresher;
 }
+std::function<void()>& CityBoardContinuer() {
+    static std::function<void()> continuer;
+    return continuer;
+}
 }  // namespace
 
 void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
@@ -42,6 +46,14 @@ void ScreenLinks::SetAccumulatedRewardRefresher(std::function<void()> refresher)
 
 void ScreenLinks::RefreshAccumulatedReward() {
     if (const std::function<void()>& refresher = AccumulatedRewardRefresher()) refresher();
+}
+
+void ScreenLinks::SetCityBoardContinuer(std::function<void()> continuer) {
+    CityBoardContinuer() = std::move(continuer);
+}
+
+void ScreenLinks::ContinueCityBoardAfterEvent() {
+    if (const std::function<void()>& continuer = CityBoardContinuer()) continuer();
 }
 
 void ScreenLinks::SetRouteDetailOpener(RouteOpener opener) { RouteDetailOpener() = std::move(opener); }

@@ -38,6 +38,11 @@ public:
     static void SetAccumulatedRewardRefresher(std::function<void()> refresher);
     static void RefreshAccumulatedReward();
 
+    // The city board goes on after a mini game that one of its tiles opened has closed
+    // (filled by the city board screen); nothing happens while no board is registered.
+    static void SetCityBoardContinuer(std::function<void()> continuer);
+    static void ContinueCityBoardAfterEvent();
+
     // The tab the activity centre opens on (set by its openers and its own tab changes).
     static inline int32_t activityPage = 0;
 };
