@@ -1,0 +1,44 @@
+#pragma once
+// Inside the physics library only: the Bullet world behind PhysicsWorld, and the
+// conversions between the engine's and Bullet's vectors and rotations.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+class SolidCollider;
+class Transform;
+
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// What a Bullet object's user index says its user pointer is.
+enum OwnerKind : int { kStaticOwner = 1, kBodyOwner = 2 };
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // In the order they joined, so each step visits them the same way.
+    std::vector<RigidBody*> bodies;
+    std::vector<SolidCollider*> statics;
+};
+
+// One collider's shape at the object's scale `scale`, placed in the object's space at
+// `offset` (the box's center); null when it has no shape (a mesh collider without a
+// mesh). `forBody` makes mesh shapes convex.
+std::unique_ptr<btCollisionShape> BuildColliderShape(SolidCollider& collider, Vec3 scale, bool forBody, Vec3& offset);
+// Deletes a compound shape and the child shapes it holds.
+void FreeCompound(btCompoundShape* compound);
+
+}  // namespace engine
