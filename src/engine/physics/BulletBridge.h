@@ -38,7 +38,12 @@ struct PhysicsWorld::Impl {
 // `offset` (the box's center); null when it has no shape (a mesh collider without a
 // mesh). `forBody` makes mesh shapes convex.
 std::unique_ptr<btCollisionShape> BuildColliderShape(SolidCollider& collider, Vec3 scale, bool forBody, Vec3& offset);
-// Deletes a compound shape and the child shapes it holds.
-void FreeCompound(btCompoundShape* compound);
+// The shape of a body or static collider made of these colliders' shapes: the one
+// shape itself when there is one at the object's origin (a compound would cost
+// allocations each time it starts touching something), else a compound of them. An
+// empty compound when none has a shape. Each shape's user pointer names its collider.
+btCollisionShape* CombineShapes(const std::vector<SolidCollider*>& colliders, Vec3 scale, bool forBody);
+// Deletes a shape made by CombineShapes (a compound with its children).
+void FreeShape(btCollisionShape* shape);
 
 }  // namespace engine

@@ -71,14 +71,37 @@ std::unique_ptr<btCollisionShape> BuildColliderShape(SolidCollider& collider, Ve
     return nullptr;
 }
 
-void FreeCompound(btCompoundShape* compound) {
-    if (!compound) return;
-    for (int i = compound->getNumChildShapes() - 1; i >= 0; --i) {
-        btCollisionShape* child = compound->getChildShape(i);
-        compound->removeChildShapeByIndex(i);
-        delete child;
+btCollisionShape* CombineShapes(const std::vector<SolidCollider*>& colliders, Vec3 scale, bool forBody) {
+    std::vector<std::pair<std::unique_ptr<btCollisionShape>, Vec3>> parts;
+    for (SolidCollider* collider : colliders) {
+        Vec3 offset;
+        std::unique_ptr<btCollisionShape> shape = BuildColliderShape(*collider, scale, forBody, offset);
+        if (!shape) continue;
+        shape->setUserPointer(collider);  // a ray cast's hit names its collider
+        parts.emplace_back(std::move(shape), offset);
     }
-    delete compound;
+    if (parts.size() == 1 && parts.front().second == Vec3{}) return parts.front().first.release();
+    auto* compound = new btCompoundShape();
+    for (auto& [shape, offset] : parts) {
+        btTransform local;
+        local.setIdentity();
+        local.setOrigin(ToBt(offset));
+        compound->addChildShape(local, shape.release());
+    }
+    return compound;
+}
+
+void FreeShape(btCollisionShape* shape) {
+    if (!shape) return;
+    if (shape->isCompound()) {
+        auto* compound = static_cast<btCompoundShape*>(shape);
+        for (int i = compound->getNumChildShapes() - 1; i >= 0; --i) {
+            btCollisionShape* child = compound->getChildShape(i);
+            compound->removeChildShapeByIndex(i);
+            delete child;
+        }
+    }
+    delete shape;
 }
 
 void SolidCollider::JoinWorld() {

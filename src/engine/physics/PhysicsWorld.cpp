@@ -97,7 +97,7 @@ void PhysicsWorld::DetachAll() {
 void PhysicsWorld::AddBody(RigidBody& body) {
     Transform& t = body.transform();
     body.world_ = this;
-    body.shape_ = new btCompoundShape();
+    body.shape_ = new btCompoundShape();  // RebuildShape below puts the colliders' shapes in its place
     body.syncedPosition_ = t.Position();
     body.syncedRotation_ = t.Rotation();
     btRigidBody::btRigidBodyConstructionInfo info(body.mass_, nullptr, body.shape_, btVector3(1, 1, 1));
@@ -116,7 +116,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
         impl_->world.removeRigidBody(body.body_);
         delete body.body_;
     }
-    FreeCompound(body.shape_);
+    FreeShape(body.shape_);
     body.body_ = nullptr;
     body.shape_ = nullptr;
     body.world_ = nullptr;
@@ -125,17 +125,8 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
 void PhysicsWorld::AddStatic(SolidCollider& collider) {
     if (collider.world_) return;
     Transform& t = collider.AsBehaviour().transform();
-    Vec3 offset;
-    std::unique_ptr<btCollisionShape> child = BuildColliderShape(collider, t.LossyScale(), false, offset);
-    auto* compound = new btCompoundShape();
-    if (child) {
-        btTransform local;
-        local.setIdentity();
-        local.setOrigin(ToBt(offset));
-        compound->addChildShape(local, child.release());
-    }
     auto* object = new btCollisionObject();
-    object->setCollisionShape(compound);
+    object->setCollisionShape(CombineShapes({&collider}, t.LossyScale(), false));
     object->setWorldTransform(PoseOf(t.Position(), t.Rotation()));
     object->setUserPointer(&collider);
     object->setUserIndex(kStaticOwner);
@@ -151,7 +142,7 @@ void PhysicsWorld::RemoveStatic(SolidCollider& collider) {
     std::erase(impl_->statics, &collider);
     if (btCollisionObject* object = collider.static_) {
         impl_->world.removeCollisionObject(object);
-        FreeCompound(static_cast<btCompoundShape*>(object->getCollisionShape()));
+        FreeShape(object->getCollisionShape());
         delete object;
     }
     collider.static_ = nullptr;
@@ -234,17 +225,14 @@ bool PhysicsWorld::Raycast(const Ray& ray, PhysicsHit& hit, float maxDistance, i
     found.normal = FromBt(result.m_hitNormalWorld).Normalized();
     found.distance = result.m_closestHitFraction * length;
     found.gameObject = OwnerObject(object);
-    if (object.getUserIndex() == kBodyOwner) {
-        found.body = static_cast<RigidBody*>(object.getUserPointer());
-        const auto* compound = static_cast<const btCompoundShape*>(object.getCollisionShape());
+    if (object.getUserIndex() == kBodyOwner) found.body = static_cast<RigidBody*>(object.getUserPointer());
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
         const int child = result.childIndex;
-        if (child >= 0 && child < compound->getNumChildShapes())
-            found.collider = static_cast<SolidCollider*>(compound->getChildShape(child)->getUserPointer());
-        else if (compound->getNumChildShapes() == 1)
-            found.collider = static_cast<SolidCollider*>(compound->getChildShape(0)->getUserPointer());
-    } else {
-        found.collider = static_cast<SolidCollider*>(object.getUserPointer());
+        if (child >= 0 && child < compound->getNumChildShapes()) shape = compound->getChildShape(child);
     }
+    found.collider = static_cast<SolidCollider*>(shape->getUserPointer());
     hit = found;
     return true;
 }

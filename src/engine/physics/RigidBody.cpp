@@ -51,10 +51,10 @@ void RigidBody::SetFreezeRotation(bool freeze) {
 void RigidBody::ApplySettings() {
     if (!body_) return;
     btVector3 inertia(0, 0, 0);
-    if (shape_->getNumChildShapes() > 0)
-        shape_->calculateLocalInertia(mass_, inertia);
-    else
+    if (shape_->isCompound() && static_cast<btCompoundShape*>(shape_)->getNumChildShapes() == 0)
         inertia.setValue(mass_, mass_, mass_);  // no shape: a unit ball's worth
+    else
+        shape_->calculateLocalInertia(mass_, inertia);
     body_->setMassProps(mass_, inertia);
     body_->updateInertiaTensor();
     body_->setDamping(drag_, angularDrag_);
@@ -160,27 +160,14 @@ void RigidBody::RebuildShape() {
     world_->impl_->world.removeRigidBody(body_);
     for (SolidCollider* collider : colliders_) collider->body_ = nullptr;
     colliders_.clear();
-    for (int i = shape_->getNumChildShapes() - 1; i >= 0; --i) {
-        btCollisionShape* child = shape_->getChildShape(i);
-        shape_->removeChildShapeByIndex(i);
-        delete child;
-    }
-    const Vec3 scale = transform().LossyScale();
     for (SolidCollider* collider : gameObject().GetComponents<SolidCollider>()) {
         if (!collider->joined_) continue;
         if (collider->world_) collider->world_->RemoveStatic(*collider);
-        Vec3 offset;
-        std::unique_ptr<btCollisionShape> child = BuildColliderShape(*collider, scale, true, offset);
         collider->body_ = this;
         colliders_.push_back(collider);
-        if (!child) continue;
-        child->setUserPointer(collider);  // a ray cast's hit names its collider
-        btTransform local;
-        local.setIdentity();
-        local.setOrigin(ToBt(offset));
-        shape_->addChildShape(local, child.release());
     }
-    shape_->recalculateLocalAabb();
+    FreeShape(shape_);
+    shape_ = CombineShapes(colliders_, transform().LossyScale(), true);
     body_->setCollisionShape(shape_);
     world_->impl_->world.addRigidBody(body_);
     ApplySettings();  // after adding: the world sets its gravity on a body it takes

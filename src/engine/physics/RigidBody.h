@@ -17,7 +17,7 @@
 #include "engine/scene/Behaviour.h"
 
 class btRigidBody;
-class btCompoundShape;
+class btCollisionShape;
 
 namespace engine {
 
@@ -109,7 +109,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     btRigidBody* body_ = nullptr;
-    btCompoundShape* shape_ = nullptr;
+    btCollisionShape* shape_ = nullptr;
     std::vector<SolidCollider*> colliders_;
     // The world pose last written to (or read from) the transform.
     Vec3 syncedPosition_;
