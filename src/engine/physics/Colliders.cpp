@@ -22,8 +22,6 @@ private:
     std::unique_ptr<btTriangleMesh> triangles_;
 };
 
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 std::unique_ptr<btCollisionShape> MeshShape(const Mesh& mesh, Vec3 scale, bool convex) {
     const auto count = static_cast<int32_t>(mesh.vertices.size());
     if (convex) {

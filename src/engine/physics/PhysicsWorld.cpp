@@ -19,8 +19,6 @@ namespace {
 // A ray is cast no further than this (an unbounded ray would lose all precision).
 constexpr float kLongestRay = 1e5f;
 
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 bool InMask(int layer, int32_t mask) {
     return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(mask) >> layer) & 1u);
 }

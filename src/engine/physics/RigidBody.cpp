@@ -15,7 +15,6 @@ namespace {
 constexpr float kSmallestMass = 1e-3f;
 
 float Damping(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 

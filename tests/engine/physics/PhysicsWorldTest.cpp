@@ -197,6 +197,29 @@ TEST_F(PhysicsWorldTest, RaycastHitsOnlyCollidersOnMaskedLayers) {
     EXPECT_FALSE(world_->Raycast({{0, 5, -10}, {0, 0, 0}}, hit));
 }
 
+TEST_F(PhysicsWorldTest, BodyOfTwoBoxesLandsOnBothAndRayHitsNameTheBoxMet) {
+    GameObject* object = GameObject::Create("Pair", root_);
+    object->transform().SetPosition({0, 3, 0});
+    auto* left = object->AddComponent<PhysicsBoxCollider>();
+    left->center = {-1, 0, 0};
+    auto* right = object->AddComponent<PhysicsBoxCollider>();
+    right->center = {1, 0, 0};
+    RigidBody* body = object->AddComponent<RigidBody>();
+    ASSERT_EQ(body->Colliders().size(), 2u);
+    StepFrames(240);
+    EXPECT_NEAR(object->transform().Position().y, 0.5f, 0.05f);
+    EXPECT_LT(AngleBetween(object->transform().Rotation(), Quat::Identity()), 1.0f);  // level on both
+
+    PhysicsHit hit;
+    ASSERT_TRUE(world_->Raycast({{-1, 10, 0}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.collider, left);
+    EXPECT_EQ(hit.body, body);
+    ASSERT_TRUE(world_->Raycast({{1, 10, 0}, {0, -1, 0}}, hit));
+    EXPECT_EQ(hit.collider, right);
+    ASSERT_TRUE(world_->Raycast({{0, 10, 0}, {0, -1, 0}}, hit));  // between the boxes: the ground
+    EXPECT_EQ(hit.collider, ground_);
+}
+
 TEST_F(PhysicsWorldTest, MeshCollidersStandStillOrTumbleAsConvexBodies) {
     auto quad = std::make_shared<engine::Mesh>();
     quad->vertices = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}};
