@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/physics/BulletBridge.h"
 #include "engine/physics/Colliders.h"
 #include "engine/scene/GameObject.h"
@@ -134,7 +135,10 @@ void RigidBody::Configure(const Json& fields) {
 
 void RigidBody::OnEnable() {
     if (world_) return;
-    if (PhysicsWorld* world = FindPhysicsWorld(gameObject())) world->AddBody(*this);
+    if (PhysicsWorld* world = FindPhysicsWorld(gameObject()))
+        world->AddBody(*this);
+    else
+        Log::Warning("rigid body on '" + gameObject().Name() + "' has no physics world above it; it stays still");
 }
 
 void RigidBody::OnDisable() { LeaveWorld(); }

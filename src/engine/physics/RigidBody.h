@@ -8,7 +8,8 @@
 // body there before the next step (its velocity stays).
 //
 // Calls on a body that is not in a world change only its fields: forces, velocities and
-// sleep are then ignored.
+// sleep are then ignored. A body keeps the world it joined until it is disabled, even
+// when its object moves under another world.
 
 #include <cstdint>
 #include <vector>
