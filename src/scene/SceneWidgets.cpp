@@ -1,12 +1,16 @@
 #include "scene/SceneWidgets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/MeshRenderer.h"
+#include "scene/AirportSceneManager.h"
+#include "scene/effects/MeshSprites.h"
 
 namespace scene {
 
@@ -114,7 +118,52 @@ void ProductionLabel::LateUpdate() {
     transform().LookAt(at + camera->transform().Forward());
 }
 
+// ---- SpeechBubble ----
+
+void SpeechBubble::Awake() {
+    if (!lb_dialog) lb_dialog = engine::Ref<WorldTextLabel>(gameObject().GetComponentInChildren<WorldTextLabel>(true));
+    if (!ts_bg) ts_bg = engine::Ref<engine::Tweener>(gameObject().GetComponentInChildren<engine::TweenScale>(true));
+}
+
+void SpeechBubble::Say(std::string_view text, engine::GameObject* follow) {
+    if (engine::Tweener* tween = ts_bg.Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    if (WorldTextLabel* label = lb_dialog.Get()) label->SetText(text);
+    charTrans = engine::Ref<engine::GameObject>(follow);
+    offset = kFollowOffset;
+    if (follow) transform().SetPosition(follow->transform().Position() + offset);
+    if (!cameraTrans && AirportSceneManager::Instance())
+        if (engine::Camera* camera = engine::Camera::Main()) cameraTrans = engine::Ref<engine::GameObject>(&camera->gameObject());
+}
+
+void SpeechBubble::LateUpdate() {
+    if (const engine::GameObject* camera = cameraTrans.Get())
+        transform().LookAt(transform().Position() + camera->transform().Forward());
+    if (const engine::GameObject* followed = charTrans.Get()) transform().SetPosition(followed->transform().Position() + offset);
+}
+
+// ---- DialogueBubble ----
+
+void DialogueBubble::Awake() {
+    if (!lb_dialog) lb_dialog = engine::Ref<WorldTextLabel>(gameObject().GetComponentInChildren<WorldTextLabel>(true));
+    if (!ts_bg) ts_bg = engine::Ref<engine::Tweener>(gameObject().GetComponentInChildren<engine::TweenScale>(true));
+    if (!sp_avatar) sp_avatar = engine::Ref<SpriteInfo>(gameObject().GetComponentInChildren<SpriteInfo>(true));
+}
+
+void DialogueBubble::ShowDialogue(std::string_view text, std::string avatarSprite) {
+    if (engine::Tweener* tween = ts_bg.Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    if (WorldTextLabel* label = lb_dialog.Get()) label->SetText(text);
+    if (SpriteInfo* avatar = sp_avatar.Get()) avatar->SetSpriteName(std::move(avatarSprite));
+}
+
 void RegisterSceneWidgets() {
+    engine::BehaviourRegistry::Register<DialogueBubble>(std::string(DialogueBubble::kTypeName));
+    engine::BehaviourRegistry::Register<SpeechBubble>(std::string(SpeechBubble::kTypeName));
     engine::BehaviourRegistry::Register<ProductionLabel>(std::string(ProductionLabel::kTypeName));
     engine::BehaviourRegistry::Register<WorldProgressBar>(std::string(WorldProgressBar::kTypeName));
     engine::BehaviourRegistry::Register<WorldTextLabel>(std::string(WorldTextLabel::kTypeName));

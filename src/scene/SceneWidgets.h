@@ -1,7 +1,7 @@
 #pragma once
 // The small world-space widgets of the airport scene: a progress bar over a service
 // point, a text label (name labels, bubbles, build labels) and a short-lived popup that
-// rises and fades (money). They are drawn by the scene pass as quads and billboards, so
+// rises and fades (money), and the speech bubble that follows its speaker. They are drawn by the scene pass as quads and billboards, so
 // they need no UI panel; templates under data/templates build them.
 
 #include <string>
@@ -14,9 +14,12 @@
 namespace engine {
 class GameObject;
 class MeshRenderer;
+class Tweener;
 }  // namespace engine
 
 namespace scene {
+
+class SpriteInfo;
 
 // A bar whose "Fill" child grows from the left with the value (0..1).
 class WorldProgressBar : public engine::Behaviour {
@@ -93,6 +96,45 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+};
+
+// The text bubble a passenger or a facility shows above itself: it follows its owner
+// (when given one) at a fixed offset and turns each frame to face the scene camera.
+// Made once per owner from the bubble template and reused for each line; the owner
+// hides it.
+class SpeechBubble : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "SpeechBubble";
+    static constexpr engine::Vec3 kFollowOffset{0, 2, 0};
+
+    engine::Ref<WorldTextLabel> lb_dialog;
+    engine::Ref<engine::GameObject> charTrans;  // the followed object, none when not following
+    engine::Ref<engine::Tweener> ts_bg;
+    engine::Ref<engine::GameObject> cameraTrans;
+    engine::Vec3 offset{};
+
+    // Shows the text, following `follow` (none keeps the bubble where it stands).
+    void Say(std::string_view text, engine::GameObject* follow);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+};
+
+// The bubble of the object the city board shows on the way between tiles: a line and
+// the speaker's picture, popping in each time it is shown.
+class DialogueBubble : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "DialogueBubble";
+
+    engine::Ref<WorldTextLabel> lb_dialog;
+    engine::Ref<engine::Tweener> ts_bg;
+    engine::Ref<SpriteInfo> sp_avatar;
+
+    void ShowDialogue(std::string_view text, std::string avatarSprite);
+
+protected:
+    void Awake() override;
 };
 
 // Registers the widget behaviours for templates.

@@ -10,10 +10,12 @@
 #include "engine/render/RecordingCanvas.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/ScreenHeightAdapter.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/MeshRenderer.h"
+#include "scene/SceneWidgets.h"
 #include "scene/effects/MeshSprites.h"
 #include "scene/effects/ScreenEffects.h"
 #include "scene/util/SceneUtilities.h"
@@ -71,6 +73,48 @@ TEST_F(SceneExtrasTest, AutoHideAndAutoDestroyCountTheirObjectsTime) {
     EXPECT_TRUE(ref);
     StepFrames(2, 0.1f);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneExtrasTest, ASpeechBubbleFacesTheCameraAndFollowsOnlyWhenGivenAnOwner) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform().SetEulerAngles({30, 45, 0});
+    GameObject* owner = GameObject::Create("Owner");
+    owner->transform().SetPosition({4, 0, -2});
+    GameObject* object = GameObject::Create("Bubble");
+    object->transform().SetPosition({1, 3, 1});
+    auto* bubble = object->AddComponent<scene::SpeechBubble>();
+    bubble->cameraTrans = engine::Ref<GameObject>(camera);
+
+    bubble->Say("Where is gate 3?", nullptr);
+    StepFrames(1);
+    EXPECT_NEAR(engine::Vec3::Distance(object->transform().Position(), {1, 3, 1}), 0, 1e-4f);
+    EXPECT_NEAR(engine::Vec3::Distance(object->transform().Forward(), camera->transform().Forward()), 0, 1e-4f);
+
+    bubble->Say("Found it", owner);
+    owner->transform().SetPosition({6, 0, -2});
+    StepFrames(1);
+    EXPECT_NEAR(engine::Vec3::Distance(object->transform().Position(), {6, 2, -2}), 0, 1e-4f);
+}
+
+TEST_F(SceneExtrasTest, ADialogueBubbleShowsItsLineAndSpeakerAndPopsInAgain) {
+    GameObject* object = GameObject::Create("WayBubble");
+    GameObject* text = GameObject::Create("Text", object);
+    text->AddComponent<engine::MeshRenderer>()->shape = engine::MeshRenderer::Shape::Billboard;
+    text->AddComponent<scene::WorldTextLabel>();
+    auto* pop = text->AddComponent<engine::TweenScale>();
+    pop->from = {0.2f, 0.2f, 0.2f};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.2f;
+    GameObject* avatar = GameObject::Create("Avatar", object);
+    avatar->AddComponent<engine::MeshRenderer>();
+    avatar->AddComponent<scene::SpriteInfo>();
+    auto* bubble = object->AddComponent<scene::DialogueBubble>();
+    StepFrames(20);
+    EXPECT_NEAR(text->transform().LocalScale().x, 1.0f, 1e-4f);
+    bubble->ShowDialogue("Sunny here today!", "npc_3");
+    EXPECT_EQ(bubble->lb_dialog->Text(), "Sunny here today!");
+    EXPECT_EQ(bubble->sp_avatar->SpriteName(), "npc_3");
+    EXPECT_LT(text->transform().LocalScale().x, 0.5f);  // popping in from the start again
 }
 
 TEST_F(SceneExtrasTest, TheRunnerCallsItsCallbackWithItsObjectEachFrame) {

@@ -524,7 +524,7 @@ void Facility::ShowDialog(std::string_view text) {
     engine::GameObject* b = BubbleObject();
     if (!b) return;
     b->SetActive(true);
-    if (auto* label = b->GetComponent<WorldTextLabel>()) label->SetText(text);
+    if (auto* speech = b->GetComponent<SpeechBubble>()) speech->Say(text, nullptr);
     bubbleTimer = 0;
 }
 

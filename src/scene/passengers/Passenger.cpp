@@ -498,9 +498,6 @@ void Passenger::CancelPending() {
 
 void Passenger::Update() {
     MovingChar::Update();
-    // Only the speaker's bubble follows it (one bubble is shown at a time); the shared
-    // owner handle is checked, not every passenger's own.
-    if (bAnyBubbleVisible_ && bubbleOwner_.Get() == this) FollowWithBubble();
     if (!caseSliding_ && goalTimer_ <= 0 && wanderTimer_ <= 0) return;
     if (SceneContext::IsPaused()) return;
     const float dt = engine::Time::deltaTime;

@@ -32,9 +32,9 @@ class Passenger : public MovingChar {
 
 public:
     static constexpr std::string_view kTypeName = "Passenger";
-    // Bubbles: at most one in the scene, shown this long, this high above the passenger.
+    // Bubbles: at most one in the scene, shown this long (the bubble keeps itself above
+    // its speaker).
     static constexpr float minTimeBetweenBubbles = 3.0f;
-    static constexpr float kBubbleHeight = 2.0f;
     static constexpr int32_t kBubbleChance = 30;
     // Small talk of this kind fits anywhere; a facility's own kind is its object type.
     static constexpr int32_t kTalkAnywhere = 20;
@@ -149,7 +149,6 @@ private:
     void DecideDialogText(FacilityCategory category, const model::PBContainerObject* container);
     std::string_view GetRandomTalk(int32_t kind) const;
     void StepTimers(float dt);
-    void FollowWithBubble();
     void StepCaseSlide(float dt);
     void CancelPending();
     void ShopIncome(const model::PBContainerObject* container);

@@ -118,9 +118,8 @@ void Passenger::ShowDialog(std::string_view text) {
     }
     engine::GameObject* b = sharedBubble_.Get();
     bubble = b;
-    FollowWithBubble();
     b->SetActive(true);
-    if (auto* label = b->GetComponent<WorldTextLabel>()) label->SetText(text);
+    if (auto* speech = b->GetComponent<SpeechBubble>()) speech->Say(text, &gameObject());
     currentBubble_ = b;
     bubbleOwner_ = this;
     bAnyBubbleVisible_ = true;
@@ -138,10 +137,5 @@ void Passenger::HideDialogBubble() {
     if (b) b->SetActive(false);
 }
 
-void Passenger::FollowWithBubble() {
-    // The widget stays a scene root (it goes into no pool with its speaker) and is kept
-    // two units above the passenger each frame.
-    if (engine::GameObject* b = bubble.Get()) b->transform().SetPosition(transform().Position() + engine::Vec3{0, kBubbleHeight, 0});
-}
 
 }  // namespace scene
