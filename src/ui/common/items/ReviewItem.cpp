@@ -32,9 +32,11 @@ void ReviewItem::Init(int32_t reviewId, int32_t route, int32_t passenger) {
 }
 
 void ReviewItem::Refresh(int32_t reviewId, int32_t route, int32_t passenger) {
+    if (review && review->id == reviewId && routeType == route && passenger_ == passenger) return;
     const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
     review = db.GetReview(reviewId);
     routeType = route;
+    passenger_ = passenger;
     const config::RouteConfig* routeConfig = db.GetRoute(route);
     binding::SetText(lb_text, review ? review->GetText() : std::string());
     binding::SetText(lb_routeName, routeConfig ? routeConfig->GetName() : std::string());

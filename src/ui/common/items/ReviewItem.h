@@ -27,12 +27,16 @@ public:
     const config::ReviewConfig* review = nullptr;
 
     void Init(int32_t reviewId, int32_t route, int32_t passenger);
+    // Fills the row; a row that shows these already is left as it is.
     void Refresh(int32_t reviewId, int32_t route, int32_t passenger);
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
 
 protected:
     void Awake() override;
+
+private:
+    int32_t passenger_ = 0;
 };
 
 }  // namespace ui

@@ -244,6 +244,13 @@ void ReviewView::RefreshStatistics() {
     if (!company) return;
     const model::PBViewCompany& c = company->Company();
     const int32_t r = RatePercent(c);
+    // The figures change only with the reviews: a refresh that finds them as shown leaves
+    // the labels alone.
+    const ShownStatistics now{r, c.GetGoodReviewCount(), c.GetReviewPriceBonus(),
+                              c.GetRequirementValue(config::LevelRequirementKind::AverageServiceScore),
+                              c.GetReviewExpectation()};
+    if (shownStatistics_ == now) return;
+    shownStatistics_ = now;
     const std::string figures(key::kFigures), caption(key::kCaption);
     SetText(lb_goodReviewRate, Text(key::kRate) + figures + std::to_string(r) + std::string(key::kGradeSeparator) +
                                    c.GetReviewRatingText());

@@ -5,6 +5,7 @@
 // and the rival's figures.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,11 @@ private:
     void RefreshStatistics();
     void RefreshSelectedRoute();
 
+    struct ShownStatistics {
+        int32_t rate, goodCount, priceBonus, service, rivalService;
+        bool operator==(const ShownStatistics&) const = default;
+    };
+    std::optional<ShownStatistics> shownStatistics_;
     std::vector<std::string> labelPaths_, effectPaths_;
     std::vector<ShownReview> shown_;
     std::vector<engine::GameObject*> filterItems_;
