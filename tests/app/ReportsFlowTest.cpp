@@ -2,29 +2,36 @@
 // resource bar's level opens the level screen (a standard met and one not, paging to the
 // last level, the records tab); a level-up plays the animation and takes no close click
 // until it ends; the HUD opens today's report with its estimates and the flight list
-// with the first route's switched-on flight.
+// with the first route's switched-on flight; the reviews with the route filter, the
+// only-bad switch and the routes page with its route panels.
 
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
+#include "config/ConfigDatabase.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "engine/ui/Label.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewUser.h"
-#include "engine/ui/Label.h"
 #include "services/localization/Localization.h"
-#include "ui/common/items/FlightBoardRow.h"
 #include "support/WholeGame.h"
+#include "ui/common/items/FlightBoardRow.h"
+#include "ui/common/items/ReviewItem.h"
+#include "ui/common/items/RouteInfoPanel.h"
 #include "ui/screens/reports/CompanyLevelFrame.h"
 #include "ui/screens/reports/CompanyLevelWrapper.h"
 #include "ui/screens/reports/DailyReportLines.h"
 #include "ui/screens/reports/DailyReportWrapper.h"
 #include "ui/screens/reports/FlightListWrapper.h"
+#include "ui/screens/reports/ReviewFrame.h"
+#include "ui/screens/reports/ReviewView.h"
 
 namespace {
 
@@ -144,6 +151,66 @@ TEST_F(ReportsFlowTest, TheLevelScreenTheDailyReportAndTheFlightListByTheMouse) 
         if (ref.Get() && ref.Get()->flight == first.flights[0].get()) listed = true;
     EXPECT_TRUE(listed);
     Click(FrameIdTable::FlightList, "Close");
+    EXPECT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::MainHud); }, 30));
+}
+
+TEST_F(ReportsFlowTest, TheReviewsByTheMouseFilterARouteShowOnlyItsBadOnesAndListTheRoutes) {
+    BootToTheAirport(false);
+    SkipGuides();
+    OpenUp();
+    if (HasFatalFailure()) return;
+    // Ten reviews on each route, every third one bad.
+    int32_t good = 0, bad = 0;
+    for (int id = 1; id < 1000 && (good == 0 || bad == 0); ++id)
+        if (const config::ReviewConfig* review = config::ConfigDatabase::Shared().GetReview(id)) {
+            if (review->bGood && good == 0) good = id;
+            if (!review->bGood && bad == 0) bad = id;
+        }
+    ASSERT_TRUE(good > 0 && bad > 0);
+    model::CompanyController& controller = Controller();
+    for (const auto& route : Company().allRoutes)
+        for (int i = 0; i < 10; ++i) {
+            controller.newReviewIds.push_back(i % 3 == 0 ? bad : good);
+            controller.newReviewRouteIds.push_back(route->type);
+            controller.newReviewPassengerIds.push_back(1 + i);
+        }
+
+    OpenByMouse("Reviews", FrameIdTable::Review);
+    auto* frame = dynamic_cast<reports::ReviewFrame*>(Gui().GetFrame(FrameIdTable::Review));
+    auto* view = ViewOf<reports::ReviewView>(FrameIdTable::Review);
+    ASSERT_TRUE(frame && view);
+    const size_t all = view->reviewItems.size();
+    EXPECT_EQ(all, 10u * Company().allRoutes.size());
+
+    // The filter list, then the first route: only its rows stay.
+    Click(FrameIdTable::Review, "FilterButton");
+    ASSERT_TRUE(FramesUntil([&] { return !view->FilterItems().empty(); }, 30));
+    Frames(10);
+    MouseClick(*view->FilterItems().front());
+    ASSERT_TRUE(FramesUntil([&] { return frame->routeFilter > 0; }, 30));
+    Frames(10);
+    const int32_t route = frame->routeFilter;
+    auto shownRows = [&] {
+        std::vector<const ui::ReviewItem*> rows;
+        for (const auto& item : view->reviewItems)
+            if (item.Get() && item.Get()->gameObject().ActiveSelf()) rows.push_back(item.Get());
+        return rows;
+    };
+    ASSERT_EQ(shownRows().size(), 10u);
+    for (const ui::ReviewItem* row : shownRows()) EXPECT_EQ(row->routeType, route);
+
+    // Only the bad ones of that route.
+    Click(FrameIdTable::Review, "OnlyBad");
+    ASSERT_TRUE(FramesUntil([&] { return frame->onlyBad; }, 30));
+    Frames(10);
+    ASSERT_EQ(shownRows().size(), 4u);
+    for (const ui::ReviewItem* row : shownRows()) EXPECT_FALSE(row->review && row->review->bGood);
+
+    // The routes page: a panel per route, then back to the HUD.
+    Click(FrameIdTable::Review, "TabRoutes");
+    ASSERT_TRUE(FramesUntil([&] { return view->page2Built; }, 30));
+    EXPECT_EQ(view->routeItems.size(), Company().allRoutes.size());
+    Click(FrameIdTable::Review, "Close");
     EXPECT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::MainHud); }, 30));
 }
 

@@ -5,8 +5,10 @@
 #include "core/guides/GuideManager.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
-#include "model/records/PBRoute.h"
 #include "model/company/CompanyServices.h"
+#include "model/records/PBRoute.h"
+#include "net/platform/AdManager.h"
+#include "services/util/RatingPrompt.h"
 #include "services/util/StateIds.h"
 #include "ui/common/UIUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
@@ -22,6 +24,9 @@ namespace {
 constexpr int32_t kLevelOneGuide = config::ids::kShopGuide;
 constexpr int32_t kSecondRoute = config::ids::kSecondTutorialRoute;
 constexpr int32_t kSecondRouteFlyingFlights = 2;
+// Above these levels a level-up asks for a store rating and may show the extra advert.
+constexpr int32_t kRatingLevel = 2;
+constexpr int32_t kAdditionalAdLevel = 5;
 
 }  // namespace
 
@@ -97,7 +102,8 @@ void CompanyLevelFrame::DeActive() {
                 gui->OpenFrame(ui::FrameIdTable::MainHud);
             }
         }
-        // The app rating request waits for the platform's rating prompt.
+        // The desktop has no store to rate in: the request is made and ends at once.
+        if (level > kRatingLevel) services::RatingPrompt::RequestRate();
     }
     core::GuideManager* guides = core::GuideServices::Host().WorldGuides();
     if (guides && gui && gui->IsFrameOpen(ui::FrameIdTable::MainHud) && company) {
@@ -112,6 +118,10 @@ void CompanyLevelFrame::DeActive() {
                     guides->StartGuide(config::ids::kSecondRouteIdleGuide);
             }
         }
+    }
+    if (levelUpPending && level > kAdditionalAdLevel) {
+        net::AdManager& ads = net::AdManager::Instance();
+        if (ads.bShowAdditionalAd) ads.ShowAdditionalAd();
     }
     levelUpPending = false;
     levelUpAnimating = false;
