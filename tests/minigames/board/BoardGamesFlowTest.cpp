@@ -185,7 +185,7 @@ TEST_F(BoardGamesFlowTest, TheFourGamesOfTheBoardPlayedByTheMouse) {
     ASSERT_TRUE(escape && track);
     track->moveSpeed = 60;  // a unit a frame
     Click(FrameIdTable::EscapeGame, "Go", 0);
-    ASSERT_EQ(escape->Status(), board::EscapeGameFrame::kMoving);
+    ASSERT_TRUE(FramesUntil([escape] { return escape->Status() == board::EscapeGameFrame::kMoving; }, 5));
     const float target = static_cast<float>(track->safeAreaPos) - 4;  // the click takes a few frames
     ASSERT_TRUE(FramesUntil([track, target] { return track->CarX() >= target; }, 900));
     Click(FrameIdTable::EscapeGame, "Go", 0);

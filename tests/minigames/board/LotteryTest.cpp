@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/ui/Widget.h"
 #include "minigames/board/LotteryWrapper.h"
 #include "minigames/board/BoardGamesFixture.h"
 #include "ui/common/dialogs/AdvertOfferDialog.h"
@@ -29,6 +30,19 @@ protected:
     void SpinToTheEnd() { Seconds(4.0f); }
     static ui::DoubleGetDialog* DoubleDialog() {
         return ui::DialogHost::Registry().doubleDlgWrapper.View<ui::DoubleGetDialog>();
+    }
+    // The slot whose label stands highest on the screen, under the pointer.
+    int32_t TopSlot() {
+        int32_t top = -1;
+        float best = -1e9f;
+        for (size_t i = 0; i < View()->lotteryLabels.size(); ++i) {
+            const float y = View()->lotteryLabels[i]->GetComponent<engine::Widget>()->RootRect().Center().y;
+            if (y > best) {
+                best = y;
+                top = static_cast<int32_t>(i);
+            }
+        }
+        return top;
     }
     void Close() {
         gui->CloseFrame(FrameIdTable::Lottery, true);
@@ -108,6 +122,7 @@ TEST_F(LotteryTest, EnergyAndCashAreGivenAtOnceAndTheWheelThenCloses) {
         EXPECT_EQ(View()->lotteryTimes, 1);
         EXPECT_EQ(Wheel()->slotIndex, c.slotIndex);
         SpinToTheEnd();
+        EXPECT_EQ(TopSlot(), c.slotIndex) << "the drawn slot stops under the pointer";
         EXPECT_FALSE(DoubleDialog()) << "no doubling offer";
         EXPECT_TRUE(Wheel()->finished);
         EXPECT_EQ(Company().cash - cash, c.cash);
