@@ -17,6 +17,16 @@ void BoardGameFrame::DeActive() {
     ui::ScreenLinks::ContinueCityBoardAfterEvent();
 }
 
+void BoardGameFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
+    UiFrame::RegisterHandlers(dispatcher);
+    BindOwnHandlers(dispatcher, true);
+}
+
+void BoardGameFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
+    UiFrame::UnRegisterHandlers(dispatcher);
+    BindOwnHandlers(dispatcher, false);
+}
+
 void BoardGameFrame::ToView(std::string_view method, const engine::MessageArg& arg) {
     if (isActive && Root()) SendToRoot(method, arg);
 }

@@ -27,6 +27,9 @@ public:
 
     // The base's deactivation, then the board continues.
     void DeActive() override;
+    // The base's handlers and the game's own.
+    void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) final;
+    void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) final;
     // Closes the frame when it is still open (the views' closing timers).
     void CloseIfOpen();
 
@@ -34,7 +37,9 @@ protected:
     template <typename Frame>
     using Handler = std::pair<std::string_view, void (Frame::*)(const ui::GuiMessage&)>;
 
-    // Registers (on) or removes (off) the frame's handlers.
+    // Registers (on) or removes (off) the game's own handlers, through BindHandlers.
+    virtual void BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) = 0;
+
     template <typename Frame>
     static void BindHandlers(ui::GuiMessageDispatcher* dispatcher, Frame* frame,
                              std::initializer_list<Handler<Frame>> table, bool on) {

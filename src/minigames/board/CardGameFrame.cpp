@@ -19,16 +19,10 @@ CardGameFrame::~CardGameFrame() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void CardGameFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::RegisterHandlers(dispatcher);
+void CardGameFrame::BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) {
     BindHandlers<CardGameFrame>(dispatcher, this,
-                                {{kCloseMsg, &CardGameFrame::CloseMsg}, {kGiveUpMsg, &CardGameFrame::GiveUpMsg}}, true);
-}
-
-void CardGameFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::UnRegisterHandlers(dispatcher);
-    BindHandlers<CardGameFrame>(dispatcher, this,
-                                {{kCloseMsg, &CardGameFrame::CloseMsg}, {kGiveUpMsg, &CardGameFrame::GiveUpMsg}}, false);
+                                {{kCloseMsg, &CardGameFrame::CloseMsg}, {kGiveUpMsg, &CardGameFrame::GiveUpMsg}},
+                                on);
 }
 
 void CardGameFrame::Active() {

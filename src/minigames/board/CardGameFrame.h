@@ -40,8 +40,6 @@ public:
     static CardGameFrame* Instance() { return instance_; }
 
     void Active() override;
-    void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
-    void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
     void OnCardFlipped(cardGameItem& card);
     // The end of the game, once: the toast, the reward and the view's ending.
@@ -60,6 +58,9 @@ public:
     bool isGameDone = false;
     bool isRewardAnimStarted = false;
     bool isClosing = false;
+
+protected:
+    void BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) override;
 
 private:
     void CloseMsg(const ui::GuiMessage& message);

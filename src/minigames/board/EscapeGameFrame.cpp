@@ -17,14 +17,8 @@ EscapeGameFrame::~EscapeGameFrame() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void EscapeGameFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::RegisterHandlers(dispatcher);
-    BindHandlers<EscapeGameFrame>(dispatcher, this, {{kCloseMsg, &EscapeGameFrame::CloseMsg}}, true);
-}
-
-void EscapeGameFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::UnRegisterHandlers(dispatcher);
-    BindHandlers<EscapeGameFrame>(dispatcher, this, {{kCloseMsg, &EscapeGameFrame::CloseMsg}}, false);
+void EscapeGameFrame::BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) {
+    BindHandlers<EscapeGameFrame>(dispatcher, this, {{kCloseMsg, &EscapeGameFrame::CloseMsg}}, on);
 }
 
 void EscapeGameFrame::Active() {

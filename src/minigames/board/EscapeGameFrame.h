@@ -41,8 +41,6 @@ public:
     // The board continues; then a lost game's penalty is spent (the cash may fall below
     // zero) and told.
     void DeActive() override;
-    void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
-    void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
     void OnGameDone(bool success);
     // What a lost game costs.
@@ -56,6 +54,9 @@ public:
     bool bSuccess = false;
     bool bChecking = false;
     bool penaltyCharged = false;
+
+protected:
+    void BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) override;
 
 private:
     void CloseMsg(const ui::GuiMessage& message);

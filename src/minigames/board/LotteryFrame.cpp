@@ -38,22 +38,12 @@ LotteryFrame::~LotteryFrame() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void LotteryFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::RegisterHandlers(dispatcher);
+void LotteryFrame::BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) {
     BindHandlers<LotteryFrame>(dispatcher, this,
                                {{kStartLotteryMsg, &LotteryFrame::StartLotteryMsg},
                                 {kCloseMsg, &LotteryFrame::CloseMsg},
                                 {kCloseBackgroundMsg, &LotteryFrame::CloseMsg}},
-                               true);
-}
-
-void LotteryFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::UnRegisterHandlers(dispatcher);
-    BindHandlers<LotteryFrame>(dispatcher, this,
-                               {{kStartLotteryMsg, &LotteryFrame::StartLotteryMsg},
-                                {kCloseMsg, &LotteryFrame::CloseMsg},
-                                {kCloseBackgroundMsg, &LotteryFrame::CloseMsg}},
-                               false);
+                               on);
 }
 
 void LotteryFrame::Active() {

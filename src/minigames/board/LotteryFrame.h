@@ -51,8 +51,6 @@ public:
     static LotteryFrame* Instance() { return instance_; }
 
     void Active() override;
-    void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
-    void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
     // ---- rules ----
     void BuildSlots();
@@ -75,6 +73,9 @@ public:
     bool finished = false;
     // The doubling advert was asked for and has not ended yet.
     bool awaitingAdvert = false;
+
+protected:
+    void BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) override;
 
 private:
     void StartLotteryMsg(const ui::GuiMessage& message);

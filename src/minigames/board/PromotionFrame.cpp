@@ -21,20 +21,11 @@ PromotionFrame::~PromotionFrame() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void PromotionFrame::RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::RegisterHandlers(dispatcher);
+void PromotionFrame::BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) {
     BindHandlers<PromotionFrame>(dispatcher, this,
                                  {{kCloseMsg, &PromotionFrame::CloseMsg},
                                   {kStartPromotionMsg, &PromotionFrame::StartPromotionMsg}},
-                                 true);
-}
-
-void PromotionFrame::UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) {
-    UiFrame::UnRegisterHandlers(dispatcher);
-    BindHandlers<PromotionFrame>(dispatcher, this,
-                                 {{kCloseMsg, &PromotionFrame::CloseMsg},
-                                  {kStartPromotionMsg, &PromotionFrame::StartPromotionMsg}},
-                                 false);
+                                 on);
 }
 
 void PromotionFrame::Active() {

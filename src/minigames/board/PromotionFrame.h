@@ -38,8 +38,6 @@ public:
     // A promotion that was paid and has not shown its result is given before the board
     // goes on (the frame closed some other way than by its result).
     void DeActive() override;
-    void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
-    void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
     // Pays and starts; false (nothing spent) without the cash or without a route.
     bool StartPromotion();
@@ -54,6 +52,9 @@ public:
     int32_t cost = 0;
     // Paid, and the route not promoted yet.
     bool running = false;
+
+protected:
+    void BindOwnHandlers(ui::GuiMessageDispatcher* dispatcher, bool on) override;
 
 private:
     void CloseMsg(const ui::GuiMessage& message);
