@@ -22,6 +22,7 @@
 #include "net/replies/ReplyScreens.h"
 #include "net/replies/SaveReplies.h"
 #include "net/session/CompanySessionReplies.h"
+#include "minigames/board/BoardGamesRegistration.h"
 #include "services/clock/GameClock.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
@@ -164,6 +165,9 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     });
     // The main task panel, the sign-in board and the activity centre.
     tasks::RegisterTaskScreens();
+    // The games the city board's tiles open (after the task screens: the wheel shares
+    // their advert placement).
+    board::RegisterBoardGames();
     // The company level, daily report, flight list and reviews.
     reports::RegisterReportScreens();
 #ifdef AIRPORT_DEV_TOOLS

@@ -119,6 +119,29 @@ TEST_F(AdManagerTest, ClosedBeforeItsEndGrantsNothing) {
     EXPECT_TRUE(manager->rewardPlacement.empty());
 }
 
+TEST_F(AdManagerTest, AClosedEarlyStepRunsOnlyForItsPlacementClosedBeforeTheEnd) {
+    int closedEarly = 0;
+    AdManager::SetClosedEarlyStep(AdPlacements::kCoins, [&closedEarly] { ++closedEarly; });
+    EXPECT_TRUE(AdManager::RewardStep(AdPlacements::kCoins)) << "the registered reward step is handed out";
+    EXPECT_FALSE(AdManager::RewardStep(AdPlacements::kMainHud));
+    Silence();
+    LoadAdvert();
+    manager->ShowRewardedAd(AdPlacements::kCoins);
+    Answer(bridge::kAdRewardGranted);
+    Answer(bridge::kAdClosed);
+    EXPECT_EQ(coinRewards, 1);
+    EXPECT_EQ(closedEarly, 0) << "watched to the end";
+    LoadAdvert();
+    manager->ShowRewardedAd(AdPlacements::kCoins);
+    Answer(bridge::kAdClosed);
+    EXPECT_EQ(coinRewards, 1);
+    EXPECT_EQ(closedEarly, 1);
+    LoadAdvert();
+    manager->ShowRewardedAd(AdPlacements::kDiamonds);
+    Answer(bridge::kAdClosed);
+    EXPECT_EQ(closedEarly, 1) << "another placement's early close";
+}
+
 TEST_F(AdManagerTest, RewardWaitsForClosedAfterGranted) {
     Silence();
     LoadAdvert();

@@ -4,6 +4,7 @@
 // finance reports. It owns the company record, which owns everything else the player
 // has; the save files write the whole of it as one record.
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -176,6 +177,13 @@ public:
     // Flips the flight-status side messages; true when they are now on.
     bool ToggleFlightStatus() { return bFlightStatus = !bFlightStatus; }
     void MarkSettingNoticeRead() { bSettingNoticeRead = true; }
+    // The board wheel's prize counters: one more prize (and one more top prize), and the
+    // count started again by a guaranteed spin. They stop at the largest value.
+    void CountLotteryPrize(bool topPrize) {
+        if (lotteryTotalTimes < INT32_MAX) ++lotteryTotalTimes;
+        if (topPrize && lotteryTopRewardTimes < INT32_MAX) ++lotteryTopRewardTimes;
+    }
+    void RestartLotteryCount() { lotteryTotalTimes = 0; }
     // One more advert watched to its end, today and in all.
     void CountAdvertWatched() {
         ++advTimesToday;

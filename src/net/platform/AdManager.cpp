@@ -46,6 +46,11 @@ std::map<std::string, std::function<void()>, std::less<>>& RewardSteps() {
     return steps;
 }
 
+std::map<std::string, std::function<void()>, std::less<>>& ClosedEarlySteps() {
+    static std::map<std::string, std::function<void()>, std::less<>> steps;
+    return steps;
+}
+
 }  // namespace
 
 model::CompanyController* AdHost::Company() {
@@ -103,7 +108,20 @@ void AdManager::SetRewardStep(std::string_view placement, std::function<void()> 
     else RewardSteps().erase(std::string(placement));
 }
 
-void AdManager::ClearRewardSteps() { RewardSteps().clear(); }
+std::function<void()> AdManager::RewardStep(std::string_view placement) {
+    auto step = RewardSteps().find(placement);
+    return step == RewardSteps().end() ? std::function<void()>{} : step->second;
+}
+
+void AdManager::SetClosedEarlyStep(std::string_view placement, std::function<void()> step) {
+    if (step) ClosedEarlySteps()[std::string(placement)] = std::move(step);
+    else ClosedEarlySteps().erase(std::string(placement));
+}
+
+void AdManager::ClearRewardSteps() {
+    RewardSteps().clear();
+    ClosedEarlySteps().clear();
+}
 
 const std::string* AdManager::UnitOf(std::string_view placement) const {
     auto it = placementUnits.find(placement);
@@ -197,7 +215,12 @@ void AdManager::OnPlaybackClosed(AdPlayback& playback) {
     if (!playback.RewardEarned()) {
         // Closed before its end: the phone never said "granted", so nothing is due.
         engine::Log::Info(TextUtil::Format(kClosedEarlyLog, {std::string_view(rewardPlacement)}));
-        rewardPlacement.clear();
+        const std::string placement = std::exchange(rewardPlacement, std::string());
+        auto step = ClosedEarlySteps().find(placement);
+        if (step != ClosedEarlySteps().end()) {
+            std::function<void()> closed = step->second;  // a copy: the step may replace itself
+            closed();
+        }
         return;
     }
     GrantReward(true);

@@ -124,6 +124,12 @@ public:
     // The screen's part of a placement's reward, run after the company's part when the
     // reward is granted. Empty removes it.
     static void SetRewardStep(std::string_view placement, std::function<void()> step);
+    // The step registered for the placement, or an empty one (a screen that shares a
+    // placement runs the step it replaces when the reward is not its own).
+    static std::function<void()> RewardStep(std::string_view placement);
+    // The screen's step when the placement's advert was closed before its end (no reward
+    // is due). Empty removes it. ClearRewardSteps clears these too.
+    static void SetClosedEarlyStep(std::string_view placement, std::function<void()> step);
     static void ClearRewardSteps();
 
     // The game clock skips the offline credit while an advert is on screen.

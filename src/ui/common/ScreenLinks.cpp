@@ -25,6 +25,10 @@ std::function<void()>& CityBoardContinuer() {
     static std::function<void()> continuer;
     return continuer;
 }
+std::function<int32_t()>& CityBoardRoute() {
+    static std::function<int32_t()> routeType;
+    return routeType;
+}
 }  // namespace
 
 void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
@@ -54,6 +58,13 @@ void ScreenLinks::SetCityBoardContinuer(std::function<void()> continuer) {
 
 void ScreenLinks::ContinueCityBoardAfterEvent() {
     if (const std::function<void()>& continuer = CityBoardContinuer()) continuer();
+}
+
+void ScreenLinks::SetCityBoardRoute(std::function<int32_t()> routeType) { CityBoardRoute() = std::move(routeType); }
+
+int32_t ScreenLinks::CityBoardRouteType() {
+    const std::function<int32_t()>& routeType = CityBoardRoute();
+    return routeType ? routeType() : 0;
 }
 
 void ScreenLinks::SetRouteDetailOpener(RouteOpener opener) { RouteDetailOpener() = std::move(opener); }

@@ -42,6 +42,10 @@ public:
     // (filled by the city board screen); nothing happens while no board is registered.
     static void SetCityBoardContinuer(std::function<void()> continuer);
     static void ContinueCityBoardAfterEvent();
+    // The route type of the city the board shows (filled by the city board screen); 0
+    // while no board is registered.
+    static void SetCityBoardRoute(std::function<int32_t()> routeType);
+    static int32_t CityBoardRouteType();
 
     // The tab the activity centre opens on (set by its openers and its own tab changes).
     static inline int32_t activityPage = 0;

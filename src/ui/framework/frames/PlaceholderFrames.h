@@ -80,22 +80,6 @@ class SlotMachineFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class CardGameFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class EscapeGameFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class PromotionFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class LotteryFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class PairGameFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
