@@ -241,8 +241,12 @@ TEST_F(TimedEventsFlow, BothBoardsByTheMouseWithTheServerHavingTheLastWord) {
     EXPECT_EQ(server.Counter("used2"), 50);
     EXPECT_EQ(server.Counter("available2"), 50);
     EXPECT_EQ(server.Counter("stage2"), 1);
+    // Replies to parallel requests may come in any order; the next one brings the
+    // server's counters whole.
+    net::WebApiRequests::RequestAddEventCounter(2, 1, 100);
+    ASSERT_TRUE(FramesUntilInRealTime([] { return net::WebRequestMgr::Instance().InFlight() == 0; }, 30));
     EXPECT_EQ(Controller().FindTimedEvent(2)->used, 50);
-    EXPECT_EQ(Controller().FindTimedEvent(2)->available, 50);
+    EXPECT_EQ(Controller().FindTimedEvent(2)->available, 150);
     EXPECT_EQ(Controller().FindTimedEvent(2)->stage, 1);
     EXPECT_EQ(Controller().FindTimedEvent(2)->tickets, server.Counter("tickets2"));
     EXPECT_GE(Company().energy, energy + 100);

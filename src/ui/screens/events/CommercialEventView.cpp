@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "model/ModelServices.h"
 #include "services/clock/GameClock.h"
@@ -123,7 +124,13 @@ void CommercialEventView::RefreshTasks() {
         if (auto* item = row->GetComponent<ui::EventTaskItem>()) item->Init(task, this);
     }
     Show(noTask, position == 0);
-    grid->PlaceFirstCellAtPanelTop(kGridTopMargin);
+    // The first row sits just below the top of the scrolling panel.
+    engine::GameObject* holder = grid->gameObject().Parent();
+    auto* panel = holder ? holder->GetComponent<engine::Panel>() : nullptr;
+    if (panel && grid->pivot == engine::Pivot::Top) {
+        const engine::Vec3 p = grid->transform().LocalPosition();
+        grid->transform().SetLocalPosition({p.x, panel->ViewSize().y * 0.5f - grid->cellHeight * 0.5f - kGridTopMargin, p.z});
+    }
     grid->SetEnabled(true);
     grid->ArrangeCells();
 }

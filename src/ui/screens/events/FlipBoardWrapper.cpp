@@ -85,7 +85,6 @@ void FlipBoardWrapper::Start() {
     // The tabs come back as the player left them while the game runs.
     ignoreTabEvents = false;
     changeType(Board() ? Board()->lastPage : kTaskPage);
-    InitLocalizationLabels();
     RefreshTicket();
     RefreshRewards();
 }
