@@ -111,9 +111,13 @@ bool CommercialEventFrame::IsRunning() {
     if (company->BeginTimedEventEdition(eventId_, event->subType, engine::Random::Shared()))
         model::ModelServices::Saves().SaveUser();
     // Built once per frame: an edition without a crew pair stays not running until the
-    // game starts again.
+    // game starts again. The server's times are Unix seconds; the game clock runs in
+    // local time.
     if (!tablesBuilt_) BuildTables(event->subType);
     if (!chosenPair_) return false;
+    // The window is the record's as it stands: a later edition brings its own.
+    start_ = engine::DateTime::FromUnixSecondsLocal(event->startSeconds);
+    end_ = engine::DateTime::FromUnixSecondsLocal(event->endSeconds);
     const engine::DateTime now = clock->GetNow();
     return start_ < now && now < end_;
 }
@@ -125,10 +129,6 @@ void CommercialEventFrame::BuildTables(int32_t subType) {
     if (!chosenPair_) return;
     tasks_ = TaskTable();
     offers_ = OfferTable(*chosenPair_);
-    const model::CommercialEventInfo* event = Event();
-    // The server's times are Unix seconds; the game clock runs in local time.
-    start_ = engine::DateTime::FromUnixSecondsLocal(event->startSeconds);
-    end_ = engine::DateTime::FromUnixSecondsLocal(event->endSeconds);
 }
 
 const std::vector<int32_t>& CommercialEventFrame::DoneTasks() const {
