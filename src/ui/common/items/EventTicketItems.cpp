@@ -42,13 +42,6 @@ void Show(engine::Behaviour* part, bool on) {
     if (part) part->gameObject().SetActive(on);
 }
 
-// The ticket sprite of an event: the reward sprite of its ticket kind and the digit;
-// the star stands in while the icon atlas has no such ticket.
-void SetTicketSprite(engine::Sprite* sprite, int32_t kind, int32_t variant) {
-    binding::SetSpriteOr(sprite, engine::art::kIconAtlas, UiFormat::GetRewardSpriteName(kind, false) + std::to_string(variant),
-                         engine::art::kIconAtlas, engine::art::kStar);
-}
-
 void SetRewardSprite(engine::Sprite* sprite, int32_t kind) {
     binding::SetSpriteOr(sprite, engine::art::kIconAtlas, UiFormat::GetRewardSpriteName(kind, false), engine::art::kIconAtlas,
                          engine::art::kStar);
@@ -60,6 +53,11 @@ bool IsEmployed(int32_t peopleId) {
 }
 
 }  // namespace
+
+void SetTicketSprite(engine::Sprite* sprite, int32_t kind, int32_t variant) {
+    binding::SetSpriteOr(sprite, engine::art::kIconAtlas, UiFormat::GetRewardSpriteName(kind, false) + std::to_string(variant),
+                         engine::art::kIconAtlas, engine::art::kStar);
+}
 
 engine::Vec2 FitIntoBox(int32_t box, int32_t width, int32_t height) {
     const int32_t longest = std::max(width, height);

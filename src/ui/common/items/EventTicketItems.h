@@ -59,6 +59,9 @@ public:
 engine::Vec2 FitIntoBox(int32_t box, int32_t width, int32_t height);
 // Fits the sprite into the box by its data in its current atlas; nothing without data.
 void FitSpriteIntoBox(engine::Sprite* sprite, int32_t box);
+// An event's ticket: the reward sprite of the ticket kind followed by the variant digit
+// (a star while the icon atlas has no such ticket).
+void SetTicketSprite(engine::Sprite* sprite, int32_t kind, int32_t variant);
 
 class EventTaskItem : public TemplateItem {
 public:

@@ -172,9 +172,7 @@ void FlipBoardWrapper::InitBoard() {
 void FlipBoardWrapper::RefreshTicket() {
     const FlipBoardFrame* frame = Board();
     SetText(lb_ticketCount, std::to_string(Tickets()));
-    ui::binding::SetSpriteOr(Part<engine::Sprite>(sp_ticket), engine::art::kIconAtlas,
-                             ui::UIUtil::GetRewardSpriteName(kEventTicketKind, false) + std::to_string(TicketVariant()),
-                             engine::art::kIconAtlas, engine::art::kStar);
+    ui::SetTicketSprite(Part<engine::Sprite>(sp_ticket), kEventTicketKind, TicketVariant());
     SetText(lb_lotteryTicketCount, std::to_string(frame ? frame->GetLotteryTickets() : 0));
 }
 

@@ -50,9 +50,7 @@ void TaskTicketWrapper::Init() {
 
 void TaskTicketWrapper::RefreshTicket() {
     ui::binding::SetText(lb_ticketCount, std::to_string(Tickets()));
-    ui::binding::SetSpriteOr(ui::binding::Part<engine::Sprite>(sp_ticket), engine::art::kIconAtlas,
-                             ui::UIUtil::GetRewardSpriteName(kTicketKind, false) + std::to_string(TicketVariant()),
-                             engine::art::kIconAtlas, engine::art::kStar);
+    ui::SetTicketSprite(ui::binding::Part<engine::Sprite>(sp_ticket), kTicketKind, TicketVariant());
 }
 
 void TaskTicketWrapper::AddTaskReward(int32_t amount) {
