@@ -140,6 +140,9 @@ TEST_F(TimedEventsFlow, BothBoardsByTheMouseWithTheServerHavingTheLastWord) {
     EXPECT_EQ(Controller().FindTimedEvent(1)->tickets, 200);
     EXPECT_EQ(User().commersialType1TaskDone, (std::vector<int32_t>{23001}));
     EXPECT_EQ(User().commersialType2TaskDone, (std::vector<int32_t>{23001}));
+    // Only the view's event is paid: the flip board gained no flip ticket.
+    EXPECT_EQ(Controller().FindTimedEvent(2)->available, 0);
+    EXPECT_EQ(server.Seen(api::PathEventCounterAdd).size(), 1u);
     Frames(12);
     EXPECT_EQ(RowNames(*tickets).size(), 4u);
 

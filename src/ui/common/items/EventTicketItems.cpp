@@ -272,7 +272,7 @@ void MilestoneRewardItem::Init(const config::TicketReward& shown, int32_t milest
     offer = shown;
     index = milestoneIndex;
     screen = owner;
-    RefreshMilestone(owner ? owner->FlipsMade() : 0);
+    RefreshMilestone(owner ? owner->MilestonesClaimed() : 0);
 }
 
 void MilestoneRewardItem::RefreshMilestone(int32_t progress) {
@@ -282,7 +282,7 @@ void MilestoneRewardItem::RefreshMilestone(int32_t progress) {
         SetRewardSprite(icon, offer.rewardKind);
         FitSpriteIntoBox(icon, kIconBox);
     }
-    (void)progress;
+    SetReached(progress);
 }
 
 void MilestoneRewardItem::SetReached(int32_t progress) { binding::Show(lb_already, progress >= index); }

@@ -49,10 +49,10 @@ public:
     virtual void RefreshTicket() = 0;
     virtual void RefreshRewards() = 0;
     // The flip board's card rewards by card value (nothing outside the table), what a
-    // card pays when it has turned face up, and the flips made.
+    // card pays when it has turned face up, and the flip milestones paid so far.
     virtual std::optional<config::RewardItem> CardReward(int32_t /*value*/) const { return std::nullopt; }
     virtual void OnCardTurnedUp(int32_t /*value*/) {}
-    virtual int32_t FlipsMade() const { return 0; }
+    virtual int32_t MilestonesClaimed() const { return 0; }
 };
 
 // The size of a w x h sprite fitted into a square box of `box` units (floors kept).
@@ -139,6 +139,7 @@ public:
     int32_t index = 0;
 
     void Init(const config::TicketReward& shown, int32_t milestoneIndex, EventTicketScreen* owner);
+    // The cost, the reward and the reached mark for the milestones paid so far.
     void RefreshMilestone(int32_t progress);
     // The reached mark shows exactly when `progress` is at least the milestone index.
     void SetReached(int32_t progress);

@@ -261,9 +261,9 @@ void FlipBoardWrapper::OnCardTurnedUp(int32_t value) {
     frame->CheckLines();
 }
 
-int32_t FlipBoardWrapper::FlipsMade() const {
+int32_t FlipBoardWrapper::MilestonesClaimed() const {
     const FlipBoardFrame* frame = Board();
-    return frame ? frame->GetLotteryTicketsUsed() : 0;
+    return frame ? frame->GetMilestonesClaimed() : 0;
 }
 
 }  // namespace events

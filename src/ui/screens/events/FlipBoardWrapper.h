@@ -68,7 +68,7 @@ public:
     void AddTaskReward(int32_t amount) override;
     std::optional<config::RewardItem> CardReward(int32_t value) const override;
     void OnCardTurnedUp(int32_t value) override;
-    int32_t FlipsMade() const override;
+    int32_t MilestonesClaimed() const override;
 
     // The width of the flips bar for a number of flips made.
     static int32_t UsedBarWidth(int32_t flips);

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "model/company/CompanyFixture.h"
+#include "model/company/CompanyServices.h"
 #include "net/WebRequestMgr.h"
 #include "services/localization/Localization.h"
 #include "ui/common/CommonBehaviours.h"
@@ -259,6 +260,33 @@ TEST_F(TimedEventsScreensTest, TheExchangeRefusesWithoutSpendingAndCapsBooks) {
     EXPECT_FALSE(crew->Buy());
     EXPECT_EQ(event.tickets, 1000);
     EXPECT_EQ(ToastText(), Text(ui::TicketShopItem::kAlreadyOwnedKey));
+}
+
+TEST_F(TimedEventsScreensTest, ATaskIsClaimableAtItsTargetAndALowRewardKindOnlyMarksIt) {
+    Announce(1, 1, NowUnix() - 60, NowUnix() + 86400);
+    ASSERT_TRUE(tickets->IsRunning());
+    gui->OpenFrame(ui::FrameIdTable::TaskTicket);
+    Step(3);
+    auto& view = *tickets->Root()->GetComponent<TaskTicketWrapper>();
+    ui::EventTaskItem* adverts = view.TaskRows().at(1)->GetComponent<ui::EventTaskItem>();
+    ASSERT_EQ(adverts->task.id, 23002);
+    for (auto [watched, claimable] : {std::pair{4, false}, {5, true}, {6, true}}) {
+        SCOPED_TRACE(watched);
+        User().advTimesToday = watched;
+        adverts->RefreshTask();
+        EXPECT_EQ(adverts->claimable, claimable);
+    }
+    // A reward kind of 3 or below marks the task claimed and pays nothing.
+    struct EventOneRunning : company_test::RecordingUi {
+        bool IsTicketEventOpen() const override { return true; }
+    } running;
+    model::CompanyServices::SetUi(&running);
+    adverts->task.rewardKind = 3;
+    adverts->OnClick();
+    model::CompanyServices::SetUi(&ui);
+    EXPECT_EQ(User().commersialType1TaskDone, (std::vector<int32_t>{23002}));
+    EXPECT_EQ(Controller().FindTimedEvent(1)->tickets, 0);
+    EXPECT_FALSE(adverts->claimable);
 }
 
 TEST_F(TimedEventsScreensTest, ACardTurnedBackByANewDealPaysNothing) {
