@@ -18,6 +18,7 @@
 #include "net/WebApiRequests.h"
 #include "net/login/RealNameFrame.h"
 #include "net/platform/AdManager.h"
+#include "net/replies/EventReplies.h"
 #include "net/replies/MailReplies.h"
 #include "net/replies/ReplyScreens.h"
 #include "net/replies/SaveReplies.h"
@@ -106,6 +107,13 @@ public:
     void SetAdditionalAdvert(bool on) override { net::AdManager::Instance().bShowAdditionalAd = on; }
 };
 
+// The main HUD, while it is open.
+hud::MainHudFrame* OpenHud() {
+    core::GameWorld* world = core::GameServices::World();
+    if (!world || !world->Gui().IsFrameOpen(ui::FrameIdTable::MainHud)) return nullptr;
+    return dynamic_cast<hud::MainHudFrame*>(world->Gui().GetFrame(ui::FrameIdTable::MainHud));
+}
+
 // The game's parts of the mailbox, gift-code, cloud-save and real-name replies: the
 // company controller, the HUD's mail mark and the real-name frame.
 class GameReplyHost final : public net::ReplyHost {
@@ -118,6 +126,9 @@ public:
         if (!gui || !gui->IsFrameOpen(ui::FrameIdTable::MainHud)) return;
         if (auto* hudFrame = dynamic_cast<hud::MainHudFrame*>(gui->GetFrame(ui::FrameIdTable::MainHud)))
             hudFrame->RefreshMailRedDots();
+    }
+    void RefreshHudEventButtons() override {
+        if (hud::MainHudFrame* hudFrame = OpenHud()) hudFrame->RefreshCommerisalBtns();
     }
     void RealNameResult(int32_t result) override {
         if (net::RealNameFrame* frame = net::RealNameFrame::Instance()) frame->OnRealNameResult(result);
@@ -163,6 +174,15 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
             if (hud::MainHudFrame* hudFrame = hud::MainHudFrame::Instance()) hudFrame->ClearFoodRedDot();
         }
     });
+    // The timed events' task-ticket and flip boards; their closes refresh the HUD's
+    // event buttons and red dots.
+    events::RegisterTimedEventScreens();
+    ui::ScreenLinks::SetHudEventRefresher([](bool buttons, bool redDots) {
+        hud::MainHudFrame* hudFrame = OpenHud();
+        if (!hudFrame) return;
+        if (buttons) hudFrame->RefreshCommerisalBtns();
+        if (redDots) hudFrame->RefreshCommersialType1RedDots();
+    });
     // The main task panel, the sign-in board and the activity centre.
     tasks::RegisterTaskScreens();
     // The games the city board's tiles open (after the task screens: the wheel shares
@@ -186,6 +206,7 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     net::ServerReplyScreens::SetHost(&replyHost);
     net::MailReplies::Install();
     net::SaveReplies::Install();
+    net::EventReplies::Install();
     if (registration.unattended) {
         core::QueuedDialogs::SetUnattended(true);
         engine::Log::Info(kUnattendedLog);

@@ -141,6 +141,9 @@ engine::Camera* GameUiHost::CurrentStateCamera() {
     return world->Machine().GetCurrentStateId() == StateIds::kWorldMap ? engine::Camera::Main() : nullptr;
 }
 
+bool GameCompanyUi::IsTicketEventOpen() const { return ui::ScreenLinks::IsTimedEventRunning(1); }
+bool GameCompanyUi::IsFlipBoardEventOpen() const { return ui::ScreenLinks::IsTimedEventRunning(2); }
+
 void GameCompanyUi::ShowSideMsg(std::string_view text) { ui::UIUtil::ShowSideMsg(text, kKitchenSideMessage); }
 
 void GameCompanyUi::ShowFireworks(bool on) { ui::UIUtil::ShowFireworks(on); }

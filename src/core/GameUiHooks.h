@@ -67,6 +67,9 @@ public:
     void CloseNewRouteDoneDialog() override;
     bool IsMainHudOpen() const override;
     bool CanRespondToClicks() const override;
+    // The event screens' running test of events 1 and 2.
+    bool IsTicketEventOpen() const override;
+    bool IsFlipBoardEventOpen() const override;
     // The book of the staff list's last training game (1 without a staff list).
     int32_t SelectedTrainingGame() const override;
     void RefreshStaffTraining() override;

@@ -25,6 +25,7 @@
 #include "config/SharedRecords.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "model/ModelServices.h"
 #include "model/company/ControllerRegistry.h"
 #include "model/company/Kitchen.h"
@@ -52,6 +53,21 @@ struct CommercialEventInfo {
     int32_t stage = 0;
     int64_t startSeconds = 0;
     int64_t endSeconds = 0;
+};
+
+// The two timed events by their `eventIndex`.
+struct CommersialEventIds {
+    static constexpr int32_t CrewTaskEvent = 1;
+    static constexpr int32_t FlipBoardEvent = 2;
+};
+
+// What the flip board's line rule found after a card turned: the row and the column
+// (0..4, -1 for none) whose bonus card it marked face up, and how many bonus cards are
+// face up now.
+struct CardBoardLines {
+    int32_t row = -1;
+    int32_t column = -1;
+    int32_t faceUpBonusCards = 0;
 };
 
 class CompanyController : public ControllerBase, public services::ClockCompany, public ICompanyHooks {
@@ -418,8 +434,45 @@ public:
     bool HasSignInRewardToClaim() const;
     bool HasUnclaimedSignInDay() const;
     const CommercialEventInfo* FindTimedEvent(int32_t eventIndex) const;
+    CommercialEventInfo* FindTimedEvent(int32_t eventIndex);
     bool HasTimedEvents() const { return commercialEvents.has_value(); }
     void MarkTimedEventTaskDone(int32_t taskId);
+
+    // ---- timed events (CompanyTimedEvents.cpp) -----------------------------------------
+    // The board's shape: 6 x 6 entries, main cards in rows and columns 0..4, a row's
+    // bonus card in column 5, a column's in row 5.
+    static constexpr int32_t kCardBoardSide = 6;
+    static constexpr int32_t kCardBoardLines = 5;
+    static constexpr int32_t kCardMainValues = 3;   // main cards draw values 0..2
+    static constexpr int32_t kCardValueCount = 6;   // bonus cards draw 3..5
+    static bool IsBonusCard(int32_t index);
+    // The server's event list replaces the held one.
+    void ReplaceTimedEvents(std::vector<CommercialEventInfo> events);
+    // The server's counters of one event; an event not in the list is skipped.
+    void ApplyTimedEventTickets(int32_t eventIndex, int32_t tickets);
+    void ApplyTimedEventCounters(int32_t eventIndex, int32_t available, int32_t used, int32_t stage);
+    // Local counter changes, made before the server hears of them; false (nothing
+    // changed) without a record of the event.
+    bool AddTimedEventTickets(int32_t eventIndex, int32_t delta);
+    bool AddLotteryTickets(int32_t delta);
+    // One flip ticket used: false, nothing changed, when none is left.
+    bool UseLotteryTicket();
+    bool SetMilestonesClaimed(int32_t claimed);
+    // A record's `subType` that differs from the player's stored one starts a new
+    // edition: the event's done-task list is cleared, the subtype stored and, for the
+    // flip board, a new board dealt. True when it did (the caller saves).
+    bool BeginTimedEventEdition(int32_t eventIndex, int32_t subType, engine::Random& random);
+    // Deals the flip board: every card face down, main values from [0, 3), bonus values
+    // from [3, 6).
+    void DealCardBoard(engine::Random& random);
+    // The card's face-up flag; false for an index outside the board.
+    bool IsCardFaceUp(int32_t index) const;
+    // Turns a face-down main card face up: the flip's pick among the face-down main
+    // cards with `random`; -1 when none is face down.
+    int32_t TurnRandomCardFaceUp(engine::Random& random);
+    // The line rule: the highest complete row whose bonus card is down, and likewise a
+    // column, get their bonus cards marked face up.
+    CardBoardLines MarkCompletedLines();
     void PickCityFoodDemand(int32_t& foodId, int32_t& amount) const;
     int32_t RouteIncomeSum(bool base) const;
     int32_t MiniGameMoneyReward(int32_t multiplier) const;

@@ -50,6 +50,8 @@ public:
     virtual model::CompanyController* Company() = 0;
     // The main HUD's unread mark, when the HUD is open.
     virtual void RefreshHudMailMarks() {}
+    // The main HUD's timed-event buttons, when the HUD is open.
+    virtual void RefreshHudEventButtons() {}
     // The real-name frame's result operation.
     virtual void RealNameResult(int32_t /*result*/) {}
 };

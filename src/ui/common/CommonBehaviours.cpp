@@ -43,6 +43,7 @@
 #include "ui/common/items/RouteServiceItem.h"
 #include "ui/common/items/SideMessageLabel.h"
 #include "ui/common/items/SignInDayItem.h"
+#include "ui/common/items/EventTicketItems.h"
 #include "ui/common/items/SkillItem.h"
 #include "ui/common/items/StaffCard.h"
 #include "ui/common/items/TaskItem.h"
@@ -135,6 +136,10 @@ void RegisterCommonUiBehaviours() {
     Add<TaskItem>();
     Add<SignInDayItem>();
     Add<LoginDayRewardItem>();
+    Add<EventTaskItem>();
+    Add<TicketShopItem>();
+    Add<MilestoneRewardItem>();
+    Add<FlipCardItem>();
     Add<ButtonColor>();
     Add<GameButton>();
     Add<ClickSound>();

@@ -29,7 +29,29 @@ std::function<int32_t()>& CityBoardRoute() {
     static std::function<int32_t()> routeType;
     return routeType;
 }
+std::function<bool(int32_t)>& TimedEventRunning() {
+    static std::function<bool(int32_t)> isRunning;
+    return isRunning;
+}
+std::function<void(bool, bool)>& HudEventRefresher() {
+    static std::function<void(bool, bool)> refresher;
+    return refresher;
+}
 }  // namespace
+
+void ScreenLinks::SetTimedEventRunning(std::function<bool(int32_t)> isRunning) {
+    TimedEventRunning() = std::move(isRunning);
+}
+bool ScreenLinks::IsTimedEventRunning(int32_t eventIndex) {
+    const std::function<bool(int32_t)>& isRunning = TimedEventRunning();
+    return isRunning && isRunning(eventIndex);
+}
+void ScreenLinks::SetHudEventRefresher(std::function<void(bool, bool)> refresher) {
+    HudEventRefresher() = std::move(refresher);
+}
+void ScreenLinks::RefreshHudEvents(bool buttons, bool redDots) {
+    if (const std::function<void(bool, bool)>& refresher = HudEventRefresher()) refresher(buttons, redDots);
+}
 
 void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
 bool ScreenLinks::IsKitchenOpen() { return KitchenSide().isOpen && KitchenSide().isOpen(); }

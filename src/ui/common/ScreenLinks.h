@@ -47,6 +47,14 @@ public:
     static void SetCityBoardRoute(std::function<int32_t()> routeType);
     static int32_t CityBoardRouteType();
 
+    // The timed events' running test (filled by the event screens; false while none is
+    // registered), and the HUD's refresh of its event buttons and their red dots (filled
+    // by whoever knows the HUD; nothing while none is).
+    static void SetTimedEventRunning(std::function<bool(int32_t eventIndex)> isRunning);
+    static bool IsTimedEventRunning(int32_t eventIndex);
+    static void SetHudEventRefresher(std::function<void(bool buttons, bool redDots)> refresher);
+    static void RefreshHudEvents(bool buttons, bool redDots);
+
     // The tab the activity centre opens on (set by its openers and its own tab changes).
     static inline int32_t activityPage = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "config/ConfigDatabase.h"
 #include "model/company/CompanyController.h"
+#include "net/WebApiRequests.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
@@ -27,6 +28,7 @@ namespace devtools {
         {"DebugAddFood1Msg", &DebugPanelFrame::DebugAddFood1Msg},              \
         {"DebugAddFood2Msg", &DebugPanelFrame::DebugAddFood2Msg},              \
         {"DebugAddFood3Msg", &DebugPanelFrame::DebugAddFood3Msg},              \
+        {"DebugAddLotteryTicketMsg", &DebugPanelFrame::DebugAddLotteryTicketMsg}, \
         {"ClickCityItemMsg", &DebugPanelFrame::ClickCityItemMsg},              \
     }
 
@@ -163,6 +165,11 @@ void DebugPanelFrame::DebugAddFood2Msg(const ui::GuiMessage&) {
 }
 void DebugPanelFrame::DebugAddFood3Msg(const ui::GuiMessage&) {
     if (isActive) ResearchNextFood(3);
+}
+
+void DebugPanelFrame::DebugAddLotteryTicketMsg(const ui::GuiMessage&) {
+    // Flips left of the flip board (event 2, counter kind 1).
+    if (isActive) net::WebApiRequests::RequestAddEventCounter(2, 1, kFlips);
 }
 
 void DebugPanelFrame::ClickCityItemMsg(const ui::GuiMessage& message) {

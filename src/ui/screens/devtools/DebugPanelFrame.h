@@ -1,6 +1,7 @@
 #pragma once
 // The developer cheat panel (frame 1000): money, diamonds, the next company level, the
-// next route, a pilot or an attendant, the next food of three categories, and a route's
+// next route, a pilot or an attendant, the next food of three categories, 100 flips of
+// the flip board, and a route's
 // exploration raised to its next threshold. It is not modal and needs no resource bar.
 // Nothing in the game opens it; a developer opens it by its frame id.
 
@@ -28,6 +29,7 @@ public:
     static constexpr int32_t kDiamonds = 10000;
     static constexpr int32_t kDiamondReason = 220;
     static constexpr int32_t kMaxReachedThresholds = 3;
+    static constexpr int32_t kFlips = 100;
     static constexpr int32_t kPilot = 0;
     static constexpr int32_t kAttendant = 1;
 
@@ -62,6 +64,8 @@ public:
     void DebugAddFood1Msg(const ui::GuiMessage&);
     void DebugAddFood2Msg(const ui::GuiMessage&);
     void DebugAddFood3Msg(const ui::GuiMessage&);
+    // The flip board's server counter of flips gains 100 (the reply brings them).
+    void DebugAddLotteryTicketMsg(const ui::GuiMessage&);
     void ClickCityItemMsg(const ui::GuiMessage&);
 
 private:

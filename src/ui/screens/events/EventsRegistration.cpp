@@ -9,6 +9,11 @@
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/events/NewRecipeView.h"
 #include "ui/screens/events/PendingCloseFrame.h"
+#include "ui/common/ScreenLinks.h"
+#include "ui/screens/events/FlipBoardFrame.h"
+#include "ui/screens/events/FlipBoardWrapper.h"
+#include "ui/screens/events/TaskTicketFrame.h"
+#include "ui/screens/events/TaskTicketWrapper.h"
 
 namespace events {
 
@@ -21,6 +26,19 @@ void RegisterEventScreens() {
         return;
     }
     engine::Templates::Register(std::string(NewRecipeView::kFrameTableTemplate), *description);
+}
+
+void RegisterTimedEventScreens() {
+    ui::UiBuilder::SetFrameClass<TaskTicketFrame>(ui::FrameIdTable::TaskTicket);
+    ui::UiBuilder::SetFrameClass<FlipBoardFrame>(ui::FrameIdTable::FlipBoard);
+    TaskTicketWrapper::Register();
+    FlipBoardWrapper::Register();
+    ui::ScreenLinks::SetTimedEventRunning([](int32_t eventIndex) {
+        CommercialEventFrame* frame = nullptr;
+        if (eventIndex == 1) frame = TaskTicketFrame::Instance();
+        else if (eventIndex == 2) frame = FlipBoardFrame::Instance();
+        return frame != nullptr && frame->IsRunning();
+    });
 }
 
 }  // namespace events

@@ -5,5 +5,8 @@
 namespace events {
 
 void RegisterEventScreens();
+// The timed events' task-ticket board and flip board, and their running test for the
+// HUD and the company.
+void RegisterTimedEventScreens();
 
 }  // namespace events

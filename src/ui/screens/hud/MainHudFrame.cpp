@@ -363,15 +363,8 @@ void MainHudFrame::OpenShopMsg(const ui::GuiMessage&) {
 }
 
 bool MainHudFrame::IsCommercialEventRunning(int32_t eventIndex) {
-    const model::CompanyController* controller = world::Controller();
-    const model::CommercialEventInfo* event = controller ? controller->FindTimedEvent(eventIndex) : nullptr;
-    const services::GameClock* clock = model::ModelServices::Clock();
-    if (!event || !clock) return false;
-    // The event's times are seconds after the local midnight of 1970-01-01.
-    const engine::DateTime epoch(1970, 1, 1, 0, 0, 0);
-    const engine::DateTime now = clock->GetNow();
-    return epoch.AddSeconds(static_cast<double>(event->startSeconds)) < now &&
-           now < epoch.AddSeconds(static_cast<double>(event->endSeconds));
+    // The event screens hold the running test (the edition's crew pair, its window).
+    return ui::ScreenLinks::IsTimedEventRunning(eventIndex);
 }
 
 void MainHudFrame::OpenCommersialMsg(const ui::GuiMessage& message) {
