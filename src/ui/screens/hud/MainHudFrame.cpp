@@ -98,6 +98,19 @@ const std::vector<MainHudFrame::Entry>& MainHudFrame::MessageTable() {
         {msg::kResetTabs, &MainHudFrame::ResetTabsMsg},
         {msg::kResetTab, &MainHudFrame::ResetTabsMsg},
         {msg::kGuideHint, &MainHudFrame::GuideHintMsg},
+        {msg::kShowDiscount, &MainHudFrame::ShowDiscountMsg},
+        {msg::kShowAdvShop, &MainHudFrame::ShowAdvShopMsg},
+        {msg::kCloseAdv4Diamond, &MainHudFrame::CloseAdv4DiamondMsg},
+        {msg::kClaimFreeMana, &MainHudFrame::ClaimFreeManaMsg},
+        {msg::kClaimAdvMilestone, &MainHudFrame::ClaimAdvMilestoneMsg},
+        {msg::kBuySkipAdTickets, &MainHudFrame::BuySkipAdTicketsMsg},
+        {msg::kConfirmBuyItem, &MainHudFrame::ConfirmBuyItemMsg},
+        {msg::kExchangeOffer, &MainHudFrame::ExchangeOfferMsg},
+        {msg::kCoinAdv, &MainHudFrame::CoinAdvMsg},
+        {msg::kRaisePriceByAdv, &MainHudFrame::RaisePriceByAdvMsg},
+        {msg::kRecoverFatigueByAdv, &MainHudFrame::RecoverFatigueByAdvMsg},
+        {msg::kShowAdv2SaveTimeCardDlg, &MainHudFrame::ShowAdv2SaveTimeCardDlg},
+        {msg::kTry2GetFreeDiamond, &MainHudFrame::Try2GetFreeDiamondMsg},
     };
     return table;
 }
@@ -130,17 +143,24 @@ void MainHudFrame::OnActivated() {
     net::WebApiRequests::RequestEventInfo();
     SendToRoot(view::kInitialize);
     hudActive = true;
+    RefreshAdvertButtons();
     ui::UIUtil::RefreshResbarBuyBtn();
     if (const model::PBViewUser* user = model::ModelServices::User(); user && !user->mainUIFoldBarExpanded)
         SendToRoot(view::kInitFoldBar);
     CheckGuideTriggers();
     if (world::IsGuiding()) return;
     ShowPendingOfflineBenefits();
+    OfferRecruiting();
 }
 
 void MainHudFrame::ShowPendingOfflineBenefits() {
-    if (!ui::UiServices::Host().TakeDeferredOfflineDialog()) return;
-    if (model::CompanyController* controller = world::Controller()) controller->ShowOfflineIncomeDialog();
+    model::CompanyController* controller = world::Controller();
+    if (ui::UiServices::Host().TakeDeferredOfflineDialog()) {
+        if (controller) controller->ShowOfflineIncomeDialog();
+        return;
+    }
+    // Otherwise the reward claim, when a reward waits (from level 3, outside guides).
+    if (controller && controller->HasSignInRewardToClaim()) Open(FrameIdTable::RewardClaim);
 }
 
 void MainHudFrame::DeActive() {
