@@ -325,8 +325,12 @@ void MainHudFrame::ClickAirportMsg(const ui::GuiMessage&) {
 void MainHudFrame::ClickFoodMsg(const ui::GuiMessage&) {
     if (!isActive) return;
     const model::PBViewUser* user = model::ModelServices::User();
-    if (user && user->bFood) Open(FrameIdTable::Food);
-    else ShowLockedToast(ids::kFeatureKitchen);
+    if (!user || !user->bFood) {
+        ShowLockedToast(ids::kFeatureKitchen);
+        return;
+    }
+    ui::ScreenLinks::PrepareKitchenForHud();
+    Open(FrameIdTable::Food);
 }
 
 void MainHudFrame::ClickStaffMsg(const ui::GuiMessage&) {

@@ -31,6 +31,7 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/MessageSenders.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
@@ -587,6 +588,22 @@ void MainUIFrameWrapper::RefreshTodayAdvMana() {
             ui::binding::Replay(at(tr_moreDiamondRewardReady));
         }
     }
+    // Each milestone's reward shows the diamonds it adds to the one before it.
+    int32_t before = 0;
+    for (size_t i = 0; i < std::size(kMilestoneAdverts) && i < moreDiamondReward.size(); ++i) {
+        const int32_t target = model::CompanyController::AdvertMilestoneMana(kMilestoneAdverts[i]);
+        if (auto* reward = Part<ui::RewardCountItem>(moreDiamondReward[i])) reward->Init(kDiamondReward, target - before);
+        before = target;
+    }
+    // The exchange offers show their amounts from the configuration's list.
+    const std::vector<config::ShopOffer>& offers = config::ConfigDatabase::Shared().shopOffers();
+    if (engine::GameObject* panel = advShopGroup.Get())
+        for (ui::CurrencyOfferItem* item : panel->GetComponentsInChildren<ui::CurrencyOfferItem>(true)) {
+            if (!item || item->type < 1 || item->type > static_cast<int32_t>(offers.size())) continue;
+            const config::ShopOffer& offer = offers[static_cast<size_t>(item->type - 1)];
+            ui::binding::SetText(item->lb_mana, std::to_string(offer.price));
+            ui::binding::SetText(item->lb_coin, std::to_string(offer.amount));
+        }
     SetText(lb_advShopGetSkipTicket,
             services::TextUtil::Format(Text(text::kSkipTicketOffer),
                                        {MainHudFrame::kSkipTicketsPerPack, MainHudFrame::kSkipTicketsPrice}));

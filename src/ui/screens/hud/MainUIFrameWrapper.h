@@ -120,6 +120,8 @@ public:
     static constexpr int32_t kMilestoneAdverts[3] = {3, 6, 10};
     static constexpr int32_t kMilestoneClaimedAbove[3] = {4, 14, 24};
     static constexpr float kDiscountCheckDelay = 0.1f;
+    // The reward kind of diamonds on a reward icon.
+    static constexpr int32_t kDiamondReward = 2;
 
     // The ring's fill: the power over its maximum, lowered each frame while time runs fast.
     float AccelerationFill() const { return accelerationFill_; }

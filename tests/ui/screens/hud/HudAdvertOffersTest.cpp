@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/GameHooks.h"
+#include "engine/base/DateTime.h"
+#include "model/company/CompanyTextKeys.h"
 #include "net/platform/AdManager.h"
 #include "ui/common/dialogs/CommonDialog.h"
 #include "ui/screens/hud/HudFixture.h"
@@ -63,6 +65,8 @@ TEST_F(HudAdvertOffersTest, ThePanelSetsTheOfferFlagAndShowsTheFreeLine) {
 TEST_F(HudAdvertOffersTest, ASecondFreeTapWithinTheMinuteOnlyToastsTheWait) {
     User().mana = 0;
     User().timesLeftForAdv2Mana = 10;
+    // The last diamond advert is more than a minute ago.
+    User().lastRewardAd4DiamondPlayTick = Controller().NowTicks() - 61 * engine::DateTime::kTicksPerSecond;
     Post(hud::msg::kClaimFreeMana);
     EXPECT_EQ(User().mana, 10);
     EXPECT_TRUE(Shows("AdvShop/Free/Claim/AdIcon"));

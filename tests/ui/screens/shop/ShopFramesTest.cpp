@@ -24,7 +24,9 @@
 #include "model/records/PBViewEmployee.h"
 #include "model/records/PBViewUser.h"
 #include "net/platform/AdManager.h"
+#include "model/company/CompanyTextKeys.h"
 #include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
 #include "ui/common/CommonBehaviours.h"
 #include "ui/common/CommonUiFixture.h"
 #include "ui/common/UIUtil.h"
@@ -322,18 +324,18 @@ TEST_F(ShopFramesTest, TheRecruitAdvertsDrawUsesAChanceOnlyForSomeoneNew) {
 
 TEST_F(ShopFramesTest, ADrawThatFindsNobodyKeepsTheChanceAndShowsNoSearch) {
     Open(*shopFrame);
-    // Quality 1 has nobody in this configuration.
-    shopFrame->adRecruitOption = 1;
+    // Quality 0 (with its chance of quality 1) has nobody in this configuration.
+    shopFrame->adRecruitOption = 0;
     shopFrame->adRecruitKind = PBViewEmployee::kAttendant;
     calls.clear();
     shopFrame->ShopRecruitDone();
     EXPECT_EQ(shopFrame->adRecruitCharacterId, 0);
-    EXPECT_EQ(User().timeslLeftForAdv2Recruit1, 1);
+    EXPECT_EQ(User().timeslLeftForAdv2Recruit0, 2);
     EXPECT_FALSE(Called(ShopFrame::View::kShowRecruitProgress));
     ASSERT_EQ(ui.npcLines.size(), 1u);
     EXPECT_EQ(ui.npcLines[0], Text("staff.list.no_candidates"));
     // The advert is not even offered for an option without candidates.
-    Send("Try2GetResumeMsg", 1);
+    Send("Try2GetResumeMsg", 0);
     EXPECT_EQ(Adverts(kRecruitAdvert), 0u);
     EXPECT_EQ(ui.npcLines.size(), 2u);
 }
