@@ -154,13 +154,8 @@ void MainHudFrame::OnActivated() {
 }
 
 void MainHudFrame::ShowPendingOfflineBenefits() {
-    model::CompanyController* controller = world::Controller();
-    if (ui::UiServices::Host().TakeDeferredOfflineDialog()) {
-        if (controller) controller->ShowOfflineIncomeDialog();
-        return;
-    }
-    // Otherwise the reward claim, when a reward waits (from level 3, outside guides).
-    if (controller && controller->HasSignInRewardToClaim()) Open(FrameIdTable::RewardClaim);
+    if (!ui::UiServices::Host().TakeDeferredOfflineDialog()) return;
+    if (model::CompanyController* controller = world::Controller()) controller->ShowOfflineIncomeDialog();
 }
 
 void MainHudFrame::DeActive() {
