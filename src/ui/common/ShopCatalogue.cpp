@@ -8,6 +8,8 @@
 #include "model/company/CompanyTextKeys.h"
 #include "model/records/PBViewCompany.h"
 #include "model/records/PBViewUser.h"
+#include "services/localization/Localization.h"
+#include "ui/common/util/WidgetBinding.h"
 
 namespace ui::shop {
 
@@ -66,6 +68,18 @@ DiamondAdvertLine DiamondAdvertState(const model::CompanyController& controller)
     if (controller.User().timesLeftForAdv2Mana < 1) return DiamondAdvertLine::OutOfChances;
     return controller.IsAdvertReady(model::companykeys::kDiamondAdvertPlacement) ? DiamondAdvertLine::Ready
                                                                                   : DiamondAdvertLine::Cooling;
+}
+
+void ShowDiamondAdvertLine(const model::CompanyController& controller, const engine::Ref<engine::GameObject>& label,
+                           const engine::Ref<engine::GameObject>& icon, std::string_view outOfChancesKey) {
+    if (!controller.User().bTodayFreeManaGot) return;
+    const DiamondAdvertLine line = DiamondAdvertState(controller);
+    binding::Show(label, line != DiamondAdvertLine::Ready);
+    binding::Show(icon, line == DiamondAdvertLine::Ready);
+    if (line == DiamondAdvertLine::OutOfChances)
+        binding::SetText(label, services::Localization::Shared().GetText(outOfChancesKey));
+    else if (line == DiamondAdvertLine::Cooling)
+        binding::SetText(label, controller.AdvertCooldownText(model::companykeys::kDiamondAdvertPlacement));
 }
 
 bool BuyItem(model::CompanyController& controller, int32_t itemId) {

@@ -6,7 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class GameObject;
+}
 namespace model {
 class CompanyController;
 }
@@ -49,6 +55,11 @@ int32_t OwnedCount(const model::CompanyController& controller, int32_t itemId);
 // left today, the advert ready, or its minute still running.
 enum class DiamondAdvertLine { OutOfChances, Ready, Cooling };
 DiamondAdvertLine DiamondAdvertState(const model::CompanyController& controller);
+// Shows that state on a free-diamond line, once the day's free diamonds are taken: the
+// advert icon while the advert is ready, else the label with the no-more-today text
+// (its key) or the minute counting down. Nothing before the free diamonds are taken.
+void ShowDiamondAdvertLine(const model::CompanyController& controller, const engine::Ref<engine::GameObject>& label,
+                           const engine::Ref<engine::GameObject>& icon, std::string_view outOfChancesKey);
 
 // One purchase of the item: false, changing nothing, for an unknown id or when the
 // diamonds are short; otherwise the price is taken, the amount granted and the new-item

@@ -623,13 +623,8 @@ void MainUIFrameWrapper::RefreshTodayAdvMana() {
 
 void MainUIFrameWrapper::UpdateAdvertPanel() {
     const model::CompanyController* controller = world::Controller();
-    if (!controller || !Shown(advShopGroup) || !controller->User().bTodayFreeManaGot) return;
-    const ui::shop::DiamondAdvertLine line = ui::shop::DiamondAdvertState(*controller);
-    Show(lb_advShopGetMana, line != ui::shop::DiamondAdvertLine::Ready);
-    Show(sp_advShopGetMana, line == ui::shop::DiamondAdvertLine::Ready);
-    if (line == ui::shop::DiamondAdvertLine::OutOfChances) SetText(lb_advShopGetMana, Text(text::kOutOfChances));
-    else if (line == ui::shop::DiamondAdvertLine::Cooling)
-        SetText(lb_advShopGetMana, controller->AdvertCooldownText(model::companykeys::kDiamondAdvertPlacement));
+    if (controller && Shown(advShopGroup))
+        ui::shop::ShowDiamondAdvertLine(*controller, lb_advShopGetMana, sp_advShopGetMana, text::kOutOfChances);
 }
 
 // ---- the recruiting offer's button -----------------------------------------------------------

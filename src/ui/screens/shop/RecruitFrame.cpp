@@ -16,6 +16,7 @@
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/shop/RecruitSearch.h"
 #include "ui/screens/shop/ShopText.h"
 
 namespace shop {
@@ -177,14 +178,8 @@ void RecruitFrame::HireStaffMsg(const ui::GuiMessage&) {
     recruitedPersonId = 0;
     // A person employed already adds nobody; the rest of the hire goes on.
     controller->HireEmployee(hired);
-    Save();
-    ui::UIUtil::ShowToast(Text(text::kHired));
     ToView(View::kCloseRecruit);
-    ui::UiServices::Host().PlaySound(kHireSound);
-    const config::PeopleConfig* person = config::ConfigDatabase::Shared().GetPerson(hired);
-    if (!person) return;
-    if (const config::NPCDialog* line = config::ConfigDatabase::Shared().RandomNpcLine(person->type, config::NpcContext::Hired))
-        ui::UIUtil::ShowNPCDialog(line->GetText(), hired, {}, 0, false);
+    WelcomeHire(hired);
     Close();
 }
 

@@ -1,6 +1,10 @@
 #include "ui/screens/shop/RecruitSearch.h"
 
 #include "config/ConfigDatabase.h"
+#include "config/PeopleRecords.h"
+#include "ui/common/UIUtil.h"
+#include "ui/common/UiHost.h"
+#include "ui/screens/shop/ShopText.h"
 #include "engine/ui/Controls.h"
 #include "ui/common/items/StaffCard.h"
 #include "ui/common/util/WidgetBinding.h"
@@ -39,6 +43,17 @@ bool RecruitSearch::Step(float deltaTime, int32_t personId) {
 void RecruitSearch::Close() {
     recruiting = false;
     Show(recruitResultGroupGo, false);
+}
+
+void WelcomeHire(int32_t characterId) {
+    Save();
+    ui::UIUtil::ShowToast(Text(text::kHired));
+    ui::UiServices::Host().PlaySound(kHireSound);
+    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+    const config::PeopleConfig* person = db.GetPerson(characterId);
+    if (!person) return;
+    if (const config::NPCDialog* line = db.RandomNpcLine(person->type, config::NpcContext::Hired))
+        ui::UIUtil::ShowNPCDialog(line->GetText(), characterId, {}, 0, false);
 }
 
 }  // namespace shop

@@ -36,4 +36,8 @@ struct RecruitSearch {
     void Close();
 };
 
+// After a recruit's hire: the save, the hired toast, the hire sound and the person's
+// greeting line (spoken by that person).
+void WelcomeHire(int32_t characterId);
+
 }  // namespace shop

@@ -19,6 +19,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/shop/RecruitSearch.h"
 #include "ui/screens/shop/ShopText.h"
 
 namespace shop {
@@ -238,15 +239,8 @@ void ShopFrame::HireStaffMsg(const ui::GuiMessage&) {
         return;
     }
     if (!controller->HireEmployee(candidate)) return;
-    Save();
-    ui::UIUtil::ShowToast(Text(text::kHired));
     ToView(View::kCloseRecruit);
-    ui::UiServices::Host().PlaySound(kHireSound);
-    const model::PBViewEmployee* employee = controller->FindEmployee(candidate);
-    const config::PeopleConfig* person = employee ? employee->GetPeopleConfig() : nullptr;
-    if (!person) return;
-    if (const config::NPCDialog* line = config::ConfigDatabase::Shared().RandomNpcLine(person->type, config::NpcContext::Hired))
-        ui::UIUtil::ShowNPCDialog(line->GetText(), candidate, {}, 0, false);
+    WelcomeHire(candidate);
 }
 
 void ShopFrame::ClickPeopleMsg(const ui::GuiMessage& message) {

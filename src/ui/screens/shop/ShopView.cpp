@@ -322,14 +322,8 @@ void ShopView::Update() {
 }
 
 void ShopView::UpdateAdvertLine() {
-    const model::CompanyController* controller = Controller();
-    if (!controller || !controller->User().bTodayFreeManaGot) return;
-    const ui::shop::DiamondAdvertLine line = ui::shop::DiamondAdvertState(*controller);
-    Show(lb_advShopGetMana, line != ui::shop::DiamondAdvertLine::Ready);
-    Show(sp_advShopGetMana, line == ui::shop::DiamondAdvertLine::Ready);
-    if (line == ui::shop::DiamondAdvertLine::OutOfChances) SetText(lb_advShopGetMana, Text(text::kOutOfChances));
-    else if (line == ui::shop::DiamondAdvertLine::Cooling)
-        SetText(lb_advShopGetMana, controller->AdvertCooldownText(model::companykeys::kDiamondAdvertPlacement));
+    if (const model::CompanyController* controller = Controller())
+        ui::shop::ShowDiamondAdvertLine(*controller, lb_advShopGetMana, sp_advShopGetMana, text::kOutOfChances);
 }
 
 }  // namespace shop
