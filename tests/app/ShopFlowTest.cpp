@@ -19,6 +19,7 @@
 #include "support/OnlineWholeGame.h"
 #include "support/WholeGame.h"
 #include "ui/common/ShopCatalogue.h"
+#include "ui/common/ShopScreenLinks.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/dialogs/CommonDialog.h"
 #include "ui/screens/shop/ShopFrame.h"
@@ -199,6 +200,44 @@ TEST_F(ShopFlowTest, FromTheHudThePlayerShopsRecruitsAndUsesTheAdvertPanel) {
     EXPECT_EQ(User().mana, mana + 5 - 50);
     ClickIn(FrameIdTable::MainHud, "AdvShop", "Close", 20);
     EXPECT_FALSE(InFrame(FrameIdTable::MainHud, "AdvShop")->ActiveSelf());
+}
+
+// With the game's variant flag set (nothing in the game sets it), a level 3 company on
+// its second login day gets the recruiting offer when the HUD opens: an advert recruits
+// an elite for free, and the offer never comes back.
+TEST_F(ShopFlowTest, TheRecruitingOfferOpensOnceAndItsAdvertRecruitsForFree) {
+    BootToTheAirport(false);
+    SkipGuides();
+    Company().currentLevel = 3;
+    User().loginDayz = 2;
+    ui::ShopScreenLinks::variantFlag = true;
+    Gui().CloseFrame(FrameIdTable::MainHud);
+    Frames(2);
+    Gui().OpenFrame(FrameIdTable::MainHud);
+    const bool offered = FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::Recruit); }, 60);
+    ui::ShopScreenLinks::variantFlag = false;
+    ASSERT_TRUE(offered);
+    Frames(10);
+    const engine::Image offer = Screenshot("recruit_offer");
+    EXPECT_TRUE(Near(ColourAt(offer, FrameIdTable::Recruit, "Ad", "Watch"), 77, 153, 242));
+    EXPECT_EQ(User().discountChanceId, 1001);
+    const size_t staff = Company().allEmployees.size();
+    ClickIn(FrameIdTable::Recruit, "Ad", "Watch");
+    ASSERT_TRUE(FramesUntilInRealTime([] { return User().discountChanceUsed; }, 20)) << "the advert was not watched";
+    Frames(kSearchFrames);
+    ClickIn(FrameIdTable::Recruit, "RecruitResult", "Hire", 20);
+    EXPECT_EQ(Company().allEmployees.size(), staff + 1);
+    CloseLines();
+    ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::Recruit); }, 60));
+    // Used: the HUD neither opens it again nor shows its button.
+    ui::ShopScreenLinks::variantFlag = true;
+    Gui().CloseFrame(FrameIdTable::MainHud);
+    Frames(2);
+    Gui().OpenFrame(FrameIdTable::MainHud);
+    Frames(30);
+    ui::ShopScreenLinks::variantFlag = false;
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::Recruit));
+    EXPECT_FALSE(InFrame(FrameIdTable::MainHud, "Discount")->ActiveSelf());
 }
 
 TEST_F(ShopExchangeTest, AnExchangeAgainstTheServerTurnsDiamondsIntoCoins) {
