@@ -43,6 +43,7 @@
 #include "ui/screens/routes/RouteDetailFrame.h"
 #include "ui/screens/routes/RoutesRegistration.h"
 #include "ui/screens/settings/SettingsRegistration.h"
+#include "ui/screens/shop/ShopRegistration.h"
 #include "ui/screens/staff/StaffRegistration.h"
 #include "ui/screens/tasks/TasksRegistration.h"
 #ifdef AIRPORT_DEV_TOOLS
@@ -159,6 +160,8 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     mail::RegisterMailScreen();
     // The staff list and the staff detail.
     staff::RegisterStaffScreens();
+    // The shop and the recruiting offer.
+    shop::RegisterShopScreens();
     // The world map's city map.
     city::RegisterCityScreens();
     // The kitchen; its close refreshes the route detail's food slots when the detail is

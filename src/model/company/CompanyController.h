@@ -403,6 +403,13 @@ public:
     const config::PeopleConfig* Recruit(int32_t job, int32_t kind, bool free, bool firstDraw);
     int32_t GetRecruitPrice() const;
     bool HasUnhiredCharacters(int32_t job, int32_t quality) const;
+    // One of the day's advert recruits of the option (0 to 2) used, not below 0; any
+    // other option changes nothing.
+    void UseAdvertRecruit(int32_t option);
+    // The time-limited recruiting offer: presented now (its hour starts, not yet used,
+    // saved), and used (it never comes again).
+    void PresentRecruitOffer(int32_t offerId);
+    void MarkRecruitOfferUsed() { user_->discountChanceUsed = true; }
     static int32_t GetAdvertTrainingPlays();
 
     // ---- passenger reviews (CompanyReviews.cpp) -----------------------------------------
@@ -418,6 +425,8 @@ public:
     void ExchangeDiamondsForCash(int32_t diamonds, int32_t cash, int32_t debt);
     void CoverShortfallWithDiamonds();
     void AddSkipAdTickets(int32_t count);
+    // The coin advert was watched: one fewer today (not below 0), and its minute starts.
+    void UseMoneyAdvert();
     void UseStaminaDrinks(int32_t count);
     void AddTimeCard();
     void AddRemoteDice(int32_t count);

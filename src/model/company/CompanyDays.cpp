@@ -228,6 +228,7 @@ void CompanyController::CheckRealDayReset() {
     engine::Preferences& prefs = engine::Preferences::Instance();
     prefs.SetInt(std::string(companykeys::kPrefInterstitialsToday), 0);
     prefs.SetInt(std::string(companykeys::kPrefGiftBoxesToday), 0);
+    prefs.SetInt(std::string(companykeys::kPrefShopOpeningsToday), 0);
     prefs.SetString(std::string(companykeys::kPrefDailyNoticeSeen), std::string());
 
     ModelServices::Saves().SaveUser();

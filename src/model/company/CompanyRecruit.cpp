@@ -150,6 +150,23 @@ bool CompanyController::HasUnhiredCharacters(int32_t job, int32_t quality) const
     return owned != config::ConfigDatabase::Shared().CountSearchable(quality, attendant);
 }
 
+void CompanyController::UseAdvertRecruit(int32_t option) {
+    PBViewUser& player = *user_;
+    int32_t* left = option == 0 ? &player.timeslLeftForAdv2Recruit0
+                    : option == 1 ? &player.timeslLeftForAdv2Recruit1
+                    : option == 2 ? &player.timeslLeftForAdv2Recruit2
+                                  : nullptr;
+    if (left) *left = company_internal::AddNotBelowZero(*left, -1);
+}
+
+void CompanyController::PresentRecruitOffer(int32_t offerId) {
+    PBViewUser& player = *user_;
+    player.discountChanceId = offerId;
+    player.discountChanceUsed = false;
+    player.discountChanceAppearTick = NowTicks();
+    ModelServices::Saves().SaveUser();
+}
+
 int32_t CompanyController::GetAdvertTrainingPlays() { return kAdvertTrainingPlays; }
 
 }  // namespace model

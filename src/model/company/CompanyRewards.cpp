@@ -61,6 +61,11 @@ void CompanyController::CoverShortfallWithDiamonds() {
 
 void CompanyController::AddSkipAdTickets(int32_t count) { user_->skipAdTicket = AddNotBelowZero(user_->skipAdTicket, count); }
 
+void CompanyController::UseMoneyAdvert() {
+    user_->timesLeftForAdv2Money = AddNotBelowZero(user_->timesLeftForAdv2Money, -1);
+    user_->lastRewardAd4MoneyPlayTick = NowTicks();
+}
+
 void CompanyController::UseStaminaDrinks(int32_t count) {
     user_->recoverSteminaDrink = company_internal::AddWithinCap(user_->recoverSteminaDrink, -static_cast<int64_t>(count),
                                                                 kMaxItemCount);

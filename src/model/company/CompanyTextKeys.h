@@ -64,6 +64,7 @@ constexpr std::string_view kDebtPaidMsg = "company.msg.debtPaid";    // {0} amou
 // today, and the daily notice last shown.
 constexpr std::string_view kPrefInterstitialsToday = "daily.interstitials";
 constexpr std::string_view kPrefGiftBoxesToday = "daily.giftBoxes";
+constexpr std::string_view kPrefShopOpeningsToday = "daily.shopOpenings";
 constexpr std::string_view kPrefDailyNoticeSeen = "daily.noticeSeen";
 
 // Reviews.

@@ -58,6 +58,9 @@ bool ScreenLinks::IsKitchenOpen() { return KitchenSide().isOpen && KitchenSide()
 void ScreenLinks::RefreshKitchen() {
     if (KitchenSide().refresh) KitchenSide().refresh();
 }
+void ScreenLinks::PrepareKitchenForHud() {
+    if (KitchenSide().openOnFirstPage) KitchenSide().openOnFirstPage();
+}
 void ScreenLinks::RefreshKitchenLines() {
     if (KitchenSide().refreshLines) KitchenSide().refreshLines();
 }

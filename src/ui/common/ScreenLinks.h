@@ -22,11 +22,14 @@ public:
         std::function<bool()> isOpen;
         std::function<void()> refresh;
         std::function<void()> refreshLines;
+        // The main HUD opens it: on its first page.
+        std::function<void()> openOnFirstPage;
     };
     static void SetKitchen(Kitchen kitchen);
     static bool IsKitchenOpen();
     static void RefreshKitchen();
     static void RefreshKitchenLines();
+    static void PrepareKitchenForHud();
 
     // What follows the kitchen's close (filled at start by whoever knows the screens
     // beneath it: the route detail's food slots, else the HUD's food badge).

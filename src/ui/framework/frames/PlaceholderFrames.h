@@ -28,10 +28,6 @@ class BattleFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class StaffShopFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class LoginFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
@@ -81,10 +77,6 @@ public:
     using PlaceholderFrame::PlaceholderFrame;
 };
 class PairGameFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class RecruitFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };

@@ -133,7 +133,10 @@ bool HudCompanyUi::IsFlipBoardEventOpen() const { return Inner().IsFlipBoardEven
 int32_t HudCompanyUi::SelectedTrainingGame() const { return Inner().SelectedTrainingGame(); }
 void HudCompanyUi::RefreshRouteList() { Inner().RefreshRouteList(); }
 void HudCompanyUi::RefreshCityMapNewRoute() { Inner().RefreshCityMapNewRoute(); }
-void HudCompanyUi::RefreshHudRaisePrice() { Inner().RefreshHudRaisePrice(); }
+void HudCompanyUi::RefreshHudRaisePrice() {
+    if (MainHudFrame* hud = OpenHud()) hud->RefreshRaisePriceAdvBtn();
+    Inner().RefreshHudRaisePrice();
+}
 void HudCompanyUi::RefreshCompanyLevel() { Inner().RefreshCompanyLevel(); }
 void HudCompanyUi::RefreshFoodScreen() {
     ui::ScreenLinks::RefreshKitchen();
@@ -147,7 +150,10 @@ void HudCompanyUi::RefreshStaffTraining() { Inner().RefreshStaffTraining(); }
 void HudCompanyUi::RefreshCityBoardEnergy() { Inner().RefreshCityBoardEnergy(); }
 void HudCompanyUi::RefreshCityBoard() { Inner().RefreshCityBoard(); }
 void HudCompanyUi::RefreshWorldMapLabels() { Inner().RefreshWorldMapLabels(); }
-void HudCompanyUi::RefreshHudAdvertMana() { Inner().RefreshHudAdvertMana(); }
+void HudCompanyUi::RefreshHudAdvertMana() {
+    if (MainHudFrame* hud = OpenHud()) hud->RefreshTodayAdvMana();
+    Inner().RefreshHudAdvertMana();
+}
 void HudCompanyUi::RefreshHudPromotion() { Inner().RefreshHudPromotion(); }
 void HudCompanyUi::RefreshCityBoardPromotion() { Inner().RefreshCityBoardPromotion(); }
 void HudCompanyUi::RefreshPriceInfo() { Inner().RefreshPriceInfo(); }

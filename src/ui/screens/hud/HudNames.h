@@ -47,6 +47,19 @@ inline constexpr std::string_view kShowBoxes = "ShowBoxes";
 inline constexpr std::string_view kResetTabs = "ResetTabsMsg";
 inline constexpr std::string_view kResetTab = "ResetTabMsg";
 inline constexpr std::string_view kGuideHint = "GuideHintMsg";
+inline constexpr std::string_view kShowDiscount = "ShowDiscountMsg";
+inline constexpr std::string_view kShowAdvShop = "ShowAdvShopMsg";
+inline constexpr std::string_view kCloseAdv4Diamond = "CloseAdv4DiamondMsg";
+inline constexpr std::string_view kClaimFreeMana = "ClaimFreeManaMsg";
+inline constexpr std::string_view kClaimAdvMilestone = "ClaimAdvMilestoneMsg";
+inline constexpr std::string_view kBuySkipAdTickets = "BuySkipAdTicketsMsg";
+inline constexpr std::string_view kConfirmBuyItem = "ConfirmBuyItemMsg";
+inline constexpr std::string_view kExchangeOffer = "ExchangeOfferMsg";
+inline constexpr std::string_view kCoinAdv = "CoinAdvMsg";
+inline constexpr std::string_view kRaisePriceByAdv = "RaisePriceByAdvMsg";
+inline constexpr std::string_view kRecoverFatigueByAdv = "RecoverFatigueByAdvMsg";
+inline constexpr std::string_view kShowAdv2SaveTimeCardDlg = "ShowAdv2SaveTimeCardDlg";
+inline constexpr std::string_view kTry2GetFreeDiamond = "Try2GetFreeDiamondMsg";
 }  // namespace msg
 
 // ---- view operations (MainUIFrameWrapper) ----
@@ -85,6 +98,16 @@ inline constexpr std::string_view kHideAd2RecoverAccelerationPower = "HideAd2Rec
 inline constexpr std::string_view kShowBoxes = "ShowBoxes";
 inline constexpr std::string_view kResetTabs = "ResetTabs";
 inline constexpr std::string_view kGuideHint = "GuideHint";
+inline constexpr std::string_view kShowGetMoneyByAdvBtn = "ShowGetMoneyByAdvBtn";
+inline constexpr std::string_view kShowPromotionByAdvBtn = "ShowPromotionByAdvBtn";
+inline constexpr std::string_view kShowRaisePriceByAdvBtn = "ShowRaisePriceByAdvBtn";
+inline constexpr std::string_view kShowAdvShopGroup = "ShowAdvShopGroup";
+inline constexpr std::string_view kHideAdvShopGroup = "HideAdvShopGroup";
+inline constexpr std::string_view kRefreshTodayAdvMana = "RefreshTodayAdvMana";
+inline constexpr std::string_view kRefreshFreeManaLine = "RefreshFreeManaLine";
+inline constexpr std::string_view kCheck2ShowDiscountBtn = "Check2ShowDiscountBtn";
+inline constexpr std::string_view kPendingCheck2ShowDiscountBtn = "PendingCheck2ShowDiscountBtn";
+inline constexpr std::string_view kShowSaveTimeCardOffer = "ShowAdv2SaveTimeCardDlg";
 // Delayed calls of the view on itself.
 inline constexpr std::string_view kStartFlyby = "StartAirplaneFlyby";
 inline constexpr std::string_view kEndAnimation = "EndAirplaneAnimation";
@@ -116,6 +139,21 @@ inline constexpr std::string_view kSecondsFormat = "hud.time.seconds";       // 
 inline constexpr std::string_view kIncomeCoins = "resbar.income.coins";
 inline constexpr std::string_view kIncomeOther = "resbar.income.other";
 inline constexpr std::string_view kPlusMark = "+";
+inline constexpr std::string_view kRaisePriceAdvert = "hud.advert.raise_price";
+inline constexpr std::string_view kRaisePriceConfirm = "hud.advert.raise_price_confirm";
+inline constexpr std::string_view kNoRaisePriceToday = "hud.advert.no_raise_price_today";
+inline constexpr std::string_view kSkipTicketsBought = "hud.advert.skip_tickets_bought";  // followed by the count
+inline constexpr std::string_view kExchangeConfirm = "hud.advert.exchange_confirm";       // {0} diamonds, {1} coins
+inline constexpr std::string_view kExchangeDone = "hud.advert.exchange_done";
+inline constexpr std::string_view kFreeDiamonds = "shop.free_diamonds";
+inline constexpr std::string_view kOutOfChances = "shop.out_of_chances";
+inline constexpr std::string_view kMilestoneRequirement = "hud.advert.milestone_requirement";  // {0} adverts
+inline constexpr std::string_view kSkipTicketOffer = "hud.advert.skip_ticket_offer";          // {0} tickets, {1} diamonds
+inline constexpr std::string_view kTicketsOwned = "hud.advert.tickets_owned";                 // {0} tickets
+inline constexpr std::string_view kItemAmountPrefix = "shop.amount_prefix";
+inline constexpr std::string_view kItemOwnedPrefix = "shop.owned_prefix";
+inline constexpr std::string_view kMinuteWord = "recruit.offer.minutes";
+inline constexpr std::string_view kSecondWord = "recruit.offer.seconds";
 }  // namespace text
 
 // ---- frames, features, guides and ids ----

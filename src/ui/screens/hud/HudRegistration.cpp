@@ -10,6 +10,7 @@
 #include "scene/input/SceneInputMode.h"
 #include "scene/input/StateInputModes.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/ShopScreenLinks.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -78,6 +79,13 @@ void RegisterMainHud() {
     net::AdManager::SetRewardStep(net::AdPlacements::kMainHud, [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnAccelerationPowerRestored();
     });
+    // After the company's coins of the coin advert: one fewer today, the button hidden.
+    net::AdManager::SetRewardStep(net::AdPlacements::kCoins, [] {
+        if (MainHudFrame* frame = MainHudFrame::Instance()) frame->OnMoneyAdvertWatched();
+    });
+    ui::ShopScreenLinks::Shared().refreshOfferButton = [] {
+        if (MainHudFrame* frame = MainHudFrame::Instance()) frame->PendingCheck2ShowDiscountBtn();
+    };
     ui::UiServices::SetHudParts(&ModelParts());
     scene::StateInputModes::Install();
     scene::SceneInputMode::stopFollowingTicketPassenger = [] {

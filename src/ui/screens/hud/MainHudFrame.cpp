@@ -98,6 +98,19 @@ const std::vector<MainHudFrame::Entry>& MainHudFrame::MessageTable() {
         {msg::kResetTabs, &MainHudFrame::ResetTabsMsg},
         {msg::kResetTab, &MainHudFrame::ResetTabsMsg},
         {msg::kGuideHint, &MainHudFrame::GuideHintMsg},
+        {msg::kShowDiscount, &MainHudFrame::ShowDiscountMsg},
+        {msg::kShowAdvShop, &MainHudFrame::ShowAdvShopMsg},
+        {msg::kCloseAdv4Diamond, &MainHudFrame::CloseAdv4DiamondMsg},
+        {msg::kClaimFreeMana, &MainHudFrame::ClaimFreeManaMsg},
+        {msg::kClaimAdvMilestone, &MainHudFrame::ClaimAdvMilestoneMsg},
+        {msg::kBuySkipAdTickets, &MainHudFrame::BuySkipAdTicketsMsg},
+        {msg::kConfirmBuyItem, &MainHudFrame::ConfirmBuyItemMsg},
+        {msg::kExchangeOffer, &MainHudFrame::ExchangeOfferMsg},
+        {msg::kCoinAdv, &MainHudFrame::CoinAdvMsg},
+        {msg::kRaisePriceByAdv, &MainHudFrame::RaisePriceByAdvMsg},
+        {msg::kRecoverFatigueByAdv, &MainHudFrame::RecoverFatigueByAdvMsg},
+        {msg::kShowAdv2SaveTimeCardDlg, &MainHudFrame::ShowAdv2SaveTimeCardDlg},
+        {msg::kTry2GetFreeDiamond, &MainHudFrame::Try2GetFreeDiamondMsg},
     };
     return table;
 }
@@ -130,12 +143,14 @@ void MainHudFrame::OnActivated() {
     net::WebApiRequests::RequestEventInfo();
     SendToRoot(view::kInitialize);
     hudActive = true;
+    RefreshAdvertButtons();
     ui::UIUtil::RefreshResbarBuyBtn();
     if (const model::PBViewUser* user = model::ModelServices::User(); user && !user->mainUIFoldBarExpanded)
         SendToRoot(view::kInitFoldBar);
     CheckGuideTriggers();
     if (world::IsGuiding()) return;
     ShowPendingOfflineBenefits();
+    OfferRecruiting();
 }
 
 void MainHudFrame::ShowPendingOfflineBenefits() {
@@ -305,8 +320,12 @@ void MainHudFrame::ClickAirportMsg(const ui::GuiMessage&) {
 void MainHudFrame::ClickFoodMsg(const ui::GuiMessage&) {
     if (!isActive) return;
     const model::PBViewUser* user = model::ModelServices::User();
-    if (user && user->bFood) Open(FrameIdTable::Food);
-    else ShowLockedToast(ids::kFeatureKitchen);
+    if (!user || !user->bFood) {
+        ShowLockedToast(ids::kFeatureKitchen);
+        return;
+    }
+    ui::ScreenLinks::PrepareKitchenForHud();
+    Open(FrameIdTable::Food);
 }
 
 void MainHudFrame::ClickStaffMsg(const ui::GuiMessage&) {

@@ -50,11 +50,18 @@ public:
     void RegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
 
+    // The advert panel's skip-ticket pack: its price in diamonds and its tickets.
+    static constexpr int32_t kSkipTicketsPrice = 50;
+    static constexpr int32_t kSkipTicketsPerPack = 3;
+    static constexpr int32_t kExchangeKindCoins = 1;
+    static constexpr int32_t kMoneyAdvertPercent = 50;
+    static constexpr int32_t kAdvertButtonsFromLevel = 3;
+
     // ---- fields ----
     int32_t exchangePriceDiamonds = 0;
     int32_t exchangeCoins = 0;
     int32_t exchangeKind = 0;
-    // The view shows the power refill panel.
+    // The view shows the advert diamond panel or the power refill panel.
     bool adOfferPanelOpen = false;
     bool offlineBenefitAvailable = false;
     // The passenger whose ticket was shown last (kept by id: passengers come and go).
@@ -83,6 +90,21 @@ public:
     void RefreshFoodRedDot(int32_t foodId);
     void ClearFoodRedDot() { RefreshFoodRedDot(0); }
     void OnAccelerationPowerRestored();
+    // ---- advert and diamond offers ----
+    // At activation: the money advert button (on a coin toss), the diamond badge, the
+    // fatigue and raise-price buttons.
+    void RefreshAdvertButtons();
+    void RefreshRaisePriceAdvBtn();
+    void ShowRecoverFatigueAdvBtn();
+    void HidePromotionByAdvBtn();
+    // The coin advert was watched: one fewer today and its button hidden.
+    void OnMoneyAdvertWatched();
+    // The advert panel's milestones, items and free-diamond line.
+    void RefreshTodayAdvMana();
+    // The recruiting offer's button follows the offer.
+    void Check2ShowDiscountBtn();
+    // The same a moment later (after a closing frame has gone).
+    void PendingCheck2ShowDiscountBtn();
     void CheckGuideTriggers();
     void StopFollowingTicketPassenger();
     // Offers that need the variant build and hooks other screens call: no effect.
@@ -128,6 +150,19 @@ protected:
     void ClickAcceleration(const ui::GuiMessage& message);
     void RecoverPowerByAdvMsg(const ui::GuiMessage& message);
     void ClosePowerPanelMsg(const ui::GuiMessage& message);
+    void ShowDiscountMsg(const ui::GuiMessage& message);
+    void ShowAdvShopMsg(const ui::GuiMessage& message);
+    void CloseAdv4DiamondMsg(const ui::GuiMessage& message);
+    void ClaimFreeManaMsg(const ui::GuiMessage& message);
+    void ClaimAdvMilestoneMsg(const ui::GuiMessage& message);
+    void BuySkipAdTicketsMsg(const ui::GuiMessage& message);
+    void ConfirmBuyItemMsg(const ui::GuiMessage& message);
+    void ExchangeOfferMsg(const ui::GuiMessage& message);
+    void CoinAdvMsg(const ui::GuiMessage& message);
+    void RaisePriceByAdvMsg(const ui::GuiMessage& message);
+    void RecoverFatigueByAdvMsg(const ui::GuiMessage& message);
+    void ShowAdv2SaveTimeCardDlg(const ui::GuiMessage& message);
+    void Try2GetFreeDiamondMsg(const ui::GuiMessage& message);
     void ShowBoxes(const ui::GuiMessage& message);
     void ResetTabsMsg(const ui::GuiMessage& message);
     void GuideHintMsg(const ui::GuiMessage& message);
@@ -155,6 +190,10 @@ private:
     void SubscribeCompany();
     void UnsubscribeCompany();
     void ShowPendingOfflineBenefits();
+    void ConfirmRaisePriceAdv();
+    void ConfirmExchange();
+    // The day's recruiting offer (only with the variant flag), opened once per run.
+    void OfferRecruiting();
 
     // Guide triggers by company level.
     void LevelOneGuides(const model::PBViewCompany& company);

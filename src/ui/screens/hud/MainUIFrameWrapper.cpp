@@ -1,6 +1,7 @@
 #include "ui/screens/hud/MainUIFrameWrapper.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "config/ConfigDatabase.h"
@@ -11,11 +12,13 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tweener.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
+#include "model/company/CompanyTextKeys.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBRoute.h"
@@ -23,8 +26,12 @@
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/ShopCatalogue.h"
+#include "ui/common/ShopScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/MessageSenders.h"
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
@@ -73,6 +80,9 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"lb_discountTimeLeft", &W::lb_discountTimeLeft}, {"lb_acceleration", &W::lb_acceleration},
         {"sp_accelerationCircle", &W::sp_accelerationCircle}, {"accelerationIndicator", &W::accelerationIndicator},
         {"vfx_acceleration", &W::vfx_acceleration}, {"adv4PowerGroup", &W::adv4PowerGroup},
+        {"advShopGroup", &W::advShopGroup}, {"lb_advShopGetMana", &W::lb_advShopGetMana},
+        {"sp_advShopGetMana", &W::sp_advShopGetMana}, {"lb_advShopGetSkipTicket", &W::lb_advShopGetSkipTicket},
+        {"lb_currentSkipTicketNumber", &W::lb_currentSkipTicketNumber}, {"freeManaRedDot", &W::freeManaRedDot},
     };
     return fields;
 }
@@ -109,6 +119,16 @@ void MainUIFrameWrapper::Awake() {
     BindAll(*this, WidgetFields());
     lb_localizations = ui::ObjectPath::ResolveAll(self, labelPaths_);
     tutorialPages = ui::ObjectPath::ResolveAll(self, pagePaths_);
+    sp_moreDiamondAdvTimes = FindAll("sp_moreDiamondAdvTimes");
+    lb_moreDiamondAdvTimesRequirement = FindAll("lb_moreDiamondAdvTimesRequirement");
+    moreDiamondReward = FindAll("moreDiamondReward");
+    moreDiamondGot = FindAll("moreDiamondGot");
+    tr_moreDiamondRewardReady = FindAll("tr_moreDiamondRewardReady");
+    lb_shopItemMsg = FindAll("lb_shopItemMsg");
+    lb_shopItemNames = FindAll("lb_shopItemNames");
+    lb_shopItemPrices = FindAll("lb_shopItemPrices");
+    lb_shopItemCount = FindAll("lb_shopItemCount");
+    lb_shopItemCountOwn = FindAll("lb_shopItemCountOwn");
 }
 
 bool MainUIFrameWrapper::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
@@ -122,9 +142,15 @@ bool MainUIFrameWrapper::HandleMessage(std::string_view name, const engine::Mess
         {std::string(view::kUpdateTaskBar), &W::UpdateTaskBar},
         {std::string(view::kShowBtns), &W::ShowBtns},
         {std::string(view::kShowOfflineBenifitBtn), &W::ShowOfflineBenifitBtn},
-        {"ShowGetMoneyByAdvBtn", &W::ShowGetMoneyByAdvBtn},
-        {"ShowPromotionByAdvBtn", &W::ShowPromotionByAdvBtn},
-        {"ShowRaisePriceByAdvBtn", &W::ShowRaisePriceByAdvBtn},
+        {std::string(view::kShowGetMoneyByAdvBtn), &W::ShowGetMoneyByAdvBtn},
+        {std::string(view::kShowPromotionByAdvBtn), &W::ShowPromotionByAdvBtn},
+        {std::string(view::kShowRaisePriceByAdvBtn), &W::ShowRaisePriceByAdvBtn},
+        {std::string(view::kShowAdvShopGroup), &W::ShowAdvShopGroup},
+        {std::string(view::kHideAdvShopGroup), &W::HideAdvShopGroup},
+        {std::string(view::kRefreshTodayAdvMana), &W::RefreshTodayAdvMana},
+        {std::string(view::kRefreshFreeManaLine), &W::RefreshFreeManaLine},
+        {std::string(view::kCheck2ShowDiscountBtn), &W::Check2ShowDiscountBtn},
+        {std::string(view::kPendingCheck2ShowDiscountBtn), &W::PendingCheck2ShowDiscountBtn},
         {std::string(view::kShowHongbao), &W::ShowHongbao},
         {std::string(view::kRefreshReviewRedDot), &W::RefreshReviewRedDot},
         {std::string(view::kRefreshFoodRedDot), &W::RefreshFoodRedDot},
@@ -149,7 +175,8 @@ bool MainUIFrameWrapper::HandleMessage(std::string_view name, const engine::Mess
     // Requests of the HUD root that show nothing of their own in this view.
     static constexpr std::string_view kQuiet[] = {view::kShowTaskBar, view::kRefreshSignInBtn,
                                                   view::kRefreshSignInRewardRedDots, view::kRefresPage3RightBtns,
-                                                  view::kShowBoxes, view::kResetTabs, view::kGuideHint};
+                                                  view::kShowBoxes, view::kResetTabs, view::kGuideHint,
+                                                  view::kShowSaveTimeCardOffer};
     for (std::string_view quiet : kQuiet)
         if (name == quiet) return true;
     return Behaviour::HandleMessage(name, arg);
@@ -464,12 +491,14 @@ void MainUIFrameWrapper::Update() {
         accelerationFill_ = std::max(0.0f, accelerationFill_ - engine::Time::deltaTime / kMaxPower);
         SetFill(sp_accelerationCircle, accelerationFill_);
     }
+    UpdateAdvertPanel();
     UpdateBtns();
 }
 
 void MainUIFrameWrapper::UpdateBtns() {
     UpdateFoodResearch();
     UpdateRouteOpening();
+    UpdateDiscountTime();
 }
 
 std::string MainUIFrameWrapper::ResearchTimeText(int32_t seconds) {
@@ -504,6 +533,129 @@ void MainUIFrameWrapper::UpdateRouteOpening() {
     const int32_t remaining = company->newRouteTotalSeconds - SecondsSince(company->newRouteStartTick);
     const config::RouteConfig* route = config::ConfigDatabase::Shared().GetRoute(company->newRouteId);
     SetFill(sp_RouteProgress, route && route->openSeconds > 0 ? static_cast<float>(remaining) / route->openSeconds : 0);
+}
+
+// ---- the advert diamond panel --------------------------------------------------------------
+
+void MainUIFrameWrapper::ShowAdvShopGroup() {
+    Show(advShopGroup, true);
+    if (MainHudFrame* frame = MainHudFrame::Instance()) frame->adOfferPanelOpen = true;
+    RefreshFreeManaLine();
+    RefreshTodayAdvMana();
+}
+
+void MainUIFrameWrapper::HideAdvShopGroup() {
+    Show(advShopGroup, false);
+    if (MainHudFrame* frame = MainHudFrame::Instance()) frame->adOfferPanelOpen = false;
+}
+
+void MainUIFrameWrapper::RefreshFreeManaLine() {
+    RefreshDot(freeManaRedDot);
+    const model::PBViewUser* user = model::ModelServices::User();
+    const bool taken = user && user->bTodayFreeManaGot;
+    Show(lb_advShopGetMana, !taken);
+    if (!taken) SetText(lb_advShopGetMana, Text(text::kFreeDiamonds));
+    Show(sp_advShopGetMana, taken);
+}
+
+void MainUIFrameWrapper::RefreshTodayAdvMana() {
+    const model::CompanyController* controller = world::Controller();
+    if (!controller) return;
+    const model::PBViewUser& user = controller->User();
+    for (size_t i = 0; i < std::size(kMilestoneAdverts); ++i) {
+        const int32_t threshold = kMilestoneAdverts[i];
+        const auto at = [i](const std::vector<engine::Ref<engine::GameObject>>& list) {
+            return i < list.size() ? list[i] : engine::Ref<engine::GameObject>();
+        };
+        Show(at(moreDiamondGot), false);
+        SetText(at(sp_moreDiamondAdvTimes), std::to_string(user.advTimesToday) + "/" + std::to_string(threshold));
+        SetText(at(lb_moreDiamondAdvTimesRequirement),
+                services::TextUtil::Format(Text(text::kMilestoneRequirement), {threshold}));
+        engine::GameObject* readyObject = at(tr_moreDiamondRewardReady).Get();
+        auto* ready = readyObject ? readyObject->GetComponent<engine::Tweener>() : nullptr;
+        const bool claimed = user.manaGotFromAdvTimesToday > kMilestoneClaimedAbove[i];
+        if (user.advTimesToday < threshold) {
+            if (ready) ready->SetEnabled(false);
+        } else if (claimed) {
+            Show(at(moreDiamondGot), true);
+            if (ready) {
+                ready->ResetToBeginning();
+                ready->SetEnabled(false);
+            }
+            if (readyObject) readyObject->transform().SetLocalEulerAngles({0, 0, 0});
+            Show(at(moreDiamondReward), false);
+        } else {
+            ui::binding::Replay(at(tr_moreDiamondRewardReady));
+        }
+    }
+    // Each milestone's reward shows the diamonds it adds to the one before it.
+    int32_t before = 0;
+    for (size_t i = 0; i < std::size(kMilestoneAdverts) && i < moreDiamondReward.size(); ++i) {
+        const int32_t target = model::CompanyController::AdvertMilestoneMana(kMilestoneAdverts[i]);
+        if (auto* reward = Part<ui::RewardCountItem>(moreDiamondReward[i])) reward->Init(kDiamondReward, target - before);
+        before = target;
+    }
+    // The exchange offers show their amounts from the configuration's list.
+    const std::vector<config::ShopOffer>& offers = config::ConfigDatabase::Shared().shopOffers();
+    if (engine::GameObject* panel = advShopGroup.Get())
+        for (ui::CurrencyOfferItem* item : panel->GetComponentsInChildren<ui::CurrencyOfferItem>(true)) {
+            if (!item || item->type < 1 || item->type > static_cast<int32_t>(offers.size())) continue;
+            const config::ShopOffer& offer = offers[static_cast<size_t>(item->type - 1)];
+            ui::binding::SetText(item->lb_mana, std::to_string(offer.price));
+            ui::binding::SetText(item->lb_coin, std::to_string(offer.amount));
+        }
+    SetText(lb_advShopGetSkipTicket,
+            services::TextUtil::Format(Text(text::kSkipTicketOffer),
+                                       {MainHudFrame::kSkipTicketsPerPack, MainHudFrame::kSkipTicketsPrice}));
+    SetText(lb_currentSkipTicketNumber, services::TextUtil::Format(Text(text::kTicketsOwned), {user.skipAdTicket}));
+    const std::string amountPrefix = Text(text::kItemAmountPrefix);
+    const std::string ownedPrefix = Text(text::kItemOwnedPrefix);
+    for (size_t i = 0; i < lb_shopItemMsg.size(); ++i) {
+        const auto* sender = Part<ui::MessageButton>(lb_shopItemMsg[i]);
+        const ui::shop::ShopItem* item = sender ? ui::shop::FindItem(sender->msgData) : nullptr;
+        if (!item) continue;
+        if (i < lb_shopItemPrices.size()) SetText(lb_shopItemPrices[i], std::to_string(item->price));
+        if (i < lb_shopItemCount.size()) SetText(lb_shopItemCount[i], amountPrefix + std::to_string(item->amount));
+        if (i < lb_shopItemCountOwn.size())
+            SetText(lb_shopItemCountOwn[i], ownedPrefix + std::to_string(ui::shop::OwnedCount(*controller, item->id)));
+    }
+}
+
+void MainUIFrameWrapper::UpdateAdvertPanel() {
+    const model::CompanyController* controller = world::Controller();
+    if (controller && Shown(advShopGroup))
+        ui::shop::ShowDiamondAdvertLine(*controller, lb_advShopGetMana, sp_advShopGetMana, text::kOutOfChances);
+}
+
+// ---- the recruiting offer's button -----------------------------------------------------------
+
+void MainUIFrameWrapper::Check2ShowDiscountBtn() {
+    const ui::ShopScreenLinks& links = ui::ShopScreenLinks::Shared();
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
+    const bool offer = links.hasAdvertOffer && links.hasAdvertOffer();
+    if (!offer || (gui && gui->IsFrameOpen(ui::FrameIdTable::Recruit))) {
+        Show(discountBtn, false);
+        return;
+    }
+    const model::CompanyController* controller = world::Controller();
+    if (controller && controller->recruitScreenVisited && !controller->User().discountChanceUsed &&
+        !Shown(offlineBenifitBtn))
+        Show(discountBtn, true);
+}
+
+void MainUIFrameWrapper::PendingCheck2ShowDiscountBtn() {
+    RunAfter(kDiscountCheckDelay, [this] { Check2ShowDiscountBtn(); });
+}
+
+void MainUIFrameWrapper::UpdateDiscountTime() {
+    const ui::ShopScreenLinks& links = ui::ShopScreenLinks::Shared();
+    const model::CompanyController* controller = world::Controller();
+    if (!controller || !controller->recruitScreenVisited || !Shown(discountBtn) || !links.hasAdvertOffer ||
+        !links.hasAdvertOffer() || !links.offerSecondsLeft)
+        return;
+    const int64_t left = std::max<int64_t>(0, links.offerSecondsLeft());
+    SetText(lb_discountTimeLeft, left >= 60 ? std::to_string(left / 60) + Text(text::kMinuteWord)
+                                            : std::to_string(left) + Text(text::kSecondWord));
 }
 
 }  // namespace hud

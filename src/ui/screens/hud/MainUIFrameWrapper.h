@@ -57,6 +57,14 @@ public:
     engine::Ref<engine::GameObject> discountBtn, lb_discountTimeLeft;
     engine::Ref<engine::GameObject> lb_acceleration, sp_accelerationCircle, accelerationIndicator, vfx_acceleration,
         adv4PowerGroup;
+    // The advert diamond panel: the free-diamond line, the skip tickets, the milestones
+    // of adverts watched (one entry each) and the items for diamonds (one entry each).
+    engine::Ref<engine::GameObject> advShopGroup, lb_advShopGetMana, sp_advShopGetMana, lb_advShopGetSkipTicket,
+        lb_currentSkipTicketNumber, freeManaRedDot;
+    std::vector<engine::Ref<engine::GameObject>> sp_moreDiamondAdvTimes, lb_moreDiamondAdvTimesRequirement,
+        moreDiamondReward, moreDiamondGot, tr_moreDiamondRewardReady;
+    std::vector<engine::Ref<engine::GameObject>> lb_shopItemMsg, lb_shopItemNames, lb_shopItemPrices, lb_shopItemCount,
+        lb_shopItemCountOwn;
     std::vector<engine::Ref<engine::GameObject>> lb_localizations;
 
     // ---- state ----
@@ -99,6 +107,21 @@ public:
     void HideAccelerationEffect();
     void ShowAd2RecoverAccelerationPower();
     void HideAd2RecoverAccelerationPower();
+    // ---- advert diamond panel and recruiting offer ----
+    void ShowAdvShopGroup();
+    void HideAdvShopGroup();
+    void RefreshFreeManaLine();
+    void RefreshTodayAdvMana();
+    void Check2ShowDiscountBtn();
+    void PendingCheck2ShowDiscountBtn();
+
+    // The adverts of the three milestones, and the diamonds received above which each
+    // counts as claimed.
+    static constexpr int32_t kMilestoneAdverts[3] = {3, 6, 10};
+    static constexpr int32_t kMilestoneClaimedAbove[3] = {4, 14, 24};
+    static constexpr float kDiscountCheckDelay = 0.1f;
+    // The reward kind of diamonds on a reward icon.
+    static constexpr int32_t kDiamondReward = 2;
 
     // The ring's fill: the power over its maximum, lowered each frame while time runs fast.
     float AccelerationFill() const { return accelerationFill_; }
@@ -127,6 +150,8 @@ private:
     void UpdateBtns();
     void UpdateFoodResearch();
     void UpdateRouteOpening();
+    void UpdateAdvertPanel();
+    void UpdateDiscountTime();
 
     std::vector<std::string> labelPaths_, pagePaths_;
     bool localized_ = false;

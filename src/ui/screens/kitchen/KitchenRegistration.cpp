@@ -32,6 +32,9 @@ void RegisterKitchenScreen() {
         [] {
             if (FoodFrame* frame = OpenFrame()) frame->RefreshKitchenLines();
         },
+        [] {
+            if (FoodFrame* frame = FoodFrame::Instance()) frame->currentPage = 0;
+        },
     });
     // The doubled harvest, the storage slot and the production speed-up pay out only
     // while the kitchen is open.
