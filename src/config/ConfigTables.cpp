@@ -145,6 +145,7 @@ void VisitFields(CityConfig& r, V& v) {
     v("spotSprite", r.spotSpritePrefix);
     v("treeStyle", r.treeStyle);
     v("climate", r.climate);
+    v("locationIndex", r.locationIndex);
     v(key::VariantEnabled, AboveZero{r.open});
 }
 

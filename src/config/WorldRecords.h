@@ -25,6 +25,7 @@ struct CityConfig {
     std::string spotSpritePrefix;
     int32_t treeStyle = 0;
     int32_t climate = 0;  // 1, 2 or 3: selects the city's weather table
+    int32_t locationIndex = 0;  // the region: its picture and its text on the route detail
     bool open = false;
 
     std::string GetName() const;

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "net/WebApiRequests.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "services/localization/ShownText.h"
@@ -92,6 +93,8 @@ engine::Task GameEntry::Launch() {
     bool createdHub = false;
     try {
         engine::Time::targetFrameRate = kTargetFrameRate;
+        // Every launch starts without a server session.
+        net::WebApiRequests::userId.clear();
         gameObject().SetSurviveLevelLoad(true);
         if (!GameServices::Instance()) {
             GameServices& hub = GameServices::Create();

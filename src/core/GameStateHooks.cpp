@@ -9,7 +9,10 @@
 #include "core/QueuedDialogs.h"
 #include "core/ResourceLoader.h"
 #include "model/company/ControllerRegistry.h"
+#include "net/WebApiRequests.h"
+#include "net/platform/AdManager.h"
 #include "services/clock/GameClock.h"
+#include "ui/common/UIUtil.h"
 
 namespace core {
 namespace {
@@ -83,6 +86,12 @@ void GameStateHost::LoadLevel(const std::string& levelName, std::function<void()
     };
     GameServices::LevelLoader().LoadLevel(levelName, std::move(listener));
 }
+
+void GameStateHost::EnableUIBg(bool enable) { ui::UIUtil::EnableUIBg(enable); }
+void GameStateHost::RequestMailList(bool force) { net::WebApiRequests::RequestMailList(force); }
+void GameStateHost::RequestAdSwitch() { net::WebApiRequests::RequestAdSwitch(); }
+void GameStateHost::PreloadAd(std::string_view placement) { net::AdManager::Instance().PreloadAd(placement); }
+void GameStateHost::RefreshResbarBuyBtn() { ui::UIUtil::RefreshResbarBuyBtn(); }
 
 void GameStateHost::ShowMessage(std::string message, ui::ProcessConfirm confirm) {
     QueuedDialogs::Show(std::move(message), std::move(confirm));

@@ -24,6 +24,12 @@ public:
     void PlayMusic(std::string_view name) override;
     void LoadLevel(const std::string& levelName, std::function<void()> loaded) override;
 
+    void EnableUIBg(bool enable) override;
+    void RequestMailList(bool force) override;
+    void RequestAdSwitch() override;
+    void PreloadAd(std::string_view placement) override;
+    void RefreshResbarBuyBtn() override;
+
     void ShowMessage(std::string message, ui::ProcessConfirm confirm) override;
     void ShowQuestion(std::string message, ui::ProcessConfirm confirm, ui::ProcessCancel cancel) override;
 };

@@ -42,7 +42,6 @@ constexpr std::string_view kDoClick = "DoClick";
 constexpr std::string_view kAirplaneLeftGate = "OnAirPlaneLeaveGateDone";
 
 // Texts.
-constexpr std::string_view kObjectLevelFormat = "scene.label.objectLevel";  // {0} name, {1} level
 constexpr std::string_view kBuildText = "scene.build";
 constexpr std::string_view kSectionSignAText = "scene.section.checkIn";
 constexpr std::string_view kSectionSignBText = "scene.section.departures";

@@ -390,6 +390,7 @@ TEST_F(DataSetTest, FixedTextsHaveEnglishTexts) {
     for (const CityConfig& city : Bundle().allCities) {
         SCOPED_TRACE(Id("city", city.id));
         EXPECT_TRUE(city.climate >= 1 && city.climate <= 3);
+        ExpectText("routes.detail.location." + std::to_string(city.locationIndex), "city");
         EXPECT_EQ(city.spotPositions.size(), 4u);
         ExpectText(std::string(keys::kCityName) + std::to_string(city.id), "city");
         ExpectText(std::string(keys::kCityDescription) + std::to_string(city.id), "city");

@@ -5,6 +5,7 @@
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
+#include "engine/view3d/MeshRenderer.h"
 #include "model/records/PBContainerObject.h"
 #include "scene/SceneFixture.h"
 
@@ -213,6 +214,28 @@ TEST_F(FacilityTest, LabelTextsTurnEveryTwoSeconds) {
     EXPECT_EQ(f.labelIndex, 0);
     f.RotateLabelText(0.2f);
     EXPECT_EQ(f.labelIndex, 1);
+}
+
+TEST_F(FacilityTest, TheLabelIsTheNameWithATwoDigitLevelAndFromLevel100TheNameAlone) {
+    auto& desk = AddObject(10001, 2);
+    for (int level : {3, 42, 100}) AddLevel(10001, level, "");
+    BuildConfig();
+    const auto& db = config::ConfigDatabase::Shared();
+    const std::string name = db.GetObject(10001)->GetName();
+    Facility& f = MakeFacility(FacilityCategory::checkInDesk, {0, 0, 0}, 1);
+    f.tm = engine::GameObject::Create("Label", &f.gameObject())->AddComponent<engine::MeshRenderer>();
+    f.SetObjectConfig(db.GetObject(desk.id));
+    const struct {
+        int level;
+        std::string label;
+    } cases[] = {{3, name + "03"}, {42, name + "42"}, {100, name}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        f.SetLevelConfig(db.GetObjectLevel(10001, c.level));
+        f.RefreshLabelTexts();
+        ASSERT_FALSE(f.labelTexts.empty());
+        EXPECT_EQ(f.labelTexts[0], c.label);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/states/StateHost.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "net/login/LoadingTipFrame.h"
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
@@ -37,6 +38,8 @@ engine::Task LevelLoadState::Enter(std::shared_ptr<StateParam> param) {
         delay_ = kSlowDelay;
     else
         delay_ = kDefaultDelay;
+    // The loading screen chooses its look and tip by where this load leads.
+    net::LoadingTipFrame::currentLoad = param_;
     co_return;
 }
 

@@ -4,6 +4,7 @@
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/InfoLabels.h"
 #include "core/states/StateHost.h"
 #include "core/states/TransitionState.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,6 @@
 #include "model/company/CompanyController.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBViewUser.h"
-#include "net/WebApiRequests.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/SceneBehaviours.h"
 #include "scene/camera/CameraRig.h"
@@ -49,7 +49,11 @@ bool SceneState::EnteredFromLogin() const {
 
 engine::Task SceneState::Enter(std::shared_ptr<StateParam> param) {
     (void)param;
+    StateHost& host = StateServices::Host();
     model::CompanyController* controller = Controller();
+    InfoLabels::SetText(kEmptyInfoText, 1);
+    // The scene has no fog to switch off; the UI backdrop goes on.
+    host.EnableUIBg(true);
     SetupSceneCamera();
     scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
     if (!manager || !manager->bInitialized) {
@@ -57,7 +61,7 @@ engine::Task SceneState::Enter(std::shared_ptr<StateParam> param) {
     }
     if (Machine() && Machine()->PreviousNonLoadingStateId() == StateIds::kWorldMap) ShowMainHud();
     // Sent only when the game has a server (not in local mode).
-    net::WebApiRequests::RequestMailList(false);
+    host.RequestMailList(false);
     co_await InitSceneObjects();
     services::GameClock* clock = StateServices::Host().Clock();
     if (applyCheckTimeOnEnter && controller && clock) {
@@ -66,7 +70,7 @@ engine::Task SceneState::Enter(std::shared_ptr<StateParam> param) {
     }
     if (EnteredFromLogin()) {
         StateServices::Host().PlayMusic(kSceneMusic);
-        net::WebApiRequests::RequestAdSwitch();
+        StateServices::Host().RequestAdSwitch();
     }
 }
 
@@ -177,16 +181,18 @@ void SceneState::AfterLoginStart() {
 }
 
 void SceneState::ShowMainHud() {
-    hudShown_ = true;
     // A transition that led here keeps its cover until the HUD is up.
     if (StateMachine* machine = Machine())
         if (auto* transition = dynamic_cast<TransitionState*>(machine->GetState(StateIds::kTransition)))
             transition->MarkReady();
+    StateServices::Host().PreloadAd(kHudAdPlacement);
+    hudShown_ = true;
     ui::GuiManager* gui = Gui();
     if (!gui) return;
     gui->CloseFrame(kLoginFrameId);
     gui->OpenFrame(kMainHudFrameId);
-    if (!gui->IsFrameOpen(kResourceBarFrameId)) gui->OpenFrame(kResourceBarFrameId);
+    if (gui->IsFrameOpen(kResourceBarFrameId)) StateServices::Host().RefreshResbarBuyBtn();
+    else gui->OpenFrame(kResourceBarFrameId);
 }
 
 void SceneState::Exit() {

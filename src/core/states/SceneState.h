@@ -34,6 +34,10 @@ public:
     static constexpr int32_t kMainHudFrameId = 5;
     static constexpr int32_t kResourceBarFrameId = 9;
     static constexpr int32_t kSettingsFrameId = 10;
+    // The text the first information line gets when the airport is entered.
+    static constexpr std::string_view kEmptyInfoText = "";
+    // The advert preloaded when the main HUD shows.
+    static constexpr std::string_view kHudAdPlacement = "adv_main_hud";
 
     // The login flow sets it when it loaded a saved game.
     static inline bool saveLoaded = false;

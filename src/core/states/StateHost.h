@@ -1,8 +1,8 @@
 #pragma once
 // What the game states need of the running game around them: the world's state machine,
 // scene view, frame manager, configuration, controllers and guides, its save slot and
-// local mode; the hub's text table, clock, music and level loader; and the common dialog
-// one after another. The game core implements StateHost and registers it when the hub is
+// local mode; the hub's text table, clock, music and level loader; the UI backdrop, the
+// scene's server requests and advert preload; and the common dialog one after another. The game core implements StateHost and registers it when the hub is
 // made (StateServices::SetHost); the defaults answer as if no game were running, so a
 // state entered without one does nothing it cannot do.
 
@@ -58,6 +58,14 @@ public:
     virtual void PlayMusic(std::string_view /*name*/) {}
     // Replaces the current level by the named one and calls `loaded` once it is in place.
     virtual void LoadLevel(const std::string& /*levelName*/, std::function<void()> /*loaded*/) {}
+
+    // ---- the scene's entry: the UI backdrop, its server requests and its advert ----
+    virtual void EnableUIBg(bool /*enable*/) {}
+    virtual void RequestMailList(bool /*force*/) {}
+    virtual void RequestAdSwitch() {}
+    virtual void PreloadAd(std::string_view /*placement*/) {}
+    // The resource bar's buy button shows the current prices and counts again.
+    virtual void RefreshResbarBuyBtn() {}
 
     // ---- the common dialog, queued while another one is open ----
     // One button.

@@ -228,15 +228,34 @@ void Platform::SendAnalyticsEvent(std::string_view eventId, const Entries&) {
     Log::Info("Analytics event: " + std::string(eventId));
 }
 
-SystemLanguage Platform::LanguageFromEnvironment() {
-    std::string locale;
+namespace {
+// The first locale the environment sets (LC_ALL, LC_MESSAGES, LANG), or empty.
+std::string EnvironmentLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value) {
-            locale = value;
-            break;
-        }
+        if (value && *value) return value;
     }
+    return {};
+}
+}  // namespace
+
+std::string Platform::RegionFromEnvironment() {
+    // language[_REGION][.encoding][@modifier]
+    const std::string locale = EnvironmentLocale();
+    const size_t end = locale.find_first_of(".@");
+    const std::string name = locale.substr(0, end);
+    const size_t underscore = name.find('_');
+    if (underscore == std::string::npos) return {};
+    std::string region = name.substr(underscore + 1);
+    if (region.size() != 2 || !std::isalpha(static_cast<unsigned char>(region[0])) ||
+        !std::isalpha(static_cast<unsigned char>(region[1])))
+        return {};
+    for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return region;
+}
+
+SystemLanguage Platform::LanguageFromEnvironment() {
+    std::string locale = EnvironmentLocale();
     std::transform(locale.begin(), locale.end(), locale.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (locale.rfind("zh", 0) != 0) return SystemLanguage::Other;

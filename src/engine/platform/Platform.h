@@ -130,6 +130,9 @@ public:
 
     // The language the environment's locale names (LC_ALL, LC_MESSAGES, LANG).
     static SystemLanguage LanguageFromEnvironment();
+    // The two-letter region of that locale, upper case ("US" for en_US.UTF-8); empty
+    // when it names none ("C", "POSIX", unset).
+    static std::string RegionFromEnvironment();
 
 private:
     friend class PlatformRecorder;

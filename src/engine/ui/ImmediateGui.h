@@ -15,6 +15,7 @@
 //   ImmediateGui::Remove(id);
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
@@ -22,6 +23,14 @@
 namespace engine {
 
 class Canvas;
+class Image;
+
+// What an item of the GUI shows: an image, a text and a tooltip.
+struct GuiContent {
+    const Image* image = nullptr;
+    std::string text;
+    std::string tooltip;
+};
 
 class ImmediateGui {
 public:

@@ -25,6 +25,7 @@
 #include "config/SharedRecords.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Random.h"
 #include "model/ModelServices.h"
 #include "model/company/ControllerRegistry.h"
@@ -149,7 +150,8 @@ public:
     std::vector<int32_t> newReviewIds;
     std::vector<int32_t> newReviewRouteIds;
     std::vector<int32_t> newReviewPassengerIds;
-    std::map<int32_t, bool> mainTaskDone;
+    // In the order the tasks were added: a check marks the last one found complete.
+    engine::OrderedMap<int32_t, bool> mainTaskDone;
     std::vector<const config::MainTaskConfig*> currentMainTasks;
     int32_t routeIncomeSum = 0;
     std::vector<SignInReward> signInRewards;
@@ -368,6 +370,9 @@ public:
     // `queue` (`force`) is set. Always true.
     bool AssignPilot(PBViewEmployee& employee, PBRoute* route, int32_t pair, bool queue);
     bool AssignAttendant(PBViewEmployee& employee, PBRoute* route, int32_t pair, bool force);
+    // The same change made now, even while the employee flies (a pick from the staff
+    // list, a hire from the route).
+    void AssignCrewAtOnce(PBViewEmployee& employee, PBRoute* route, int32_t pair, bool pilot);
     // Dismisses the employee now (true), or queues the dismissal for the next game day
     // while it flies (false).
     bool FireEmployee(PBViewEmployee& employee);

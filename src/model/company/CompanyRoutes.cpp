@@ -21,18 +21,6 @@ namespace model {
 namespace {
 
 constexpr std::string_view kNoRouteConfig = "Company: route {0} has no configuration; no flight is made";
-// The number of a flight name is written with at least two digits.
-constexpr std::string_view kFlightNumberLeadBelow10 = "0";
-constexpr std::string_view kFlightNumberLeadBelow100 = "";
-
-std::string FlightName(std::string_view prefix, int32_t number) {
-    std::string name(prefix);
-    if (number < 10) name += kFlightNumberLeadBelow10;
-    else if (number < 100) name += kFlightNumberLeadBelow100;
-    name += std::to_string(number);
-    return name;
-}
-
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 
 bool OnMap(int32_t state) { return state == core::StateIds::kScene || state == core::StateIds::kWorldMap; }
@@ -52,7 +40,7 @@ std::unique_ptr<PBFlight> CompanyController::CreateFlight(PBRoute& route) {
     flight->id = company.lastFlightId;
     flight->routeType = route.type;
     flight->flightIdx = count;
-    flight->name = FlightName(config->flightNamePrefix, count + 1);
+    flight->name = services::TextUtil::FlightName(config->flightNamePrefix, count + 1);
     flight->takeOffHour = route.GetNextTakeOffHour();
     flight->takeOffMinute = 0;
     flight->flightDuration = PBFlight::kDefaultDuration;

@@ -84,6 +84,11 @@ bool CompanyController::AssignAttendant(PBViewEmployee& employee, PBRoute* route
     return true;
 }
 
+void CompanyController::AssignCrewAtOnce(PBViewEmployee& employee, PBRoute* route, int32_t pair, bool pilot) {
+    MoveToCrew(employee, route, pair, pilot);
+    CheckMainTasks();
+}
+
 // ---- dismissing -------------------------------------------------------------------------------
 
 bool CompanyController::FireEmployee(PBViewEmployee& employee) {

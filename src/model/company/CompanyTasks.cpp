@@ -177,7 +177,7 @@ void CompanyController::RebuildMainTasks() {
     const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
     for (const config::MainTaskConfig* task : db.mainTasks())
         if (task != nullptr && QualifiesForMainTasks(*task) && !mainTaskDone.contains(task->id))
-            mainTaskDone.emplace(task->id, IsMainTaskComplete(*task));
+            mainTaskDone.insert(task->id, IsMainTaskComplete(*task));
 
     currentMainTasks.clear();
     for (const auto& [id, done] : mainTaskDone)

@@ -8,6 +8,7 @@
 #include "net/ReplyReader.h"
 #include "net/WebApiProtocol.h"
 #include "net/WebApiResponseHandlers.h"
+#include "services/util/TextUtil.h"
 
 namespace net {
 using namespace model;
@@ -42,12 +43,22 @@ Wiring& TheWiring() {
     return wiring;
 }
 
-std::optional<LoginReplyFields> ReadLogin(const net::ReplyObject& reply) {
-    std::optional<std::string> userId = reply.Text(net::api::KeyUserId);
-    std::optional<std::string> accountId = reply.Text(net::api::KeyAccountId);
-    std::optional<std::string> charId = reply.Text(net::api::KeyCharId);
-    if (!userId || !accountId || !charId) return std::nullopt;
-    return LoginReplyFields{std::move(*userId), std::move(*accountId), std::move(*charId)};
+constexpr std::string_view kMissingIdLog = "Login reply without {0}; it reads as empty";
+constexpr std::string_view kMissingTimeLog = "Server-time reply without its time; the clock keeps its own";
+
+// A missing id reads as the empty text (logged), and the login goes on: a session
+// without a user id is refused by the server on the next request, where the player
+// sees it.
+LoginReplyFields ReadLogin(const net::ReplyObject& reply) {
+    auto read = [&reply](std::string_view key) {
+        std::optional<std::string> text = reply.Text(key);
+        if (!text) engine::Log::Warning(services::TextUtil::Format(kMissingIdLog, {key}));
+        return text.value_or(std::string());
+    };
+    std::string userId = read(net::api::KeyUserId);
+    std::string accountId = read(net::api::KeyAccountId);
+    std::string charId = read(net::api::KeyCharId);
+    return LoginReplyFields{std::move(userId), std::move(accountId), std::move(charId)};
 }
 
 const engine::Json* ParamsOf(const net::ReplyObject& reply) {
@@ -85,24 +96,25 @@ void CompanySessionReplies::Install(ISessionFlow* flow, ControllerRegistry* regi
     using net::ApiReply;
     using net::WebApiResponseHandlers;
     WebApiResponseHandlers::SetSuccessStep(ApiReply::Login, [](const net::ReplyObject& reply) {
-        std::optional<LoginReplyFields> fields = ReadLogin(reply);
         ControllerRegistry* registry = TheWiring().Registry();
-        if (!fields || registry == nullptr) return false;
-        SessionReplies::OnLogin(*registry, TheWiring().Flow(), *fields);
+        if (registry == nullptr) return false;
+        SessionReplies::OnLogin(*registry, TheWiring().Flow(), ReadLogin(reply));
         return true;
     });
     WebApiResponseHandlers::SetSuccessStep(ApiReply::LoginForMail, [](const net::ReplyObject& reply) {
-        std::optional<LoginReplyFields> fields = ReadLogin(reply);
         ControllerRegistry* registry = TheWiring().Registry();
-        if (!fields || registry == nullptr) return false;
-        SessionReplies::OnLoginForMail(*registry, TheWiring().Flow(), *fields);
+        if (registry == nullptr) return false;
+        SessionReplies::OnLoginForMail(*registry, TheWiring().Flow(), ReadLogin(reply));
         return true;
     });
     WebApiResponseHandlers::SetSuccessStep(ApiReply::ServerTime, [](const net::ReplyObject& reply) {
         std::optional<int64_t> seconds = reply.IntOrDecimalText(net::api::KeyServerTime);
         services::GameClock* clock = TheWiring().Clock();
-        if (!seconds || clock == nullptr) return false;
-        SessionReplies::OnServerTime(*clock, TheWiring().Flow(), *seconds);
+        if (clock == nullptr) return false;
+        // Without its time the reply is refused like an incredible time (0): the clock
+        // keeps its own, and the login or the resume still finishes and unpauses.
+        if (!seconds) engine::Log::Warning(kMissingTimeLog);
+        SessionReplies::OnServerTime(*clock, TheWiring().Flow(), seconds.value_or(0));
         return true;
     });
     WebApiResponseHandlers::SetSuccessStep(ApiReply::AdSwitch, [](const net::ReplyObject& reply) {

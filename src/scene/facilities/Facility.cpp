@@ -26,6 +26,7 @@
 #include "scene/movement/GridMap.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
@@ -435,7 +436,7 @@ void Facility::RefreshLabelTexts() {
     labelTexts.clear();
     if (tm && levelConfig_) {
         std::string name = objectConfig_ ? objectConfig_->GetName() : gameObject().Name();
-        labelTexts.push_back(services::TextUtil::Format(SceneContext::Text(n::kObjectLevelFormat), {name, levelConfig_->level}));
+        labelTexts.push_back(ui::UiFormat::GetObjName(name, levelConfig_->level));
     }
     if (container && objectConfig_ && objectConfig_->upgradeable && !container->paramList.empty())
         if (auto lines = container->GetServedFlightLines()) labelTexts.insert(labelTexts.end(), lines->begin(), lines->end());

@@ -43,27 +43,37 @@ public:
     // line for bytes that are not this form, an object of another type or a value that
     // does not fit T.
     static std::optional<T> ReadObject(std::istream& in) {
+        std::string why;
+        std::optional<T> object = ReadObject(in, why);
+        if (!why.empty()) stream_detail::LogRefused(T::kStreamType, why);
+        return object;
+    }
+
+    // The same without the log line: a refusal leaves its reason in `why` (empty when
+    // the stream held an object of T or a null object).
+    static std::optional<T> ReadObject(std::istream& in, std::string& why) {
+        why.clear();
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const nlohmann::json doc = nlohmann::json::from_cbor(bytes, true, false);
         if (doc.is_discarded() || !doc.is_object()) {
-            stream_detail::LogRefused(T::kStreamType, "not a stored object");
+            why = "not a stored object";
             return std::nullopt;
         }
         const auto type = doc.find(stream_detail::kTypeKey);
         const auto value = doc.find(stream_detail::kValueKey);
         if (type == doc.end() || !type->is_string() || value == doc.end()) {
-            stream_detail::LogRefused(T::kStreamType, "not a stored object");
+            why = "not a stored object";
             return std::nullopt;
         }
         if (type->template get_ref<const std::string&>() != T::kStreamType) {
-            stream_detail::LogRefused(T::kStreamType, "holds " + type->template get<std::string>());
+            why = "holds " + type->template get<std::string>();
             return std::nullopt;
         }
         if (value->is_null()) return std::nullopt;
         try {
             return value->template get<T>();
         } catch (const nlohmann::json::exception& e) {
-            stream_detail::LogRefused(T::kStreamType, e.what());
+            why = e.what();
             return std::nullopt;
         }
     }

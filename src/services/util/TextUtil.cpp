@@ -4,8 +4,12 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <regex>
 
 #include "engine/base/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/view3d/DebugLines.h"
 
 namespace services {
 
@@ -283,5 +287,85 @@ bool TextUtil::NearlyEqualVectors(engine::Vec3 a, engine::Vec3 b) {
 std::string TextUtil::ToLocalTimeText(engine::DateTime utc) {
     return utc.AddTicks(engine::DateTime::LocalOffsetTicks(utc)).ToString();
 }
+
+std::string TextUtil::FlightName(std::string_view prefix, int32_t number) {
+    std::string name(prefix);
+    if (number >= 0 && number < 10) name += "00";
+    else if (number >= 0 && number < 100) name += "0";
+    return name + std::to_string(number);
+}
+
+std::string TextUtil::DecodeBase64Text(std::string_view text) {
+    constexpr int kPad = 64;
+    std::string out;
+    for (size_t i = 0; i + 4 <= text.size(); i += 4) {
+        int c[4];
+        for (int k = 0; k < 4; ++k) {
+            const size_t at = kBase64TextAlphabet.find(text[i + static_cast<size_t>(k)]);
+            if (at == std::string_view::npos) return out;
+            c[k] = static_cast<int>(at);
+        }
+        out.push_back(static_cast<char>(static_cast<uint8_t>((c[0] << 2) | ((c[1] >> 4) & 3))));
+        if (c[2] != kPad) {
+            const auto second = static_cast<uint8_t>((c[1] << 4) | ((c[2] >> 2) & 15));
+            if (second != 0) out.push_back(static_cast<char>(second));
+        }
+        if (c[3] != kPad) {
+            const auto third = static_cast<uint8_t>((c[2] << 6) | c[3]);
+            if (third != 0) out.push_back(static_cast<char>(third));
+        }
+    }
+    return out;
+}
+
+bool TextUtil::MatchesPattern(std::string_view text) {
+    static const std::regex pattern{std::string(kNamePattern)};
+    return std::regex_match(text.begin(), text.end(), pattern);
+}
+
+void TextUtil::ClearGuiContent(engine::GuiContent& content) {
+    content.image = nullptr;
+    content.text.clear();
+    content.tooltip.clear();
+}
+
+namespace {
+void DebugLine(engine::Vec3 from, engine::Vec3 to, engine::Color color) {
+#ifdef AIRPORT_DEV_TOOLS
+    engine::DebugLines::Add(from, to, color);
+#else
+    (void)from;
+    (void)to;
+    (void)color;
+#endif
+}
+}  // namespace
+
+void TextUtil::DrawRectLines(engine::Rect rect, float z, engine::Color color) {
+    const engine::Vec3 bottomLeft{rect.x, rect.y, z}, topLeft{rect.x, rect.YMax(), z};
+    const engine::Vec3 bottomRight{rect.XMax(), rect.y, z}, topRight{rect.XMax(), rect.YMax(), z};
+    DebugLine(bottomLeft, topLeft, color);
+    DebugLine(bottomRight, topRight, color);
+    DebugLine(bottomLeft, bottomRight, color);
+    DebugLine(topLeft, topRight, color);
+}
+
+void TextUtil::DrawBoundsLines(const MathUtil::Bounds& bounds, const engine::Mat4& matrix, engine::Color color) {
+    const engine::Vec3 lo = bounds.Min(), hi = bounds.Max();
+    engine::Vec3 corner[8];
+    for (int i = 0; i < 8; ++i)
+        corner[i] = matrix.MultiplyPoint({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z});
+    // Corners differing in one axis share an edge.
+    for (int i = 0; i < 8; ++i)
+        for (int bit : {1, 2, 4})
+            if (!(i & bit)) DebugLine(corner[i], corner[i | bit], color);
+}
+
+void TextUtil::DrawBoxLines(engine::Vec3 size, int32_t anchor, engine::Vec3 position, engine::Color color) {
+    const MathUtil::Bounds box = MathUtil::MakeBounds(size, static_cast<MathUtil::BoundsAnchor>(anchor));
+    DrawBoundsLines(box, engine::Mat4::TRS(position, engine::Quat{}, {1, 1, 1}), color);
+}
+
+std::string TextUtil::RegionCode() { return engine::platform::Platform::RegionFromEnvironment(); }
 
 }  // namespace services

@@ -6,13 +6,22 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <exception>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Codec.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
+#include "services/util/MathUtil.h"
+#include "services/util/StreamSerializer.h"
+
+namespace engine {
+struct GuiContent;
+}
 
 namespace services {
 
@@ -124,13 +133,85 @@ public:
     static engine::Vec3 ParseVector(std::string_view text);
     static bool NearlyEqual(float a, float b);
     static bool NearlyEqualVectors(engine::Vec3 a, engine::Vec3 b);
+    // A flight's name: the route's prefix and the number in at least three digits
+    // ("CA" and 7 give "CA007"). Names already saved are kept as they were written.
+    static std::string FlightName(std::string_view prefix, int32_t number);
     // The local date-time as "yyyy-MM-dd HH:mm:ss".
     static std::string ToLocalTimeText(engine::DateTime utc);
 
+    // Decodes Base64 written with kBase64TextAlphabet (its last character pads), four
+    // characters at a time: c1 c2 c3 c4 give c1 << 2 | (c2 >> 4) & 3, then, unless c3
+    // pads, c2 << 4 | (c3 >> 2) & 15, then, unless c4 pads, c3 << 6 | c4 (each cut to a
+    // byte). The first byte of a group is always kept; a second or third byte of 0 is
+    // dropped. Characters after the last whole group are ignored, and decoding ends at a
+    // group holding a character outside the alphabet. The bytes are the text (UTF-8).
+    static std::string DecodeBase64Text(std::string_view text);
+    // The text matches kNamePattern: 1 to 32 ASCII letters, digits or underscores.
+    static bool MatchesPattern(std::string_view text);
+    // The two-letter region of the system locale ("US" for en_US.UTF-8), upper case;
+    // empty when the locale names none.
+    static std::string RegionCode();
+
+    // No image, and an empty text and tooltip.
+    static void ClearGuiContent(engine::GuiContent& content);
+    // Debug lines over the next frame, queued only in builds with the development tools:
+    // the rectangle's left, right, bottom and top edges at depth z; the twelve edges of
+    // the box with its corners moved by the matrix; and the box MathUtil::MakeBounds
+    // builds from the size and the anchor, moved to the position.
+    static void DrawRectLines(engine::Rect rect, float z, engine::Color color);
+    static void DrawBoundsLines(const MathUtil::Bounds& bounds, const engine::Mat4& matrix, engine::Color color);
+    static void DrawBoxLines(engine::Vec3 size, int32_t anchor, engine::Vec3 position, engine::Color color);
+
+    // The object's stream form (StreamSerializer) as standard Base64 text. False when it
+    // cannot be written; `error` is then kSerializeError followed by the reason.
+    template <typename T>
+    static bool SerializeBase64(const T& object, std::string& text, std::string& error);
+    // The reverse. False for text that is not Base64, bytes that are not a stored
+    // object or an object of another type than T; `error` is then kDeserializeError
+    // followed by the reason. A stored null object gives true and none.
+    template <typename T>
+    static bool DeserializeBase64(std::string_view text, std::optional<T>& object, std::string& error);
+
+    static constexpr std::string_view kBase64TextAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+    static constexpr std::string_view kNamePattern = "[A-Za-z0-9_]{1,32}";
+    static constexpr std::string_view kSerializeError = "Serialize failed: ";
+    static constexpr std::string_view kDeserializeError = "Deserialize failed: ";
     static constexpr std::string_view kJoinSeparator = ",";
     static constexpr std::string_view kNumberSeparator = "_";
     static constexpr char kSignMark = '-';
     static constexpr char kVectorSeparator = '\'';
 };
+
+template <typename T>
+bool TextUtil::SerializeBase64(const T& object, std::string& text, std::string& error) {
+    error.clear();
+    try {
+        std::ostringstream out;
+        StreamSerializer<T>::WriteObject(out, object);
+        text = engine::codec::Base64Encode(out.str());
+        return true;
+    } catch (const std::exception& e) {
+        error = std::string(kSerializeError) + e.what();
+        return false;
+    }
+}
+
+template <typename T>
+bool TextUtil::DeserializeBase64(std::string_view text, std::optional<T>& object, std::string& error) {
+    error.clear();
+    object.reset();
+    const std::optional<std::vector<uint8_t>> bytes = engine::codec::Base64Decode(text);
+    if (!bytes) {
+        error = std::string(kDeserializeError) + "not Base64 text";
+        return false;
+    }
+    std::istringstream in(std::string(bytes->begin(), bytes->end()));
+    std::string why;
+    object = StreamSerializer<T>::ReadObject(in, why);
+    if (why.empty()) return true;
+    error = std::string(kDeserializeError) + why;
+    return false;
+}
 
 }  // namespace services

@@ -55,6 +55,7 @@ void CompanyTest::SetUp() {
     config::CityConfig city;
     city.id = kCity;
     city.climate = 1;
+    city.locationIndex = 2;  // not the climate: the location text follows the region
     bundle_->allCities.push_back(city);
 }
 

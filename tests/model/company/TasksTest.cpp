@@ -134,13 +134,29 @@ TEST_F(TasksTest, CheckingMarksTheLastTaskFoundComplete) {
     Controller().RebuildMainTasks();
     Company().currentLevel = 3;
     Controller().CheckMainTasks();
-    EXPECT_FALSE(Controller().mainTaskDone.at(1));
-    EXPECT_TRUE(Controller().mainTaskDone.at(2));
+    EXPECT_FALSE(*Controller().mainTaskDone.find(1));
+    EXPECT_TRUE(*Controller().mainTaskDone.find(2));
     EXPECT_EQ(ui.toasts.size(), 2u);
     Controller().CheckMainTasks();
-    EXPECT_TRUE(Controller().mainTaskDone.at(1));
-    EXPECT_FALSE(Controller().mainTaskDone.at(3));
+    EXPECT_TRUE(*Controller().mainTaskDone.find(1));
+    EXPECT_FALSE(*Controller().mainTaskDone.find(3));
     EXPECT_EQ(ui.toasts.size(), 3u);
+}
+
+TEST_F(TasksTest, TheTaskMarkedIsTheLastAddedNotTheHighestId) {
+    // Task 2 joins at level 2, after task 5.
+    Conf().mainTasks = {Task(5, 2, 0, 3), Task(2, 2, 0, 3)};
+    Conf().mainTasks[1].requiredLevel = 2;
+    BuildConfig();
+    Company().currentLevel = 1;
+    Controller().RebuildMainTasks();
+    ASSERT_FALSE(Controller().mainTaskDone.contains(2));
+    Company().currentLevel = 2;
+    Controller().RebuildMainTasks();
+    Company().currentLevel = 3;
+    Controller().CheckMainTasks();
+    EXPECT_TRUE(*Controller().mainTaskDone.find(2));
+    EXPECT_FALSE(*Controller().mainTaskDone.find(5));
 }
 
 TEST_F(TasksTest, TheTenthClaimedRewardGivesFiveDiamonds) {

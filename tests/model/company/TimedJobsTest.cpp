@@ -52,8 +52,9 @@ TEST_F(TimedJobsTest, ARouteOpensAfterItsBuildTime) {
         EXPECT_FALSE(route.flights[i]->bActivated);
         EXPECT_EQ(route.flights[i]->flightIdx, static_cast<int32_t>(i));
         EXPECT_EQ(route.flights[i]->takeOffHour, (std::array<int, 3>{5, 8, 11})[i]);
+        // Named as the screens name flights: three digits.
+        EXPECT_EQ(route.flights[i]->name, "AP00" + std::to_string(i + 1));
     }
-    EXPECT_EQ(route.flights[0]->name, "AP01");
     EXPECT_EQ(Company().lastFlightId, 3);
     EXPECT_EQ(Company().newRouteId, 0);
     EXPECT_EQ(Company().lastNewRouteId, kRoute2);

@@ -1,5 +1,7 @@
 // The session replies reach the game through the server client's reply handlers: a
-// complete reply applies, a reply lacking a field changes nothing.
+// complete reply applies; a login reply lacking an id reads it as empty and goes on, and
+// a server-time reply lacking its time leaves the clock's time but still ends the login
+// and unpauses.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,14 @@ struct Flow : model::ISessionFlow {
     std::string userId;
     int32_t state = 5;
     std::vector<bool> advert;
+    int loginsContinued = 0;
+    int loginsFinished = 0;
+    int catchUps = 0;
     void StoreUserId(std::string_view id) override { userId = id; }
+    bool IsLoginStateCurrent() const override { return state == 3; }
+    void ContinuePlatformLogin() override { ++loginsContinued; }
+    void FinishLogin() override { ++loginsFinished; }
+    void MarkSceneCatchUp() override { ++catchUps; }
     int32_t CurrentStateId() const override { return state; }
     void SetAdditionalAdvert(bool on) override { advert.push_back(on); }
 };
@@ -68,21 +77,39 @@ protected:
     Flow flow;
 };
 
-TEST_F(SessionWiringTest, ALoginReplyNeedsAllThreeIds) {
+TEST_F(SessionWiringTest, ALoginReplyWithoutAnIdReadsItAsEmptyAndTheLoginGoesOn) {
+    flow.state = 3;
+    Controller().charId = "before";
     net::WebApiResponseHandlers::OnLoginReply(Reply(R"({"code":200,"uid":"u1","accountId":"a1"})"));
-    EXPECT_TRUE(flow.userId.empty());
-    EXPECT_TRUE(Controller().charId.empty());
-    net::WebApiResponseHandlers::OnLoginReply(Reply(R"({"code":200,"uid":"u1","accountId":"a1","charId":"c1"})"));
     EXPECT_EQ(flow.userId, "u1");
+    EXPECT_TRUE(Controller().charId.empty());
+    EXPECT_EQ(flow.loginsContinued, 1);
+    net::WebApiResponseHandlers::OnLoginReply(Reply(R"({"code":200,"uid":"u2","accountId":"a1","charId":"c1"})"));
+    EXPECT_EQ(flow.userId, "u2");
     EXPECT_EQ(Controller().charId, "c1");
+    EXPECT_EQ(flow.loginsContinued, 2);
     EXPECT_EQ(host.busyClosed, 2);
+}
+
+TEST_F(SessionWiringTest, AServerTimeReplyWithoutItsTimeKeepsTheClockAndStillUnpauses) {
+    for (int32_t state : {3, 5, 6}) {
+        SCOPED_TRACE(state);
+        flow = Flow{};
+        flow.state = state;
+        clock.SetPaused(true);
+        const engine::DateTime before = clock.TimeBase();
+        net::WebApiResponseHandlers::OnServerTimeReply(Reply(R"({"code":200})"));
+        EXPECT_FALSE(clock.IsPaused());
+        EXPECT_EQ(clock.TimeBase().Ticks(), before.Ticks());
+        // In the login the login still ends.
+        EXPECT_EQ(flow.loginsFinished, state == 3 ? 1 : 0);
+        EXPECT_EQ(flow.catchUps, state == 3 ? 1 : 0);
+    }
 }
 
 TEST_F(SessionWiringTest, TheServerTimeAndTheSwitchAndTheParametersArrive) {
     flow.state = 6;
     clock.SetPaused(true);
-    net::WebApiResponseHandlers::OnServerTimeReply(Reply(R"({"code":200})"));
-    EXPECT_TRUE(clock.IsPaused());  // nothing changed
     // A day after this build, when a server's clock can be right.
     const int64_t serverSeconds = engine::BuildDate().ToUnixSeconds() + 86400;
     net::WebApiResponseHandlers::OnServerTimeReply(

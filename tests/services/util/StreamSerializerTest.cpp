@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "services/util/TextUtil.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ struct Voucher {
 };
 void to_json(nlohmann::json& j, const Voucher& v) { j = {{"amount", v.amount}}; }
 [[maybe_unused]] void from_json(const nlohmann::json& j, Voucher& v) { j.at("amount").get_to(v.amount); }
+
+// A value that cannot be written.
+struct Unwritable {
+    static constexpr std::string_view kStreamType = "Unwritable";
+};
+[[noreturn]] void to_json(nlohmann::json&, const Unwritable&) { throw std::runtime_error("no form for it"); }
 
 struct LogCapture {
     LogCapture() {
@@ -75,6 +83,42 @@ TEST(StreamSerializer, ForeignStreamsReadAsNoneWithOneLogLine) {
         std::stringstream stream(c.bytes);
         EXPECT_FALSE(services::StreamSerializer<Ticket>::ReadObject(stream));
         EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
+TEST(SerializeBase64, RoundTripsAndRefusesBadTextAndOtherTypes) {
+    using services::TextUtil;
+    std::string text, error;
+    ASSERT_TRUE(TextUtil::SerializeBase64(Ticket{7, "Bo"}, text, error)) << error;
+    EXPECT_TRUE(error.empty());
+    std::optional<Ticket> back;
+    ASSERT_TRUE(TextUtil::DeserializeBase64(text, back, error)) << error;
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->number, 7);
+    EXPECT_EQ(back->holder, "Bo");
+
+    EXPECT_FALSE(TextUtil::SerializeBase64(Unwritable{}, text, error));
+    EXPECT_EQ(error, std::string(TextUtil::kSerializeError) + "no form for it");
+
+    std::string voucher;
+    ASSERT_TRUE(TextUtil::SerializeBase64(Voucher{3}, voucher, error));
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another type", voucher, "holds Voucher"},
+        {"not Base64", "%%%", "not Base64"},
+        {"Base64 of other bytes", "Zm9vYmFy", "not a stored object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        back = Ticket{};
+        EXPECT_FALSE(TextUtil::DeserializeBase64(c.text, back, error));
+        EXPECT_FALSE(back);
+        EXPECT_EQ(error.rfind(TextUtil::kDeserializeError, 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
 

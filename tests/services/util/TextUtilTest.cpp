@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "engine/base/Random.h"
+#include "engine/view3d/DebugLines.h"
 
 using services::TextUtil;
 
@@ -171,5 +177,114 @@ TEST(TextUtilFurther, NumberParsing) {
     EXPECT_EQ(TextUtil::TicksToMilliseconds(25'000), 2);
     EXPECT_EQ(TextUtil::SecondsToMilliseconds(1.2345f), 1234);
 }
+
+TEST(TextUtilDecodeBase64Text, StandardVectorsZeroBytesAndLeftovers) {
+    struct Case {
+        const char* text;
+        std::string decoded;
+    };
+    const Case cases[] = {
+        // RFC 4648's vectors (no zero bytes) decode as usual.
+        {"", ""},
+        {"Zg==", "f"},
+        {"Zm8=", "fo"},
+        {"Zm9v", "foo"},
+        {"Zm9vYg==", "foob"},
+        {"Zm9vYmE=", "fooba"},
+        {"Zm9vYmFy", "foobar"},
+        // A second or third byte of 0 is dropped; the first byte of a group is kept.
+        {"QQBC", "AB"},
+        {"QUIA", "AB"},
+        {"AAAA", std::string(1, '\0')},
+        // Characters after the last whole group are ignored.
+        {"Zm9vYg", "foo"},
+        {"Zm9vY", "foo"},
+        {"Zm", ""},
+        // A group with a character outside the alphabet ends the text.
+        {"Zm9v!mFyZm9v", "foo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextUtil::DecodeBase64Text(c.text), c.decoded);
+    }
+}
+
+TEST(TextUtilMatchesPattern, PlainNamesOnly) {
+    struct Case {
+        std::string text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"player_01", true}, {std::string(32, 'a'), true}, {"", false},           {std::string(33, 'a'), false},
+        {"two words", false}, {"caf\xc3\xa9", false},     {"line\n", false},    {"x-y", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextUtil::MatchesPattern(c.text), c.matches);
+    }
+}
+
+TEST(TextUtilRegionCode, FromTheSystemLocale) {
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> saved[3];
+    for (int i = 0; i < 3; ++i)
+        if (const char* v = std::getenv(names[i])) saved[i] = v;
+    struct Case {
+        const char* all;
+        const char* lang;
+        const char* region;
+    };
+    const Case cases[] = {
+        {nullptr, "en_US.UTF-8", "US"}, {"de_DE@euro", "en_US.UTF-8", "DE"}, {nullptr, "zh_tw", "TW"},
+        {nullptr, "C", ""},             {nullptr, "POSIX", ""},             {nullptr, "en", ""},
+        {nullptr, nullptr, ""},         {nullptr, "en_USA.UTF-8", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang ? c.lang : "(none)");
+        unsetenv("LC_MESSAGES");
+        if (c.all) setenv("LC_ALL", c.all, 1);
+        else unsetenv("LC_ALL");
+        if (c.lang) setenv("LANG", c.lang, 1);
+        else unsetenv("LANG");
+        EXPECT_EQ(TextUtil::RegionCode(), c.region);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+        else unsetenv(names[i]);
+    }
+}
+
+#ifdef AIRPORT_DEV_TOOLS
+TEST(TextUtilDebugLines, RectangleAndBoxEdgesWaitForTheNextFrame) {
+    using engine::DebugLines;
+    DebugLines::Clear();
+    const engine::Color red{1, 0, 0};
+    TextUtil::DrawRectLines({1, 2, 3, 4}, 5, red);
+    ASSERT_EQ(DebugLines::Pending().size(), 4u);
+    for (const auto& line : DebugLines::Pending()) {
+        EXPECT_EQ(line.from.z, 5);
+        EXPECT_EQ(line.to.z, 5);
+        // Every edge runs along the rectangle's border.
+        for (engine::Vec3 p : {line.from, line.to}) {
+            EXPECT_TRUE(p.x == 1 || p.x == 4 || p.y == 2 || p.y == 6);
+            EXPECT_TRUE(p.x >= 1 && p.x <= 4 && p.y >= 2 && p.y <= 6);
+        }
+    }
+    DebugLines::Clear();
+    // A 2-unit box standing on its bottom centre, moved to (10, 0, 0): twelve edges of
+    // length 2 between x 9..11, y 0..2, z -1..1.
+    TextUtil::DrawBoxLines({2, 2, 2}, 1, {10, 0, 0}, red);
+    ASSERT_EQ(DebugLines::Pending().size(), 12u);
+    for (const auto& line : DebugLines::Pending()) {
+        EXPECT_NEAR(engine::Vec3::Distance(line.from, line.to), 2.0f, 1e-4f);
+        for (engine::Vec3 p : {line.from, line.to}) {
+            EXPECT_NEAR(std::abs(p.x - 10), 1.0f, 1e-4f);
+            EXPECT_TRUE(std::abs(p.y) < 1e-4f || std::abs(p.y - 2) < 1e-4f);
+            EXPECT_NEAR(std::abs(p.z), 1.0f, 1e-4f);
+        }
+    }
+    DebugLines::Clear();
+}
+#endif
 
 }  // namespace

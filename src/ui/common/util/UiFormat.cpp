@@ -138,10 +138,7 @@ std::string UiFormat::GetCashString(int32_t cash) { return std::to_string(cash);
 std::string UiFormat::GetIdxName(int32_t v) { return v < 10 ? std::string(kFiller) + std::to_string(v) : std::to_string(v); }
 
 std::string UiFormat::GetFlightName(std::string_view prefix, int32_t flightIdx) {
-    std::string name(prefix);
-    if (flightIdx < 10) name += kDoubleFiller;
-    else if (flightIdx < 100) name += kFiller;
-    return name + std::to_string(flightIdx);
+    return services::TextUtil::FlightName(prefix, flightIdx);
 }
 
 std::string UiFormat::GetFeatureLockedText(int32_t feature, int32_t companyLevel) {

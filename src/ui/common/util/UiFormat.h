@@ -17,7 +17,6 @@ class UiFormat {
 public:
     // Fixed texts of the formats.
     static constexpr std::string_view kFiller = "0";         // before a one-digit number
-    static constexpr std::string_view kDoubleFiller = "00";  // three-digit flight numbers
     static constexpr std::string_view kTimeSeparator = ":";
     static constexpr std::string_view kNoTime = "--:--";
     static constexpr std::string_view kRangeSeparator = " - ";

@@ -458,28 +458,29 @@ model::PBViewEmployee* RouteDetailFrame::SlotOccupant(const model::PBRoute& rout
 }
 
 void RouteDetailFrame::Assign(model::CompanyController& controller, model::PBViewEmployee& employee,
-                              model::PBRoute* route, bool queued, bool pilots) const {
-    if (pilots) controller.AssignPilot(employee, route, crewSlot, queued);
+                              model::PBRoute* route, bool queued, bool pilots, bool atOnce) const {
+    if (atOnce) controller.AssignCrewAtOnce(employee, route, crewSlot, pilots);
+    else if (pilots) controller.AssignPilot(employee, route, crewSlot, queued);
     else controller.AssignAttendant(employee, route, crewSlot, queued);
 }
 
-void RouteDetailFrame::PutIntoSlot(bool pilots, int32_t characterId) {
+void RouteDetailFrame::PutIntoSlot(bool pilots, int32_t characterId, bool atOnce) {
     model::CompanyController* controller = world::Controller();
     model::PBRoute* route = Route();
     if (!controller || !route) return;
     model::PBViewEmployee* chosen = characterId > 0 ? controller->FindEmployee(characterId) : nullptr;
     if (model::PBViewEmployee* occupant = SlotOccupant(*route, pilots)) {
-        const bool queued = occupant->IsOnActiveCrew();
+        const bool queued = !atOnce && occupant->IsOnActiveCrew();
         const int32_t replaced = pilots ? controller->GetPendingPilotChange(*route, crewSlot)
                                         : controller->GetPendingAttendantChange(*route, crewSlot);
-        Assign(*controller, *occupant, nullptr, queued, pilots);
+        Assign(*controller, *occupant, nullptr, queued, pilots, atOnce);
         if (chosen && replaced > 0 && replaced != chosen->characterId) {
             if (const model::PBViewEmployee* other = controller->FindEmployee(replaced))
                 ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kReplacesQueued), {other->GetDisplayName()}));
         }
-        if (chosen) Assign(*controller, *chosen, route, queued, pilots);
+        if (chosen) Assign(*controller, *chosen, route, queued, pilots, atOnce);
     } else if (chosen) {
-        Assign(*controller, *chosen, route, false, pilots);
+        Assign(*controller, *chosen, route, false, pilots, atOnce);
     }
 }
 
@@ -562,11 +563,11 @@ void RouteDetailFrame::AssignCrewFromList(int32_t characterId) {
     model::CompanyController* controller = world::Controller();
     if (!controller || !controller->FindEmployee(characterId)) return;
     if (selectedChild != config::ids::kPilots && selectedChild != config::ids::kAttendants) return;
-    // Always the first crew, through the same path as a pick in the crew list, so the
-    // slot's occupant and the person's old slot are taken off and a flying crew queues.
+    // Always the first crew, at once even when it is flying; the slot's occupant and the
+    // person's old slot are taken off.
     crewSlot = 0;
-    chosenCrew = characterId;
-    AssignChosenCrew();
+    PutIntoSlot(PilotJob(), characterId, true);
+    Save();
     ToView(view::kSelectChild, selectedChild);
     ToView(view::kRefreshTicketPrice);
     ui::UIUtil::ShowToast(Text(text::kAssigned));

@@ -165,12 +165,13 @@ private:
     // Fills slot `crewSlot` of the shown job with `chosenCrew` (or empties it).
     void AssignChosenCrew();
     // Puts the employee (none: nobody) into slot `crewSlot` of the job: an occupant is
-    // taken off first, and when the occupant is flying both changes are queued.
-    void PutIntoSlot(bool pilots, int32_t characterId);
+    // taken off first, and when the occupant is flying both changes are queued unless
+    // `atOnce` (a pick from the staff list, a hire).
+    void PutIntoSlot(bool pilots, int32_t characterId, bool atOnce = false);
     bool PilotJob() const { return selectedChild == config::ids::kPilots; }
     model::PBViewEmployee* SlotOccupant(const model::PBRoute& route, bool pilots) const;
     void Assign(model::CompanyController& controller, model::PBViewEmployee& employee, model::PBRoute* route,
-                bool queued, bool pilots) const;
+                bool queued, bool pilots, bool atOnce = false) const;
     // A call on the view while the frame is open. A closed frame draws nothing: a call
     // by name would make and show its view (dialog answers and other screens may come
     // after it closed).

@@ -169,9 +169,9 @@ void RouteDetailFrame::HireStaffMsg(const ui::GuiMessage&) {
     if (!controller->HireEmployee(candidate)) return;
     model::PBViewEmployee* employee = controller->FindEmployee(candidate);
     if (!employee) return;
-    // Into the shown slot at once; someone sitting there is taken off first rather than
-    // left on the route without a slot.
-    PutIntoSlot(recruitJob == model::PBViewEmployee::kPilot, candidate);
+    // Into the shown slot at once, even when the crew is flying; someone sitting there is
+    // taken off first rather than left on the route without a slot.
+    PutIntoSlot(recruitJob == model::PBViewEmployee::kPilot, candidate, true);
     Save();
     ui::UIUtil::ShowToast(Text(text::kHired));
     ToView(view::kCloseRecruit);
@@ -229,8 +229,7 @@ void RouteDetailFrame::ClickLocationMsg(const ui::GuiMessage&) {
     const model::PBRoute* route = Route();
     const config::CityConfig* city = route ? route->GetDestinationCity() : nullptr;
     if (!city) return;
-    // The city table numbers a city's region by its climate, which stands for its location.
-    model::CompanyServices::Ui().ShowNpcDialog(Text(std::string(text::kLocationPrefix) + std::to_string(city->climate)), {});
+    model::CompanyServices::Ui().ShowNpcDialog(Text(std::string(text::kLocationPrefix) + std::to_string(city->locationIndex)), {});
 }
 
 }  // namespace routes

@@ -287,8 +287,8 @@ void RouteDetailView::Init() {
     SetText(lb_name, route->GetDisplayName());
     SetText(lb_boardingGate, {});
     const config::CityConfig* city = route->GetDestinationCity();
-    // The city's id stands for its location picture's number.
-    const std::string location = std::string(kLocationSpritePrefix) + std::to_string(config->cityId);
+    // The destination's region, as in the location text.
+    const std::string location = std::string(kLocationSpritePrefix) + std::to_string(city ? city->locationIndex : 0);
     SetSprite(sp_location, engine::art::kIconAtlas, location, engine::art::kIconAtlas, engine::art::kPlane);
     if (city) SetText(lb_desc, city->GetDescription());
 

@@ -195,17 +195,31 @@ TEST_F(RouteDetailFrameTest, AStaffListPickTakesTheOccupantAndThePersonsOldSlotO
     EXPECT_EQ(ToastText(), Text("routes.detail.assigned"));
 }
 
-TEST_F(RouteDetailFrameTest, AStaffListPickIntoACrewOnDutyIsQueuedForBothPeople) {
+TEST_F(RouteDetailFrameTest, AStaffListPickOrAHireIntoACrewOnDutyTakesEffectAtOnce) {
     model::PBViewEmployee& sitting = Hire(kPilot, model::PBViewEmployee::kPilot);
-    Hire(kPilot2, model::PBViewEmployee::kPilot);
+    model::PBViewEmployee& picked = Hire(kPilot2, model::PBViewEmployee::kPilot);
     Controller().AssignPilot(sitting, &Route(), 0, false);
     ASSERT_TRUE(sitting.IsOnActiveCrew());
 
     frame->selectedChild = config::ids::kPilots;
     frame->AssignCrewFromList(kPilot2);
-    EXPECT_EQ(Route().pilot, &sitting);  // flying on: nothing moves now
-    EXPECT_EQ(Controller().GetPendingPilotChange(Route(), 0), kPilot2);
-    EXPECT_TRUE(Controller().HasPendingCrewChange(sitting));
+    EXPECT_EQ(Route().pilot, &picked);
+    EXPECT_EQ(picked.routeId, kRoute);
+    EXPECT_EQ(sitting.routeId, 0);
+    EXPECT_FALSE(Controller().HasPendingCrewChange(sitting));
+    EXPECT_FALSE(Controller().HasPendingCrewChange(picked));
+
+    // A hire into the flying crew's attendant slot goes in at once too.
+    ASSERT_TRUE(Route().hostress == nullptr);
+    frame->selectedChild = config::ids::kAttendants;
+    frame->crewSlot = 0;
+    frame->recruitJob = model::PBViewEmployee::kAttendant;
+    frame->recruitCandidate = kAttendant;
+    Send("HireStaffMsg");
+    model::PBViewEmployee* hired = Controller().FindEmployee(kAttendant);
+    ASSERT_NE(hired, nullptr);
+    EXPECT_EQ(Route().hostress, hired);
+    EXPECT_FALSE(Controller().HasPendingCrewChange(*hired));
 }
 
 TEST_F(RouteDetailFrameTest, CrewChoicePaths) {

@@ -464,7 +464,7 @@ TEST_F(RouteDetailMessagesTest, TheWeatherLineCarriesTheWeatherRisk) {
             << c.code;
     }
     Send("ClickLocationMsg");
-    EXPECT_EQ(ui.npcLines.back(), Text("routes.detail.location.1"));
+    EXPECT_EQ(ui.npcLines.back(), Text("routes.detail.location.2"));
 }
 
 TEST_F(RouteDetailMessagesTest, TheSafetyExplanationNeedsThePilotsChildAndAPilotInTheShownSlot) {
