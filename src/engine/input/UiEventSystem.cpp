@@ -136,6 +136,7 @@ void ProcessMouse(const RawInput& in) {
     for (int b = 0; b < 3; ++b) anyEdge = anyEdge || in.MouseDown(b) || in.MouseUp(b);
     const bool moved = pos != gState.lastMouse;
     if (moved || anyEdge || in.MouseWheel() != 0) gState.scheme = InputScheme::Mouse;
+    if (moved) gState.lastEventPosition = pos;  // a hover is an event too (a tooltip goes there)
     gState.lastMouse = pos;
     // A mouse that neither moves, nor scrolls, nor holds or changes a button has nothing
     // to deliver: what it hovers stays, and the UI is not walked.

@@ -47,6 +47,7 @@
 #include "ui/common/items/UnlockRewardItem.h"
 #include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/CountingLabels.h"
+#include "ui/common/items/HelpPanel.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/common/widgets/MessageFeed.h"
@@ -66,6 +67,7 @@ void RegisterCommonUiBehaviours() {
     done = true;
     engine::RegisterUiBehaviours();
     Add<CommonDialog>();
+    Add<HelpPanel>();
     Add<DialogueView>();
     Add<SimpleDialogueView>();
     Add<ConfirmDialog>();

@@ -14,6 +14,7 @@
 #include "ui/framework/widgets/TooltipWindow.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 #include "ui/framework/widgets/UIGrid.h"
+#include "ui/framework/widgets/WidgetGallery.h"
 
 namespace ui {
 
@@ -53,6 +54,7 @@ void RegisterFrameworkBehaviours() {
     BehaviourRegistry::Register<RectSwitchTween>("RectSwitchTween");
     BehaviourRegistry::Register<PerspectiveMeshEffect>(PerspectiveMeshEffect::kTypeName);
     BehaviourRegistry::Register<TooltipWindow>(TooltipWindow::kTypeName);
+    WidgetGallery::Register();
 }
 
 }  // namespace ui

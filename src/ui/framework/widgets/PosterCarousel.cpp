@@ -314,7 +314,28 @@ void UIScrollViewAutoMove::Configure(const engine::Json& f) {
 
 // ---- PosterItem ----------------------------------------------------------------------
 
+void PosterItem::Configure(const engine::Json& f) {
+    bgPath_ = engine::json::GetString(f, "go_Bg", bgPath_);
+    mainPath_ = engine::json::GetString(f, "go_Main", mainPath_);
+    titlePath_ = engine::json::GetString(f, "go_Title", titlePath_);
+    infoPath_ = engine::json::GetString(f, "lb_info", infoPath_);
+    decoPath_ = engine::json::GetString(f, "lb_deco", decoPath_);
+}
+
 void PosterItem::Awake() {
+    engine::GameObject& self = gameObject();
+    auto object = [&self](engine::Ref<engine::GameObject>& into, const std::string& path) {
+        if (!into.Get() && !path.empty()) into = engine::Ref<engine::GameObject>(self.FindChild(path));
+    };
+    auto label = [&self](engine::Ref<engine::Label>& into, const std::string& path) {
+        if (into.Get() || path.empty()) return;
+        if (engine::GameObject* o = self.FindChild(path)) into = engine::Ref<engine::Label>(o->GetComponent<engine::Label>());
+    };
+    object(go_Bg, bgPath_);
+    object(go_Main, mainPath_);
+    object(go_Title, titlePath_);
+    label(lb_info, infoPath_);
+    label(lb_deco, decoPath_);
     engine::GameObject* bg = go_Bg.Get();
     engine::GameObject* main = go_Main.Get();
     engine::GameObject* title = go_Title.Get();

@@ -145,9 +145,14 @@ public:
     void Reset();
     void PlayShowTweens();
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
+    // The part objects and labels by their paths below the poster.
+    void Configure(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
+
+private:
+    std::string bgPath_, mainPath_, titlePath_, infoPath_, decoPath_;
 };
 
 class RectSwitchTween : public engine::Behaviour {
