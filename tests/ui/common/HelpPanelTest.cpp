@@ -117,9 +117,9 @@ protected:
 };
 
 TEST_F(HelpPanelTest, TheButtonOpensThePagesRowsAndClosesThemAgain) {
-    EXPECT_EQ(panel->frameId, kFrame);
     EXPECT_FALSE(panel->IsOpen());
     ClickHelpButton();
+    EXPECT_EQ(panel->frameId, kFrame);
     ASSERT_TRUE(panel->IsOpen());
     std::vector<engine::GameObject*> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);

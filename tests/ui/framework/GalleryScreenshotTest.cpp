@@ -49,7 +49,7 @@ protected:
     // Pixels of a column that are brighter than the page's dark backdrop.
     static int LitHeight(const engine::Image& img, float x) {
         int lit = 0;
-        for (int y = -300; y <= 150; ++y) {
+        for (int y = -195; y <= 15; ++y) {
             Rgba8 p = At(img, x, static_cast<float>(y));
             lit += p.r + p.g + p.b > 300;
         }

@@ -404,15 +404,16 @@ bool PosterItem::HandleMessage(std::string_view name, const engine::MessageArg& 
 
 void RectSwitchTween::Awake() {
     if (!texture.Get()) texture = engine::Ref<engine::TextureWidget>(gameObject().GetComponent<engine::TextureWidget>());
-}
-
-void RectSwitchTween::Start() {
+    // Reset when made rather than on the first frame: the poster above may arm it before
+    // this object's first frame, and a reset then would undo that.
     if (!bActiveWhenStarted) return;
     ApplyRect(rect_start);
     elapsed_ = 0;
     started_ = false;
     armed_ = false;
 }
+
+void RectSwitchTween::Start() {}
 
 void RectSwitchTween::ResetToStart() {
     ApplyRect(rect_start);

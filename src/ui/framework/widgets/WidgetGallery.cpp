@@ -41,7 +41,7 @@ using engine::Vec3;
 constexpr const char* kTitle = "Lists and widgets";
 constexpr const char* kBack = "Kit page";
 constexpr const char* kMore = "More widgets";
-constexpr const char* kListCaption = "Recycling list: 10,000 rows, 10 sections";
+constexpr const char* kListCaption = "Recycling list (10,000 rows)";
 constexpr const char* kPagesCaption = "Page view";
 constexpr const char* kStripCaption = "Scaled strip";
 constexpr const char* kPostersCaption = "Poster carousel";
@@ -162,7 +162,7 @@ void RegisterTemplates() {
                                    {"children", {Child("Bg", {0, 0, 0}, bgTweens), Child("Main", {-120, 0, 0}, mainTweens),
                                                  Child("Title", {-40, 40, 0}, titleTweens),
                                                  Child("Info", {-40, -10, 0}, {LabelJson("", 18, "#ffffff", 4, "Left")}),
-                                                 Child("Deco", {150, 55, 0}, {LabelJson("", 18, "#fff2a0", 4)})}}});
+                                                 Child("Deco", {140, 55, 0}, {LabelJson("", 18, "#fff2a0", 4)})}}});
     }
 }
 
@@ -351,12 +351,13 @@ void WidgetGallery::BuildScaledStrip(GameObject& page) {
                            engine::art::kPlane, engine::art::kFood, engine::art::kPerson, engine::art::kGear};
     for (int i = 0; i < kStripItems; ++i) {
         GameObject* item = Make(std::string("Item") + std::to_string(i + 1), *content, {static_cast<float>(i) * 90, 0, 0});
-        item->AddComponent<engine::Panel>()->SetDepth(kDepth + 3);
         AddSprite(*item, engine::art::kCommonAtlas, engine::art::kRound, 84, 84, Color{0.93f, 0.95f, 1, 1}, 1);
         AddSprite(*Make("Icon", *item, {}), engine::art::kIconAtlas, icons[i], 52, 52, Color::White(), 2);
         AddCollider(*item, {84, 84, 1});
         item->AddComponent<ScaledScrollItem>();
     }
+    // The third item starts at the centre.
+    scroll->MoveRelative({-180, 0, 0});
     // Room at both ends, so that the first and the last item can come to the centre.
     for (float x : {-199.0f, 90.0f * (kStripItems - 1) + 199.0f})
         AddSprite(*Make("End", *content, {x, 0, 0}), engine::art::kCommonAtlas, engine::art::kWhite, 2, 2, Color{1, 1, 1, 0}, 0);
