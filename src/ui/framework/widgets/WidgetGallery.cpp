@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/Json.h"
+#include "engine/input/GalleryParts.h"
 #include "engine/input/UiEventSystem.h"
-#include "engine/render/Painter.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +36,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Json;
 using engine::Vec3;
+using engine::gallery::AddCollider;
+using engine::gallery::AddSprite;
+using engine::gallery::Make;
 
 // The gallery is a developer's screen; its texts are not game texts.
 constexpr const char* kTitle = "Lists and widgets";
@@ -87,12 +90,7 @@ protected:
     void Awake() override {
         auto* texture = gameObject().GetComponent<engine::TextureWidget>();
         if (!texture) return;
-        auto img = std::make_shared<engine::Image>(96, 96);
-        engine::Painter p(*img);
-        p.FillRoundedRectGradient({0, 0, 96, 96}, 12, Color{0.35f, 0.65f, 0.95f, 1}, Color{0.85f, 0.93f, 1.0f, 1});
-        p.FillCircle({68, 28}, 13, Color{1.0f, 0.85f, 0.3f, 1});
-        p.FillPolygon({{0, 96}, {0, 70}, {30, 52}, {58, 74}, {96, 58}, {96, 96}}, Color{0.3f, 0.65f, 0.35f, 1});
-        texture->SetImage(img);
+        texture->SetImage(engine::gallery::PaintPicture());
     }
 };
 
@@ -166,50 +164,12 @@ void RegisterTemplates() {
     }
 }
 
-GameObject* Make(const std::string& name, GameObject& parent, Vec3 pos) {
-    GameObject* o = GameObject::Create(name, &parent);
-    o->transform().SetLocalPosition(pos);
-    return o;
-}
-
-engine::Sprite* AddSprite(GameObject& o, const char* atlas, const char* sprite, int w, int h, Color color, int depth,
-                          engine::SpriteType type = engine::SpriteType::Simple) {
-    auto* s = o.AddComponent<engine::Sprite>();
-    s->Set(atlas, sprite);
-    s->SetType(type);
-    s->SetDimensions(w, h);
-    s->SetColor(color);
-    s->SetDepth(depth);
-    return s;
-}
-
-engine::Label* AddLabel(GameObject& parent, const std::string& name, Vec3 pos, const std::string& text, int size, Color color,
-                        int depth, engine::Pivot pivot = engine::Pivot::Center) {
-    auto* l = Make(name, parent, pos)->AddComponent<engine::Label>();
-    l->SetPivot(pivot);
-    l->SetFontSize(size);
-    l->SetColor(color);
-    l->SetDepth(depth);
-    l->SetText(text);
-    return l;
-}
-
-void AddCollider(GameObject& o, Vec3 size) { o.AddComponent<engine::BoxCollider>()->size = size; }
-
 engine::Panel* ClipPanel(GameObject& o, int depth, engine::Vec2 size) {
     auto* panel = o.AddComponent<engine::Panel>();
     panel->SetDepth(depth);
     panel->SetClipping(engine::Clipping::Clip);
     panel->SetClipRegion({0, 0}, size);
     return panel;
-}
-
-GameObject* Button(GameObject& parent, const std::string& name, Vec3 pos, const std::string& text, int w, Color color, int depth) {
-    GameObject* o = Make(name, parent, pos);
-    AddSprite(*o, engine::art::kCommonAtlas, engine::art::kButton, w, 44, color, depth, engine::SpriteType::Sliced);
-    AddLabel(*o, "Label", {0, 2, 0}, text, 20, Color::White(), depth + 1);
-    AddCollider(*o, {static_cast<float>(w), 44, 1});
-    return o;
 }
 
 }  // namespace
@@ -237,7 +197,7 @@ InfiniteList* WidgetGallery::BuildRecyclingList(GameObject& parent, Vec3 positio
     ClipPanel(*view, kDepth + 1, {300, 5 * kCell});
     auto* scroll = view->AddComponent<engine::ScrollView>();
     scroll->movement = engine::ScrollMovement::Vertical;
-    AddCollider(*view, {300, 5 * kCell, 1});
+    AddCollider(*view, {}, {300, 5 * kCell, 1});
     GameObject* gridObject = Make("Grid", *view, {0, 5 * kCell / 2 - kCell / 2, 0});
     auto* grid = gridObject->AddComponent<UIGrid>();
     grid->arrangement = GridArrangement::Horizontal;
@@ -267,14 +227,14 @@ void WidgetGallery::Awake() {
     GameObject* page = Make("WidgetPage", root, {});
     page_ = engine::Ref<GameObject>(page);
     page->AddComponent<engine::Panel>()->SetDepth(kDepth);
-    AddCollider(*page, {10000, 10000, 1});
+    AddCollider(*page, {}, {10000, 10000, 1});
     AddSprite(*Make("Backdrop", *page, {}), engine::art::kCommonAtlas, engine::art::kWhite, 1280, 720, Color{0.14f, 0.18f, 0.25f, 1}, 0)
         ->SetAnchor(nullptr, 0, 0, 0, 0);
     BuildHeader(*page, root);
 
-    AddLabel(*page, "ListCaption", {-620, 270, 0}, kListCaption, 20, kCaption, 2, engine::Pivot::Left);
+    engine::gallery::LabelObject(*page, "ListCaption", {-620, 270, 0}, kListCaption, 20, kCaption, 2, engine::Pivot::Left);
     list_ = engine::Ref<InfiniteList>(BuildRecyclingList(*page, {-460, 0, 0}, kListItems, kSectionEvery));
-    clickedLabel_ = engine::Ref<engine::Label>(AddLabel(*page, "Clicked", {-610, -265, 0}, std::string(kClickedPrefix) + "-", 18, Color::White(), 2, engine::Pivot::Left));
+    clickedLabel_ = engine::Ref<engine::Label>(engine::gallery::LabelObject(*page, "Clicked", {-610, -265, 0}, std::string(kClickedPrefix) + "-", 18, Color::White(), 2, engine::Pivot::Left));
     list_->InfiniteItemIsClickedEvent.Add(this, [this](int index) {
         clicked_ = index;
         if (engine::Label* l = clickedLabel_.Get()) l->SetText(kClickedPrefix + std::to_string(index));
@@ -298,11 +258,11 @@ void WidgetGallery::Start() {
 
 void WidgetGallery::BuildHeader(GameObject& page, GameObject& root) {
     AddSprite(*Make("Header", page, {0, 328, 0}), engine::art::kCommonAtlas, engine::art::kWhite, 1280, 64, Color{0.10f, 0.13f, 0.19f, 1}, 1);
-    AddLabel(page, "Title", {0, 328, 0}, kTitle, 30, Color::White(), 2);
-    GameObject* back = Button(page, "KitPage", {540, 328, 0}, kBack, 150, Color{0.30f, 0.60f, 0.95f, 1}, 3);
+    engine::gallery::LabelObject(page, "Title", {0, 328, 0}, kTitle, 30, Color::White(), 2);
+    GameObject* back = engine::gallery::Button(page, "KitPage", {540, 328, 0}, kBack, 150, 44, Color{0.30f, 0.60f, 0.95f, 1}, 3);
     engine::ButtonEvents::Get(*back).onClick.Add(this, [this] { ShowPage(false); });
     // The way back, over the kit page's header.
-    GameObject* tab = Button(root, "MoreWidgets", {300, 328, 0}, kMore, 170, Color{0.95f, 0.55f, 0.2f, 1}, 3);
+    GameObject* tab = engine::gallery::Button(root, "MoreWidgets", {300, 328, 0}, kMore, 170, 44, Color{0.95f, 0.55f, 0.2f, 1}, 3);
     tab->AddComponent<engine::Panel>()->SetDepth(kDepth);
     tab_ = engine::Ref<GameObject>(tab);
     engine::ButtonEvents::Get(*tab).onClick.Add(this, [this] { ShowPage(true); });
@@ -315,7 +275,7 @@ void WidgetGallery::ShowPage(bool show) {
 }
 
 void WidgetGallery::BuildPagedView(GameObject& page) {
-    AddLabel(page, "PagesCaption", {-260, 270, 0}, kPagesCaption, 20, kCaption, 2, engine::Pivot::Left);
+    engine::gallery::LabelObject(page, "PagesCaption", {-260, 270, 0}, kPagesCaption, 20, kCaption, 2, engine::Pivot::Left);
     GameObject* view = Make("PageView", page, {-80, 175, 0});
     ClipPanel(*view, kDepth + 2, {320, 140});
     GameObject* dots = Make("PageDots", page, {-80, 88, 0});
@@ -329,14 +289,14 @@ void WidgetGallery::BuildPagedView(GameObject& page) {
     for (int i = 0; i < kPageCount; ++i) {
         GameObject* p = Make(kPagePrefix + std::to_string(i + 1), *content, {static_cast<float>(i) * 320, 0, 0});
         AddSprite(*p, engine::art::kCommonAtlas, engine::art::kPanelFramed, 310, 130, colours[i], 1, engine::SpriteType::Sliced);
-        AddLabel(*p, "Label", {}, kPagePrefix + std::to_string(i + 1), 30, Color::White(), 2);
-        AddCollider(*p, {310, 130, 1});
+        engine::gallery::LabelObject(*p, "Label", {}, kPagePrefix + std::to_string(i + 1), 30, Color::White(), 2);
+        AddCollider(*p, {}, {310, 130, 1});
         p->AddComponent<PageDragItem>()->moveSpeed = 2000;
     }
 }
 
 void WidgetGallery::BuildScaledStrip(GameObject& page) {
-    AddLabel(page, "StripCaption", {-260, 50, 0}, kStripCaption, 20, kCaption, 2, engine::Pivot::Left);
+    engine::gallery::LabelObject(page, "StripCaption", {-260, 50, 0}, kStripCaption, 20, kCaption, 2, engine::Pivot::Left);
     GameObject* view = Make("ScaledStrip", page, {-60, -40, 0});
     ClipPanel(*view, kDepth + 2, {400, 130});
     auto* scroll = view->AddComponent<UIScrollViewScale>();
@@ -345,7 +305,7 @@ void WidgetGallery::BuildScaledStrip(GameObject& page) {
     scroll->maxScale = 1;
     scroll->minScale = 0.6f;
     scroll->scaleStep = 0.2f;
-    AddCollider(*view, {400, 130, 1});
+    AddCollider(*view, {}, {400, 130, 1});
     GameObject* content = Make(kContentRoot, *view, {});
     const char* icons[] = {engine::art::kCoin, engine::art::kDiamond, engine::art::kStar, engine::art::kHeart, engine::art::kClock,
                            engine::art::kPlane, engine::art::kFood, engine::art::kPerson, engine::art::kGear};
@@ -353,7 +313,7 @@ void WidgetGallery::BuildScaledStrip(GameObject& page) {
         GameObject* item = Make(std::string("Item") + std::to_string(i + 1), *content, {static_cast<float>(i) * 90, 0, 0});
         AddSprite(*item, engine::art::kCommonAtlas, engine::art::kRound, 84, 84, Color{0.93f, 0.95f, 1, 1}, 1);
         AddSprite(*Make("Icon", *item, {}), engine::art::kIconAtlas, icons[i], 52, 52, Color::White(), 2);
-        AddCollider(*item, {84, 84, 1});
+        AddCollider(*item, {}, {84, 84, 1});
         item->AddComponent<ScaledScrollItem>();
     }
     // The third item starts at the centre.
@@ -364,7 +324,7 @@ void WidgetGallery::BuildScaledStrip(GameObject& page) {
 }
 
 void WidgetGallery::BuildCarousel(GameObject& page) {
-    AddLabel(page, "PostersCaption", {220, 270, 0}, kPostersCaption, 20, kCaption, 2, engine::Pivot::Left);
+    engine::gallery::LabelObject(page, "PostersCaption", {220, 270, 0}, kPostersCaption, 20, kCaption, 2, engine::Pivot::Left);
     GameObject* view = Make("Posters", page, {420, 165, 0});
     carousel_ = engine::Ref<GameObject>(view);
     ClipPanel(*view, kDepth + 4, {400, 170});
@@ -381,7 +341,7 @@ void WidgetGallery::BuildCarousel(GameObject& page) {
 }
 
 void WidgetGallery::BuildPerspective(GameObject& page) {
-    AddLabel(page, "TiltCaption", {220, 30, 0}, kTiltCaption, 20, kCaption, 2, engine::Pivot::Left);
+    engine::gallery::LabelObject(page, "TiltCaption", {220, 30, 0}, kTiltCaption, 20, kCaption, 2, engine::Pivot::Left);
     GameObject* flat = Make("Flat", page, {300, -90, 0});
     auto* flatPicture = flat->AddComponent<engine::TextureWidget>();
     flatPicture->SetDimensions(150, 150);
@@ -399,11 +359,11 @@ void WidgetGallery::BuildPerspective(GameObject& page) {
 }
 
 void WidgetGallery::BuildTooltip(GameObject& page) {
-    AddLabel(page, "TooltipCaption", {220, -200, 0}, kTooltipCaption, 20, kCaption, 2, engine::Pivot::Left);
+    engine::gallery::LabelObject(page, "TooltipCaption", {220, -200, 0}, kTooltipCaption, 20, kCaption, 2, engine::Pivot::Left);
     GameObject* source = Make("TooltipSource", page, {330, -260, 0});
     AddSprite(*source, engine::art::kCommonAtlas, engine::art::kPanelFramed, 230, 50, Color{0.95f, 0.85f, 0.45f, 1}, 2, engine::SpriteType::Sliced);
-    AddLabel(*source, "Label", {}, kHoverMe, 18, kText, 3);
-    AddCollider(*source, {230, 50, 1});
+    engine::gallery::LabelObject(*source, "Label", {}, kHoverMe, 18, kText, 3);
+    AddCollider(*source, {}, {230, 50, 1});
     source->AddComponent<TooltipSource>();
 
     GameObject* window = Make("TooltipWindow", page, {0, 0, 0});
@@ -411,8 +371,8 @@ void WidgetGallery::BuildTooltip(GameObject& page) {
     GameObject* bg = Make("Background", *window, {});
     auto* back = AddSprite(*bg, engine::art::kCommonAtlas, engine::art::kPanelFramed, 200, 60, Color{1, 0.98f, 0.9f, 1}, 1, engine::SpriteType::Sliced);
     back->SetPivot(engine::Pivot::TopLeft);
-    engine::Label* caption = AddLabel(*window, "Caption", {12, -12, 0}, "", 20, Color{0.75f, 0.35f, 0.1f, 1}, 2, engine::Pivot::TopLeft);
-    engine::Label* text = AddLabel(*window, "Text", {12, -40, 0}, "", 18, kText, 2, engine::Pivot::TopLeft);
+    engine::Label* caption = engine::gallery::LabelObject(*window, "Caption", {12, -12, 0}, "", 20, Color{0.75f, 0.35f, 0.1f, 1}, 2, engine::Pivot::TopLeft);
+    engine::Label* text = engine::gallery::LabelObject(*window, "Text", {12, -40, 0}, "", 18, kText, 2, engine::Pivot::TopLeft);
     auto* tooltip = window->AddComponent<TooltipWindow>();
     tooltip->text = engine::Ref<engine::Label>(text);
     tooltip->caption = engine::Ref<engine::Label>(caption);
