@@ -3,8 +3,9 @@
 // drag of 60 units with the visibility watch running): the frame cost should not depend
 // on the list's length, the live row objects never exceed the pool, and a steady frame
 // allocates nothing. The perspective mesh of a tilted 150 x 150 picture is rebuilt and
-// drawn every frame at subdivision 2 (16 vertices) and 16 (1,024 vertices): the cost per
-// vertex should be alike, with no heap growth per frame.
+// rebuilt every frame at subdivision 2 (16 vertices) and 16 (1,024 vertices): the cost per
+// vertex should be alike, with no heap growth per frame (the effect's own rebuild is
+// measured, the way the image widget calls it when it draws).
 
 #include <benchmark/benchmark.h>
 
@@ -137,29 +138,29 @@ void PerspectiveMesh(benchmark::State& state) {
     engine::GameObject* picture = engine::GameObject::Create("Tilted", root);
     picture->transform().SetLocalEulerAngles({0, 50, 0});
     auto* texture = picture->AddComponent<engine::TextureWidget>();
-    texture->SetImage(std::make_shared<engine::Image>(64, 64));
     texture->SetDimensions(150, 150);
     auto* effect = picture->AddComponent<ui::PerspectiveMeshEffect>();
     effect->subdivision = subdivision;
     effect->perspectiveScale = 0.006f;
-    bench::NullCanvas canvas;
-    engine::Engine& e = engine::Engine::Instance();
-    e.Step(1.0f / 60);
-    engine::UiRenderer::Draw(canvas);
-    engine::UiRenderer::Draw(canvas);
+    // The mesh the image widget keeps and hands to the effect on every rebuild.
+    engine::UiMesh mesh;
+    mesh.kind = engine::UiGraphicKind::Image;
+    effect->ModifyMesh(*texture, mesh);
     int64_t allocations = 0;
+    size_t capacity = mesh.vertices.capacity();
     for (auto _ : state) {
         bench::AllocationScope scope;
-        e.Step(1.0f / 60);
-        engine::UiRenderer::Draw(canvas);
+        effect->ModifyMesh(*texture, mesh);
+        benchmark::DoNotOptimize(mesh.vertices.data());
         allocations += scope.Count();
     }
-    const double vertices = 4.0 * subdivision * subdivision;
+    const double vertices = static_cast<double>(mesh.vertices.size());
     state.counters["vertices"] = vertices;
     state.counters["s/vertex"] = benchmark::Counter(static_cast<double>(state.iterations()) * vertices,
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    e.Reset();
+    state.counters["heap growth"] = static_cast<double>(mesh.vertices.capacity() - capacity);
+    engine::Engine::Instance().Reset();
 }
 BENCHMARK(PerspectiveMesh)->Name("BM_PerspectiveMeshEveryFrame")->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
 

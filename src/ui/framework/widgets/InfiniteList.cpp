@@ -550,8 +550,15 @@ void InfiniteList::MoveItem(engine::GameObject& object, int to, int from) {
     item->itemDataIndex = to;
     object.SetName(Named(kItemPrefix, to));
     SendItemData(object, to);
-    poolIndexByData.erase(from);
-    poolIndexByData[to] = item->itemNumber;
+    // The map's node moves with the object, so a recycle allocates nothing.
+    auto node = poolIndexByData.extract(from);
+    if (node.empty()) {
+        poolIndexByData[to] = item->itemNumber;
+        return;
+    }
+    node.key() = to;
+    node.mapped() = item->itemNumber;
+    poolIndexByData.insert(std::move(node));
 }
 
 void InfiniteList::MoveAsSectionHeader(engine::GameObject& object, int to, int from) {
