@@ -21,6 +21,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRoot.h"
+#include "services/localization/Localization.h"
 #include "ui/framework/widgets/InfiniteList.h"
 #include "ui/framework/widgets/PagedScrollViews.h"
 #include "ui/framework/widgets/PerspectiveMeshEffect.h"
@@ -220,6 +221,10 @@ InfiniteList* WidgetGallery::BuildRecyclingList(GameObject& parent, Vec3 positio
 void WidgetGallery::Awake() {
     Register();
     RegisterTemplates();
+    // The gallery runs without the game, which loads the text table: the posters' texts
+    // need it.
+    services::Localization& texts = services::Localization::Shared();
+    if (!texts.HasKey(PosterCarousel::kPopularDecoKey)) texts.LoadJson();
     // The page goes over the kit page, on the same UI root.
     engine::UiRoot* uiRoot = engine::UiRoot::First();
     GameObject& root = uiRoot ? uiRoot->gameObject() : gameObject();
