@@ -147,6 +147,7 @@ TEST_F(HudScreensTest, TheCompanyLevelScreensHelpButtonOpensItsEntriesAndARowPla
     Frames(30);  // the opening tween ends and the rows show
     engine::GameObject* row = &grid->transform().GetChild(0)->gameObject();
     ASSERT_TRUE(AnswersHitTest(*row));
+    Screenshot("company_level_help");
     MouseClick(*row);
     EXPECT_FALSE(group->ActiveSelf());
     EXPECT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::Dialogue); }, 30));
