@@ -319,7 +319,6 @@ protected:
 };
 
 TEST_F(TooltipTest, TheWindowFadesInByTheSquareOfItsFadeValue) {
-    ASSERT_EQ(ui::TooltipWindow::Instance(), tooltip);
     EXPECT_FLOAT_EQ(text->Alpha(), 0);
     ui::TooltipWindow::ShowTooltipText("Hello");
     EXPECT_TRUE(ui::TooltipWindow::IsTooltipVisible());

@@ -29,8 +29,6 @@ constexpr float kCentred = 0.001f;
 constexpr float kSwipe = 10;
 constexpr float kRequestLead = 0.1f;
 
-PosterCarousel* gInstance = nullptr;
-
 const GuiHooks* HooksOf(const engine::GameObject& object) {
     GuiManager* gui = GuiManager::Of(object);
     if (!gui) gui = GuiManager::OfUiRoot();
@@ -61,14 +59,6 @@ void PlayFromStart(engine::Tweener* tween) {
 }  // namespace
 
 // ---- PosterCarousel ------------------------------------------------------------------
-
-PosterCarousel* PosterCarousel::Instance() { return gInstance; }
-
-void PosterCarousel::Start() { gInstance = this; }
-
-void PosterCarousel::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
-}
 
 engine::Task PosterCarousel::AddPoster(PosterType type, std::string info) {
     if (type == PosterType::none) co_return;
@@ -391,7 +381,8 @@ bool PosterItem::HandleMessage(std::string_view name, const engine::MessageArg& 
     }
     if (name == engine::ui_events::kOnDragEnd) {
         const float dragged = engine::UiEventSystem::TotalDragUi().x;
-        if (PosterCarousel* c = PosterCarousel::Instance()) {
+        // The poster's own carousel (not a shared last-activated one).
+        if (PosterCarousel* c = posterMgr.Get()) {
             if (dragged < -kSwipe) c->ShowNext();
             else if (dragged > kSwipe) c->ShowPrevious();
         }

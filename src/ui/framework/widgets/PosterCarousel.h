@@ -61,9 +61,6 @@ public:
     static constexpr engine::Color kCurrentColor{1, 0, 0, 1};
     static constexpr engine::Color kOtherColor{1, 1, 1, 1};
 
-    // The carousel whose first activation came last.
-    static PosterCarousel* Instance();
-
     int32_t contentWidth = 600;
     engine::Ref<UIGrid> indicatorGrid;
     int32_t currentPosterIdx = 0;
@@ -83,9 +80,6 @@ public:
 
     void Configure(const engine::Json& fields) override;
 
-protected:
-    void Start() override;
-    void OnDestroy() override;
 };
 
 class UIScrollViewAutoMove : public engine::Behaviour {

@@ -27,8 +27,6 @@ void UpdateAnchorsBelow(engine::GameObject& object) {
 }
 }  // namespace
 
-TooltipWindow* TooltipWindow::Instance() { return gInstance; }
-
 void TooltipWindow::ShowTooltipText(std::string_view t) {
     if (gInstance) gInstance->SetTooltipText(t);
 }

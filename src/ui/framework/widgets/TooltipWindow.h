@@ -33,7 +33,6 @@ public:
     float appearSpeed = 10;
     bool scalingTransitions = true;
 
-    static TooltipWindow* Instance();
     static void ShowTooltipText(std::string_view text);
     static void ShowTooltip(std::string_view caption, std::string_view text);
     static void HideTooltip();
