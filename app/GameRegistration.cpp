@@ -32,6 +32,7 @@
 #include "ui/common/dialogs/InfoPopupFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/widgets/FrameworkBehaviours.h"
 #include "ui/screens/city/CityRegistration.h"
 #include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/facility/FacilityRegistration.h"
@@ -139,6 +140,9 @@ public:
 }  // namespace
 
 void RegisterGameBehaviours(const GameRegistration& registration) {
+    // The widget kit's behaviours, which a level (the gallery) may place before any frame
+    // manager exists.
+    ui::RegisterFrameworkBehaviours();
     engine::BehaviourRegistry::Register<core::GameEntry>(std::string(core::GameEntry::kTypeName));
     engine::BehaviourRegistry::Register<core::OnlineServicesStarter>(std::string(core::OnlineServicesStarter::kTypeName));
     // Available to levels, though none places it (the game clock runs the same step).

@@ -186,6 +186,8 @@ void ConfigDatabase::IndexBundle(PBConf& b) {
     for (const NPCDialog& line : b.allNPCDialog) npcLines_[line.peopleType].push_back(&line);
     for (const SkillConfig& skill : b.skills) AppendOnce(skills_[skill.type], &skill);
     for (const GuideDetailConf& step : b.nbGuideDetails) AppendOnce(guideSteps_[step.guideGid], &step);
+    for (const HelpEntryConfig& entry : b.helpEntries)
+        if (helpEntries_.emplace(entry.id, &entry).second) frameHelp_[{entry.extraA, entry.extraB}].push_back(&entry);
     scenarioCatalogue_.BuildScenarios(b.plots);
     for (const PBScenarioConf& line : b.plots) {
         scenarioLines_.emplace(line.pk, &line);
@@ -450,6 +452,16 @@ const PBScenarioConf* ConfigDatabase::GetScenarioLine(int pk) const {
 int ConfigDatabase::RandomUpgradeObjectId() const {
     const auto& ids = ids::kRandomUpgradeObjects;
     return ids[size_t(engine::Random::Shared().Below(int(ids.size())))];
+}
+
+const HelpEntryConfig* ConfigDatabase::GetFrameHelp(int id) const {
+    auto it = helpEntries_.find(id);
+    return it == helpEntries_.end() ? nullptr : it->second;
+}
+
+const std::vector<const HelpEntryConfig*>* ConfigDatabase::GetFrameHelpList(int frameId, int page) const {
+    auto it = frameHelp_.find({frameId, page});
+    return it == frameHelp_.end() ? nullptr : &it->second;
 }
 
 }  // namespace config

@@ -119,8 +119,10 @@ public:
     const PBScenarioConf* RandomSmallTalk(int dialogType) const;
     const PBScenarioConf* GetScenarioLine(int pk) const;
     int RandomUpgradeObjectId() const;
-    const HelpEntryConfig* GetFrameHelp(int) const { return nullptr; }
-    const std::vector<const HelpEntryConfig*>* GetFrameHelpList(int, int) const { return nullptr; }
+    // A help entry by id, and the entries of a frame's page (counted from 1), in table
+    // order; none when there is no such entry or the page lists none.
+    const HelpEntryConfig* GetFrameHelp(int id) const;
+    const std::vector<const HelpEntryConfig*>* GetFrameHelpList(int frameId, int page) const;
 
     // ---- tables read directly ----
     const PBConf* bundle() const { return bundles_.empty() ? nullptr : bundles_.back().get(); }
@@ -198,6 +200,8 @@ private:
     std::vector<const DailyTaskConfig*> dailyTasks_;
     std::vector<const MainTaskConfig*> mainTasks_;
     std::unordered_map<int32_t, std::vector<const SkillConfig*>> skills_;
+    std::map<int32_t, const HelpEntryConfig*> helpEntries_;
+    std::map<std::pair<int32_t, int32_t>, std::vector<const HelpEntryConfig*>> frameHelp_;
     SeasonWeatherTables weatherTables_;
     std::vector<ShopOffer> shopOffers_;
 };

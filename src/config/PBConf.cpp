@@ -27,6 +27,7 @@ void PBConf::LoadAll() {
     note(ConfigTables::LoadGuideDetails(nbGuideDetails), ConfigTables::kGuideSteps);
     note(ConfigTables::LoadNpcDialogs(allNPCDialog), ConfigTables::kNpcDialogs);
     note(ConfigTables::LoadSkills(skills), ConfigTables::kSkills);
+    note(ConfigTables::LoadHelpEntries(helpEntries), ConfigTables::kHelpEntries);
 }
 
 std::unique_ptr<PBConf> PBConf::Load() {

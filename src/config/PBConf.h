@@ -32,6 +32,7 @@ struct PBConf {
     std::vector<NPCDialog> allNPCDialog;
     std::vector<NameConfig> names;
     std::vector<SkillConfig> skills;
+    std::vector<HelpEntryConfig> helpEntries;
 
     // Resources of the tables that could not be read (missing or malformed); their lists
     // stay empty.

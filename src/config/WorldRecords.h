@@ -170,6 +170,10 @@ struct UnlockConfig {
     std::string iconName;
 };
 
+// One entry of a frame's help panel: the frame (extraA) and its page counted from 1
+// (extraB) it is listed on, what choosing it does (actionKind 0: an NPC dialog, 1: a
+// hint sequence, 2: a tutorial guide replayed; targetId: that dialog, sequence or guide)
+// and the localisation key of the row's text (desc).
 struct HelpEntryConfig {
     int32_t id = 0;
     int32_t extraA = 0;

@@ -122,3 +122,33 @@ TEST_F(HudScreensTest, AFacilitysPanelOpenedByATapGivesTheHudBackWhenItCloses) {
 }
 
 }  // namespace
+
+// The company level screen's help: its button opens the rows of the screen's first page
+// and closes them, and a row plays its dialogue in the NPC box.
+TEST_F(HudScreensTest, TheCompanyLevelScreensHelpButtonOpensItsEntriesAndARowPlaysItsDialogue) {
+    BootToTheAirport(false);
+    SkipGuides();
+    UnlockEverything();
+    MouseClick(*Hud("LevelButton"));
+    ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::CompanyLevel); }, 30));
+    engine::GameObject* help = InFrame(FrameIdTable::CompanyLevel, "HelpPanel");
+    ASSERT_NE(help, nullptr);
+    engine::GameObject* button = help->FindChild("Button");
+    engine::GameObject* group = help->FindChild("Group");
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(group->ActiveSelf());
+    MouseClick(*button);
+    ASSERT_TRUE(group->ActiveSelf());
+    engine::GameObject* grid = help->FindChild("Group/Content/Scroll/Grid");
+    ASSERT_EQ(grid->transform().ChildCount(), 3);
+    MouseClick(*button);
+    EXPECT_FALSE(group->ActiveSelf());
+    MouseClick(*button);
+    Frames(30);  // the opening tween ends and the rows show
+    engine::GameObject* row = &grid->transform().GetChild(0)->gameObject();
+    ASSERT_TRUE(AnswersHitTest(*row));
+    Screenshot("company_level_help");
+    MouseClick(*row);
+    EXPECT_FALSE(group->ActiveSelf());
+    EXPECT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::Dialogue); }, 30));
+}

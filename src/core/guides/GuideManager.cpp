@@ -54,6 +54,7 @@ GuideManager::~GuideManager() {
         hooks.currentGuideId = nullptr;
         hooks.advanceGuide = nullptr;
         hooks.replayGuide = nullptr;
+        hooks.isReplayOnDemand = nullptr;
     }
 }
 
@@ -73,6 +74,7 @@ void GuideManager::BindGui(ui::GuiManager& gui) {
     hooks.currentGuideId = [this] { return currentGuideId_; };
     hooks.advanceGuide = [this] { AdvanceGuide(); };
     hooks.replayGuide = [this](int32_t guideId) { ReplayGuide(guideId); };
+    hooks.isReplayOnDemand = [this] { return forcedGuide; };
 }
 
 void GuideManager::JoinWorld() {

@@ -8,6 +8,7 @@
 #include "engine/input/RawInput.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRoot.h"
@@ -26,6 +27,9 @@ struct State {
     Ref<GameObject> hovered;
     Ref<GameObject> hoverNotified;
     Ref<GameObject> selected;
+    Ref<GameObject> tooltip;
+    Ref<GameObject> resting;  // what the mouse rests on, since restingSince
+    double restingSince = 0;
     Vec2 lastEventPosition;
     Vec2 lastMouse;
     InputScheme scheme = InputScheme::Mouse;
@@ -132,6 +136,7 @@ void ProcessMouse(const RawInput& in) {
     for (int b = 0; b < 3; ++b) anyEdge = anyEdge || in.MouseDown(b) || in.MouseUp(b);
     const bool moved = pos != gState.lastMouse;
     if (moved || anyEdge || in.MouseWheel() != 0) gState.scheme = InputScheme::Mouse;
+    if (moved) gState.lastEventPosition = pos;  // a hover is an event too (a tooltip goes there)
     gState.lastMouse = pos;
     // A mouse that neither moves, nor scrolls, nor holds or changes a button has nothing
     // to deliver: what it hovers stays, and the UI is not walked.
@@ -223,6 +228,32 @@ void ProcessTouches(const RawInput& in) {
     ProcessTwoFingers(in);
 }
 
+void SetTooltipObject(GameObject* object) {
+    if (gState.tooltip.Get() == object) return;
+    GameObject* old = gState.tooltip.Get();
+    gState.tooltip = Ref<GameObject>(object);
+    Notify(old, kOnTooltip, false);
+    Notify(object, kOnTooltip, true);
+}
+
+// The tooltip follows a resting mouse: a new object under it starts the wait again, and a
+// held button or a touch shows none.
+void UpdateTooltip(const RawInput& in) {
+    const bool held = in.MouseHeld(0) || in.MouseHeld(1) || in.MouseHeld(2) || in.MouseDown(0);
+    GameObject* under = gState.scheme == InputScheme::Mouse && !held ? gState.hovered.Get() : nullptr;
+    const double now = Time::unscaledTime;
+    if (gState.resting.Get() != under) {
+        gState.resting = Ref<GameObject>(under);
+        gState.restingSince = now;
+    }
+    if (!under || held) {
+        SetTooltipObject(nullptr);
+        return;
+    }
+    if (gState.tooltip.Get() != under && gState.tooltip.Get()) SetTooltipObject(nullptr);
+    if (!gState.tooltip.Get() && now - gState.restingSince >= UiEventSystem::tooltipDelay) SetTooltipObject(under);
+}
+
 void ProcessKeyboard(const RawInput& in) {
     GameObject* selected = gState.selected.Get();
     if (!selected) return;
@@ -270,6 +301,7 @@ void UiEventSystem::Process() {
     UiRoot::SetScreenSize(in.ScreenWidth(), in.ScreenHeight());
     if (in.TouchCount() > 0 || !gState.touches.empty()) ProcessTouches(in);
     else ProcessMouse(in);
+    UpdateTooltip(in);
     ProcessKeyboard(in);
 }
 
@@ -280,6 +312,8 @@ void UiEventSystem::Reset() {
     gState.hovered.Reset();
     gState.hoverNotified.Reset();
     gState.selected.Reset();
+    gState.tooltip.Reset();
+    gState.resting.Reset();
     gState.twoFingers = false;
     gState.castDue = true;
 }
@@ -293,6 +327,7 @@ Vec2 UiEventSystem::TotalDragUi() { return TotalDrag() / PixelsPerUnit(); }
 Vec2 UiEventSystem::LastEventPosition() { return gState.lastEventPosition; }
 InputScheme UiEventSystem::CurrentScheme() { return gState.scheme; }
 GameObject* UiEventSystem::SelectedObject() { return gState.selected.Get(); }
+GameObject* UiEventSystem::TooltipObject() { return gState.tooltip.Get(); }
 void UiEventSystem::SetSelected(GameObject* object) { Select(object); }
 
 void UiEventSystem::Click(GameObject* object) { Notify(object, kOnClick); }

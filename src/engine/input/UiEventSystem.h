@@ -58,6 +58,8 @@ public:
     static inline float touchDragThreshold = 10;
     static inline float mouseClickThreshold = 10;
     static inline float touchClickThreshold = 40;
+    // Seconds (unscaled) the mouse rests on an object before it becomes the tooltip object.
+    static inline float tooltipDelay = 0.5f;
 
     // One frame of input (the engine system calls it; tests may call it directly).
     static void Process();
@@ -81,6 +83,10 @@ public:
     // The object with the keyboard focus (the last one pressed).
     static GameObject* SelectedObject();
     static void SetSelected(GameObject* object);
+    // The object the UI currently shows a tooltip for (null when none): the object the
+    // mouse has rested on for tooltipDelay seconds without a button held. It hears
+    // OnTooltip(true) when it becomes the tooltip object and OnTooltip(false) when it stops.
+    static GameObject* TooltipObject();
 
     // Two fingers: change of their distance (pixels) and of their angle (degrees).
     static inline Event<float> onPinch;

@@ -128,14 +128,15 @@ void Panel::Configure(const Json& f) {
     clipOffset_ = ui_config::ReadVec2(json::Member(f, "clipOffset"), clipOffset_);
 }
 
-bool CalculateWidgetBounds(const Transform& space, const Transform& content, Vec2& min, Vec2& max, bool includeInactive) {
-    bool any = false;
-    Mat4 toSpace = space.WorldToLocalMatrix();
-    for (Widget* w : content.gameObject().GetComponentsInChildren<Widget>(includeInactive)) {
-        if (!includeInactive && !w->Enabled()) continue;
-        Mat4 m = toSpace * w->transform().LocalToWorldMatrix();
-        Rect r = w->LocalRect();
-        Rect b = Bounds(m, r);
+namespace {
+// Grows the bounds by the widgets at and below `o`, walking the tree without collecting
+// it: scroll views ask for their bounds every frame they move.
+void AddWidgetBounds(const GameObject& o, const Mat4& toSpace, bool includeInactive, bool& any, Vec2& min, Vec2& max) {
+    for (const auto& behaviour : o.Behaviours()) {
+        if (behaviour->IsDestroyed()) continue;
+        auto* w = dynamic_cast<Widget*>(behaviour.get());
+        if (!w || (!includeInactive && !w->Enabled())) continue;
+        Rect b = Bounds(toSpace * w->transform().LocalToWorldMatrix(), w->LocalRect());
         if (!any) {
             min = {b.x, b.y};
             max = {b.XMax(), b.YMax()};
@@ -145,6 +146,15 @@ bool CalculateWidgetBounds(const Transform& space, const Transform& content, Vec
             max = {std::max(max.x, b.XMax()), std::max(max.y, b.YMax())};
         }
     }
+    for (Transform* c : o.transform().Children())
+        if (includeInactive || c->gameObject().ActiveSelf()) AddWidgetBounds(c->gameObject(), toSpace, includeInactive, any, min, max);
+}
+}  // namespace
+
+bool CalculateWidgetBounds(const Transform& space, const Transform& content, Vec2& min, Vec2& max, bool includeInactive) {
+    bool any = false;
+    if (!includeInactive && !content.gameObject().ActiveInHierarchy()) return false;
+    AddWidgetBounds(content.gameObject(), space.WorldToLocalMatrix(), includeInactive, any, min, max);
     return any;
 }
 

@@ -46,6 +46,7 @@ void TextureWidget::OnDraw(UiDrawContext& c) {
         size = {static_cast<float>(image_->Width()), static_cast<float>(image_->Height())};
     }
     if (!tex || size.x <= 0 || size.y <= 0) return;
+    if (DrawModifiedMesh(c, tex)) return;
     Color col = GetColor();
     col.a = c.alpha;
     const Rect local = LocalRect();
@@ -87,6 +88,32 @@ void TextureWidget::OnDraw(UiDrawContext& c) {
             drawPart(cx1, std::max(cy0, 0.0f), 1, std::min(cy1, 1.0f));
             break;
     }
+}
+
+bool TextureWidget::DrawModifiedMesh(UiDrawContext& c, TextureId tex) {
+    UiMeshModifier* modifier = gameObject().GetComponent<UiMeshModifier>();
+    if (!modifier || !modifier->Enabled()) return false;
+    const Rect local = LocalRect();
+    const Rgba8 color = Rgba8::From(GetColor());
+    mesh_.Clear();
+    mesh_.kind = UiGraphicKind::Image;
+    auto vertex = [&](float x, float y, float u, float v) { return UiVertex{{x, y, 0}, color, {u, v}, {}, {}}; };
+    mesh_.AddQuad(vertex(local.x, local.y, 0, 0), vertex(local.x, local.YMax(), 0, 1), vertex(local.XMax(), local.YMax(), 1, 1),
+                  vertex(local.XMax(), local.y, 1, 0));
+    modifier->ModifyMesh(*this, mesh_);
+    triangles_.clear();
+    const auto count = static_cast<int32_t>(mesh_.vertices.size());
+    for (int32_t index : mesh_.indices) {
+        if (index < 0 || index >= count) continue;
+        const UiVertex& v = mesh_.vertices[static_cast<size_t>(index)];
+        // The final alpha already holds the widget's own.
+        Color col{v.color.r / 255.0f, v.color.g / 255.0f, v.color.b / 255.0f, c.alpha};
+        // The mesh's v runs up the widget; the image's rows run down.
+        triangles_.push_back({c.ToPixels(v.position.x, v.position.y), col, {v.uv.x, 1 - v.uv.y}});
+    }
+    const auto drawn = static_cast<int>(triangles_.size() / 3 * 3);
+    if (drawn > 0) c.canvas->DrawTriangles(triangles_.data(), drawn, tex);
+    return true;
 }
 
 }  // namespace engine

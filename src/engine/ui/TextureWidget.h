@@ -6,6 +6,7 @@
 
 #include "engine/render/CanvasTexture.h"
 #include "engine/render/Image.h"
+#include "engine/ui/UiMesh.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -36,6 +37,10 @@ public:
     void OnDraw(UiDrawContext& context) override;
 
 private:
+    // Draws through a mesh modifier on the object; false when there is none.
+    bool DrawModifiedMesh(UiDrawContext& context, TextureId texture);
+    mutable UiMesh mesh_;
+    std::vector<Vertex2D> triangles_;
     std::shared_ptr<const Image> image_;
     mutable CanvasTexture texture_;
     TextureId externalTexture_ = 0;

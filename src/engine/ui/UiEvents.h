@@ -14,6 +14,8 @@
 //   OnSelect(bool selected)    the object gained or lost the keyboard focus
 //   OnInput(std::string text)  text typed while the object has the focus
 //   OnKey(int keyCode)         a key went down while the object has the focus
+//   OnTooltip(bool show)       the mouse rested on the object long enough for its tooltip
+//                              (true), or moved off it or pressed (false)
 
 namespace engine::ui_events {
 
@@ -30,6 +32,7 @@ inline constexpr const char* kOnScroll = "OnScroll";
 inline constexpr const char* kOnSelect = "OnSelect";
 inline constexpr const char* kOnInput = "OnInput";
 inline constexpr const char* kOnKey = "OnKey";
+inline constexpr const char* kOnTooltip = "OnTooltip";
 
 // Key codes the UI reacts to (the backend's key codes for these keys).
 inline constexpr int kKeyBackspace = 8;

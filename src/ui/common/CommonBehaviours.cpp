@@ -50,6 +50,7 @@
 #include "ui/common/items/UnlockRewardItem.h"
 #include "ui/common/widgets/ClickSound.h"
 #include "ui/common/widgets/CountingLabels.h"
+#include "ui/common/items/HelpPanel.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
 #include "ui/common/widgets/MessageFeed.h"
@@ -69,6 +70,7 @@ void RegisterCommonUiBehaviours() {
     done = true;
     engine::RegisterUiBehaviours();
     Add<CommonDialog>();
+    Add<HelpPanel>();
     Add<DialogueView>();
     Add<SimpleDialogueView>();
     Add<ConfirmDialog>();

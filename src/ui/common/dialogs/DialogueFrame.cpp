@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/dialogs/BusyOverlay.h"
 #include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -57,11 +58,15 @@ void DialogueFrame::DialogueFinishedMsg(const GuiMessage& message) {
 void DialogueFrame::RegisterHandlers(GuiMessageDispatcher* dispatcher) {
     UiFrame::RegisterHandlers(dispatcher);
     if (dispatcher) dispatcher->RegisterHandler(FinishedMessageId(), GUIMsgHandler::Bind(this, &DialogueFrame::DialogueFinishedMsg));
+    // A help entry that shows a dialogue plays it here.
+    if (Manager())
+        Manager()->Hooks().showNpcDialog = [](int32_t scenarioId) { BusyOverlay::ShowNPCDialog(scenarioId, 0, nullptr, 0, false); };
 }
 
 void DialogueFrame::UnRegisterHandlers(GuiMessageDispatcher* dispatcher) {
     UiFrame::UnRegisterHandlers(dispatcher);
     if (dispatcher) dispatcher->UnregisterHandler(FinishedMessageId(), GUIMsgHandler::Bind(this, &DialogueFrame::DialogueFinishedMsg));
+    if (Manager()) Manager()->Hooks().showNpcDialog = nullptr;
 }
 
 }  // namespace ui

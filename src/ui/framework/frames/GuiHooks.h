@@ -16,9 +16,12 @@ struct GuiHooks {
     std::function<void(int32_t guideId)> replayGuide;
     std::function<void(int32_t dialogId)> showNpcDialog;
     std::function<void(int32_t sequenceId)> playHintSequence;
+    // Whether the running guide was replayed on demand (from a help entry).
+    std::function<bool()> isReplayOnDemand;
 
     bool IsGuideActive() const { return isGuideActive && isGuideActive(); }
     int32_t CurrentGuideId() const { return currentGuideId ? currentGuideId() : 0; }
+    bool IsReplayOnDemand() const { return isReplayOnDemand && isReplayOnDemand(); }
 };
 
 }  // namespace ui

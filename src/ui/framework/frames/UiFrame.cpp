@@ -99,7 +99,12 @@ void UiFrame::ToggleHelpMsg(const GuiMessage&) {
     } else if (!IsTopFrame()) {
         return;
     }
-    if (engine::GameObject* panel = helpPanel.Get()) panel->SendMessage("ToggleHelp", helpTopic);
+    if (engine::GameObject* panel = helpPanel.Get()) {
+        // Told again here: the panel may have been placed while the root was still hidden,
+        // and a hidden object hears no message.
+        panel->SendMessage("SetFrameId", frameId, engine::SendOptions::DontRequireReceiver);
+        panel->SendMessage("ToggleHelp", helpTopic);
+    }
 }
 
 void UiFrame::CloseHelpMsg(const GuiMessage&) {

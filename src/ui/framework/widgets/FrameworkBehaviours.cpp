@@ -3,12 +3,18 @@
 #include "engine/input/UiBehaviours.h"
 #include "engine/scene/Templates.h"
 #include "ui/framework/widgets/CellTween.h"
+#include "ui/framework/widgets/InfiniteList.h"
+#include "ui/framework/widgets/PagedScrollViews.h"
+#include "ui/framework/widgets/PerspectiveMeshEffect.h"
+#include "ui/framework/widgets/PosterCarousel.h"
 #include "ui/framework/widgets/PlaceholderFrameView.h"
 #include "ui/framework/widgets/ScreenFadeView.h"
 #include "ui/framework/widgets/ShowHideTweens.h"
 #include "ui/framework/widgets/TextureFlyTween.h"
+#include "ui/framework/widgets/TooltipWindow.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 #include "ui/framework/widgets/UIGrid.h"
+#include "ui/framework/widgets/WidgetGallery.h"
 
 namespace ui {
 
@@ -33,6 +39,22 @@ void RegisterFrameworkBehaviours() {
     BehaviourRegistry::Register<TextureFlyTween>(TextureFlyTween::kTypeName);
     BehaviourRegistry::Register<PlaceholderFrameView>(PlaceholderFrameView::kTypeName);
     BehaviourRegistry::Register<ScreenFadeView>(ScreenFadeView::kTypeName);
+    BehaviourRegistry::Register<InfiniteList>("InfiniteList");
+    BehaviourRegistry::Register<PressableItem>("PressableItem");
+    BehaviourRegistry::Register<DataListItem>("DataListItem");
+    BehaviourRegistry::Register<DataListManager>("DataListManager");
+    BehaviourRegistry::Register<ListSectionHeader>("ListSectionHeader");
+    BehaviourRegistry::Register<UIScrollViewDiscrete>("UIScrollViewDiscrete");
+    BehaviourRegistry::Register<PageDragItem>("PageDragItem");
+    BehaviourRegistry::Register<UIScrollViewScale>("UIScrollViewScale");
+    BehaviourRegistry::Register<ScaledScrollItem>("ScaledScrollItem");
+    BehaviourRegistry::Register<PosterCarousel>("PosterCarousel");
+    BehaviourRegistry::Register<UIScrollViewAutoMove>("UIScrollViewAutoMove");
+    BehaviourRegistry::Register<PosterItem>("PosterItem");
+    BehaviourRegistry::Register<RectSwitchTween>("RectSwitchTween");
+    BehaviourRegistry::Register<PerspectiveMeshEffect>(PerspectiveMeshEffect::kTypeName);
+    BehaviourRegistry::Register<TooltipWindow>(TooltipWindow::kTypeName);
+    WidgetGallery::Register();
 }
 
 }  // namespace ui

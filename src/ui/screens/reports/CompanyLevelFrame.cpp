@@ -33,6 +33,9 @@ constexpr int32_t kAdditionalAdLevel = 5;
 CompanyLevelFrame::CompanyLevelFrame(int32_t id) : UiFrame(id) {
     resBarMode = ui::ResBarMode::eNotNeed;
     displayMode = ui::FrameDisplayMode::window;
+    // Its help panel lists the entries of the first page.
+    hasHelpPanel = true;
+    helpTopic = 0;
     instance = this;
 }
 
