@@ -11,6 +11,7 @@
 #include "ui/common/dialogs/FlightEventDialog.h"
 #include "ui/common/dialogs/FreeManaDialog.h"
 #include "ui/common/dialogs/HarvestFoodDialog.h"
+#include "ui/common/dialogs/MessageBox.h"
 #include "ui/common/dialogs/OfflineBenefitsDialog.h"
 #include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/common/dialogs/SkipAdDialog.h"
@@ -51,7 +52,9 @@
 #include "ui/common/widgets/CountingLabels.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
+#include "ui/common/widgets/HintWidget.h"
 #include "ui/common/widgets/MessageFeed.h"
+#include "ui/common/widgets/PricePopup.h"
 
 namespace ui {
 
@@ -70,6 +73,9 @@ void RegisterCommonUiBehaviours() {
     Add<CommonDialog>();
     Add<DialogueView>();
     Add<SimpleDialogueView>();
+    Add<MessageBox>();
+    Add<HintWidget>();
+    Add<PricePopup>();
     Add<ConfirmDialog>();
     Add<ToastView>();
     Add<CompleteToastView>();

@@ -1,5 +1,6 @@
 #include "ui/common/dialogs/DialogueView.h"
 
+#include <cmath>
 #include <memory>
 
 #include "config/ConfigDatabase.h"
@@ -21,6 +22,7 @@
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/widgets/DelayedCall.h"
+#include "ui/framework/widgets/GuideMask.h"
 #include "ui/framework/widgets/TextureFlyTween.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 
@@ -28,10 +30,9 @@ namespace ui {
 
 namespace {
 constexpr std::string_view kNoDialogueLog = "Guide overlay: scenario {0} has no lines";
+// Moves smaller than this (in UI units, summed over centre and size) leave the hole be.
+constexpr float kFollowThreshold = 0.5f;
 constexpr std::string_view kTalkLog = "Guide overlay: scenario {0} line {1}";
-// The mask's colour: the game dimmed, still seen beneath.
-constexpr engine::Rgba8 kMaskColour{8, 12, 24, 178};
-constexpr int kMaskImageSize = 4;
 
 template <typename T>
 engine::Ref<T> Find(engine::GameObject& root, std::string_view path) {
@@ -56,7 +57,7 @@ void DialogueView::Awake() {
         maskCollider_ = engine::Ref<engine::BoxCollider>(mask->GetComponent<engine::BoxCollider>());
         flyTween_ = engine::Ref<TextureFlyTween>(mask->GetComponent<TextureFlyTween>());
         if (engine::TextureWidget* texture = maskTexture_.Get()) {
-            texture->SetImage(std::make_shared<engine::Image>(kMaskImageSize, kMaskImageSize, kMaskColour));
+            texture->SetImage(GuideMask::MaskImage());
             // The collider blocks touches everywhere the mask is drawn.
             if (engine::BoxCollider* collider = maskCollider_.Get())
                 collider->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0};
@@ -124,15 +125,44 @@ void DialogueView::UpdateBgClip(const GuideOverlayCall& call) {
     textClosed_ = false;
     dialogue_ = nullptr;
     if (call.step.scenarioId != 0) dialogue_ = config::ConfigDatabase::Shared().scenarioCatalogue().GetScenario(call.step.scenarioId);
+    following_ = false;
     if (call.step.watchOnly) return;
-    engine::GameObject* target = target_.Get();
-    const auto* widget = target ? target->GetComponent<engine::Widget>() : nullptr;
-    hasWidget_ = widget != nullptr;
-    clipCenter_ = target ? ToUiPosition(target->transform()) : engine::Vec3{};
-    clipSize_ = widget ? engine::Vec2{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())}
-                       : engine::Vec2{kBareTargetSize, kBareTargetSize};
+    if (engine::GameObject* target = target_.Get()) MeasureTarget(*target);
+    else {
+        hasWidget_ = false;
+        clipCenter_ = {};
+        clipSize_ = {kBareTargetSize, kBareTargetSize};
+    }
     DoUpdateBgClip();
     NextTalk();
+}
+
+const engine::Widget* DialogueView::TargetWidget(const engine::GameObject& target) {
+    if (const auto* widget = target.GetComponent<engine::Widget>()) return widget;
+    const engine::GameObject* uiRoot = UiServices::FindUiRoot();
+    if (!uiRoot || !target.transform().IsChildOf(&uiRoot->transform())) return nullptr;
+    return target.GetComponentInChildren<engine::Widget>();
+}
+
+void DialogueView::MeasureTarget(const engine::GameObject& target) {
+    const engine::Widget* widget = TargetWidget(target);
+    hasWidget_ = widget != nullptr;
+    clipCenter_ = ToUiPosition(widget ? widget->transform() : target.transform());
+    clipSize_ = widget ? engine::Vec2{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())}
+                       : engine::Vec2{kBareTargetSize, kBareTargetSize};
+}
+
+void DialogueView::Update() {
+    if (!following_) return;
+    engine::GameObject* target = target_.Get();
+    TextureFlyTween* tween = flyTween_.Get();
+    if (!target || !tween) return;
+    const engine::Vec3 centre = clipCenter_;
+    const engine::Vec2 size = clipSize_;
+    MeasureTarget(*target);
+    const float moved = std::abs(clipCenter_.x - centre.x) + std::abs(clipCenter_.y - centre.y) +
+                        std::abs(clipSize_.x - size.x) + std::abs(clipSize_.y - size.y);
+    if (moved > kFollowThreshold) tween->Follow(clipCenter_, clipSize_);
 }
 
 void DialogueView::DoUpdateBgClip() {
@@ -140,10 +170,14 @@ void DialogueView::DoUpdateBgClip() {
     if (!call_.step.talkOnly)
         if (engine::BoxCollider* collider = maskCollider_.Get()) collider->SetEnabled(false);
     if (!call_.step.bDarkScreen) return;
-    if (TextureFlyTween* tween = flyTween_.Get()) tween->FlyTo(clipCenter_, clipSize_);
+    if (TextureFlyTween* tween = flyTween_.Get()) {
+        tween->FlyTo(clipCenter_, clipSize_);
+        following_ = true;
+    }
 }
 
 void DialogueView::CloseClip() {
+    following_ = false;
     if (TextureFlyTween* tween = flyTween_.Get()) tween->ResetRect();
 }
 

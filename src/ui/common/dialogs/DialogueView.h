@@ -23,6 +23,7 @@ class Label;
 class Sprite;
 class TextureWidget;
 class Transform;
+class Widget;
 }  // namespace engine
 
 namespace ui {
@@ -64,14 +65,21 @@ public:
     // The target's centre in UI-root units: a widget's through the UI tree, anything
     // else through the camera that shows it.
     static engine::Vec3 ToUiPosition(const engine::Transform& target);
+    // The widget that stands for the target: its own, or for a UI object without one
+    // (a list row, say) the first widget below it; null for neither.
+    static const engine::Widget* TargetWidget(const engine::GameObject& target);
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
 
 protected:
     void Awake() override;
+    // Keeps the hole on a target that moves (a bar sliding in, a window growing).
+    void Update() override;
 
 private:
     void DoUpdateBgClip();
+    // The hole's centre and size for the target as it is now.
+    void MeasureTarget(const engine::GameObject& target);
     void NextTalk();
     void ShowAvatar(int32_t roleId, const std::string& text, bool left, int32_t dialogType);
     void HideDialogue();
@@ -99,6 +107,8 @@ private:
     int32_t talkIndex_ = 1;
     bool textClosed_ = false;
     bool hasWidget_ = false;
+    // The hole was sent to the target and not closed since.
+    bool following_ = false;
 };
 
 }  // namespace ui

@@ -3,10 +3,12 @@
 #include "engine/input/UiBehaviours.h"
 #include "engine/scene/Templates.h"
 #include "ui/framework/widgets/CellTween.h"
+#include "ui/framework/widgets/GuideMask.h"
 #include "ui/framework/widgets/PlaceholderFrameView.h"
 #include "ui/framework/widgets/ScreenFadeView.h"
 #include "ui/framework/widgets/ShowHideTweens.h"
 #include "ui/framework/widgets/TextureFlyTween.h"
+#include "ui/framework/widgets/TextureRectTween.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 #include "ui/framework/widgets/UIGrid.h"
 
@@ -31,6 +33,8 @@ void RegisterFrameworkBehaviours() {
     BehaviourRegistry::Register<CellTweenMoveInVertically>("CellTweenMoveInVertically");
     BehaviourRegistry::Register<TypewriterLabel>(TypewriterLabel::kTypeName);
     BehaviourRegistry::Register<TextureFlyTween>(TextureFlyTween::kTypeName);
+    BehaviourRegistry::Register<TextureRectTween>(TextureRectTween::kTypeName);
+    BehaviourRegistry::Register<GuideMask>(GuideMask::kTypeName);
     BehaviourRegistry::Register<PlaceholderFrameView>(PlaceholderFrameView::kTypeName);
     BehaviourRegistry::Register<ScreenFadeView>(ScreenFadeView::kTypeName);
 }
