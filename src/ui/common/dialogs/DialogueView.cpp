@@ -20,6 +20,7 @@
 #include "engine/view3d/Camera.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/widgets/DelayedCall.h"
 #include "ui/framework/widgets/GuideMask.h"
@@ -228,6 +229,7 @@ void DialogueView::ShowAvatar(int32_t roleId, const std::string& text, bool left
     SetActive(upperBox, false);
     SetActive(lowerBox, true);
     textClosed_ = false;
+    if (engine::Sprite* portrait = roleLeft_.Get(); portrait && left) SimpleDialogueView::SlideIn(&portrait->gameObject());
     if (TypewriterLabel* typer = dialogTyper_.Get()) {
         typer->Reset();
         typer->SetText(text, [this] { PendingCloseCurrentDialogText(); });
