@@ -42,7 +42,10 @@ void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
                                                .talkOnly = step.passType == GuideKinds::kFixedAnchor,
                                                .watchOnly = step.passType == GuideKinds::kWatchOnly,
                                                .bDarkScreen = step.bDarkScreen,
-                                               .replayOnDemand = guides && guides->forcedGuide});
+                                               .replayOnDemand = guides && guides->forcedGuide,
+                                               .clickHint = step.passType == GuideKinds::kTwoTargets ||
+                                                            step.passType == GuideKinds::kClickHintOnly,
+                                               .nameTarget2 = step.nameTarget2});
 }
 
 void GuidePeers::HideHint() {

@@ -12,6 +12,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/ButtonEvents.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr std::string_view kNoDialogueLog = "Guide overlay: scenario {0} has no lines";
 // Moves smaller than this (in UI units, summed over centre and size) leave the hole be.
 constexpr float kFollowThreshold = 0.5f;
+constexpr std::string_view kNoSecondTargetLog = "Guide overlay: the step's second target has no name";
+constexpr std::string_view kSecondTargetMissingLog = "Guide overlay: no object named {0} for the pointer";
 constexpr std::string_view kTalkLog = "Guide overlay: scenario {0} line {1}";
 
 template <typename T>
@@ -52,17 +55,11 @@ engine::GameObject* ParentOf(engine::Behaviour* behaviour) {
 
 void DialogueView::Awake() {
     engine::GameObject& root = gameObject();
-    bgMask_ = engine::Ref<engine::GameObject>(root.FindChild(kMaskPath));
-    if (engine::GameObject* mask = bgMask_.Get()) {
-        maskTexture_ = engine::Ref<engine::TextureWidget>(mask->GetComponent<engine::TextureWidget>());
-        maskCollider_ = engine::Ref<engine::BoxCollider>(mask->GetComponent<engine::BoxCollider>());
-        flyTween_ = engine::Ref<TextureFlyTween>(mask->GetComponent<TextureFlyTween>());
-        if (engine::TextureWidget* texture = maskTexture_.Get()) {
-            texture->SetImage(GuideMask::MaskImage());
-            // The collider blocks touches everywhere the mask is drawn.
-            if (engine::BoxCollider* collider = maskCollider_.Get())
-                collider->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0};
-        }
+    mask_ = SpotlightMask::Find(root, kMaskPath);
+    if (engine::GameObject* mask = mask_.object.Get()) {
+        // The collider blocks touches everywhere the mask is drawn.
+        if (engine::TextureWidget* texture = mask_.texture.Get(); texture && mask_.collider)
+            mask_.collider->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0};
         engine::ButtonEvents::Get(*mask).onClick.Add(this, [this] {
             if (GuiManager* gui = GuiManager::Of(gameObject()))
                 gui->Post(std::make_unique<GuiMessage>(InfoPopupFrame::kMaskClickMessage));
@@ -75,6 +72,39 @@ void DialogueView::Awake() {
     dialogTyper_ = Find<TypewriterLabel>(root, kLowerTextPath);
     nameGroup_ = engine::Ref<engine::GameObject>(root.FindChild(kNamePath));
     SetActive(nameGroup_.Get(), false);
+    clickHint_ = engine::Ref<engine::GameObject>(root.FindChild(kClickHintPath));
+    SetActive(clickHint_.Get(), false);
+}
+
+bool DialogueView::ClickHintShown() const {
+    const engine::GameObject* hint = clickHint_.Get();
+    return hint && hint->ActiveSelf();
+}
+
+void DialogueView::ShowClickHint() {
+    engine::GameObject* hint = clickHint_.Get();
+    SetActive(hint, false);
+    if (!hint || !call_.step.clickHint) return;
+    if (call_.step.nameTarget2.empty()) {
+        engine::Log::Error(std::string(kNoSecondTargetLog));
+        return;
+    }
+    engine::GameObject* second = engine::GameObject::Find(call_.step.nameTarget2);
+    if (!second) {
+        engine::Log::Error(services::TextUtil::Format(kSecondTargetMissingLog, {call_.step.nameTarget2}));
+        return;
+    }
+    SetActive(hint, true);
+    auto* tween = hint->GetComponent<engine::TweenPosition>();
+    if (!tween) tween = hint->AddComponent<engine::TweenPosition>();
+    const engine::Widget* widget = second->GetComponent<engine::Widget>();
+    tween->from = clipCenter_;
+    tween->to = ToUiPosition(widget ? widget->transform() : second->transform());
+    tween->style = engine::TweenStyle::Loop;
+    tween->duration = kClickHintSeconds;
+    tween->ignoreTimeScale = true;
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 bool DialogueView::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
@@ -90,7 +120,7 @@ bool DialogueView::HandleMessage(std::string_view name, const engine::MessageArg
 }
 
 bool DialogueView::MaskTakesClicks() const {
-    const engine::BoxCollider* collider = maskCollider_.Get();
+    const engine::BoxCollider* collider = mask_.collider.Get();
     return collider && collider->Enabled();
 }
 
@@ -120,8 +150,9 @@ engine::Vec3 DialogueView::ToUiPosition(const engine::Transform& target) {
 
 void DialogueView::UpdateBgClip(const GuideOverlayCall& call) {
     call_ = call;
+    SetActive(clickHint_.Get(), false);
     target_ = engine::Ref<engine::GameObject>(call.target ? &call.target->gameObject() : nullptr);
-    if (engine::BoxCollider* collider = maskCollider_.Get()) collider->SetEnabled(true);
+    if (engine::BoxCollider* collider = mask_.collider.Get()) collider->SetEnabled(true);
     talkIndex_ = 1;
     textClosed_ = false;
     dialogue_ = nullptr;
@@ -136,6 +167,7 @@ void DialogueView::UpdateBgClip(const GuideOverlayCall& call) {
     }
     DoUpdateBgClip();
     NextTalk();
+    ShowClickHint();
 }
 
 const engine::Widget* DialogueView::TargetWidget(const engine::GameObject& target) {
@@ -156,7 +188,7 @@ void DialogueView::MeasureTarget(const engine::GameObject& target) {
 void DialogueView::Update() {
     if (!following_) return;
     engine::GameObject* target = target_.Get();
-    TextureFlyTween* tween = flyTween_.Get();
+    TextureFlyTween* tween = mask_.tween.Get();
     if (!target || !tween) return;
     const engine::Vec3 centre = clipCenter_;
     const engine::Vec2 size = clipSize_;
@@ -169,9 +201,9 @@ void DialogueView::Update() {
 void DialogueView::DoUpdateBgClip() {
     // Only a talking step keeps the clicks: under any other the target takes them.
     if (!call_.step.talkOnly)
-        if (engine::BoxCollider* collider = maskCollider_.Get()) collider->SetEnabled(false);
+        if (engine::BoxCollider* collider = mask_.collider.Get()) collider->SetEnabled(false);
     if (!call_.step.bDarkScreen) return;
-    if (TextureFlyTween* tween = flyTween_.Get()) {
+    if (TextureFlyTween* tween = mask_.tween.Get()) {
         tween->FlyTo(clipCenter_, clipSize_);
         following_ = true;
     }
@@ -179,7 +211,7 @@ void DialogueView::DoUpdateBgClip() {
 
 void DialogueView::CloseClip() {
     following_ = false;
-    if (TextureFlyTween* tween = flyTween_.Get()) tween->ResetRect();
+    if (TextureFlyTween* tween = mask_.tween.Get()) tween->ResetRect();
 }
 
 void DialogueView::HideDialogue() { SetActive(dialogueGroup_.Get(), false); }

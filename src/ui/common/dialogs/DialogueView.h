@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "ui/common/dialogs/InfoPopupFrame.h"
+#include "ui/framework/widgets/GuideMask.h"
 
 namespace config {
 struct ScenarioSequence;
@@ -49,6 +50,9 @@ public:
     static constexpr std::string_view kLowerTextPath = "Dialogue/Down/Text";
     static constexpr std::string_view kUpperTextPath = "Dialogue/Up/Text";
     static constexpr std::string_view kNamePath = "Dialogue/Name";
+    static constexpr std::string_view kClickHintPath = "ClickHint";
+    // The pointer's trip from the hole to the second object, looped.
+    static constexpr float kClickHintSeconds = 1;
     // The delay between a click and what it does.
     static constexpr float kClickDelay = 0.1f;
     // Hole sizes of targets without a widget.
@@ -62,6 +66,7 @@ public:
     engine::Vec3 ClipCenter() const { return clipCenter_; }
     engine::Vec2 ClipSize() const { return clipSize_; }
     bool MaskTakesClicks() const;
+    bool ClickHintShown() const;
     // The target's centre in UI-root units: a widget's through the UI tree, anything
     // else through the camera that shows it.
     static engine::Vec3 ToUiPosition(const engine::Transform& target);
@@ -78,6 +83,7 @@ protected:
 
 private:
     void DoUpdateBgClip();
+    void ShowClickHint();
     // The hole's centre and size for the target as it is now.
     void MeasureTarget(const engine::GameObject& target);
     void NextTalk();
@@ -88,16 +94,14 @@ private:
     void PendingCloseCurrentDialogText() { textClosed_ = true; }
     void PendingDoNextTalk();
 
-    engine::Ref<engine::GameObject> bgMask_;
-    engine::Ref<engine::TextureWidget> maskTexture_;
-    engine::Ref<engine::BoxCollider> maskCollider_;
-    engine::Ref<TextureFlyTween> flyTween_;
+    SpotlightMask mask_;
     engine::Ref<engine::GameObject> dialogueGroup_;
     engine::Ref<engine::Sprite> roleLeft_;
     engine::Ref<engine::Label> avatarDialogDown_;
     engine::Ref<engine::Label> avatarDialogUp_;
     engine::Ref<TypewriterLabel> dialogTyper_;
     engine::Ref<engine::GameObject> nameGroup_;
+    engine::Ref<engine::GameObject> clickHint_;
 
     GuideOverlayCall call_;
     engine::Ref<engine::GameObject> target_;

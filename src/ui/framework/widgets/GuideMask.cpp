@@ -51,14 +51,22 @@ engine::Vec3 GuideMask::LabelPosition(engine::Vec3 target, engine::Vec2 targetSi
     return p;
 }
 
+SpotlightMask SpotlightMask::Find(engine::GameObject& root, std::string_view path) {
+    SpotlightMask mask;
+    engine::GameObject* object = root.FindChild(path);
+    if (!object) return mask;
+    mask.object = engine::Ref<engine::GameObject>(object);
+    mask.texture = engine::Ref<engine::TextureWidget>(object->GetComponent<engine::TextureWidget>());
+    mask.collider = engine::Ref<engine::BoxCollider>(object->GetComponent<engine::BoxCollider>());
+    mask.tween = engine::Ref<TextureFlyTween>(object->GetComponent<TextureFlyTween>());
+    if (engine::TextureWidget* texture = mask.texture.Get()) texture->SetImage(GuideMask::MaskImage());
+    return mask;
+}
+
 void GuideMask::Awake() {
     engine::GameObject& root = gameObject();
-    bgMask_ = engine::Ref<engine::GameObject>(root.FindChild(kMaskPath));
-    if (engine::GameObject* mask = bgMask_.Get()) {
-        maskTexture_ = engine::Ref<engine::TextureWidget>(mask->GetComponent<engine::TextureWidget>());
-        maskCollider_ = engine::Ref<engine::BoxCollider>(mask->GetComponent<engine::BoxCollider>());
-        flyTween_ = engine::Ref<TextureFlyTween>(mask->GetComponent<TextureFlyTween>());
-        if (engine::TextureWidget* texture = maskTexture_.Get()) texture->SetImage(MaskImage());
+    mask_ = SpotlightMask::Find(root, kMaskPath);
+    if (engine::GameObject* mask = mask_.object.Get()) {
         engine::ButtonEvents::Get(*mask).onClick.Add(this, [this] {
             if (GuiManager* gui = GuiManager::Of(gameObject()))
                 gui->Post(std::make_unique<GuiMessage>(HintFrame::kNextHintMessage));
@@ -79,7 +87,7 @@ bool GuideMask::HandleMessage(std::string_view name, const engine::MessageArg& a
 }
 
 bool GuideMask::MaskActive() const {
-    const engine::GameObject* mask = bgMask_.Get();
+    const engine::GameObject* mask = mask_.object.Get();
     return mask && mask->ActiveSelf();
 }
 
@@ -91,7 +99,7 @@ void GuideMask::UpdateBgClip(const HintMaskCall& call) {
     // The old hint goes until the hole reaches the new target.
     if (engine::Label* label = hintLabel_.Get()) label->SetText({});
     if (target && (targetWidget_ || target->GetComponent<engine::BoxCollider>()))
-        if (engine::GameObject* mask = bgMask_.Get()) mask->SetActive(true);
+        if (engine::GameObject* mask = mask_.object.Get()) mask->SetActive(true);
     const int callNumber = ++call_;
     StartTask(DelayedCall::WaitThenCall([self = engine::Ref<GuideMask>(this), callNumber] {
         if (GuideMask* view = self.Get(); view && view->call_ == callNumber) view->DoUpdateBgClip();
@@ -99,8 +107,8 @@ void GuideMask::UpdateBgClip(const HintMaskCall& call) {
 }
 
 void GuideMask::DoUpdateBgClip() {
-    engine::TextureWidget* texture = maskTexture_.Get();
-    if (engine::BoxCollider* collider = maskCollider_.Get(); collider && texture)
+    engine::TextureWidget* texture = mask_.texture.Get();
+    if (engine::BoxCollider* collider = mask_.collider.Get(); collider && texture)
         collider->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0};
     engine::GameObject* target = target_.Get();
     const engine::Widget* widget = targetWidget_.Get();
@@ -108,7 +116,7 @@ void GuideMask::DoUpdateBgClip() {
     if (!target || !widget) return;
     const engine::Vec3 position = UiRootPosition(target->transform());
     const engine::Vec2 size{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())};
-    TextureFlyTween* tween = flyTween_.Get();
+    TextureFlyTween* tween = mask_.tween.Get();
     if (tween) tween->FlyTo(position, size);
     const engine::Label* label = hintLabel_.Get();
     const engine::Vec2 labelSize = label ? engine::Vec2{static_cast<float>(label->Width()), static_cast<float>(label->Height())}

@@ -24,6 +24,17 @@ namespace ui {
 class TextureFlyTween;
 struct HintMaskCall;
 
+// The dark full-screen mask of the guide's and the hints' views: the object, its texture,
+// the collider that takes the touches and the tween that flies the hole.
+struct SpotlightMask {
+    engine::Ref<engine::GameObject> object;
+    engine::Ref<engine::TextureWidget> texture;
+    engine::Ref<engine::BoxCollider> collider;
+    engine::Ref<TextureFlyTween> tween;
+    // Finds the parts at `path` below `root` and gives the texture the mask's image.
+    static SpotlightMask Find(engine::GameObject& root, std::string_view path);
+};
+
 class GuideMask : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "GuideMask";
@@ -58,10 +69,7 @@ private:
     void DoUpdateBgClip();
     void PendingShowHintLabel();
 
-    engine::Ref<engine::GameObject> bgMask_;
-    engine::Ref<engine::TextureWidget> maskTexture_;
-    engine::Ref<engine::BoxCollider> maskCollider_;
-    engine::Ref<TextureFlyTween> flyTween_;
+    SpotlightMask mask_;
     engine::Ref<engine::Label> hintLabel_;
     engine::Ref<engine::GameObject> target_;
     engine::Ref<engine::Widget> targetWidget_;
