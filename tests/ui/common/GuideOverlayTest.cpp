@@ -7,16 +7,12 @@
 
 #include <memory>
 
+#include "GuiFixture.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
-#include "engine/ui/UiRoot.h"
-#include "services/localization/Localization.h"
-#include "support/EngineFixture.h"
-#include "ui/common/CommonBehaviours.h"
 #include "ui/common/dialogs/DialogueView.h"
 #include "ui/common/dialogs/InfoPopupFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
@@ -26,31 +22,17 @@ namespace {
 
 using ui::FrameIdTable;
 
-class GuideOverlayTest : public testing_support::EngineTest {
+class GuideOverlayTest : public ui_common_testing::GuiTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::UiRoot::SetScreenSize(1280, 720);
-        ASSERT_TRUE(texts.LoadJson());
-        services::Localization::SetShared(&texts);
-        ui::RegisterCommonUiBehaviours();
-        gui = std::make_unique<ui::GuiManager>();
+        GuiTest::SetUp();
         gui->Loader().RegisterTemplate(FrameIdTable::InfoPopup, "frame_info_popup");
         ASSERT_TRUE(gui->Loader().BuildGuiFrame<ui::InfoPopupFrame>(FrameIdTable::InfoPopup).Done());
         frame = ui::InfoPopupFrame::Of(gui.get());
         ASSERT_NE(frame, nullptr);
     }
-    void TearDown() override {
-        gui.reset();
-        services::Localization::SetShared(nullptr);
-        EngineTest::TearDown();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::Engine::Instance().Step(1.0f / 30);
-            gui->Update();
-        }
-    }
+    // Game frames of a thirtieth of a second.
+    void Steps(int n) { GuiTest::Steps(n, 1.0f / 30); }
     engine::GameObject* Button(const char* name, engine::Vec3 at, engine::GameObject* parent = nullptr) {
         engine::GameObject* object = engine::GameObject::Create(name, parent ? parent : gui->UiRootObject());
         object->transform().SetLocalPosition(at);
@@ -70,8 +52,6 @@ protected:
         return step;
     }
 
-    services::Localization texts{2};
-    std::unique_ptr<ui::GuiManager> gui;
     ui::InfoPopupFrame* frame = nullptr;
 };
 

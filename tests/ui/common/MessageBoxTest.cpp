@@ -6,15 +6,11 @@
 
 #include <memory>
 
+#include "GuiFixture.h"
 #include "engine/input/UiEventSystem.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiRoot.h"
-#include "services/localization/Localization.h"
-#include "support/EngineFixture.h"
-#include "ui/common/CommonBehaviours.h"
 #include "ui/common/dialogs/MessageBox.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/widgets/HintWidget.h"
@@ -26,30 +22,7 @@ namespace {
 
 using ui::FrameIdTable;
 
-class MessageBoxTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::UiRoot::SetScreenSize(1280, 720);
-        ASSERT_TRUE(texts.LoadJson());
-        services::Localization::SetShared(&texts);
-        ui::RegisterCommonUiBehaviours();
-        gui = std::make_unique<ui::GuiManager>();
-    }
-    void TearDown() override {
-        gui.reset();
-        services::Localization::SetShared(nullptr);
-        EngineTest::TearDown();
-    }
-    void Steps(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) {
-            engine::Engine::Instance().Step(dt);
-            gui->Update();
-        }
-    }
-    services::Localization texts{2};
-    std::unique_ptr<ui::GuiManager> gui;
-};
+using MessageBoxTest = ui_common_testing::GuiTest;
 
 TEST_F(MessageBoxTest, TheBoxShowsItsTextAndTheConfirmButtonClosesItThenRunsTheLatestActionOnce) {
     EXPECT_FALSE(ui::SimplePopupFrame::ShowMsgBox(*gui, {"unbuilt", nullptr}));  // frame 1 not built
