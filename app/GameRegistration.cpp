@@ -29,7 +29,9 @@
 #include "services/util/StateIds.h"
 #include "ui/common/ScreenLinks.h"
 #include "ui/common/dialogs/DialogueFrame.h"
+#include "core/states/TextureRectCover.h"
 #include "ui/common/dialogs/InfoPopupFrame.h"
+#include "ui/common/dialogs/MessageBox.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/widgets/FrameworkBehaviours.h"
@@ -148,6 +150,7 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     // Available to levels, though none places it (the game clock runs the same step).
     engine::BehaviourRegistry::Register<core::RealTimeTicker>(std::string(core::RealTimeTicker::kTypeName));
     engine::BehaviourRegistry::Register<core::GuideClickReporter>(std::string(core::GuideClickReporter::kTypeName));
+    engine::BehaviourRegistry::Register<core::TextureRectCover>(std::string(core::TextureRectCover::kTypeName));
     // The game states, the platform bridge, the login screens and the account channels.
     net::RegisterGameSide();
     // The main HUD, the resource bar and the input modes of the 3D states.
@@ -205,6 +208,7 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     ui::DialogueFrame::Register();
     // The tutorial guide's overlay.
     ui::InfoPopupFrame::Register();
+    ui::SimplePopupFrame::Register();
     // The login, server-time, advert-switch and parameter replies reach the company.
     static GameSessionHost sessionHost;
     net::CompanySessionReplies::Install(sessionHost);

@@ -121,6 +121,25 @@ TEST_F(HudScreensTest, AFacilitysPanelOpenedByATapGivesTheHudBackWhenItCloses) {
     ExpectHudAnswers("the facility's panel");
 }
 
+TEST_F(HudScreensTest, TheShopGuidePointsAtTheHudsShopButtonAndAClickOnItMovesTheGuideOn) {
+    constexpr int32_t kShopGuide = 51003;
+    BootToTheAirport(false);
+    SkipGuides();
+    UnlockEverything();
+    Guides().guideEnabled = true;
+    Guides().StartGuide(kShopGuide);
+    ASSERT_TRUE(FramesUntil([] { return Guides().IsGuiding() && Guides().CurrentGuideId() == kShopGuide; }, 60));
+    ASSERT_EQ(Guides().CurrentStepIndex(), 0);
+    engine::Transform* target = Guides().CurrentStep()->FindTarget();
+    ASSERT_NE(target, nullptr);
+    engine::GameObject* shop = Hud("Shop");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(&target->gameObject(), shop);
+    Frames(30);  // the overlay is up over the button
+    MouseClick(*shop);
+    EXPECT_TRUE(FramesUntil([] { return Guides().CurrentGuideId() != kShopGuide || Guides().CurrentStepIndex() >= 1; }, 60));
+}
+
 }  // namespace
 
 // The company level screen's help: its button opens the rows of the screen's first page

@@ -302,23 +302,38 @@ void GuideManager::ShowStepHint(GuideStep& step) {
     peers_->ShowHint(*target, step);
 }
 
+namespace {
+// Calls `visit` with each box collider at or below `object`, inactive ones too, and
+// whether a panel above every frame lies between it and the UI root.
+template <typename Visit>
+void ForEachUiCollider(engine::GameObject& object, bool onTop, Visit& visit) {
+    if (auto* collider = object.GetComponent<engine::BoxCollider>()) visit(*collider, onTop);
+    if (!onTop) {
+        const auto* panel = object.GetComponent<engine::Panel>();
+        onTop = panel && panel->Depth() > GuideManager::kTopPanelDepth;
+    }
+    for (engine::Transform* child : object.transform().Children()) ForEachUiCollider(child->gameObject(), onTop, visit);
+}
+}  // namespace
+
+engine::GameObject* GuideManager::UiRoot() {
+    if (!uiRoot_) uiRoot_ = engine::Ref<engine::GameObject>(FindUiRoot());
+    return uiRoot_.Get();
+}
+
 void GuideManager::RestrictInputToTarget(const engine::Transform* target, bool sceneInput) {
     SetSceneInput(sceneInput);
-    engine::GameObject* root = FindUiRoot();
+    engine::GameObject* root = UiRoot();
     if (!root) return;
     const bool trainingBattle = peers_->IsTrainingBattle();
-    for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>(true)) {
-        engine::GameObject& object = collider->gameObject();
+    auto restrict = [&](engine::BoxCollider& collider, bool onTop) {
         // A dialog or overlay above every frame keeps its buttons, however deep they sit.
-        bool onTop = false;
-        for (engine::GameObject* above = object.Parent(); above && !onTop; above = above->Parent()) {
-            const auto* panel = above->GetComponent<engine::Panel>();
-            onTop = panel && panel->Depth() > kTopPanelDepth;
-        }
-        if (onTop) continue;
-        if (trainingBattle && IsTrainingExempt(object)) continue;
-        collider->SetEnabled(target && object.transform().IsChildOf(target));
-    }
+        if (onTop) return;
+        engine::GameObject& object = collider.gameObject();
+        if (trainingBattle && IsTrainingExempt(object)) return;
+        collider.SetEnabled(target && object.transform().IsChildOf(target));
+    };
+    ForEachUiCollider(*root, false, restrict);
 }
 
 bool GuideManager::IsTrainingExempt(const engine::GameObject& object) const {
@@ -338,11 +353,11 @@ void GuideManager::EndStep(GuideStep& step) {
 
 void GuideManager::RestoreInput() {
     SetSceneInput(true);
-    engine::GameObject* root = FindUiRoot();
+    engine::GameObject* root = UiRoot();
     if (!root) return;
     peers_->EnableAllButtons(*root);
-    for (engine::BoxCollider* collider : root->GetComponentsInChildren<engine::BoxCollider>(true))
-        collider->SetEnabled(true);
+    auto enable = [](engine::BoxCollider& collider, bool) { collider.SetEnabled(true); };
+    ForEachUiCollider(*root, false, enable);
 }
 
 // ---- finishing ----

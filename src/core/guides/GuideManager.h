@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/Ref.h"
+
 #include "core/guides/GuidePeers.h"
 #include "core/guides/GuideStep.h"
 #include "ui/framework/frames/FrameIdTable.h"
@@ -100,17 +102,23 @@ public:
     // The registered steps of a guide, or null.
     const std::vector<GuideStep>* GuideSteps(int32_t guideId) const;
 
+    // Only the target's colliders (and those of dialogs above every frame) answer below the
+    // UI root; null switches them all off. RestoreInput switches them all on again. A
+    // step that blocks everything runs the first each frame: neither allocates, and the
+    // UI root is looked up once while it lives.
+    void RestrictInputToTarget(const engine::Transform* target, bool sceneInput);
+    void RestoreInput();
+
 private:
     void JoinWorld();
+    engine::GameObject* UiRoot();
     void ReplayGuide(int32_t guideId);
     void ActivateGuide(int32_t guideId);
     void StartStep(int32_t index);
     void BeginStep(GuideStep& step);
     void StepTick(GuideStep& step);
     void ShowStepHint(GuideStep& step);
-    void RestrictInputToTarget(const engine::Transform* target, bool sceneInput);
     void EndStep(GuideStep& step);
-    void RestoreInput();
     void FinishGuide();
     void RecordFinished(int32_t guideId);
     void PayTutorialReward();
@@ -137,6 +145,7 @@ private:
     // Node-based, so the step lists stay where they are while guides are added.
     std::unordered_map<int32_t, std::vector<GuideStep>> guides_;
     std::vector<int32_t> registrationOrder_;
+    engine::Ref<engine::GameObject> uiRoot_;
 
     GuidePeers defaultPeers_;
     GuidePeers* peers_ = &defaultPeers_;

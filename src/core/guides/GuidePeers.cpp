@@ -42,7 +42,10 @@ void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
                                                .talkOnly = step.passType == GuideKinds::kFixedAnchor,
                                                .watchOnly = step.passType == GuideKinds::kWatchOnly,
                                                .bDarkScreen = step.bDarkScreen,
-                                               .replayOnDemand = guides && guides->forcedGuide});
+                                               .replayOnDemand = guides && guides->forcedGuide,
+                                               .clickHint = step.passType == GuideKinds::kTwoTargets ||
+                                                            step.passType == GuideKinds::kClickHintOnly,
+                                               .nameTarget2 = step.nameTarget2});
 }
 
 void GuidePeers::HideHint() {
@@ -60,9 +63,15 @@ void GuidePeers::ClearDialogueConfirm() {
 
 void GuidePeers::CloseNewRouteDoneDialog() { ui::UIUtil::CloseNewRouteDoneDialog(); }
 
-void GuidePeers::EnableAllButtons(engine::GameObject& uiRoot) {
-    for (ui::GameButton* button : uiRoot.GetComponentsInChildren<ui::GameButton>(true)) button->SetIsEnabled(true);
+namespace {
+// Walked in place (inactive objects too): this runs at the end of every guide step.
+void EnableButtonsBelow(engine::GameObject& object) {
+    if (auto* button = object.GetComponent<ui::GameButton>()) button->SetIsEnabled(true);
+    for (engine::Transform* child : object.transform().Children()) EnableButtonsBelow(child->gameObject());
 }
+}  // namespace
+
+void GuidePeers::EnableAllButtons(engine::GameObject& uiRoot) { EnableButtonsBelow(uiRoot); }
 
 void GuidePeers::EarnCash(int32_t amount, int32_t reason) {
     if (model::CompanyController* companyController = GuideServices::Host().Company()) {

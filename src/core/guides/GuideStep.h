@@ -24,6 +24,7 @@ namespace core {
 // anywhere), leaves the input alone and opens the hint.
 struct GuideKinds {
     static constexpr int32_t kFixedAnchor = 1;       // the fixed hint anchor; input unchanged
+    static constexpr int32_t kClickHintOnly = 4;     // as any other, with the pointer to the second name
     static constexpr int32_t kTargetAndScene = 5;    // only the target's collider; scene input on
     static constexpr int32_t kTargetOnly = 6;        // only the target's collider; scene input off
     static constexpr int32_t kSceneTarget = 7;       // found anywhere by name; scene input off

@@ -11,6 +11,7 @@
 #include "ui/common/dialogs/FlightEventDialog.h"
 #include "ui/common/dialogs/FreeManaDialog.h"
 #include "ui/common/dialogs/HarvestFoodDialog.h"
+#include "ui/common/dialogs/MessageBox.h"
 #include "ui/common/dialogs/OfflineBenefitsDialog.h"
 #include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/common/dialogs/SkipAdDialog.h"
@@ -53,7 +54,9 @@
 #include "ui/common/items/HelpPanel.h"
 #include "ui/common/widgets/FlyingIcon.h"
 #include "ui/common/widgets/GameButton.h"
+#include "ui/common/widgets/HintWidget.h"
 #include "ui/common/widgets/MessageFeed.h"
+#include "ui/common/widgets/PricePopup.h"
 
 namespace ui {
 
@@ -73,6 +76,9 @@ void RegisterCommonUiBehaviours() {
     Add<HelpPanel>();
     Add<DialogueView>();
     Add<SimpleDialogueView>();
+    Add<MessageBox>();
+    Add<HintWidget>();
+    Add<PricePopup>();
     Add<ConfirmDialog>();
     Add<ToastView>();
     Add<CompleteToastView>();

@@ -128,7 +128,8 @@ TEST_F(FrameBuildTest, EveryBuiltFrameOpensOntoItsViewWithItsTitle) {
         ASSERT_NE(frame->Root(), nullptr) << id;
         EXPECT_TRUE(frame->Root()->ActiveInHierarchy()) << id;
         // Frames whose real view is built have no stand-in window with a title.
-        if (id != FrameIdTable::ScreenFade && id != FrameIdTable::InfoPopup && id != FrameIdTable::Dialogue) {
+        if (id != FrameIdTable::ScreenFade && id != FrameIdTable::InfoPopup && id != FrameIdTable::Dialogue &&
+            id != FrameIdTable::Hint && id != FrameIdTable::SimplePopup) {
             auto* title = frame->Root()->FindChild("Window/Title")->GetComponent<engine::Label>();
             EXPECT_FALSE(title->Text().empty()) << id;
             EXPECT_EQ(title->Text().find("<<"), std::string::npos) << id << " " << title->Text();

@@ -11,7 +11,10 @@
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/ui/UiRenderer.h"
 #include "services/localization/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/HintFrame.h"
 #include "ui/framework/widgets/PlaceholderFrameView.h"
 #include "support/ScreenshotCanvas.h"
 
@@ -108,6 +111,48 @@ TEST_F(FrameScreenshotTest, TheFrameOpenedLastIsDrawnOnTop) {
     Rgba8 header = At(img, -250, 176);
     EXPECT_TRUE(Tinted(header, AccentOf(FrameIdTable::StaffList)));
     EXPECT_LT(Distance(header, AccentOf(FrameIdTable::StaffList)), Distance(header, AccentOf(FrameIdTable::RouteList)));
+}
+
+TEST_F(FrameScreenshotTest, TheHintMaskDimsAllButItsTargetAndWritesTheHintBesideIt) {
+    // A light screen with a green button right of the centre.
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", gui->UiRootObject());
+    backdrop->AddComponent<engine::Panel>()->SetDepth(5);
+    auto* sheet = backdrop->AddComponent<engine::Sprite>();
+    sheet->Set("ui_common", "white");
+    sheet->SetDimensions(1280, 720);
+    sheet->SetColor({0.85f, 0.85f, 0.85f, 1});
+    engine::GameObject* button = engine::GameObject::Create("Button", backdrop);
+    button->transform().SetLocalPosition({300, 100, 0});
+    auto* face = button->AddComponent<engine::Sprite>();
+    face->Set("ui_common", "white");
+    face->SetDimensions(140, 70);
+    face->SetColor({0.2f, 0.8f, 0.3f, 1});
+    face->SetDepth(1);
+
+    ui::HintFrame* hint = ui::HintFrame::Of(gui.get());
+    ASSERT_NE(hint, nullptr);
+    hint->ShowHint(button->transform(), "Tap the green button");
+    for (int i = 0; i < 14; ++i) Step(0.05f);
+    engine::Image img = Draw();
+
+    const Rgba8 lit = At(img, 300, 100);  // the button through the hole, undimmed
+    EXPECT_GT(lit.g, 180);
+    EXPECT_LT(lit.r, 90);
+    const Rgba8 litEdge = At(img, 300 + 74, 100);  // the hole's margin shows the light screen
+    EXPECT_GT(litEdge.r, 190);
+    const Rgba8 dimmed = At(img, -500, -300);  // far from the hole: the light screen dimmed
+    EXPECT_LT(dimmed.r, 110);
+    EXPECT_GT(dimmed.r, 30);
+    const Rgba8 pastMargin = At(img, 300 + 100, 100);
+    EXPECT_LT(pastMargin.r, 110);
+    // The hint's letters on the left of the button, on the dimmed screen.
+    int letters = 0;
+    for (int y = 85; y <= 115; ++y)
+        for (int x = -150; x <= 230; ++x) {
+            const Rgba8 p = At(img, static_cast<float>(x), static_cast<float>(y));
+            letters += p.r > 170 && p.g > 160;
+        }
+    EXPECT_GT(letters, 40);
 }
 
 }  // namespace

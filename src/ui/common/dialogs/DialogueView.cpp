@@ -1,5 +1,6 @@
 #include "ui/common/dialogs/DialogueView.h"
 
+#include <cmath>
 #include <memory>
 
 #include "config/ConfigDatabase.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/ButtonEvents.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -19,8 +21,10 @@
 #include "engine/view3d/Camera.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/dialogs/SimpleDialogueView.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/widgets/DelayedCall.h"
+#include "ui/framework/widgets/GuideMask.h"
 #include "ui/framework/widgets/TextureFlyTween.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 
@@ -28,10 +32,11 @@ namespace ui {
 
 namespace {
 constexpr std::string_view kNoDialogueLog = "Guide overlay: scenario {0} has no lines";
+// Moves smaller than this (in UI units, summed over centre and size) leave the hole be.
+constexpr float kFollowThreshold = 0.5f;
+constexpr std::string_view kNoSecondTargetLog = "Guide overlay: the step's second target has no name";
+constexpr std::string_view kSecondTargetMissingLog = "Guide overlay: no object named {0} for the pointer";
 constexpr std::string_view kTalkLog = "Guide overlay: scenario {0} line {1}";
-// The mask's colour: the game dimmed, still seen beneath.
-constexpr engine::Rgba8 kMaskColour{8, 12, 24, 178};
-constexpr int kMaskImageSize = 4;
 
 template <typename T>
 engine::Ref<T> Find(engine::GameObject& root, std::string_view path) {
@@ -50,17 +55,11 @@ engine::GameObject* ParentOf(engine::Behaviour* behaviour) {
 
 void DialogueView::Awake() {
     engine::GameObject& root = gameObject();
-    bgMask_ = engine::Ref<engine::GameObject>(root.FindChild(kMaskPath));
-    if (engine::GameObject* mask = bgMask_.Get()) {
-        maskTexture_ = engine::Ref<engine::TextureWidget>(mask->GetComponent<engine::TextureWidget>());
-        maskCollider_ = engine::Ref<engine::BoxCollider>(mask->GetComponent<engine::BoxCollider>());
-        flyTween_ = engine::Ref<TextureFlyTween>(mask->GetComponent<TextureFlyTween>());
-        if (engine::TextureWidget* texture = maskTexture_.Get()) {
-            texture->SetImage(std::make_shared<engine::Image>(kMaskImageSize, kMaskImageSize, kMaskColour));
-            // The collider blocks touches everywhere the mask is drawn.
-            if (engine::BoxCollider* collider = maskCollider_.Get())
-                collider->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0};
-        }
+    mask_ = SpotlightMask::Find(root, kMaskPath);
+    if (engine::GameObject* mask = mask_.object.Get()) {
+        // The collider blocks touches everywhere the mask is drawn.
+        if (engine::TextureWidget* texture = mask_.texture.Get(); texture && mask_.collider)
+            mask_.collider->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), 0};
         engine::ButtonEvents::Get(*mask).onClick.Add(this, [this] {
             if (GuiManager* gui = GuiManager::Of(gameObject()))
                 gui->Post(std::make_unique<GuiMessage>(InfoPopupFrame::kMaskClickMessage));
@@ -73,6 +72,39 @@ void DialogueView::Awake() {
     dialogTyper_ = Find<TypewriterLabel>(root, kLowerTextPath);
     nameGroup_ = engine::Ref<engine::GameObject>(root.FindChild(kNamePath));
     SetActive(nameGroup_.Get(), false);
+    clickHint_ = engine::Ref<engine::GameObject>(root.FindChild(kClickHintPath));
+    SetActive(clickHint_.Get(), false);
+}
+
+bool DialogueView::ClickHintShown() const {
+    const engine::GameObject* hint = clickHint_.Get();
+    return hint && hint->ActiveSelf();
+}
+
+void DialogueView::ShowClickHint() {
+    engine::GameObject* hint = clickHint_.Get();
+    SetActive(hint, false);
+    if (!hint || !call_.step.clickHint) return;
+    if (call_.step.nameTarget2.empty()) {
+        engine::Log::Error(std::string(kNoSecondTargetLog));
+        return;
+    }
+    engine::GameObject* second = engine::GameObject::Find(call_.step.nameTarget2);
+    if (!second) {
+        engine::Log::Error(services::TextUtil::Format(kSecondTargetMissingLog, {call_.step.nameTarget2}));
+        return;
+    }
+    SetActive(hint, true);
+    auto* tween = hint->GetComponent<engine::TweenPosition>();
+    if (!tween) tween = hint->AddComponent<engine::TweenPosition>();
+    const engine::Widget* widget = second->GetComponent<engine::Widget>();
+    tween->from = clipCenter_;
+    tween->to = ToUiPosition(widget ? widget->transform() : second->transform());
+    tween->style = engine::TweenStyle::Loop;
+    tween->duration = kClickHintSeconds;
+    tween->ignoreTimeScale = true;
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 bool DialogueView::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
@@ -88,7 +120,7 @@ bool DialogueView::HandleMessage(std::string_view name, const engine::MessageArg
 }
 
 bool DialogueView::MaskTakesClicks() const {
-    const engine::BoxCollider* collider = maskCollider_.Get();
+    const engine::BoxCollider* collider = mask_.collider.Get();
     return collider && collider->Enabled();
 }
 
@@ -118,33 +150,68 @@ engine::Vec3 DialogueView::ToUiPosition(const engine::Transform& target) {
 
 void DialogueView::UpdateBgClip(const GuideOverlayCall& call) {
     call_ = call;
+    SetActive(clickHint_.Get(), false);
     target_ = engine::Ref<engine::GameObject>(call.target ? &call.target->gameObject() : nullptr);
-    if (engine::BoxCollider* collider = maskCollider_.Get()) collider->SetEnabled(true);
+    if (engine::BoxCollider* collider = mask_.collider.Get()) collider->SetEnabled(true);
     talkIndex_ = 1;
     textClosed_ = false;
     dialogue_ = nullptr;
     if (call.step.scenarioId != 0) dialogue_ = config::ConfigDatabase::Shared().scenarioCatalogue().GetScenario(call.step.scenarioId);
+    following_ = false;
     if (call.step.watchOnly) return;
-    engine::GameObject* target = target_.Get();
-    const auto* widget = target ? target->GetComponent<engine::Widget>() : nullptr;
-    hasWidget_ = widget != nullptr;
-    clipCenter_ = target ? ToUiPosition(target->transform()) : engine::Vec3{};
-    clipSize_ = widget ? engine::Vec2{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())}
-                       : engine::Vec2{kBareTargetSize, kBareTargetSize};
+    if (engine::GameObject* target = target_.Get()) MeasureTarget(*target);
+    else {
+        hasWidget_ = false;
+        clipCenter_ = {};
+        clipSize_ = {kBareTargetSize, kBareTargetSize};
+    }
     DoUpdateBgClip();
     NextTalk();
+    ShowClickHint();
+}
+
+const engine::Widget* DialogueView::TargetWidget(const engine::GameObject& target) {
+    if (const auto* widget = target.GetComponent<engine::Widget>()) return widget;
+    const engine::GameObject* uiRoot = UiServices::FindUiRoot();
+    if (!uiRoot || !target.transform().IsChildOf(&uiRoot->transform())) return nullptr;
+    return target.GetComponentInChildren<engine::Widget>();
+}
+
+void DialogueView::MeasureTarget(const engine::GameObject& target) {
+    const engine::Widget* widget = TargetWidget(target);
+    hasWidget_ = widget != nullptr;
+    clipCenter_ = ToUiPosition(widget ? widget->transform() : target.transform());
+    clipSize_ = widget ? engine::Vec2{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())}
+                       : engine::Vec2{kBareTargetSize, kBareTargetSize};
+}
+
+void DialogueView::Update() {
+    if (!following_) return;
+    engine::GameObject* target = target_.Get();
+    TextureFlyTween* tween = mask_.tween.Get();
+    if (!target || !tween) return;
+    const engine::Vec3 centre = clipCenter_;
+    const engine::Vec2 size = clipSize_;
+    MeasureTarget(*target);
+    const float moved = std::abs(clipCenter_.x - centre.x) + std::abs(clipCenter_.y - centre.y) +
+                        std::abs(clipSize_.x - size.x) + std::abs(clipSize_.y - size.y);
+    if (moved > kFollowThreshold) tween->Follow(clipCenter_, clipSize_);
 }
 
 void DialogueView::DoUpdateBgClip() {
     // Only a talking step keeps the clicks: under any other the target takes them.
     if (!call_.step.talkOnly)
-        if (engine::BoxCollider* collider = maskCollider_.Get()) collider->SetEnabled(false);
+        if (engine::BoxCollider* collider = mask_.collider.Get()) collider->SetEnabled(false);
     if (!call_.step.bDarkScreen) return;
-    if (TextureFlyTween* tween = flyTween_.Get()) tween->FlyTo(clipCenter_, clipSize_);
+    if (TextureFlyTween* tween = mask_.tween.Get()) {
+        tween->FlyTo(clipCenter_, clipSize_);
+        following_ = true;
+    }
 }
 
 void DialogueView::CloseClip() {
-    if (TextureFlyTween* tween = flyTween_.Get()) tween->ResetRect();
+    following_ = false;
+    if (TextureFlyTween* tween = mask_.tween.Get()) tween->ResetRect();
 }
 
 void DialogueView::HideDialogue() { SetActive(dialogueGroup_.Get(), false); }
@@ -194,6 +261,7 @@ void DialogueView::ShowAvatar(int32_t roleId, const std::string& text, bool left
     SetActive(upperBox, false);
     SetActive(lowerBox, true);
     textClosed_ = false;
+    if (engine::Sprite* portrait = roleLeft_.Get(); portrait && left) SimpleDialogueView::SlideIn(&portrait->gameObject());
     if (TypewriterLabel* typer = dialogTyper_.Get()) {
         typer->Reset();
         typer->SetText(text, [this] { PendingCloseCurrentDialogText(); });

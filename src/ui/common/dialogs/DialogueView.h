@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "ui/common/dialogs/InfoPopupFrame.h"
+#include "ui/framework/widgets/GuideMask.h"
 
 namespace config {
 struct ScenarioSequence;
@@ -23,6 +24,7 @@ class Label;
 class Sprite;
 class TextureWidget;
 class Transform;
+class Widget;
 }  // namespace engine
 
 namespace ui {
@@ -48,6 +50,9 @@ public:
     static constexpr std::string_view kLowerTextPath = "Dialogue/Down/Text";
     static constexpr std::string_view kUpperTextPath = "Dialogue/Up/Text";
     static constexpr std::string_view kNamePath = "Dialogue/Name";
+    static constexpr std::string_view kClickHintPath = "ClickHint";
+    // The pointer's trip from the hole to the second object, looped.
+    static constexpr float kClickHintSeconds = 1;
     // The delay between a click and what it does.
     static constexpr float kClickDelay = 0.1f;
     // Hole sizes of targets without a widget.
@@ -61,17 +66,26 @@ public:
     engine::Vec3 ClipCenter() const { return clipCenter_; }
     engine::Vec2 ClipSize() const { return clipSize_; }
     bool MaskTakesClicks() const;
+    bool ClickHintShown() const;
     // The target's centre in UI-root units: a widget's through the UI tree, anything
     // else through the camera that shows it.
     static engine::Vec3 ToUiPosition(const engine::Transform& target);
+    // The widget that stands for the target: its own, or for a UI object without one
+    // (a list row, say) the first widget below it; null for neither.
+    static const engine::Widget* TargetWidget(const engine::GameObject& target);
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
 
 protected:
     void Awake() override;
+    // Keeps the hole on a target that moves (a bar sliding in, a window growing).
+    void Update() override;
 
 private:
     void DoUpdateBgClip();
+    void ShowClickHint();
+    // The hole's centre and size for the target as it is now.
+    void MeasureTarget(const engine::GameObject& target);
     void NextTalk();
     void ShowAvatar(int32_t roleId, const std::string& text, bool left, int32_t dialogType);
     void HideDialogue();
@@ -80,16 +94,14 @@ private:
     void PendingCloseCurrentDialogText() { textClosed_ = true; }
     void PendingDoNextTalk();
 
-    engine::Ref<engine::GameObject> bgMask_;
-    engine::Ref<engine::TextureWidget> maskTexture_;
-    engine::Ref<engine::BoxCollider> maskCollider_;
-    engine::Ref<TextureFlyTween> flyTween_;
+    SpotlightMask mask_;
     engine::Ref<engine::GameObject> dialogueGroup_;
     engine::Ref<engine::Sprite> roleLeft_;
     engine::Ref<engine::Label> avatarDialogDown_;
     engine::Ref<engine::Label> avatarDialogUp_;
     engine::Ref<TypewriterLabel> dialogTyper_;
     engine::Ref<engine::GameObject> nameGroup_;
+    engine::Ref<engine::GameObject> clickHint_;
 
     GuideOverlayCall call_;
     engine::Ref<engine::GameObject> target_;
@@ -99,6 +111,8 @@ private:
     int32_t talkIndex_ = 1;
     bool textClosed_ = false;
     bool hasWidget_ = false;
+    // The hole was sent to the target and not closed since.
+    bool following_ = false;
 };
 
 }  // namespace ui

@@ -32,6 +32,10 @@ struct GuidePointing {
     bool bDarkScreen = false;
     // The step is part of a guide replayed from help.
     bool replayOnDemand = false;
+    // A pointer moves from the hole to this second object (the step asks for a drag or a
+    // second click there); empty: no pointer.
+    bool clickHint = false;
+    std::string nameTarget2;
 };
 
 class InfoPopupFrame final : public UiFrame {

@@ -9,6 +9,7 @@
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ButtonEvents.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -121,6 +122,14 @@ void SimpleDialogueView::NextLine() {
     if (static_cast<int32_t>(dialogue_->Count()) < lineIndex_) finished_ = true;
 }
 
+void SimpleDialogueView::SlideIn(engine::GameObject* portrait) {
+    if (!portrait) return;
+    if (auto* tween = portrait->GetComponent<engine::TweenPosition>()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
 void SimpleDialogueView::ShowAvatar(int32_t speaker, const std::string& text, bool left) {
     Show(roleLeft_.Get(), false);
     Show(roleRight_.Get(), false);
@@ -129,6 +138,7 @@ void SimpleDialogueView::ShowAvatar(int32_t speaker, const std::string& text, bo
         if (portrait) {
             portrait->Set(engine::art::kCharacterAtlas, PortraitOf(speaker));
             Show(portrait, true);
+            SlideIn(&portrait->gameObject());
         }
     }
     if (text.empty()) return;

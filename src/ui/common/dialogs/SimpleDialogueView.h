@@ -34,6 +34,8 @@ struct DialogueLines {
 class SimpleDialogueView : public engine::Behaviour {
 public:
     static constexpr const char* kTypeName = "SimpleDialogueView";
+    // Plays a portrait's slide-in (its position tween) from the start; none, nothing.
+    static void SlideIn(engine::GameObject* portrait);
     // The calls the frame makes, and the message the view posts when the last line has
     // been read.
     static constexpr std::string_view kStartDialog = "StartDialog";

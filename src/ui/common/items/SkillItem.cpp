@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvents.h"
 #include "ui/common/util/WidgetBinding.h"
+#include "ui/common/widgets/HintWidget.h"
 
 namespace ui {
 
@@ -30,19 +31,7 @@ void SkillItem::Initialize(int32_t skillType, int32_t skillLevel) {
     binding::SetSprite(sp_icon, skill->GetIconName());
 }
 
-void SkillItem::ShowHint() {
-    engine::GameObject* hint = hintGroup.Get();
-    if (!hint) return;
-    if (hint->ActiveSelf()) {
-        hint->SetActive(false);
-        return;
-    }
-    hint->SetActive(true);
-    if (engine::Tweener* tween = ts_hint.Get()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
+void SkillItem::ShowHint() { HintWidget::Toggle(hintGroup.Get(), ts_hint.Get()); }
 
 void SkillItem::HideHint() { binding::Show(hintGroup, false); }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the frames use of the tutorial guide, the NPC dialogue and the hint sequences,
+// What the frames use of the tutorial guide, and the NPC dialogue,
 // which live above the frame framework. Whoever owns them installs these hooks on the
 // frame manager at start; an empty hook is skipped (the guide then counts as not running).
 
@@ -15,7 +15,6 @@ struct GuiHooks {
     // Sets the guides-enabled and replay-on-demand flags, then starts the guide.
     std::function<void(int32_t guideId)> replayGuide;
     std::function<void(int32_t dialogId)> showNpcDialog;
-    std::function<void(int32_t sequenceId)> playHintSequence;
     // Whether the running guide was replayed on demand (from a help entry).
     std::function<bool()> isReplayOnDemand;
 

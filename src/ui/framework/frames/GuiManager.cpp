@@ -8,6 +8,8 @@
 #include "engine/ui/ScreenHeightAdapter.h"
 #include "engine/ui/UiRoot.h"
 #include "services/util/TextUtil.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/HintSequence.h"
 #include "ui/framework/frames/TemplateRegistry.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/framework/widgets/FrameworkBehaviours.h"
@@ -29,7 +31,7 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(id
 bool Erase(std::vector<int32_t>& ids, int32_t id) { return std::erase(ids, id) > 0; }
 }  // namespace
 
-GuiManager::GuiManager() : frameLoader_(*this) {
+GuiManager::GuiManager() : frameLoader_(*this), hintPlayer_(std::make_unique<HintSequencePlayer>(*this)) {
     RegisterFrameworkBehaviours();
     openFrames_.reserve(16);
     pendingOpen_.reserve(16);
@@ -197,6 +199,7 @@ UiFrame* GuiManager::AddFrame(std::unique_ptr<UiFrame> frame) {
     raw->RegisterHandlers(&dispatcher_);
     frames_.emplace(raw->FrameId(), std::move(frame));
     buildOrder_.push_back(raw->FrameId());
+    if (raw->FrameId() == FrameIdTable::Hint) hintPlayer_->Init();
     return raw;
 }
 

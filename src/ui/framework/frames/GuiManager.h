@@ -22,6 +22,8 @@
 
 namespace ui {
 
+class HintSequencePlayer;
+
 class GuiManager {
 public:
     // The persistent object every frame's root is placed under.
@@ -91,6 +93,9 @@ public:
     GuiMessageDispatcher& Dispatcher() { return dispatcher_; }
     FrameLoader& Loader() { return frameLoader_; }
     GuiHooks& Hooks() { return hooks_; }
+    // The help hints' player, kept for the whole run; it registers the built-in sequences
+    // when the hint frame joins the manager (the texts are loaded by then).
+    HintSequencePlayer& HintPlayer() { return *hintPlayer_; }
     int UiHeight() const { return uiHeight_; }
     engine::GameObject* UiRootObject() const { return uiRoot_.Get(); }
     const std::vector<int32_t>& OpenFrames() const { return openFrames_; }
@@ -127,6 +132,7 @@ private:
     FrameLoader frameLoader_;
     GuiMessageDispatcher dispatcher_;
     GuiHooks hooks_;
+    std::unique_ptr<HintSequencePlayer> hintPlayer_;
     engine::Ref<engine::GameObject> uiRoot_;
     int uiHeight_ = 0;
     bool sceneClickGuard_ = false;

@@ -6,6 +6,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/HintFrame.h"
 #include "ui/framework/frames/PlaceholderFrames.h"
 #include "ui/framework/frames/ScreenFadeFrame.h"
 
@@ -44,12 +45,12 @@ constexpr Step kUndead[] = {
 // Screens with a real frame class put it in place at start (SetFrameClass); until they
 // do, a bare stand-in opens their template.
 constexpr Step kBuilding[] = {
-    {F::InfoPopup, "InfoPopupFrame", &Make<placeholder::InfoPopupFrame>},
+    {F::InfoPopup, "InfoPopupFrame", &Make<PlaceholderFrame>},
     {F::MainHud, "MainHudFrame", &Make<placeholder::MainHudFrame>},
     {F::Setting, "SettingFrame", &Make<PlaceholderFrame>},
     {F::StaffShop, "StaffShopFrame", &Make<PlaceholderFrame>},
     {F::FreeDiamond, "FreeDiamondFrame", &Make<placeholder::FreeDiamondFrame>},
-    {F::Dialogue, "DialogueFrame", &Make<placeholder::DialogueFrame>},
+    {F::Dialogue, "DialogueFrame", &Make<PlaceholderFrame>},
     {F::Scenario, "ScenarioFrame", &Make<placeholder::ScenarioFrame>},
     {F::PendingClose, "PendingCloseFrame", &Make<PlaceholderFrame>},
     {F::FacilityDetail, "FacilityDetailFrame", &Make<PlaceholderFrame>},
@@ -72,14 +73,14 @@ constexpr Step kBuilding[] = {
     {F::CompanyLevel, "CompanyLevelFrame", &Make<PlaceholderFrame>},
     {F::DailyReport, "DailyReportFrame", &Make<PlaceholderFrame>},
     {F::StaffDetail, "StaffDetailFrame", &Make<placeholder::StaffDetailFrame>},
-    {F::Empty, "EmptyFrame", &Make<placeholder::EmptyFrame>},
+    {F::Empty, "EmptyFrame", &Make<PlaceholderFrame>},
     {F::RewardClaim, "RewardClaimFrame", &Make<PlaceholderFrame>},
     {F::TaskTicket, "TaskTicketFrame", &Make<placeholder::TaskTicketFrame>},
     {F::FlipBoard, "FlipBoardFrame", &Make<placeholder::FlipBoardFrame>},
     {F::Recruit, "RecruitFrame", &Make<PlaceholderFrame>},
     {F::Mail, "MailFrame", &Make<placeholder::MailFrame>},
-    {F::Hint, "HintFrame", &Make<placeholder::HintFrame>},
-    {F::SimplePopup, "SimplePopupFrame", &Make<placeholder::SimplePopupFrame>},
+    {F::Hint, "HintFrame", &Make<HintFrame>},
+    {F::SimplePopup, "SimplePopupFrame", &Make<PlaceholderFrame>},
     {F::Activity, "ActivityFrame", &Make<PlaceholderFrame>},
     {F::ItemShop, "ItemShopFrame", &Make<placeholder::ItemShopFrame>},
     {F::Battle, "BattleFrame", &Make<placeholder::BattleFrame>},

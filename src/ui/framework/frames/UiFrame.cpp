@@ -13,6 +13,7 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/FrameLoader.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/HintSequence.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 #include "ui/framework/widgets/DeviceChecks.h"
 #include "ui/framework/widgets/ShowHideTweens.h"
@@ -125,7 +126,7 @@ void UiFrame::HelpItemMsg(const GuiMessage& message) {
             if (hooks.showNpcDialog) hooks.showNpcDialog(entry->targetId);
             break;
         case 1:
-            if (hooks.playHintSequence) hooks.playHintSequence(entry->targetId);
+            manager_->HintPlayer().PlayHintSequence(entry->targetId);
             break;
         case 2:
             if (hooks.replayGuide) hooks.replayGuide(entry->targetId);

@@ -3,14 +3,16 @@
 #include "engine/input/UiBehaviours.h"
 #include "engine/scene/Templates.h"
 #include "ui/framework/widgets/CellTween.h"
+#include "ui/framework/widgets/GuideMask.h"
 #include "ui/framework/widgets/InfiniteList.h"
 #include "ui/framework/widgets/PagedScrollViews.h"
 #include "ui/framework/widgets/PerspectiveMeshEffect.h"
-#include "ui/framework/widgets/PosterCarousel.h"
 #include "ui/framework/widgets/PlaceholderFrameView.h"
+#include "ui/framework/widgets/PosterCarousel.h"
 #include "ui/framework/widgets/ScreenFadeView.h"
 #include "ui/framework/widgets/ShowHideTweens.h"
 #include "ui/framework/widgets/TextureFlyTween.h"
+#include "ui/framework/widgets/TextureRectTween.h"
 #include "ui/framework/widgets/TooltipWindow.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 #include "ui/framework/widgets/UIGrid.h"
@@ -37,6 +39,8 @@ void RegisterFrameworkBehaviours() {
     BehaviourRegistry::Register<CellTweenMoveInVertically>("CellTweenMoveInVertically");
     BehaviourRegistry::Register<TypewriterLabel>(TypewriterLabel::kTypeName);
     BehaviourRegistry::Register<TextureFlyTween>(TextureFlyTween::kTypeName);
+    BehaviourRegistry::Register<TextureRectTween>(TextureRectTween::kTypeName);
+    BehaviourRegistry::Register<GuideMask>(GuideMask::kTypeName);
     BehaviourRegistry::Register<PlaceholderFrameView>(PlaceholderFrameView::kTypeName);
     BehaviourRegistry::Register<ScreenFadeView>(ScreenFadeView::kTypeName);
     BehaviourRegistry::Register<InfiniteList>("InfiniteList");

@@ -39,6 +39,19 @@ void TextureFlyTween::FlyTo(engine::Vec3 position, engine::Vec2 size) {
     flightPending_ = true;
 }
 
+void TextureFlyTween::Follow(engine::Vec3 position, engine::Vec2 size) {
+    destPos = position;
+    destSize = size;
+    if (flightPending_) return;
+    engine::TextureWidget* texture = Texture();
+    const engine::Vec2 widgetSize = texture ? engine::Vec2{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}
+                                            : engine::Vec2{};
+    destination_ = DestinationRect(destPos, destSize, padding, widgetSize);
+    if (flying_) return;
+    rect_start = destination_;
+    if (ApplyClipRect(rect_start)) applied_ = true;
+}
+
 void TextureFlyTween::ResetRect() {
     rect_start = {0, 0, 1, 0};
     applied_ = false;

@@ -33,6 +33,9 @@ public:
 
     void FlyTo(engine::Vec3 position, engine::Vec2 size);
     void ResetRect();
+    // The target moved: a pending or running flight ends on its new place without
+    // starting again, and a hole at rest moves there at once.
+    void Follow(engine::Vec3 position, engine::Vec2 size);
     // The rectangle a flight to destPos and destSize ends on, for a widget of this size.
     static engine::Rect DestinationRect(engine::Vec3 position, engine::Vec2 size, float padding, engine::Vec2 widgetSize);
 
