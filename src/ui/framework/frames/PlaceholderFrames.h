@@ -76,10 +76,6 @@ class StaffDetailFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class SlotMachineFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class CardGameFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;

@@ -62,7 +62,7 @@ constexpr Step kBuilding[] = {
     {F::Review, "ReviewFrame", &Make<PlaceholderFrame>},
     {F::TaskReward, "TaskRewardFrame", &Make<PlaceholderFrame>},
     {F::CityBoard, "CityBoardFrame", &Make<placeholder::CityBoardFrame>},
-    {F::SlotMachine, "SlotMachineFrame", &Make<placeholder::SlotMachineFrame>},
+    {F::SlotMachine, "SlotMachineFrame", &Make<PlaceholderFrame>},
     {F::CardGame, "CardGameFrame", &Make<placeholder::CardGameFrame>},
     {F::EscapeGame, "EscapeGameFrame", &Make<placeholder::EscapeGameFrame>},
     {F::Lottery, "LotteryFrame", &Make<placeholder::LotteryFrame>},

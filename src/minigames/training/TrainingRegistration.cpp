@@ -1,0 +1,24 @@
+#include "minigames/training/TrainingRegistration.h"
+
+#include "engine/scene/Templates.h"
+#include "minigames/training/ExamGame.h"
+#include "minigames/training/SlotMachineFrame.h"
+#include "minigames/training/SlotMachinePanel.h"
+#include "minigames/training/TrainingArt.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/UiBuilder.h"
+
+namespace training {
+
+void RegisterTrainingGames() {
+    engine::BehaviourRegistry::Register<SlotMachinePanel>(SlotMachinePanel::kTypeName);
+    engine::BehaviourRegistry::Register<SlotTileData>(SlotTileData::kTypeName);
+    engine::BehaviourRegistry::Register<ExamGame>(ExamGame::kTypeName);
+    engine::BehaviourRegistry::Register<ExamPanel>(ExamPanel::kTypeName);
+    engine::BehaviourRegistry::Register<TeacherPatrol>(TeacherPatrol::kTypeName);
+    engine::BehaviourRegistry::Register<ExamHoldButton>(ExamHoldButton::kTypeName);
+    ui::UiBuilder::SetFrameClass<SlotMachineFrame>(ui::FrameIdTable::SlotMachine);
+    TrainingArt::RegisterAtlases();
+}
+
+}  // namespace training
