@@ -35,6 +35,12 @@ void ExamGame::Configure(const engine::Json& fields) {
     uiName_ = engine::json::GetString(fields, "ui", uiName_);
 }
 
+void ExamGame::Awake() {
+    // The classroom is a level of its own: started without the game, it loads the texts.
+    services::Localization& texts = services::Localization::Shared();
+    if (texts.Count() == 0) texts.LoadJson();
+}
+
 void ExamGame::Start() {
     if (!teacherName_.empty()) teacher = engine::Ref<engine::GameObject>(engine::GameObject::Find(teacherName_, true));
     if (!uiName_.empty())

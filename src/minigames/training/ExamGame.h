@@ -41,6 +41,7 @@ public:
     void Configure(const engine::Json& fields) override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 
