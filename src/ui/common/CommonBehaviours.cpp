@@ -19,6 +19,7 @@
 #include "ui/common/effects/UiMovers.h"
 #include "ui/common/items/ChatBubble.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/MessageSenders.h"
 #include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/CrewPairPanel.h"
 #include "ui/common/items/CrewRouteItem.h"
@@ -95,6 +96,13 @@ void RegisterCommonUiBehaviours() {
     Add<MessageButton>();
     Add<GuideMessageButton>();
     Add<TextMessageButton>();
+    Add<PressMessageSender>();
+    Add<HoldButton>();
+    Add<CurrencyOfferItem>();
+    Add<RewardCountItem>();
+    Add<PriceAddonLabels>();
+    Add<ReelSymbolValue>();
+    Add<IdleComponent>();
     Add<EmptyMarkerA>();
     Add<EmptyMarkerB>();
     Add<EmployeeListItem>();

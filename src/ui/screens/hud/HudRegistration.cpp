@@ -14,7 +14,6 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
 #include "ui/screens/hud/EmptyFrame.h"
-#include "ui/screens/hud/HoldMessageButton.h"
 #include "ui/screens/hud/MainHudFrame.h"
 #include "ui/screens/hud/MainUIFrameWrapper.h"
 #include "ui/screens/hud/ResBar.h"
@@ -72,7 +71,6 @@ HudModelParts& ModelParts() {
 void RegisterMainHud() {
     engine::BehaviourRegistry::Register<MainUIFrameWrapper>(MainUIFrameWrapper::kTypeName);
     engine::BehaviourRegistry::Register<ResBar>(ResBar::kTypeName);
-    engine::BehaviourRegistry::Register<HoldMessageButton>(HoldMessageButton::kTypeName);
     ui::UiBuilder::SetFrameClass<MainHudFrame>(ui::FrameIdTable::MainHud);
     ui::UiBuilder::SetFrameClass<EmptyFrame>(ui::FrameIdTable::Empty);
     UseTemplate(kHudTemplate, kHudTableName);
