@@ -15,6 +15,7 @@
 #include "services/localization/Localization.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/MessageSenders.h"
 #include "ui/common/util/WidgetBinding.h"
 
 namespace training {
@@ -42,7 +43,7 @@ void SlotMachinePanel::Awake() {
         for (const engine::Ref<engine::GameObject>& tile : FindAll(kReelFields[r])) {
             engine::GameObject* object = tile.Get();
             tiles[r].emplace_back(object ? object->GetComponent<engine::Sprite>() : nullptr);
-            if (object && !object->GetComponent<SlotTileData>()) object->AddComponent<SlotTileData>();
+            if (object && !object->GetComponent<ui::ReelSymbolValue>()) object->AddComponent<ui::ReelSymbolValue>();
         }
         Bind(resultIcon[r], kResultFields[r]);
     }
@@ -92,7 +93,7 @@ engine::Task SlotMachinePanel::InitAsync(int32_t goalIconId) {
         for (size_t i = 0; i < tiles[r].size(); ++i) {
             engine::Sprite* tile = tiles[r][i].Get();
             if (!tile) continue;
-            SlotTileData* data = tile->gameObject().GetComponent<SlotTileData>();
+            ui::ReelSymbolValue* data = tile->gameObject().GetComponent<ui::ReelSymbolValue>();
             if (static_cast<int>(i) != kGoalSlots[r]) {
                 const int32_t id = config::ConfigDatabase::RandomItem();
                 const engine::Atlas* atlas = co_await host.LoadAtlas(itemAtlasName);
@@ -176,7 +177,7 @@ void SlotMachinePanel::AdvanceReel(int reel, float dt) {
         engine::Transform& t = tile->transform();
         engine::Vec3 p = t.LocalPosition();
         if (p.y > kResultLow && p.y < kResultHigh) {
-            const SlotTileData* data = tile->gameObject().GetComponent<SlotTileData>();
+            const ui::ReelSymbolValue* data = tile->gameObject().GetComponent<ui::ReelSymbolValue>();
             resultIds[reel] = data ? data->data : 0;
             const bool placeholder = tile->SpriteName() == kPlaceholderSprite;
             StartTask(SetResultSprite(std::string(placeholder ? kPlaceholderAtlas : kItemAtlas),

@@ -23,13 +23,6 @@ class Sprite;
 
 namespace training {
 
-// The item id a reel tile shows.
-class SlotTileData : public engine::Behaviour {
-public:
-    static constexpr const char* kTypeName = "SlotTileData";
-    int32_t data = 0;
-};
-
 class SlotMachinePanel : public ui::TemplateItem {
 public:
     static constexpr const char* kTypeName = "SlotMachinePanel";
@@ -64,6 +57,7 @@ public:
 
     // ---- template fields ----
     engine::Ref<engine::Sprite> goalIcon;
+    // The tiles of each reel; each carries the item id it shows (ui::ReelSymbolValue).
     std::array<std::vector<engine::Ref<engine::Sprite>>, kReels> tiles;
     engine::Ref<engine::Label> btnLabel;
     std::array<engine::Ref<engine::Sprite>, kReels> resultIcon;

@@ -12,7 +12,6 @@ namespace training {
 
 void RegisterTrainingGames() {
     engine::BehaviourRegistry::Register<SlotMachinePanel>(SlotMachinePanel::kTypeName);
-    engine::BehaviourRegistry::Register<SlotTileData>(SlotTileData::kTypeName);
     engine::BehaviourRegistry::Register<ExamGame>(ExamGame::kTypeName);
     engine::BehaviourRegistry::Register<ExamPanel>(ExamPanel::kTypeName);
     engine::BehaviourRegistry::Register<TeacherPatrol>(TeacherPatrol::kTypeName);

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "minigames/training/SlotMachineFrame.h"
 #include "minigames/training/SlotMachinePanel.h"
+#include "ui/common/items/MessageSenders.h"
 #include "model/records/PBViewCompany.h"
 #include "minigames/training/TrainingFixture.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using training::SlotMachineFrame;
 using training::SlotMachinePanel;
-using training::SlotTileData;
 
 class SlotMachineTest : public TrainingTest {
 protected:
@@ -49,7 +49,7 @@ protected:
     }
     static float Y(const engine::Ref<engine::Sprite>& tile) { return tile->transform().LocalPosition().y; }
     static int32_t Data(const engine::Ref<engine::Sprite>& tile) {
-        return tile->gameObject().GetComponent<SlotTileData>()->data;
+        return tile->gameObject().GetComponent<ui::ReelSymbolValue>()->data;
     }
 
     SlotMachineFrame* frame = nullptr;
