@@ -2,6 +2,10 @@
 
 #include "engine/scene/Templates.h"
 #include "minigames/training/ExamGame.h"
+#include "minigames/training/MatchedPatternEffect.h"
+#include "minigames/training/PairGameFrame.h"
+#include "minigames/training/PairGameView.h"
+#include "minigames/training/PlateMatchGame.h"
 #include "minigames/training/SlotMachineFrame.h"
 #include "minigames/training/SlotMachinePanel.h"
 #include "minigames/training/TrainingArt.h"
@@ -16,7 +20,12 @@ void RegisterTrainingGames() {
     engine::BehaviourRegistry::Register<ExamPanel>(ExamPanel::kTypeName);
     engine::BehaviourRegistry::Register<TeacherPatrol>(TeacherPatrol::kTypeName);
     engine::BehaviourRegistry::Register<ExamHoldButton>(ExamHoldButton::kTypeName);
+    engine::BehaviourRegistry::Register<PlateMatchGame>(PlateMatchGame::kTypeName);
+    engine::BehaviourRegistry::Register<MatchPlate>(MatchPlate::kTypeName);
+    engine::BehaviourRegistry::Register<PairGameView>(PairGameView::kTypeName);
+    engine::BehaviourRegistry::Register<MatchedPatternEffect>(MatchedPatternEffect::kTypeName);
     ui::UiBuilder::SetFrameClass<SlotMachineFrame>(ui::FrameIdTable::SlotMachine);
+    ui::UiBuilder::SetFrameClass<PairGameFrame>(ui::FrameIdTable::PairGame);
     TrainingArt::RegisterAtlases();
 }
 

@@ -92,10 +92,6 @@ class LotteryFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class PairGameFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class RecruitFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;

@@ -66,7 +66,7 @@ constexpr Step kBuilding[] = {
     {F::CardGame, "CardGameFrame", &Make<placeholder::CardGameFrame>},
     {F::EscapeGame, "EscapeGameFrame", &Make<placeholder::EscapeGameFrame>},
     {F::Lottery, "LotteryFrame", &Make<placeholder::LotteryFrame>},
-    {F::PairGame, "PairGameFrame", &Make<placeholder::PairGameFrame>},
+    {F::PairGame, "PairGameFrame", &Make<PlaceholderFrame>},
     {F::Promotion, "PromotionFrame", &Make<placeholder::PromotionFrame>},
     {F::FlightList, "FlightListFrame", &Make<PlaceholderFrame>},
     {F::CompanyLevel, "CompanyLevelFrame", &Make<PlaceholderFrame>},
