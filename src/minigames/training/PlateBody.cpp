@@ -3,10 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/scene/BoxCollider.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/view3d/Mesh.h"
-#include "engine/view3d/Physics.h"
+#include "engine/view3d/MeshRenderer.h"
 #include "minigames/training/PlateMatchGame.h"
 
 namespace training {
@@ -72,22 +74,57 @@ std::shared_ptr<const engine::Mesh> PlateBody::PlateMesh() {
     return mesh;
 }
 
-void PlateBody::Bind(MatchPlate& plate) {
-    plate.collider = engine::Ref<engine::BoxCollider>(plate.gameObject().GetComponent<engine::BoxCollider>());
+std::shared_ptr<const engine::Mesh> PlateBody::HullMesh() {
+    static const std::shared_ptr<const engine::Mesh> mesh = [] {
+        auto hull = std::make_shared<engine::Mesh>();
+        for (float y : {kThickness / 2, -kThickness / 2})
+            for (int i = 0; i < kRimSegments; ++i) {
+                const float a = static_cast<float>(i) * 2 * engine::kPi / kRimSegments;
+                hull->vertices.push_back({std::cos(a) * kRadius, y, std::sin(a) * kRadius});
+                hull->uv.push_back({0, 0});
+            }
+        hull->RecalculateBounds();
+        return hull;
+    }();
+    return mesh;
 }
 
-void PlateBody::Hold(MatchPlate&, bool) {}
+void PlateBody::Bind(MatchPlate& plate) {
+    engine::GameObject& object = plate.gameObject();
+    plate.rgBdy = engine::Ref<engine::RigidBody>(object.GetComponent<engine::RigidBody>());
+    plate.collider = engine::Ref<engine::MeshCollider>(object.GetComponent<engine::MeshCollider>());
+    if (engine::MeshCollider* hull = plate.collider.Get()) {
+        hull->mesh = HullMesh();
+        hull->convex = true;
+    }
+}
+
+void PlateBody::Hold(MatchPlate& plate, bool held) {
+    engine::RigidBody* body = plate.rgBdy.Get();
+    if (!body) return;
+    if (held) {
+        body->Sleep();
+        body->SetFreezeRotation(true);
+        body->SetConstraints(engine::RigidBody::kFreezeAll);
+        return;
+    }
+    body->WakeUp();
+    body->SetFreezeRotation(false);
+    body->SetConstraints(engine::RigidBody::kNone);
+}
 
 void PlateBody::Remove(MatchPlate& plate) {
-    if (engine::BoxCollider* box = plate.collider.Get()) engine::Destroy(box);
+    if (engine::RigidBody* body = plate.rgBdy.Get()) engine::Destroy(body);
+    if (engine::MeshCollider* hull = plate.collider.Get()) engine::Destroy(hull);
+    plate.rgBdy = {};
     plate.collider = {};
 }
 
-MatchPlate* PlateBody::PlateUnder(const engine::Ray& ray, int layer) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, hit, engine::Physics::kInfinity, layer >= 0 && layer < 31 ? (1 << layer) : -1)) return nullptr;
-    engine::GameObject* object = hit.gameObject();
-    return object ? object->GetComponentInParent<MatchPlate>() : nullptr;
+MatchPlate* PlateBody::PlateUnder(const engine::PhysicsWorld& world, const engine::Ray& ray, int layer) {
+    engine::PhysicsHit hit;
+    const int32_t mask = layer >= 0 && layer < 31 ? (1 << layer) : engine::PhysicsWorld::kAllLayers;
+    if (!world.Raycast(ray, hit, engine::PhysicsWorld::kInfinity, mask) || !hit.gameObject) return nullptr;
+    return hit.gameObject->GetComponentInParent<MatchPlate>();
 }
 
 }  // namespace training

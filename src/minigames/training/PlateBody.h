@@ -9,6 +9,7 @@
 
 namespace engine {
 struct Mesh;
+class PhysicsWorld;
 }
 
 namespace training {
@@ -23,11 +24,14 @@ public:
     // A round plate of kRadius and kThickness: its top shows the whole texture, its rim
     // and bottom the texture's left edge.
     static std::shared_ptr<const engine::Mesh> PlateMesh();
+    // The plate's outline for its collider: the rim's two rings (a convex hull).
+    static std::shared_ptr<const engine::Mesh> HullMesh();
     static void Bind(MatchPlate& plate);
     static void Hold(MatchPlate& plate, bool held);
     static void Remove(MatchPlate& plate);
-    // The plate whose collider the ray meets first among objects on `layer`, or null.
-    static MatchPlate* PlateUnder(const engine::Ray& ray, int layer);
+    // The plate whose collider the ray meets first among the world's objects on `layer`,
+    // or null.
+    static MatchPlate* PlateUnder(const engine::PhysicsWorld& world, const engine::Ray& ray, int layer);
 };
 
 }  // namespace training

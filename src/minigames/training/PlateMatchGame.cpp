@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/RawInput.h"
 #include "engine/input/UiEventSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
@@ -59,6 +60,7 @@ void PlateMatchGame::Awake() {
         cam = engine::Ref<engine::Camera>(camera->GetComponent<engine::Camera>());
     if (engine::GameObject* parent = gameObject().FindChild(platesPath_)) platesTrans = engine::Ref<engine::GameObject>(parent);
     else platesTrans = engine::Ref<engine::GameObject>(&gameObject());
+    world_ = engine::Ref<engine::PhysicsWorld>(gameObject().GetComponent<engine::PhysicsWorld>());
     // Room for a whole game: a game lays and matches plates without growing the lists.
     plateInfos.reserve(static_cast<size_t>(kPairCount) * 2);
     plates.reserve(static_cast<size_t>(kPairCount) * 2);
@@ -171,8 +173,9 @@ void PlateMatchGame::HandleTaps() {
 
 MatchPlate* PlateMatchGame::PlateAt(engine::Vec2 screenPoint) const {
     const engine::Camera* camera = cam.Get();
-    if (!camera) return nullptr;
-    return PlateBody::PlateUnder(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0}), gameObject().Layer());
+    const engine::PhysicsWorld* world = world_.Get();
+    if (!camera || !world) return nullptr;
+    return PlateBody::PlateUnder(*world, camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0}), gameObject().Layer());
 }
 
 void PlateMatchGame::OnPlateClicked(MatchPlate& plate) {

@@ -23,7 +23,9 @@ class Camera;
 class GameObject;
 class Image;
 class MeshRenderer;
-class BoxCollider;
+class MeshCollider;
+class PhysicsWorld;
+class RigidBody;
 }  // namespace engine
 
 namespace training {
@@ -122,6 +124,8 @@ private:
 
     static inline engine::Ref<PlateMatchGame> instance_;
     std::string cameraPath_ = "Camera", platesPath_ = "Plates";
+    // The physics world on the game's object that the plates fall in.
+    engine::Ref<engine::PhysicsWorld> world_;
     size_t nextInfo_ = 0;
     bool tapArmed_ = false;
     engine::Vec2 tapStart_;
@@ -136,9 +140,10 @@ public:
     static constexpr std::string_view kPickSound = "pair_pick";
     static constexpr std::string_view kMatchSound = "pair_match";
 
+    engine::Ref<engine::RigidBody> rgBdy;
     float rotateSpeed = 180;
     engine::Ref<engine::MeshRenderer> rnd;
-    engine::Ref<engine::BoxCollider> collider;
+    engine::Ref<engine::MeshCollider> collider;
     engine::Ref<engine::GameObject> drawOutline;
 
     int32_t patternId = 0;

@@ -1,5 +1,6 @@
 #include "minigames/training/TrainingRegistration.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Templates.h"
 #include "minigames/training/ExamGame.h"
 #include "minigames/training/MatchedPatternEffect.h"
@@ -15,6 +16,8 @@
 namespace training {
 
 void RegisterTrainingGames() {
+    // The plate game's table and plates are rigid bodies and colliders.
+    engine::PhysicsWorld::RegisterBehaviours();
     engine::BehaviourRegistry::Register<SlotMachinePanel>(SlotMachinePanel::kTypeName);
     engine::BehaviourRegistry::Register<ExamGame>(ExamGame::kTypeName);
     engine::BehaviourRegistry::Register<ExamPanel>(ExamPanel::kTypeName);
