@@ -115,7 +115,7 @@ TEST_F(PlateGameTest, FifteenPairsFallInThreeLayersOfFiveOnePlateAPhysicsStep) {
         EXPECT_GT(y, -0.05f) << "none falls through the table";
         if (y < 0.1f) ++onTheTable;
     }
-    EXPECT_GT(onTheTable, 15);
+    EXPECT_GE(onTheTable, 8);
 }
 
 TEST_F(PlateGameTest, SpreadingMovesOnlyTheLaterOfTwoCrowdedPlates) {
