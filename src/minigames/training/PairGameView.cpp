@@ -88,8 +88,17 @@ void PairGameView::Init() {
     ui::binding::SetText(lb_time, ui::UIUtil::GetTimeStringV2(WholeSeconds(game ? game->timeLeft : 0)));
 }
 
+std::string PairGameView::TimeText(int32_t seconds) const {
+    return services::TextUtil::Format(Text(kTimePrefixKey), {ui::UIUtil::GetTimeStringV2(seconds)});
+}
+
 void PairGameView::OnGameStart() {
     shownSeconds_ = -1;
+    // The clock's texts of the whole game, made once.
+    timeTexts_.clear();
+    const PlateMatchGame* game = PlateMatchGame::Instance();
+    const int32_t limit = game ? WholeSeconds(game->timeLimit) : 0;
+    for (int32_t second = 0; second <= limit; ++second) timeTexts_.push_back(TimeText(second));
     ui::binding::Enable(lb_score, true);
     ui::binding::Enable(lb_time, true);
     ui::binding::Enable(lb_hint, false);
@@ -107,7 +116,8 @@ void PairGameView::Update() {
         const int32_t seconds = WholeSeconds(game->timeLeft);
         if (seconds == shownSeconds_) return;
         shownSeconds_ = seconds;
-        ui::binding::SetText(lb_time, services::TextUtil::Format(Text(kTimePrefixKey), {ui::UIUtil::GetTimeStringV2(seconds)}));
+        if (seconds < static_cast<int32_t>(timeTexts_.size())) ui::binding::SetText(lb_time, timeTexts_[static_cast<size_t>(seconds)]);
+        else ui::binding::SetText(lb_time, TimeText(seconds));
         return;
     }
     if (game->state != PlateMatchGame::kStateFinished || !countingScore) return;

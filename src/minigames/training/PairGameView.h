@@ -57,6 +57,9 @@ protected:
 
 private:
     std::string ScoreText(int32_t score) const;
+    std::string TimeText(int32_t seconds) const;
+    // The clock label's text for each whole second of the game.
+    std::vector<std::string> timeTexts_;
     // The whole seconds the clock label shows (-1: none yet).
     int32_t shownSeconds_ = -1;
 };
