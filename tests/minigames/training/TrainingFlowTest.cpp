@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/RawInput.h"
 #include "engine/render/Image.h"
+#include "minigames/training/ExamMiniGameMgr.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/view3d/Camera.h"
@@ -200,6 +202,57 @@ TEST_F(TrainingFlowTest, TheSlotMachineOpenedByItsIdPlaysForTheFirstTrainingBook
     EXPECT_GT(PixelsUnlike(stopped, 380, 520, 900, 575, window), 1500) << "the result row";
     ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::SlotMachine); }, 90));
     EXPECT_EQ(machine->matchCount, matches);
+}
+
+TEST_F(TrainingFlowTest, TheClassroomLevelShowsTheExamAndAHeldButtonAnswersAQuestion) {
+    Boot(false, "classroom");
+    Frames(30);
+    training::ExamMiniGameMgr* exam = training::ExamMiniGameMgr::instance;
+    ASSERT_NE(exam, nullptr);
+    EXPECT_EQ(exam->Status(), training::ExamStatus::prepare);
+    engine::GameObject* panel = engine::GameObject::Find("ExamPanel", true);
+    ASSERT_NE(panel, nullptr);
+    const engine::Image prepared = Screenshot("classroom_exam");
+    // Green pixels where the progress bar lies.
+    const auto barFill = [](const engine::Image& image) {
+        int filled = 0;
+        for (int y = 305; y < 335; ++y)
+            for (int x = 870; x < 1210; ++x)
+                if (const engine::Rgba8 p = image.At(x, y); p.g > p.r + 60) ++filled;
+        return filled;
+    };
+    EXPECT_EQ(barFill(prepared), 0) << "no progress bar before the exam";
+    // The exam's panel on the right over the classroom, its start button lit.
+    const engine::Rgba8 wall = prepared.At(20, 20);
+    EXPECT_GT(PixelsUnlike(prepared, 840, 60, 1240, 660, wall), 20000) << "the exam panel";
+    EXPECT_GT(PixelsUnlike(prepared, 100, 100, 800, 650, wall), 100000) << "the classroom";
+
+    engine::GameObject* start = Named(*panel, "Start");
+    ASSERT_NE(start, nullptr);
+    MouseClick(*start, 5);
+    ASSERT_EQ(exam->Status(), training::ExamStatus::goingon);
+    for (auto& question : exam->allQuestions) question.difficulty = 12;
+    exam->StartNextQestion();  // the first question at its new difficulty (the second is current)
+    const int32_t current = exam->currentQuestionIdx;
+
+    // The answer key held for 5 s works the 4-second question out.
+    engine::GameObject* press = Named(*panel, "Press");
+    ASSERT_NE(press, nullptr);
+    Frame();
+    ASSERT_TRUE(AnswersHitTest(*press));
+    engine::RawInput::Instance().OnMouseMove(ScreenCentre(*AimedWidget(*press)));
+    Frame();
+    engine::RawInput::Instance().OnMouseButton(0, true);
+    Frames(2 * 60);
+    EXPECT_TRUE(exam->bPressing);
+    const engine::Image working = Screenshot("classroom_exam_working");
+    EXPECT_GT(barFill(working), 1500) << "the progress bar fills green";
+    Frames(3 * 60);
+    engine::RawInput::Instance().OnMouseButton(0, false);
+    Frames(2);
+    EXPECT_FALSE(exam->bPressing);
+    EXPECT_EQ(exam->currentQuestionIdx, current + 1);
+    EXPECT_EQ(exam->CorrectAnswerCount(), 1);
 }
 
 }  // namespace
