@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/ConfigDatabase.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/RawInput.h"
 #include "engine/input/UiEventSystem.h"
@@ -235,10 +237,18 @@ void PlateMatchGame::CheckResult() {
 void PlateMatchGame::ShowResult() {
     if (reward == 0) {
         engine::Ref<PlateMatchGame> self(this);
-        ui::UIUtil::ShowNPCDialog(kNoBooksScenario, 0, [self] {
+        auto leave = [self] {
             ui::ClickMessages::PostEmpty(PairGameFrame::kCloseMsg);
             if (PlateMatchGame* game = self.Get()) game->state = kStateResultGiven;
-        }, 0, false);
+        };
+        // Without the dialogue's lines nothing would end it, and the game could never be
+        // left: it ends as the dialogue's end would.
+        if (!config::ConfigDatabase::Shared().scenarioCatalogue().GetScenario(kNoBooksScenario)) {
+            engine::Log::Warning("Plate game: dialogue " + std::to_string(kNoBooksScenario) + " has no lines; the game closes");
+            leave();
+            return;
+        }
+        ui::UIUtil::ShowNPCDialog(kNoBooksScenario, 0, leave, 0, false);
         return;
     }
     ui::UIUtil::ShowUnlockNotification(gameType == 1 ? kBook1Notice : kBook2Notice, reward);

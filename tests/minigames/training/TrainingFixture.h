@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/PBConf.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
@@ -63,6 +64,11 @@ protected:
         StaffViewRecorder::calls = &staffCalls;
         staffList = static_cast<staff::StaffListFrame*>(
             gui->AddFrame(std::make_unique<staff::StaffListFrame>(ui::FrameIdTable::StaffList)));
+        // The plate game's no-books dialogue has a line.
+        config::PBScenarioConf noBooks;
+        noBooks.pk = 1103;
+        noBooks.serialIndex = 1;
+        Conf().plots.push_back(noBooks);
         BuildConfig();
     }
     void TearDown() override {
