@@ -15,6 +15,7 @@
 #include "core/states/SceneState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
+#include "minigames/training/TrainingRegistration.h"
 #include "net/WebApiRequests.h"
 #include "net/login/RealNameFrame.h"
 #include "net/platform/AdManager.h"
@@ -169,6 +170,7 @@ void RegisterGameBehaviours(const GameRegistration& registration) {
     staff::RegisterStaffScreens();
     // The shop and the recruiting offer.
     shop::RegisterShopScreens();
+    training::RegisterTrainingGames();
     // The world map's city map.
     city::RegisterCityScreens();
     // The kitchen; its close refreshes the route detail's food slots when the detail is

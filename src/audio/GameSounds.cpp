@@ -30,6 +30,16 @@ const std::vector<Effect>& Effects() {
         {"sounds/effects/", "sfx_error", {{0.0f, 0.14f, 62, 1.0f, 10.0f}, {0.12f, 0.22f, 58, 1.0f, 9.0f}}},
         {"sounds/events/", "sfx_celebrate", {{0.0f, 0.1f, 79, 0.8f, 9.0f}, {0.08f, 0.1f, 84, 0.8f, 9.0f}, {0.16f, 0.1f, 88, 0.8f, 9.0f}, {0.24f, 0.45f, 91, 1.0f, 5.0f}}},
         {"sounds/effects/", "sfx_harvest", {{0.0f, 0.18f, 69, 1.0f, 9.0f}, {0.1f, 0.25f, 76, 0.9f, 8.0f}}},
+        // The training games: the plate game and the slot machine.
+        {"sounds/effects/", "pair_pick", {{0.0f, 0.08f, 81, 0.7f, 14.0f}}},
+        {"sounds/effects/", "pair_match", {{0.0f, 0.1f, 76, 0.8f, 10.0f}, {0.07f, 0.2f, 83, 0.9f, 8.0f}}},
+        {"sounds/effects/", "pair_time_up", {{0.0f, 0.2f, 60, 1.0f, 6.0f}, {0.18f, 0.35f, 55, 1.0f, 5.0f}}},
+        {"sounds/effects/", "pair_result_best", {{0.0f, 0.1f, 72, 0.8f, 9.0f}, {0.08f, 0.1f, 79, 0.8f, 9.0f}, {0.16f, 0.4f, 84, 1.0f, 5.0f}}},
+        {"sounds/effects/", "pair_result", {{0.0f, 0.12f, 72, 0.8f, 9.0f}, {0.1f, 0.3f, 76, 0.9f, 6.0f}}},
+        {"sounds/effects/", "slot_stop", {{0.0f, 0.06f, 64, 0.9f, 18.0f}}},
+        {"sounds/effects/", "slot_win_big", {{0.0f, 0.1f, 76, 0.8f, 9.0f}, {0.08f, 0.1f, 81, 0.8f, 9.0f}, {0.16f, 0.1f, 86, 0.8f, 9.0f}, {0.24f, 0.45f, 88, 1.0f, 5.0f}}},
+        {"sounds/effects/", "slot_win", {{0.0f, 0.12f, 74, 0.8f, 9.0f}, {0.1f, 0.3f, 79, 0.9f, 6.0f}}},
+        {"sounds/effects/", "slot_lose", {{0.0f, 0.16f, 62, 0.9f, 8.0f}, {0.14f, 0.3f, 57, 0.9f, 6.0f}}},
     };
     return effects;
 }

@@ -401,6 +401,12 @@ int ConfigDatabase::RandomSurnameIndex() const { return RandomIndex(surnames_); 
 int ConfigDatabase::RandomFemaleNameIndex() const { return RandomIndex(femaleNames_); }
 int ConfigDatabase::RandomMaleNameIndex() const { return RandomIndex(maleNames_); }
 
+int32_t ConfigDatabase::RandomItem() {
+    static constexpr int32_t kItems[] = {12001, 12002, 12003, 12004, 12005, 12006, 13001, 13002, 13003, 13004, 13005};
+    constexpr int kCount = static_cast<int>(sizeof(kItems) / sizeof(kItems[0]));
+    return kItems[engine::Random::Shared().Below(kCount)];
+}
+
 const NPCDialog* ConfigDatabase::RandomNpcLine(int speaker, int context) const {
     auto it = npcLines_.find(speaker);
     if (it == npcLines_.end()) return nullptr;

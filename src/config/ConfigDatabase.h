@@ -112,6 +112,8 @@ public:
     int RandomSurnameIndex() const;
     int RandomFemaleNameIndex() const;
     int RandomMaleNameIndex() const;
+    // One of the eleven reel items (12001 to 12006, 13001 to 13005), drawn uniformly.
+    static int32_t RandomItem();
     const NPCDialog* RandomNpcLine(int speaker, int context) const;
     const ReviewConfig* RandomGoodReview(int objectId, int level) const;
     const ReviewConfig* RandomBadReview(int objectId, int level) const;

@@ -38,7 +38,7 @@ namespace scene {
 namespace {
 
 namespace n = names;
-constexpr int32_t kPairMatchFrameId = 61;
+constexpr int32_t kPairMatchFrameId = 66;
 constexpr int32_t kMainHudFrameId = 5;
 constexpr int32_t kStaffListFrameId = 27;
 constexpr int kNightStartHour = 18;  // lighting: night is after this hour ...
@@ -74,6 +74,7 @@ void AirportSceneManager::Start() {
     sceneAnchor = engine::GameObject::Find(n::kSceneAnchor, true);
     worldMapRoot = engine::GameObject::Find(n::kWorldMapRoot, true);
     cityBoardRoot = engine::GameObject::Find(n::kCityBoardRoot, true);
+    pairMatchRoot = engine::GameObject::Find(n::kPairMatchRoot, true);
     occlusionHolder = engine::GameObject::Find(n::kOcclusionHolder, true);
     if (auto* light = engine::GameObject::Find(n::kLightSpinner, true))
         lightSpinner = engine::Ref<Spinner>(light->GetComponent<Spinner>());
@@ -759,6 +760,7 @@ void AirportSceneManager::ShowCityBoard(bool on) {
 }
 
 void AirportSceneManager::ShowPairMatchGame(bool on) {
+    if (engine::GameObject* area = pairMatchRoot.Get()) area->SetActive(on);
     if (ui::GuiManager* gui = SceneContext::Gui(); gui && on) {
         gui->OpenFrame(kPairMatchFrameId);
         gui->CloseFrame(kMainHudFrameId);

@@ -74,6 +74,8 @@ public:
     // The tower's light spinner: it rests from hour 18 to hour 6.
     engine::Ref<Spinner> lightSpinner;
     engine::Ref<engine::GameObject> sceneAnchor, worldMapRoot, cityBoardRoot, occlusionHolder;
+    // The plate game's play area with its own camera, shown while the game's frame is open.
+    engine::Ref<engine::GameObject> pairMatchRoot;
     // The staff screens' relief avatar.
     engine::Ref<AvatarLoader> depthAnimCreator;
     engine::Ref<engine::MeshRenderer> tmp_seactionA, tmp_seactionB;

@@ -30,6 +30,7 @@ constexpr char kPathSeparator = '/';
 constexpr std::string_view kSceneAnchor = "SceneAnchor";
 constexpr std::string_view kWorldMapRoot = "WorldMapRoot";
 constexpr std::string_view kCityBoardRoot = "CityBoardRoot";
+constexpr std::string_view kPairMatchRoot = "PairMatchRoot";
 constexpr std::string_view kOcclusionHolder = "OcclusionHolder";
 constexpr std::string_view kSectionSignA = "SectionSignA";
 // The tower's light, which spins in the daytime.

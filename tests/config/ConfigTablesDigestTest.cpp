@@ -196,7 +196,7 @@ TEST(ConfigTablesDigestTest, TheRealTablesLoadToTheRecordedValues) {
         Loaded("reviews", 103, 0x2a9ee7dd9051a360ull, b->allReviews),
         Loaded("company levels", 16, 0x9b5ba470d1173194ull, b->allCompanyLevels),
         Loaded("names", 30, 0x546f79ce2819248cull, b->names),
-        Loaded("scenario lines", 54, 0x2de6805bd0437ba5ull, b->plots),
+        Loaded("scenario lines", 55, 0xe76c2b6d1962f40aull, b->plots),
         Loaded("guide steps", 48, 0xf4802add42aa93c7ull, b->nbGuideDetails),
         Loaded("NPC lines", 18, 0xe3bdc1ffc4d62f67ull, b->allNPCDialog),
         Loaded("skills", 14, 0x1fdb4bd94f6b3c5eull, b->skills),

@@ -87,8 +87,8 @@ protected:
         wallClock_->Install();
     }
 
-    // The main level, as the game starts it.
-    void Boot(bool unattended) {
+    // The main level (or another level), as the game starts it.
+    void Boot(bool unattended, std::string_view level = "main") {
         // Whatever part of the boot is done is taken down again, even after a failed step.
         booted_ = true;
         engine::RawInput::Instance().Reset();
@@ -100,7 +100,7 @@ protected:
         engine::SceneRenderer::RegisterBehaviours();
         RegisterGameBehaviours(GameRegistration{.unattended = unattended});
         engine::SceneRenderer::Install();
-        ASSERT_TRUE(engine::Levels::LoadNow("main"));
+        ASSERT_TRUE(engine::Levels::LoadNow(std::string(level)));
     }
     // The main level booted and played until the airport shows: the login finds no save
     // and starts a new game, then the airport loads.

@@ -392,6 +392,10 @@ public:
     // toast and the error sound.
     bool HasTrainBooks(int32_t amount, int32_t book);
     void UseTrainBooks(int32_t amount, int32_t book);
+    // One play of a training game of book 1 or 2 is used up: one play fewer, one more
+    // done; the last play starts the cool-down (now, kTrainingCoolDownSeconds). Other
+    // books change nothing. Nothing is saved here.
+    void UseTrainingGamePlay(int32_t book);
 
     // ---- recruiting (CompanyRecruit.cpp) -------------------------------------------------
     int32_t CountEmployeesOfQuality(int32_t quality) const;

@@ -132,6 +132,20 @@ void CompanyController::AddTrainBooks(int32_t amount, int32_t book) {
     else if (book == 2) company.trainBook2Count = company_internal::AddWithinCap(company.trainBook2Count, amount, kMaxItemCount);
 }
 
+void CompanyController::UseTrainingGamePlay(int32_t book) {
+    if (book != 1 && book != 2) return;
+    PBViewCompany& company = Company();
+    int32_t& times = book == 1 ? company.trainBook1GameTimes : company.trainBook2GameTimes;
+    int32_t& done = book == 1 ? company.trainBook1GamesDone : company.trainBook2GamesDone;
+    const bool lastPlay = times == 1;
+    times = company_internal::SaturatingAdd(times, -1);
+    done = company_internal::SaturatingAdd(done, 1);
+    if (!lastPlay) return;
+    (book == 1 ? company.trainBook1GameCoolDownStartTick : company.trainBook2GameCoolDownStartTick) = NowTicks();
+    (book == 1 ? company.trainBook1GameCoolDownSeconds : company.trainBook2GameCoolDownSeconds) =
+        kTrainingCoolDownSeconds;
+}
+
 void CompanyController::AddStaminaDrinks(int32_t amount) {
     user_->recoverSteminaDrink = company_internal::AddWithinCap(user_->recoverSteminaDrink, amount, kMaxItemCount);
 }

@@ -56,14 +56,6 @@ class StaffDetailFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class SlotMachineFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class PairGameFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class TaskTicketFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
