@@ -43,6 +43,11 @@ public:
     static void SetCityBoardContinuer(std::function<void()> continuer);
     static void ContinueCityBoardAfterEvent();
 
+    // The city and route the city board shows, set by whoever opens it (the world map,
+    // the city map, the route detail) before the board opens.
+    static inline int32_t cityBoardCityId = 0;
+    static inline int32_t cityBoardRouteType = 0;
+
     // The tab the activity centre opens on (set by its openers and its own tab changes).
     static inline int32_t activityPage = 0;
 };

@@ -52,10 +52,6 @@ class DialogueFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
-class ScenarioFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
 class RouteListFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
@@ -65,10 +61,6 @@ public:
     using PlaceholderFrame::PlaceholderFrame;
 };
 class StaffListFrame final : public PlaceholderFrame {
-public:
-    using PlaceholderFrame::PlaceholderFrame;
-};
-class CityBoardFrame final : public PlaceholderFrame {
 public:
     using PlaceholderFrame::PlaceholderFrame;
 };
