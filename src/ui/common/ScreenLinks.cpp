@@ -25,7 +25,20 @@ std::function<void()>& CityBoardContinuer() {
     static std::function<void()> continuer;
     return continuer;
 }
+ScreenLinks::CityBoard& CityBoardSide() {
+    static ScreenLinks::CityBoard board;
+    return board;
+}
+void Run(const std::function<void()>& step) {
+    if (step) step();
+}
 }  // namespace
+
+void ScreenLinks::SetCityBoard(CityBoard board) { CityBoardSide() = std::move(board); }
+bool ScreenLinks::IsCityBoardOpen() { return CityBoardSide().isOpen && CityBoardSide().isOpen(); }
+void ScreenLinks::RefreshCityBoardEnergy() { Run(CityBoardSide().refreshEnergy); }
+void ScreenLinks::RefreshCityBoard() { Run(CityBoardSide().refresh); }
+void ScreenLinks::RefreshCityBoardPromotion() { Run(CityBoardSide().refreshPromotion); }
 
 void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
 bool ScreenLinks::IsKitchenOpen() { return KitchenSide().isOpen && KitchenSide().isOpen(); }

@@ -42,6 +42,19 @@ public:
     // (filled by the city board screen); nothing happens while no board is registered.
     static void SetCityBoardContinuer(std::function<void()> continuer);
     static void ContinueCityBoardAfterEvent();
+    // The city board's side for the company (filled by the city board screen): whether
+    // it is open, its energy anew, the end of its automatic move, its promotion anew.
+    struct CityBoard {
+        std::function<bool()> isOpen;
+        std::function<void()> refreshEnergy;
+        std::function<void()> refresh;
+        std::function<void()> refreshPromotion;
+    };
+    static void SetCityBoard(CityBoard board);
+    static bool IsCityBoardOpen();
+    static void RefreshCityBoardEnergy();
+    static void RefreshCityBoard();
+    static void RefreshCityBoardPromotion();
 
     // The city and route the city board shows, set by whoever opens it (the world map,
     // the city map, the route detail) before the board opens.

@@ -164,7 +164,6 @@ void CityBoardFrame::Active() {
             StartGuide(kRemoteDiceGuide);
         }
     }
-    ui::ScreenLinks::SetCityBoardContinuer([this] { ContinueAfterEvent(); });
     ui::UIUtil::RefreshResbarBuyBtn();
 }
 
@@ -198,6 +197,11 @@ void CityBoardFrame::CloseMsg(const ui::GuiMessage&) {
     if (manager && (onMap || showedBoard_)) manager->ShowCityBoard(false);
     showedBoard_ = false;
     if (onMap && gui) gui->OpenFrame(FrameIdTable::CityMap);
+}
+
+void CityBoardFrame::StopAutoMoveAndTell() {
+    StopAutoMove();
+    ToView(kViewOnEndAutoMove);
 }
 
 void CityBoardFrame::StopAutoMove() {

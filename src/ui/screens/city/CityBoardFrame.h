@@ -126,6 +126,8 @@ public:
     void RefreshPercent();
     void OnEndAutoMove();
     void EnableGoBtn(bool on);
+    // The company ends the automatic move (a new route or food completed).
+    void StopAutoMoveAndTell();
     // A detail panel's close animation ended.
     void ResumeAfterPanel() override { ContinueAfterEvent(); }
 

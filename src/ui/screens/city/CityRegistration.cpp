@@ -16,6 +16,13 @@
 
 namespace city {
 
+namespace {
+CityBoardFrame* BoardFrame() {
+    ui::GuiManager* gui = ui::UiServices::Host().Gui();
+    return gui ? dynamic_cast<CityBoardFrame*>(gui->GetFrame(ui::FrameIdTable::CityBoard)) : nullptr;
+}
+}  // namespace
+
 void RegisterCityScreens() {
     ui::UiBuilder::SetFrameClass<CityMapFrame>(ui::FrameIdTable::CityMap);
     engine::BehaviourRegistry::Register<CityMapView>(CityMapView::kTypeName);
@@ -23,11 +30,29 @@ void RegisterCityScreens() {
     engine::BehaviourRegistry::Register<CityBoardWrapper>(CityBoardWrapper::kTypeName);
     ui::UiBuilder::SetFrameClass<ScenarioFrame>(ui::FrameIdTable::Scenario);
     engine::BehaviourRegistry::Register<ScenarioView>(ScenarioView::kTypeName);
-    // The energy advert's reward reaches the open board.
+    // The energy advert's reward, the company's refreshes and the end of a tile's mini
+    // game reach the board screen (each does nothing while it is closed).
     net::AdManager::SetRewardStep(net::AdPlacements::kCityBoard, [] {
-        ui::GuiManager* gui = ui::UiServices::Host().Gui();
-        if (auto* board = gui ? dynamic_cast<CityBoardFrame*>(gui->GetFrame(ui::FrameIdTable::CityBoard)) : nullptr)
-            board->OnEnergyAdReward();
+        if (CityBoardFrame* board = BoardFrame()) board->OnEnergyAdReward();
+    });
+    ui::ScreenLinks::SetCityBoardContinuer([] {
+        if (CityBoardFrame* board = BoardFrame()) board->ContinueAfterEvent();
+    });
+    ui::ScreenLinks::SetCityBoard({
+        [] {
+            const CityBoardFrame* board = BoardFrame();
+            return board && board->IsActive();
+        },
+        [] {
+            if (CityBoardFrame* board = BoardFrame()) board->RefreshEnergy();
+        },
+        [] {
+            CityBoardFrame* board = BoardFrame();
+            if (board && board->IsActive()) board->StopAutoMoveAndTell();
+        },
+        [] {
+            if (CityBoardFrame* board = BoardFrame()) board->RefreshPromotion();
+        },
     });
 }
 
