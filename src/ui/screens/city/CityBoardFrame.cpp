@@ -1,6 +1,7 @@
 #include "ui/screens/city/CityBoardFrame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/ConfigDatabase.h"
 #include "config/WorldRecords.h"
@@ -214,6 +215,9 @@ void CityBoardFrame::CityGoMsg(const ui::GuiMessage&) {
     if (!isActive) return;
     scene::CityBoardMap* board = Board();
     if (!board) return;
+    // The release of the hold that started the automatic moves ends in a click too; that
+    // click is the end of the hold, not a tap that stops them.
+    if (std::exchange(goClickEndsHold_, false)) return;
     if (board->ConsumeAutoMove()) {
         ToView(kViewOnEndAutoMove);
         return;
@@ -224,6 +228,7 @@ void CityBoardFrame::CityGoMsg(const ui::GuiMessage&) {
 
 void CityBoardFrame::HoldGoBtn(const ui::GuiMessage&) {
     if (!isActive || IsGuiding()) return;
+    goClickEndsHold_ = false;
     model::CompanyController* controller = Controller();
     if (!controller || !controller->HasEnergy()) return;
     goHoldTime = 0;
@@ -242,6 +247,7 @@ void CityBoardFrame::Update() {
     goHoldTime += engine::Time::deltaTime;
     if (goHoldTime <= kHoldSeconds) return;
     isHoldingGo = false;
+    goClickEndsHold_ = true;
     if (scene::CityBoardMap* board = Board()) board->StartAutoMove();
     ToView(kViewOnEndHoldGoBtn);
     ToView(kViewOnStartAutoMove);

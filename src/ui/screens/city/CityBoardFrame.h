@@ -182,6 +182,8 @@ private:
     int32_t TokenTile() const;
     // The board world was shown by this frame (opened from the route detail).
     bool showedBoard_ = false;
+    // The go button's coming click ends the hold that started the automatic moves.
+    bool goClickEndsHold_ = false;
 };
 
 }  // namespace city
