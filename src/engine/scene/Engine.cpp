@@ -96,6 +96,7 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ + kFixedTolerance >= step) {
         fixedAccumulator_ -= step;
         scene.RunFixedUpdate();
+        RunSystems(FramePhase::FixedUpdate);
     }
     if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
     Time::inFixedStep = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. Each Step(dt):
 //   1. time advances (scaled by Time::timeScale);
-//   2. fixed steps of 0.02 s run for the scaled time accumulated;
+//   2. fixed steps of 0.02 s run for the scaled time accumulated (each: every FixedUpdate,
+//      then the fixed-step systems, such as physics worlds);
 //   3. pending Starts, then every Update;
 //   4. delayed calls, tasks and the registered per-frame systems (tweens, input, ...);
 //   5. every LateUpdate, then the late systems;
@@ -20,7 +21,7 @@ namespace engine {
 
 class Behaviour;
 
-enum class FramePhase { EarlyUpdate, Update, LateUpdate, EndOfFrame };
+enum class FramePhase { EarlyUpdate, Update, LateUpdate, EndOfFrame, FixedUpdate };
 
 class Engine {
 public:
@@ -32,7 +33,8 @@ public:
     void StepFrames(int frames, float dt = 1.0f / 60.0f);
 
     // Per-frame systems outside the scene tree. EarlyUpdate runs before the behaviours'
-    // Update (input), Update after them (tweens), LateUpdate after LateUpdate.
+    // Update (input), Update after them (tweens), LateUpdate after LateUpdate, FixedUpdate
+    // in every fixed step after the behaviours' FixedUpdate (physics).
     // Returns an id for RemoveSystem. Registered once at start: no allocation per frame.
     int AddSystem(FramePhase phase, std::function<void()> fn);
     void RemoveSystem(int id);

@@ -271,10 +271,11 @@ int32_t PBRoute::GetBaseTicketPrice() const {
 // The base of the ticket prices: the configured price plus the equipment bonus. The
 // airplane's part of the bonus is read from the airplane row (12001), like every other
 // airplane value of the route.
-float PBRoute::TicketPriceBase() const {
+float PBRoute::TicketPriceBase() const { return static_cast<float>(GetBaseTicketPrice()) + GetEquipmentPriceBonus(); }
+
+float PBRoute::GetEquipmentPriceBonus() const {
     const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
-    return static_cast<float>(GetBaseTicketPrice()) + Attr2(db.GetObjectLevel(ids::kAirplane, airplaneLevel)) +
-           Attr2(db.GetObjectLevel(ids::kSeats, seatLeve)) +
+    return Attr2(db.GetObjectLevel(ids::kAirplane, airplaneLevel)) + Attr2(db.GetObjectLevel(ids::kSeats, seatLeve)) +
            Attr2(db.GetObjectLevel(ids::kEntertainment, entertainmentLevel));
 }
 

@@ -121,6 +121,8 @@ public:
     int32_t GetBaseTicketPrice() const;
     int32_t GetTicketPrice() const;
     int32_t GetTicketPriceWithoutRaise() const;
+    // What the airplane, seats and entertainment add to the configured ticket price.
+    float GetEquipmentPriceBonus() const;
     float GetGoodReviewRate() const;
     int32_t GetReviewPriceBonus() const;
     int32_t GetDailyIncomeEstimate() const;

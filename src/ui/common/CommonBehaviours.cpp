@@ -20,6 +20,7 @@
 #include "ui/common/items/ChatBubble.h"
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/MessageSenders.h"
+#include "ui/common/items/RouteInfoPanel.h"
 #include "ui/common/items/ConfigChildItem.h"
 #include "ui/common/items/CrewPairPanel.h"
 #include "ui/common/items/CrewRouteItem.h"
@@ -103,6 +104,7 @@ void RegisterCommonUiBehaviours() {
     Add<PriceAddonLabels>();
     Add<ReelSymbolValue>();
     Add<IdleComponent>();
+    Add<RouteInfoPanel>();
     Add<EmptyMarkerA>();
     Add<EmptyMarkerB>();
     Add<EmployeeListItem>();

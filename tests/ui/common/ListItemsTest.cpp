@@ -1,7 +1,8 @@
 // The list items of the staff, recruit and route screens, built from their templates on
 // a company made in code: employee faces, moods, stars and the locked silhouette; the
 // selection among siblings and the posted pick; the recruit prices; the flight plan
-// row's level gate and switch; the flight rows' texts and colours; the crew route line.
+// row's level gate and switch; the flight rows' texts and colours; the crew route line;
+// the reviews screen's route panel.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/items/RecruitAvatarItem.h"
 #include "ui/common/items/RecruitOptions.h"
+#include "ui/common/items/RouteInfoPanel.h"
 #include "ui/common/items/SkillItem.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
@@ -518,6 +520,76 @@ TEST_F(ListItemsTest, BoardRowsAlternateDarkAndLightAndShowPassengersOnlyUnderWa
     EXPECT_EQ(row->lb_code->Text(), flight.name);
     EXPECT_EQ(row->lb_routeName->Text(), config::ConfigDatabase::Shared().GetRoute(kRoute)->GetName());
     EXPECT_EQ(row->lb_takeoffTime->Text(), Text("item.flight_board.takeoff") + "18:00");
+}
+
+// ---- route info panel --------------------------------------------------------------------
+
+TEST_F(ListItemsTest, ARoutePanelShowsEmptySeatsFoodSlotsAndTheirStock) {
+    constexpr int kFood = 301;
+    constexpr int kOtherFood = 302;
+    AddFood(kFood).effect = 4;
+    AddFood(kOtherFood).effect = 2;
+    BuildConfig();
+    model::PBRoute& route = *Controller().FindRoute(kRoute);
+    route.foodIds = {kFood, 0, kOtherFood};
+    Company().foodStorage = {{1, kFood, true}};
+    auto* panel = Make<ui::RouteInfoPanel>("item_route_info");
+    ASSERT_NE(panel, nullptr);
+    panel->Initialize(route);
+
+    // No crew: both empty-seat markers, white frames, no stars and no hostess effect.
+    EXPECT_TRUE(ui::binding::Shown(panel->sp_noPilot));
+    EXPECT_TRUE(ui::binding::Shown(panel->sp_noHostress));
+    EXPECT_FALSE(panel->sp_curPilot->Enabled());
+    EXPECT_EQ(panel->sp_curHostressBg->GetColor(), (engine::Color{1, 1, 1, 1}));
+    for (const auto& stars : {panel->curPilotStars, panel->curHostressStars})
+        for (const auto& star : stars) EXPECT_FALSE(star->Enabled());
+    EXPECT_EQ(panel->lb_hostressEffect->Text(), "");
+
+    // A slot with food 0 shows the none text and no icon; stock 1 and 0 take their tags.
+    const std::string stock = Text("route_info.stock");
+    const std::string end(ui::RouteInfoPanel::kTagEnd);
+    EXPECT_TRUE(panel->sp_food[0]->Enabled());
+    EXPECT_EQ(panel->lb_food[0]->Text(), Text("route_info.food") + "4");
+    EXPECT_EQ(panel->lb_foodCount[0]->Text(), std::string(ui::RouteInfoPanel::kStockTag) + stock + "1" + end);
+    EXPECT_FALSE(panel->sp_food[1]->Enabled());
+    EXPECT_EQ(panel->lb_foodCount[1]->Text(), Text("route_info.no_food"));
+    EXPECT_EQ(panel->lb_foodCount[2]->Text(), std::string(ui::RouteInfoPanel::kEmptyStockTag) + stock + "0" + end);
+
+    // The storage changes: only slots with a food are rewritten, with the refresh's tag.
+    Company().foodStorage = {{3, kOtherFood, true}};
+    panel->RefreshFoodStorage();
+    EXPECT_EQ(panel->lb_foodCount[0]->Text(), std::string(ui::RouteInfoPanel::kRefreshEmptyStockTag) + stock + "0" + end);
+    EXPECT_EQ(panel->lb_foodCount[1]->Text(), Text("route_info.no_food"));
+    EXPECT_EQ(panel->lb_foodCount[2]->Text(), std::string(ui::RouteInfoPanel::kStockTag) + stock + "3" + end);
+}
+
+TEST_F(ListItemsTest, TheRoutePanelsPriceBreakdownGrowsWithItsLongestLineAndATapWhileShownChangesNothing) {
+    struct Case {
+        std::array<std::string, 4> lines;
+        int32_t size;
+    };
+    for (const Case& c : {Case{{"123456789012", "12345678", "123456789", "1234567"}, 108},
+                          Case{{"12345", "123456789", "1", ""}, 90}, Case{{"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", "", "", ""}, 99}}) {
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(ui::RouteInfoPanel::DetailSize(c.lines), c.size);
+    }
+
+    auto* panel = Make<ui::RouteInfoPanel>("item_route_info");
+    ASSERT_NE(panel, nullptr);
+    panel->Initialize(*Controller().FindRoute(kRoute));
+    EXPECT_FALSE(ui::binding::Shown(panel->priceDetailGroup));
+    Click(panel);
+    ASSERT_TRUE(ui::binding::Shown(panel->priceDetailGroup));
+    const std::string base = panel->lb_price[0]->Text();
+    EXPECT_EQ(base, services::TextUtil::Format(Text("route_info.detail.base"),
+                                               {Controller().FindRoute(kRoute)->GetBaseTicketPrice()}));
+    EXPECT_EQ(panel->lb_price[4]->Text(), "");  // no price raise running
+    panel->lb_price[0]->SetText("changed");
+    Click(panel);
+    EXPECT_EQ(panel->lb_price[0]->Text(), "changed");
+    panel->gameObject().SendMessage("HidePriceDetail");
+    EXPECT_FALSE(ui::binding::Shown(panel->priceDetailGroup));
 }
 
 }  // namespace

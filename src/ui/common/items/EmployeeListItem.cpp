@@ -101,10 +101,8 @@ void EmployeeListItem::Initialize(const model::PBViewEmployee* shown) {
     SetText(lb_name, shown->GetDisplayName());
     const config::PeopleConfig* person = shown->GetPeopleConfig();
     if (!person) return;  // every employee has a character record; nothing more to show without one
-    FaceVariant face = kCheerful;
-    const model::CompanyController* company = UiServices::Company();
-    if (company && company->IsCharacterEmployed(shown->characterId)) face = FaceOf(shown->curMood);
-    ShowAvatar(*person, face);
+    StopAllTasks();  // an atlas still on its way for an earlier face is not wanted any more
+    ShowPortrait(*this, sp_icon, *person, FaceFor(*shown));
     Enable(sp_mood, true);
     RefreshMood();
     RefreshStars();
@@ -112,14 +110,20 @@ void EmployeeListItem::Initialize(const model::PBViewEmployee* shown) {
     locked = false;
 }
 
-void EmployeeListItem::ShowAvatar(const config::PeopleConfig& person, FaceVariant face) {
-    engine::Sprite* icon = sp_icon.Get();
-    if (!icon) return;
-    icon->SetEnabled(true);
-    icon->SetColor(kPortraitColor);
-    icon->SetSpriteName(person.GetAvatarName() + std::string(face.spriteSuffix));
-    StopAllTasks();  // an atlas still on its way for an earlier face is not wanted any more
-    StartTask(LoadAvatarAtlas(sp_icon, std::string(kAvatarAtlasPrefix) + std::string(face.atlasSuffix), person));
+EmployeeListItem::FaceVariant EmployeeListItem::FaceFor(const model::PBViewEmployee& shown) {
+    const model::CompanyController* company = UiServices::Company();
+    if (company && company->IsCharacterEmployed(shown.characterId)) return FaceOf(shown.curMood);
+    return kCheerful;
+}
+
+void EmployeeListItem::ShowPortrait(engine::Behaviour& owner, const engine::Ref<engine::Sprite>& icon,
+                                    const config::PeopleConfig& person, FaceVariant face) {
+    engine::Sprite* sprite = icon.Get();
+    if (!sprite) return;
+    sprite->SetEnabled(true);
+    sprite->SetColor(kPortraitColor);
+    sprite->SetSpriteName(person.GetAvatarName() + std::string(face.spriteSuffix));
+    owner.StartTask(LoadAvatarAtlas(icon, std::string(kAvatarAtlasPrefix) + std::string(face.atlasSuffix), person));
 }
 
 void EmployeeListItem::Initialize(const config::PeopleConfig& person) {

@@ -48,6 +48,12 @@ public:
     // An avatar sprite its atlas has no art for shows the character's job figure of the
     // built-in character atlas instead, so the item never shows an empty portrait.
     static void KeepAvatarDrawable(engine::Sprite& sprite, const config::PeopleConfig& person);
+    // The face an employee shows: by mood while employed, else cheerful.
+    static FaceVariant FaceFor(const model::PBViewEmployee& shown);
+    // Shows the character's avatar with the face on the sprite; the face's atlas is loaded
+    // by a task of `owner` and set when it arrives.
+    static void ShowPortrait(engine::Behaviour& owner, const engine::Ref<engine::Sprite>& icon,
+                             const config::PeopleConfig& person, FaceVariant face);
 
     // ---- widgets (template field "widgets": field name -> child path; the stars are
     // "sp_stars": [paths]) ----
@@ -86,9 +92,6 @@ protected:
     // Reads the widgets named in the template (a widget whose path does not resolve keeps
     // what it holds); subclasses read theirs after the base's.
     virtual void ResolveWidgets();
-
-private:
-    void ShowAvatar(const config::PeopleConfig& person, FaceVariant face);
 };
 
 }  // namespace ui

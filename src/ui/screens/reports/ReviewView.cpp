@@ -17,7 +17,9 @@
 #include "model/records/PBViewCompany.h"
 #include "services/localization/Localization.h"
 #include "ui/common/items/ClickMessageWidgets.h"
+#include "ui/common/items/MessageSenders.h"
 #include "ui/common/items/ReviewItem.h"
+#include "ui/common/items/RouteInfoPanel.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/widgets/UIGrid.h"
 #include "ui/screens/reports/ReportsCommon.h"
@@ -73,6 +75,7 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"sp_rateProgressBar", &V::sp_rateProgressBar},
         {"lb_averageServiceOfRivalPage2", &V::lb_averageServiceOfRivalPage2},
         {"lb_company_goodRatePage2", &V::lb_company_goodRatePage2},
+        {"routeGrid", &V::routeGrid},
     };
     return fields;
 }
@@ -124,6 +127,7 @@ void ReviewView::Register() {
 void ReviewView::ConfigureFields(const engine::Json& fields) {
     reviewPrefab = engine::json::GetString(fields, "reviewPrefab", reviewPrefab);
     routeFilterItemPrefab = engine::json::GetString(fields, "routeFilterItemPrefab", routeFilterItemPrefab);
+    routeInfoPrefab = engine::json::GetString(fields, "routeInfoPrefab", routeInfoPrefab);
     labelPaths_ = ui::ObjectPath::ReadList(fields, "localizedLabels");
     effectPaths_ = ui::ObjectPath::ReadList(fields, "effects");
     tabs.Configure(fields);
@@ -251,12 +255,12 @@ void ReviewView::RefreshStatistics() {
     SetText(lb_averageServiceOfRival, caption + Text(key::kRivalService) + figures + std::to_string(c.GetReviewExpectation()));
     const ReviewTierStrip strip = TierStripFor(r);
     for (size_t row = 0; row < effects.size() && row < 3; ++row) {
-        engine::GameObject* object = effects[row].Get();
-        if (!object) continue;
+        auto* labels = Part<ui::PriceAddonLabels>(effects[row]);
+        if (!labels) continue;
         const ReviewTier& tier = kReviewTiers[static_cast<size_t>(strip.first) + row];
-        SetText(Widget(ui::ObjectPath::Resolve(*object, "Percent")), std::to_string(tier.minRate) + std::string(key::kPercent));
-        SetText(Widget(ui::ObjectPath::Resolve(*object, "AddOn")), std::string(key::kAddOnPrefix) + std::to_string(tier.addOnPercent));
-        if (auto* widget = object->GetComponent<engine::Widget>())
+        ui::binding::SetText(labels->lb_percent, std::to_string(tier.minRate) + std::string(key::kPercent));
+        ui::binding::SetText(labels->lb_priceAddon, std::string(key::kAddOnPrefix) + std::to_string(tier.addOnPercent));
+        if (engine::Widget* widget = labels->wdg.Get())
             widget->SetAlpha(static_cast<int32_t>(row) == strip.activeRow ? 1.0f : 0.7f);
     }
     if (auto* bar = Part<engine::Widget>(sp_rateProgressBar)) {
@@ -337,6 +341,36 @@ void ReviewView::InitPage2() {
     const std::string figures(key::kFigures), caption(key::kCaption);
     SetText(lb_averageServiceOfRivalPage2, caption + Text(key::kRivalService) + figures + std::to_string(c.GetReviewExpectation()));
     SetText(lb_company_goodRatePage2, caption + Text(key::kRate) + figures + std::to_string(RatePercent(c)));
+    if (page2Built) return;
+    auto* grid = Part<ui::UIGrid>(routeGrid);
+    if (!grid) return;
+    page2Built = true;
+    ClearGrid(grid->gameObject());
+    routeItems.clear();
+    for (const auto& route : c.allRoutes) {
+        if (!route) continue;
+        const std::string name = std::string(kRouteInfoItemPrefix) + std::to_string(grid->gameObject().transform().ChildCount());
+        engine::GameObject* object = engine::Templates::Instantiate(routeInfoPrefab, &grid->gameObject());
+        if (!object) continue;
+        object->SetName(name);
+        object->transform().SetLocalScale({1, 1, 1});
+        object->transform().SetLocalPosition({0, 0, 0});
+        auto* panel = object->GetComponent<ui::RouteInfoPanel>();
+        if (!panel) continue;
+        panel->Initialize(*route);
+        routeItems.emplace_back(panel);
+    }
+    grid->SetEnabled(false);
+    if (grid->arrangement == ui::GridArrangement::Horizontal && grid->pivot == engine::Pivot::Top)
+        grid->PlaceFirstCellAtPanelTop(kGridTopOffset);
+    grid->SetEnabled(true);
+    grid->ArrangeCells();
+}
+
+void ReviewView::RefreshFoodStorage() {
+    if (!page2Built) return;
+    for (const auto& item : routeItems)
+        if (ui::RouteInfoPanel* panel = item.Get()) panel->RefreshFoodStorage();
 }
 
 }  // namespace reports

@@ -15,7 +15,8 @@
 
 namespace ui {
 class ReviewItem;
-}
+class RouteInfoPanel;
+}  // namespace ui
 
 namespace reports {
 
@@ -44,6 +45,8 @@ public:
     static constexpr int32_t kFilterRowsPerColumn = 16;
     static constexpr int32_t kTallFilterHeight = 660;
     static constexpr int32_t kWideFilterWidth = 490;
+    // Page 2's route panels are named by this prefix and their place in the grid.
+    static constexpr std::string_view kRouteInfoItemPrefix = "RouteInfo";
 
     using Widget = engine::Ref<engine::GameObject>;
 
@@ -51,14 +54,16 @@ public:
     Widget lb_goodReviewRate, lb_goodReviewCount, lb_ticketAddOn, reviewGrid, lb_averageService, lb_averageServiceOfRival,
         filterBtn, filterGroup, sp_filterBg, selectedDetailGroup, lb_selectedRouteName, lb_selectedRouteReviewRate,
         lb_selectedRouteReviewCount, ts_selectedDetail, tp_onlyBad, tc_onlyBad, sp_rateProgressBar,
-        lb_averageServiceOfRivalPage2, lb_company_goodRatePage2;
+        lb_averageServiceOfRivalPage2, lb_company_goodRatePage2, routeGrid;
     std::vector<Widget> effects;  // the tier rows, each with Percent, AddOn
-    std::string reviewPrefab, routeFilterItemPrefab;
+    std::string reviewPrefab, routeFilterItemPrefab, routeInfoPrefab;
     std::vector<Widget> lb_localizations;
     int32_t page = 0;
     std::vector<engine::Ref<ui::ReviewItem>> reviewItems;
     bool reviewItemsBuilt = false;
     bool filtersBuilt = false;
+    bool page2Built = false;
+    std::vector<engine::Ref<ui::RouteInfoPanel>> routeItems;
 
     static void Register();
 
@@ -66,7 +71,8 @@ public:
     void HideFilters();
     void RefreshReview(bool bForce);
     void RefreshOnlyBad();
-    void RefreshFoodStorage() {}
+    // Page 2's panels show the stock anew (nothing before page 2 is built).
+    void RefreshFoodStorage();
     void ShowCurrentPage();
     void ShowPage(int32_t shown);
     void InitPage2();

@@ -11,6 +11,7 @@
 #include "engine/render/CanvasTexture.h"
 #include "engine/scene/Engine.h"
 #include "engine/sdl/SdlCanvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
 #include "model/company/CompanyFixture.h"
@@ -22,6 +23,7 @@
 #include "ui/common/CommonUiFixture.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/items/RouteInfoPanel.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -29,6 +31,8 @@
 #include "ui/screens/reports/FlightListFrame.h"
 #include "ui/screens/reports/FlightListWrapper.h"
 #include "ui/screens/reports/ReportsRegistration.h"
+#include "ui/screens/reports/ReviewFrame.h"
+#include "ui/screens/reports/ReviewView.h"
 
 namespace {
 
@@ -143,4 +147,28 @@ TEST_F(ReportsScreenshotTest, TheFlightListShowsTheFirstRoutesSwitchedOnFlight) 
     EXPECT_GT(row.b, 100);
 }
 
+TEST_F(ReportsScreenshotTest, TheReviewsRoutesPageShowsAPanelPerRoute) {
+    // The page shown last is the one the screen opens on.
+    Open(ui::FrameIdTable::Review);
+    auto* frame = dynamic_cast<reports::ReviewFrame*>(gui->GetFrame(ui::FrameIdTable::Review));
+    ASSERT_NE(frame, nullptr);
+    gui->CloseFrame(ui::FrameIdTable::Review, true);
+    for (int i = 0; i < 5; ++i) Step();
+    frame->currentPage = 1;
+    Open(ui::FrameIdTable::Review);
+    auto* view = frame->Root()->GetComponent<reports::ReviewView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->routeItems.size(), Controller().Company().allRoutes.size());
+    ASSERT_FALSE(view->routeItems.empty());
+    const ui::RouteInfoPanel* panel = view->routeItems[0].Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->lb_routeName->Text(), Controller().Company().allRoutes[0]->GetDisplayName());
+    engine::Image img = Draw("reviews_routes");
+    const engine::Vec3 at = panel->transform().Position();
+    const float x = at.x, y = at.y;
+    EXPECT_TRUE(Light(At(img, x - 120, y + 150)));  // the panel's light sheet
+    EXPECT_GT(Count(img, x - 130, y + 160, x + 130, y + 200, Ink), 30);  // the route's name
+}
+
 }  // namespace
+
