@@ -41,6 +41,39 @@ std::optional<SaveDiceData> SaveDiceData::Parse(std::string_view text) {
 
 engine::Json SaveDiceData::ToJson() const { return {{"posList", WriteList(posList)}, {"rotList", WriteList(rotList)}}; }
 
+namespace {
+struct Face {
+    int number;
+    engine::Vec3 normal;
+};
+constexpr Face kFaces[] = {{1, {0, 1, 0}}, {6, {0, -1, 0}}, {2, {1, 0, 0}}, {5, {-1, 0, 0}}, {3, {0, 0, 1}}, {4, {0, 0, -1}}};
+}  // namespace
+
+int SaveDiceData::TopFace(engine::Vec3 euler) {
+    const engine::Quat q = engine::Quat::Euler(euler);
+    int best = 0;
+    float bestUp = -2;
+    for (const Face& face : kFaces) {
+        const float up = (q * face.normal).y;
+        if (up > bestUp) {
+            bestUp = up;
+            best = face.number;
+        }
+    }
+    return best;
+}
+
+std::optional<engine::Vec3> SaveDiceData::FaceNormal(int number) {
+    for (const Face& face : kFaces)
+        if (face.number == number) return face.normal;
+    return std::nullopt;
+}
+
+int SaveDiceData::EndsOn() const {
+    const size_t count = SampleCount();
+    return count == 0 ? 0 : TopFace(rotList[count - 1]);
+}
+
 std::string DiceReplayer::ResourceName(int number) { return std::string(kResourcePrefix) + std::to_string(number); }
 
 void DiceReplayer::Show() { gameObject().SetActive(true); }

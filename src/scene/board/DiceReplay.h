@@ -32,6 +32,14 @@ struct SaveDiceData {
     // leniently (a missing coordinate is 0).
     static std::optional<SaveDiceData> Parse(std::string_view text);
     engine::Json ToJson() const;
+
+    // The number on the die's upper face for local Euler angles (the die's faces: 1 on
+    // local +y, 6 on -y, 2 on +x, 5 on -x, 3 on +z, 4 on -z, opposite faces adding up
+    // to 7), and the local normal of a number's face (none for another number).
+    static int TopFace(engine::Vec3 euler);
+    static std::optional<engine::Vec3> FaceNormal(int number);
+    // The number the recording ends on (0 without samples).
+    int EndsOn() const;
 };
 
 class DiceReplayer : public engine::Behaviour, public BoardDie {
