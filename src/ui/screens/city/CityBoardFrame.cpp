@@ -463,17 +463,22 @@ void CityBoardFrame::GiveTileReward() {
     model::CompanyController* controller = Controller();
     scene::CityBoardMap* board = Board();
     if (!controller) return;
-    int32_t foodId = 0, count = 0;
-    controller->PickCityFoodDemand(foodId, count);
-    const bool cash = foodId == 0 || TextUtil::RollPercent(kCashPercent);
-    if (cash) {
+    const auto& routes = controller->Company().allRoutes;
+    const bool anyFood = std::any_of(routes.begin(), routes.end(), [](const auto& route) {
+        return route && std::any_of(route->foodIds.begin(), route->foodIds.end(), [](int32_t id) { return id > 0; });
+    });
+    if (!anyFood || TextUtil::RollPercent(kCashPercent)) {
         const int32_t amount = controller->RandomMoneyReward();
         controller->EarnCash(amount, config::CoinIncomeReason::CityBoardAndTask);
         const engine::Vec3 at = board && board->player ? board->player->transform().Position() : engine::Vec3{};
         ui::UIUtil::ShowGetMoneyVfx(amount, at);
-    } else if (const config::FoodConfig* food = config::ConfigDatabase::Shared().GetFood(foodId)) {
-        ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kFoodReward), {count, food->GetName()}));
-        controller->Storage().AddFoodToStorage(foodId, count);
+    } else {
+        int32_t foodId = 0, count = 0;
+        controller->PickCityFoodDemand(foodId, count);
+        if (const config::FoodConfig* food = config::ConfigDatabase::Shared().GetFood(foodId)) {
+            ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kFoodReward), {count, food->GetName()}));
+            controller->Storage().AddFoodToStorage(foodId, count);
+        }
     }
     if (board) board->ContinueLater();
 }
