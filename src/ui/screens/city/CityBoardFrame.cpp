@@ -188,7 +188,9 @@ void CityBoardFrame::ConnectBoard() {
 }
 
 void CityBoardFrame::CloseMsg(const ui::GuiMessage&) {
-    if (!isActive) return;
+    // The screens opened over the board (the scenario, the mini games) close with the
+    // same message: it is theirs while they are on top.
+    if (!isActive || !IsTopFrame()) return;
     StopAutoMove();
     ui::GuiManager* gui = Manager();
     if (gui) gui->CloseFrame(frameId);

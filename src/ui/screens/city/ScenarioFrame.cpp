@@ -39,7 +39,9 @@ void ScenarioFrame::DeActive() {
     ui::GuiManager* gui = Manager();
     if (!gui || !gui->IsFrameOpen(ui::FrameIdTable::CityBoard)) return;
     scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
-    if (scene::CityBoardMap* board = manager ? manager->CityBoard() : nullptr) board->ContinueMove();
+    // Only a walk that stopped for the scenario goes on.
+    scene::CityBoardMap* board = manager ? manager->CityBoard() : nullptr;
+    if (board && board->moving) board->ContinueMove();
 }
 
 void ScenarioFrame::CloseMsg(const ui::GuiMessage&) {
