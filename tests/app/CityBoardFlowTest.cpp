@@ -17,6 +17,7 @@
 #include "core/states/WorldMapState.h"
 #include "engine/base/Random.h"
 #include "engine/view3d/Camera.h"
+#include "engine/view3d/MeshRenderer.h"
 #include "model/company/CompanyController.h"
 #include "model/company/Kitchen.h"
 #include "model/records/PBRoute.h"
@@ -192,8 +193,14 @@ TEST_F(CityBoardFlowTest, GoThrowsTheDieTheTokenWrapsAndHoldingGoThrowsUntilEner
     EXPECT_TRUE(view->adv2EngeryGroup->ActiveSelf());
     Screenshot("city_board_out_of_energy");
 
-    // ---- the back button: the city map again, the board world gone ----
+    // ---- a tap on an unlocked spot of the board shows it ----
     MouseClick(*view->adv2EngeryGroup->FindChild("Close"), 20);
+    ASSERT_GE(First().GetExplorationLevel(), 1);
+    MouseClickAt(OnScreen(BoardCamera(), Board().spotMeshRenderers[0]->transform().Position() + engine::Vec3{0, 0.5f, 0}), 10);
+    EXPECT_TRUE(view->SpotDetailGroup->ActiveSelf());
+    MouseClick(*view->SpotDetailGroup->FindChild("Close"), 10);
+
+    // ---- the back button: the city map again, the board world gone ----
     MouseClick(*InFrame(FrameIdTable::CityBoard, "Back"), 10);
     EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::CityBoard));
     EXPECT_TRUE(Gui().IsFrameOpen(FrameIdTable::CityMap));

@@ -10,6 +10,7 @@
 #include "ui/screens/city/ScenarioFrame.h"
 #include "ui/screens/city/ScenarioView.h"
 #include "net/platform/AdManager.h"
+#include "scene/input/WorldMapInputMode.h"
 #include "ui/common/ScreenLinks.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -38,6 +39,10 @@ void RegisterCityScreens() {
     ui::ScreenLinks::SetCityBoardContinuer([] {
         if (CityBoardFrame* board = BoardFrame()) board->ContinueAfterEvent();
     });
+    // A touch on the world map while the board is open folds the remote dice.
+    scene::WorldMapInputMode::foldRemoteDice = [] {
+        if (CityBoardFrame* board = BoardFrame()) board->FoldRemoteDice();
+    };
     ui::ScreenLinks::SetCityBoard({
         [] {
             const CityBoardFrame* board = BoardFrame();
