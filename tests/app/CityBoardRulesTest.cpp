@@ -318,3 +318,24 @@ TEST_F(CityBoardRulesTest, TheScenarioScreenShowsALineATapAndTheWalkGoesOnWhenIt
 }
 
 }  // namespace
+
+namespace {
+// Under automatic moves (go held), a move that unlocks a spot on a plot shows the offer
+// and keeps the spot for later.
+TEST_F(CityBoardRulesTest, AnOfferThatComesWithASpotShowsFirstAlsoWhenGoWasHeld) {
+    PutTokenOn(8);
+    First().exploration = 2;
+    const engine::Vec2 at = ScreenCentre(*AimedWidget(*InFrame(FrameIdTable::CityBoard, "DiceButton")));
+    engine::RawInput::Instance().OnMouseMove(at);
+    Frame();
+    engine::RawInput::Instance().OnMouseButton(0, true);
+    Frames(100);
+    engine::RawInput::Instance().OnMouseButton(0, false);
+    ASSERT_TRUE(FramesUntil([] { return !Board().moving; }, 400));
+    Frames(5);
+    EXPECT_EQ(Board().currentPlayerTile, 13);
+    EXPECT_TRUE(View().investDetailGroup->ActiveSelf());
+    EXPECT_TRUE(Frame().hasPendingSpot);
+    EXPECT_FALSE(View().SpotDetailGroup->ActiveSelf());
+}
+}  // namespace
