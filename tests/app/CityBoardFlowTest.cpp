@@ -262,3 +262,43 @@ TEST_F(CityBoardFlowTest, OnTheRingASpotUnlocksForTwoDiamondsAndTheTileRewardIsM
 }
 
 }  // namespace
+namespace {
+// The sequence played in the window: the lottery, then a build on tile 8 that leaves 30
+// coins, then a held throw onto the hotel plot 13 that also unlocks the first spot: the
+// offer shows and the spot waits for it.
+TEST_F(CityBoardFlowTest, ALotteryABuildAndAHeldThrowOntoAPlotWithASpotShowTheOfferFirst) {
+    BootToTheAirport(false);
+    SkipGuides();
+    model::ModelServices::User()->bCityDetail = true;
+    model::ModelServices::User()->bNewRoute = true;
+    for (auto& flight : First().flights) flight->bActivated = true;
+    OpenTheBoardFromTheWorldMap();
+    if (HasFatalFailure()) return;
+    engine::GameObject* go = InFrame(FrameIdTable::CityBoard, "DiceButton");
+    MouseClick(*go, 2);
+    ASSERT_TRUE(FramesUntil([] { return !Board().moving; }, 400));
+    Frames(10);
+    ASSERT_TRUE(Gui().IsFrameOpen(FrameIdTable::Lottery));
+    MouseClick(*Gui().GetFrame(FrameIdTable::Lottery)->Root()->FindChild("Window/Close"), 10);
+    ASSERT_FALSE(Gui().IsFrameOpen(FrameIdTable::Lottery));
+    MouseClick(*go, 2);
+    ASSERT_TRUE(FramesUntil([] { return !Board().moving; }, 400));
+    Frames(10);
+    ASSERT_TRUE(View()->investDetailGroup->ActiveSelf());
+    Company().cash = 730;
+    MouseClick(*View()->investDetailGroup->FindChild("Confirm"), 30);
+    EXPECT_EQ(Company().cash, 30);
+    const engine::Vec2 at = ScreenCentre(*AimedWidget(*go));
+    engine::RawInput::Instance().OnMouseMove(at);
+    Frame();
+    engine::RawInput::Instance().OnMouseButton(0, true);
+    Frames(130);
+    engine::RawInput::Instance().OnMouseButton(0, false);
+    ASSERT_TRUE(FramesUntil([] { return !Board().moving; }, 400));
+    Frames(5);
+    EXPECT_EQ(Board().currentPlayerTile, 13);
+    EXPECT_TRUE(View()->investDetailGroup->ActiveSelf());
+    EXPECT_FALSE(View()->SpotDetailGroup->ActiveSelf());
+    EXPECT_TRUE(Frame().hasPendingSpot);
+}
+}  // namespace
