@@ -295,7 +295,7 @@ TEST_F(CityBoardFlowTest, ALotteryABuildAndAHeldThrowOntoAPlotWithASpotShowTheOf
     Frames(130);
     engine::RawInput::Instance().OnMouseButton(0, false);
     ASSERT_TRUE(FramesUntil([] { return !Board().moving; }, 400));
-    Frames(5);
+    Frames(60);  // the offer stays open however long the player looks at it
     EXPECT_EQ(Board().currentPlayerTile, 13);
     EXPECT_TRUE(View()->investDetailGroup->ActiveSelf());
     EXPECT_FALSE(View()->SpotDetailGroup->ActiveSelf());

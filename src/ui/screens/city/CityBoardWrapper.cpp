@@ -315,7 +315,6 @@ void CityBoardWrapper::SwitchRemoteDice() {
 void CityBoardWrapper::ShowSpotDetail(int32_t spot) {
     if (Shown(investDetailGroup)) return;
     Show(SpotDetailGroup, true);
-    ui::binding::Replay(SpotDetailGroup);
     const config::CityConfig* city = cityConfig;
     if (!city) return;
     SetText(lb_spotDetailName, city->GetSpotName(spot));
@@ -352,7 +351,6 @@ void CityBoardWrapper::ShowCityItemDetail(int32_t levelRecordId) {
     const model::PBRoute* route = frame ? frame->Route() : nullptr;
     if (!record || !route) return;
     Show(cityItemDetailGroup, true);
-    ui::binding::Replay(cityItemDetailGroup);
     SetSpriteName(sp_cityItemDetail, record->GetIconName());
     SetText(lb_cityItemDetailName, record->GetName());
     SetText(lb_cityItemDetailDesc, record->GetDescription());
@@ -384,7 +382,6 @@ void CityBoardWrapper::ShowInvestDetail4Type(int32_t kind) {
     const int32_t n = frame->selectedItemNo;
     const int32_t level = frame->selectedItemLevel;
     Show(investDetailGroup, true);
-    ui::binding::Replay(investDetailGroup);
     if (const config::ObjectConfig* object = db.GetObject(kind)) {
         const config::ObjectLevelConfig* first = db.GetObjectLevel(kind, 1);
         SetText(lb_selected_category, first ? first->GetName() : std::string());
