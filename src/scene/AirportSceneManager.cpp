@@ -1,5 +1,7 @@
 #include "scene/AirportSceneManager.h"
 
+#include "scene/CityBoardMap.h"
+
 #include <algorithm>
 
 #include "config/ConfigDatabase.h"
@@ -756,7 +758,19 @@ void AirportSceneManager::ShowWorldMap(bool on) {
 }
 
 void AirportSceneManager::ShowCityBoard(bool on) {
-    if (engine::GameObject* root = cityBoardRoot.Get()) root->SetActive(on);
+    engine::GameObject* root = cityBoardRoot.Get();
+    if (!root) return;
+    root->SetActive(on);
+    if (!on) return;
+    if (CityBoardMap* board = CityBoard()) {
+        if (engine::Camera::ScreenWidth() > 0) board->FitCameraToScreen(engine::Camera::ScreenWidth(), engine::Camera::ScreenHeight());
+        board->PlaceTokenOnCityTile();
+    }
+}
+
+CityBoardMap* AirportSceneManager::CityBoard() const {
+    engine::GameObject* root = cityBoardRoot.Get();
+    return root ? root->GetComponentInChildren<CityBoardMap>(true) : nullptr;
 }
 
 void AirportSceneManager::ShowPairMatchGame(bool on) {

@@ -41,6 +41,7 @@ struct PBPassengerInfo;
 namespace scene {
 
 class CarMover;
+class CityBoardMap;
 class AvatarLoader;
 class Facility;
 class GlowBlinkEffect;
@@ -159,7 +160,11 @@ public:
 
     // ---- views ----
     void ShowWorldMap(bool on);
+    // Shows or hides the board world; shown, the board puts the token on the route's
+    // tile and dresses itself for the city.
     void ShowCityBoard(bool on);
+    // The board of the board world, or null.
+    CityBoardMap* CityBoard() const;
     void ShowPairMatchGame(bool on);
     // The staff screens' animated picture of the character (made on first use; it hides
     // itself once no staff screen is open).

@@ -92,17 +92,23 @@ void BoardSpot::Configure(const engine::Json& fields) {
 }
 
 void BoardSpot::Start() {
-    if (stars.empty())
-        for (const std::string& name : starNames_) stars.emplace_back(gameObject().FindChild(name));
+    FindStars();
     if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->size = colliderSize;
 }
 
+void BoardSpot::FindStars() {
+    if (stars.empty())
+        for (const std::string& name : starNames_) stars.emplace_back(gameObject().FindChild(name));
+}
+
 void BoardSpot::HideStars() {
+    FindStars();
     for (const auto& star : stars)
         if (star) star->SetActive(false);
 }
 
 void BoardSpot::ShowStars(int count) {
+    FindStars();
     for (int i = 0; i < count && i < static_cast<int>(stars.size()); ++i)
         if (engine::GameObject* star = stars[static_cast<size_t>(i)].Get()) star->SetActive(true);
 }

@@ -86,6 +86,8 @@ protected:
     void Start() override;
 
 private:
+    // The stars by their names, once (a spot may show stars before it first runs).
+    void FindStars();
     std::vector<std::string> starNames_;
 };
 

@@ -19,6 +19,7 @@
 #include "scene/input/WorldMapInputMode.h"
 #include "services/util/StateIds.h"
 #include "ui/common/SceneInputContext.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 
@@ -105,6 +106,8 @@ void WorldMapState::ShowMapScreens() {
                 route = controller->FindRoute(toCity->id);
         }
         if (route && gui) {
+            if (const config::RouteConfig* config = route->GetRouteConfig()) ui::ScreenLinks::cityBoardCityId = config->cityId;
+            ui::ScreenLinks::cityBoardRouteType = route->type;
             gui->OpenFrame(ui::FrameIdTable::CityBoard);
             if (scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance()) manager->ShowCityBoard(true);
             boardOpened = true;

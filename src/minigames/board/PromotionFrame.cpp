@@ -47,7 +47,7 @@ void PromotionFrame::DeActive() {
 
 model::PBRoute* PromotionFrame::BoardRoute() {
     const model::CompanyController* company = Company();
-    return company ? company->FindRoute(ui::ScreenLinks::CityBoardRouteType()) : nullptr;
+    return company ? company->FindRoute(ui::ScreenLinks::cityBoardRouteType) : nullptr;
 }
 
 void PromotionFrame::CloseMsg(const ui::GuiMessage&) {

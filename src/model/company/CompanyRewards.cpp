@@ -181,7 +181,8 @@ void CompanyController::PickCityFoodDemand(int32_t& foodId, int32_t& amount) con
     std::vector<int32_t> served;
     for (const auto& route : Company().allRoutes)
         for (int32_t id : route->foodIds)
-            if (std::find(served.begin(), served.end(), id) == served.end()) served.push_back(id);
+            // An empty food slot serves no food.
+            if (id > 0 && std::find(served.begin(), served.end(), id) == served.end()) served.push_back(id);
     if (served.empty()) {
         foodId = 0;
         amount = 0;

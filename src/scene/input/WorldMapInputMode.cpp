@@ -3,6 +3,8 @@
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/view3d/Physics.h"
+#include "engine/view3d/Camera.h"
+#include "scene/AirportSceneManager.h"
 #include "scene/BoardTappables.h"
 #include "scene/CityMapLabel.h"
 #include "scene/camera/CameraRig.h"
@@ -12,7 +14,8 @@
 namespace scene {
 
 bool WorldMapInputMode::ClickAt(engine::Vec2 screen) {
-    engine::GameObject* object = TapHit(screen, kTapLayerMask);
+    engine::GameObject* object = BoardHit(screen);
+    if (!object) object = TapHit(screen, kTapLayerMask);
     if (!object) return false;
     if (auto* spot = object->GetComponent<BoardSpot>()) {
         spot->OnTap();
@@ -31,6 +34,19 @@ bool WorldMapInputMode::ClickAt(engine::Vec2 screen) {
     if (!label) return false;
     label->OnClick();
     return true;
+}
+
+engine::GameObject* WorldMapInputMode::BoardHit(engine::Vec2 screen) {
+    // While the board world shows, a tap goes through the board's own camera.
+    AirportSceneManager* manager = AirportSceneManager::Instance();
+    engine::GameObject* root = manager ? manager->cityBoardRoot.Get() : nullptr;
+    if (!root || !root->ActiveInHierarchy()) return nullptr;
+    engine::GameObject* holder = root->FindChild(kBoardCameraName);
+    const engine::Camera* camera = holder ? holder->GetComponent<engine::Camera>() : nullptr;
+    engine::RaycastHit hit;
+    if (!camera || !engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, engine::Physics::kInfinity, kTapLayerMask))
+        return nullptr;
+    return hit.gameObject();
 }
 
 void WorldMapInputMode::OnInputEvent(services::InputEvent& event) {

@@ -25,10 +25,6 @@ std::function<void()>& CityBoardContinuer() {
     static std::function<void()> continuer;
     return continuer;
 }
-std::function<int32_t()>& CityBoardRoute() {
-    static std::function<int32_t()> routeType;
-    return routeType;
-}
 std::function<bool(int32_t)>& TimedEventRunning() {
     static std::function<bool(int32_t)> isRunning;
     return isRunning;
@@ -36,6 +32,13 @@ std::function<bool(int32_t)>& TimedEventRunning() {
 std::function<void(bool, bool)>& HudEventRefresher() {
     static std::function<void(bool, bool)> refresher;
     return refresher;
+}
+ScreenLinks::CityBoard& CityBoardSide() {
+    static ScreenLinks::CityBoard board;
+    return board;
+}
+void Run(const std::function<void()>& step) {
+    if (step) step();
 }
 }  // namespace
 
@@ -52,6 +55,12 @@ void ScreenLinks::SetHudEventRefresher(std::function<void(bool, bool)> refresher
 void ScreenLinks::RefreshHudEvents(bool buttons, bool redDots) {
     if (const std::function<void(bool, bool)>& refresher = HudEventRefresher()) refresher(buttons, redDots);
 }
+
+void ScreenLinks::SetCityBoard(CityBoard board) { CityBoardSide() = std::move(board); }
+bool ScreenLinks::IsCityBoardOpen() { return CityBoardSide().isOpen && CityBoardSide().isOpen(); }
+void ScreenLinks::RefreshCityBoardEnergy() { Run(CityBoardSide().refreshEnergy); }
+void ScreenLinks::RefreshCityBoard() { Run(CityBoardSide().refresh); }
+void ScreenLinks::RefreshCityBoardPromotion() { Run(CityBoardSide().refreshPromotion); }
 
 void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
 bool ScreenLinks::IsKitchenOpen() { return KitchenSide().isOpen && KitchenSide().isOpen(); }
@@ -83,13 +92,6 @@ void ScreenLinks::SetCityBoardContinuer(std::function<void()> continuer) {
 
 void ScreenLinks::ContinueCityBoardAfterEvent() {
     if (const std::function<void()>& continuer = CityBoardContinuer()) continuer();
-}
-
-void ScreenLinks::SetCityBoardRoute(std::function<int32_t()> routeType) { CityBoardRoute() = std::move(routeType); }
-
-int32_t ScreenLinks::CityBoardRouteType() {
-    const std::function<int32_t()>& routeType = CityBoardRoute();
-    return routeType ? routeType() : 0;
 }
 
 void ScreenLinks::SetRouteDetailOpener(RouteOpener opener) { RouteDetailOpener() = std::move(opener); }

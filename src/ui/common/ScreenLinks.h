@@ -45,11 +45,6 @@ public:
     // (filled by the city board screen); nothing happens while no board is registered.
     static void SetCityBoardContinuer(std::function<void()> continuer);
     static void ContinueCityBoardAfterEvent();
-    // The route type of the city the board shows (filled by the city board screen); 0
-    // while no board is registered.
-    static void SetCityBoardRoute(std::function<int32_t()> routeType);
-    static int32_t CityBoardRouteType();
-
     // The timed events' running test (filled by the event screens; false while none is
     // registered), and the HUD's refresh of its event buttons and their red dots (filled
     // by whoever knows the HUD; nothing while none is).
@@ -57,6 +52,26 @@ public:
     static bool IsTimedEventRunning(int32_t eventIndex);
     static void SetHudEventRefresher(std::function<void(bool buttons, bool redDots)> refresher);
     static void RefreshHudEvents(bool buttons, bool redDots);
+
+    // The city board's side for the company (filled by the city board screen): whether
+    // it is open, its energy anew, the end of its automatic move, its promotion anew.
+    struct CityBoard {
+        std::function<bool()> isOpen;
+        std::function<void()> refreshEnergy;
+        std::function<void()> refresh;
+        std::function<void()> refreshPromotion;
+    };
+    static void SetCityBoard(CityBoard board);
+    static bool IsCityBoardOpen();
+    static void RefreshCityBoardEnergy();
+    static void RefreshCityBoard();
+    static void RefreshCityBoardPromotion();
+
+    // The city and route the city board shows, set by whoever opens it (the world map,
+    // the city map, the route detail) before the board opens; the board's mini games read
+    // the route.
+    static inline int32_t cityBoardCityId = 0;
+    static inline int32_t cityBoardRouteType = 0;
 
     // The tab the activity centre opens on (set by its openers and its own tab changes).
     static inline int32_t activityPage = 0;

@@ -71,7 +71,7 @@ protected:
         ui::UiServices::SetHost(&host);
         ui::UiServices::SetCompany(&Controller());
         ui::ScreenLinks::SetCityBoardContinuer([this] { ++boardContinued; });
-        ui::ScreenLinks::SetCityBoardRoute([] { return company_test::kRoute; });
+        ui::ScreenLinks::cityBoardRouteType = company_test::kRoute;
         using F = ui::FrameIdTable;
         Add<board::LotteryFrame>(F::Lottery, "frame_lottery");
         Add<board::PromotionFrame>(F::Promotion, "frame_promotion");
@@ -82,7 +82,7 @@ protected:
     void TearDown() override {
         gui.reset();
         ui::ScreenLinks::SetCityBoardContinuer({});
-        ui::ScreenLinks::SetCityBoardRoute({});
+        ui::ScreenLinks::cityBoardRouteType = 0;
         net::AdManager::ClearRewardSteps();
         engine::platform::Platform::Instance().SetAdvertPresenter({});
         ui::UIUtil::ResetDialogs();

@@ -50,7 +50,7 @@ class BoardGamesFlowTest : public testing_support::WholeGameTest {
 protected:
     void TearDown() override {
         ui::ScreenLinks::SetCityBoardContinuer({});
-        ui::ScreenLinks::SetCityBoardRoute({});
+        ui::ScreenLinks::cityBoardRouteType = 0;
         engine::platform::Platform::Instance().SetAdvertPresenter({});
         WholeGameTest::TearDown();
     }
@@ -114,7 +114,7 @@ TEST_F(BoardGamesFlowTest, TheFourGamesOfTheBoardPlayedByTheMouse) {
     const int32_t unit = Controller().MiniGameMoneyReward(1);
     ASSERT_GT(unit, 0);
     const int32_t routeType = route.type;
-    ui::ScreenLinks::SetCityBoardRoute([routeType] { return routeType; });
+    ui::ScreenLinks::cityBoardRouteType = routeType;
     ui::ScreenLinks::SetCityBoardContinuer([this] { ++continued; });
     Company().cash = 1000000;
     Frames(60);

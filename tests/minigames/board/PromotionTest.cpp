@@ -87,7 +87,7 @@ TEST_F(PromotionTest, APaidPromotionClosedAnotherWayIsStillGiven) {
 TEST_F(PromotionTest, AStartWithoutTheCashOrWithoutARouteSpendsNothing) {
     for (bool withRoute : {true, false}) {
         SCOPED_TRACE(withRoute ? "short of cash" : "no route on the board");
-        ui::ScreenLinks::SetCityBoardRoute([withRoute] { return withRoute ? company_test::kRoute : 0; });
+        ui::ScreenLinks::cityBoardRouteType = withRoute ? company_test::kRoute : 0;
         Open(FrameIdTable::Promotion);
         Company().cash = withRoute ? Promotion()->cost - 1 : 100000;
         const int64_t cash = Company().cash;

@@ -142,14 +142,14 @@ TEST_F(FrameBuildTest, EveryBuiltFrameOpensOntoItsViewWithItsTitle) {
 
 TEST_F(FrameBuildTest, TheStandInsCloseButtonClosesItsFrame) {
     gui->Start();
-    gui->OpenFrame(FrameIdTable::CityBoard);
+    gui->OpenFrame(FrameIdTable::ItemShop);
     gui->OpenFrame(FrameIdTable::Mail);
     Step();
-    engine::GameObject* close = gui->GetFrame(FrameIdTable::CityBoard)->Root()->FindChild("Window/Close");
+    engine::GameObject* close = gui->GetFrame(FrameIdTable::ItemShop)->Root()->FindChild("Window/Close");
     close->SendMessage("OnClick", {}, engine::SendOptions::DontRequireReceiver);
     Step();  // delivered
     Step();  // applied
-    EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::CityBoard));
+    EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::ItemShop));
     EXPECT_TRUE(gui->IsFrameOpen(FrameIdTable::Mail));
 }
 

@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(FrameScreenshotTest, ThreeFramesEachShowTheirWindowInTheirOwnColour) {
-    for (int32_t id : {FrameIdTable::MainHud, FrameIdTable::CityBoard, FrameIdTable::Mail}) {
+    for (int32_t id : {FrameIdTable::MainHud, FrameIdTable::ItemShop, FrameIdTable::Mail}) {
         Show(id);
         engine::Image img = Draw();
         engine::Color accent = AccentOf(id);

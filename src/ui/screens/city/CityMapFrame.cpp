@@ -140,12 +140,14 @@ void CityMapFrame::ClickMarkMsg(const ui::GuiMessage& message) {
     ui::UiServices::Host().SelectOnWorldMap(cityId);
     model::CompanyController* controller = Controller();
     if (!controller) return;
-    if (controller->FindRouteByCity(cityId)) {
+    if (const model::PBRoute* route = controller->FindRouteByCity(cityId)) {
         const model::PBViewUser* user = model::ModelServices::User();
         if (!user || !user->bCityDetail) {
             ui::UIUtil::ShowToast(ui::UiFormat::GetFeatureLockedText(kCityDetailUnlock, controller->Company().currentLevel));
             return;
         }
+        ui::ScreenLinks::cityBoardCityId = cityId;
+        ui::ScreenLinks::cityBoardRouteType = route->type;
         if (ui::GuiManager* gui = Manager()) {
             gui->OpenFrame(FrameIdTable::CityBoard);
             gui->CloseFrame(frameId);

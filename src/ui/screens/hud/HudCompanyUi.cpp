@@ -124,7 +124,7 @@ void HudCompanyUi::CloseNewRouteDoneDialog() { Inner().CloseNewRouteDoneDialog()
 void HudCompanyUi::ShowGetRewardVfx(int32_t kind, int32_t amount) { Inner().ShowGetRewardVfx(kind, amount); }
 void HudCompanyUi::ShowUnlockNotification(int32_t kind, int32_t count) { Inner().ShowUnlockNotification(kind, count); }
 bool HudCompanyUi::IsMainHudOpen() const { return Inner().IsMainHudOpen(); }
-bool HudCompanyUi::IsCityBoardOpen() const { return Inner().IsCityBoardOpen(); }
+bool HudCompanyUi::IsCityBoardOpen() const { return ui::ScreenLinks::IsCityBoardOpen() || Inner().IsCityBoardOpen(); }
 bool HudCompanyUi::IsCityMapOpen() const { return Inner().IsCityMapOpen(); }
 bool HudCompanyUi::IsKitchenScreenOpen() const { return ui::ScreenLinks::IsKitchenOpen() || Inner().IsKitchenScreenOpen(); }
 bool HudCompanyUi::CanRespondToClicks() const { return Inner().CanRespondToClicks(); }
@@ -147,15 +147,24 @@ void HudCompanyUi::RefreshKitchenLines() {
     Inner().RefreshKitchenLines();
 }
 void HudCompanyUi::RefreshStaffTraining() { Inner().RefreshStaffTraining(); }
-void HudCompanyUi::RefreshCityBoardEnergy() { Inner().RefreshCityBoardEnergy(); }
-void HudCompanyUi::RefreshCityBoard() { Inner().RefreshCityBoard(); }
+void HudCompanyUi::RefreshCityBoardEnergy() {
+    ui::ScreenLinks::RefreshCityBoardEnergy();
+    Inner().RefreshCityBoardEnergy();
+}
+void HudCompanyUi::RefreshCityBoard() {
+    ui::ScreenLinks::RefreshCityBoard();
+    Inner().RefreshCityBoard();
+}
 void HudCompanyUi::RefreshWorldMapLabels() { Inner().RefreshWorldMapLabels(); }
 void HudCompanyUi::RefreshHudAdvertMana() {
     if (MainHudFrame* hud = OpenHud()) hud->RefreshTodayAdvMana();
     Inner().RefreshHudAdvertMana();
 }
 void HudCompanyUi::RefreshHudPromotion() { Inner().RefreshHudPromotion(); }
-void HudCompanyUi::RefreshCityBoardPromotion() { Inner().RefreshCityBoardPromotion(); }
+void HudCompanyUi::RefreshCityBoardPromotion() {
+    ui::ScreenLinks::RefreshCityBoardPromotion();
+    Inner().RefreshCityBoardPromotion();
+}
 void HudCompanyUi::RefreshPriceInfo() { Inner().RefreshPriceInfo(); }
 void HudCompanyUi::RefreshAccumulatedTaskReward() { Inner().RefreshAccumulatedTaskReward(); }
 void HudCompanyUi::OnRaisePriceEnded() { Inner().OnRaisePriceEnded(); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/FixedIds.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/framework/frames/UiFrame.h"
 
 namespace model {
@@ -38,8 +39,9 @@ public:
 
     // What the city board and the staff detail are to show when this frame opens them:
     // those screens take these when they open.
-    static inline int32_t cityBoardCityId = 0;
-    static inline int32_t cityBoardRouteType = 0;
+    // (The city board's two are the shared ones it reads.)
+    static inline int32_t& cityBoardCityId = ui::ScreenLinks::cityBoardCityId;
+    static inline int32_t& cityBoardRouteType = ui::ScreenLinks::cityBoardRouteType;
     static inline int32_t staffDetailCharacterId = 0;
 
     explicit RouteDetailFrame(int32_t frameId);

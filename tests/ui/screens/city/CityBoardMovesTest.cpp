@@ -68,9 +68,10 @@ TEST_F(CityBoardMovesTest, ARollLaysItsPathAroundTheRingAndSpendsOneEnergy) {
     EXPECT_EQ(Company().energy, 4);
     EXPECT_EQ(die.rolls.size(), 1u);
 
-    // The token walks the path a tile at a time; the move ends on the last one.
-    board.ContinueMove();
+    // Once the die has rolled the token walks the path a tile at a time; the move ends
+    // on the last one, which the route keeps from the start of the walk.
     Step(60, 0.05f);
+    EXPECT_EQ(Controller().FindRoute(config::ids::kSecondRoute)->currentCityTile, 2);
     EXPECT_FALSE(board.moving);
     EXPECT_TRUE(board.pathTiles.empty());
     EXPECT_EQ(board.currentPlayerTile, 2);

@@ -117,7 +117,7 @@ protected:
         routes::world::SetController(&Controller());
 
         frame = static_cast<RouteDetailFrame*>(gui->AddFrame(std::make_unique<RouteDetailFrame>(FrameIdTable::RouteDetail)));
-        gui->AddFrame(std::make_unique<ui::placeholder::CityBoardFrame>(FrameIdTable::CityBoard));
+        gui->AddFrame(std::make_unique<ui::PlaceholderFrame>(FrameIdTable::CityBoard));
         gui->AddFrame(std::make_unique<ui::placeholder::StaffDetailFrame>(FrameIdTable::StaffDetail));
         RouteDetailFrame::staffDetailCharacterId = 0;
     }
