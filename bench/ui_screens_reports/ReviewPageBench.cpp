@@ -12,26 +12,14 @@
 #include <vector>
 
 #include "config/ConfigDatabase.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
-#include "engine/base/Preferences.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/UiRoot.h"
-#include "model/ModelCompanyQueries.h"
-#include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
-#include "model/company/ControllerRegistry.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
-#include "services/clock/GameClock.h"
-#include "services/localization/Localization.h"
 #include "support/CountingAllocator.h"
-#include "ui/common/CommonBehaviours.h"
-#include "ui/common/UiHost.h"
-#include "ui/framework/widgets/FrameworkBehaviours.h"
+#include "support/UiCompanyWorld.h"
 #include "ui/screens/reports/ReviewView.h"
 
 namespace {
@@ -70,41 +58,17 @@ public:
     }
 
 private:
-    World() {
-        engine::Log::SetStderr(false);
-        engine::Preferences::UseMemory();
-        engine::Random::Shared().Seed(31);
-        engine::Files::SetContentDir(AIRPORT_DATA_DIR);
-        config::ConfigDatabase::SetShared(&db_);
-        services::Localization::SetShared(&texts_);
-        db_.Reload();
-        db_.Build(nullptr);
-        texts_.LoadJson();
+    World() : game_(31) {
         for (int id = 1; id < 1000; ++id)
-            if (db_.GetReview(id)) reviewIds_.push_back(id);
-        config::CompanyQueries::SetCurrent(&companyQueries_);
-        clock_.Start();
-        model::ModelServices::SetClock(&clock_);
-        registry_.SetClock(&clock_);
-        registry_.AddController(std::make_unique<model::CompanyController>());
-        controller_ = dynamic_cast<model::CompanyController*>(registry_.GetController(model::ControllerRegistry::kCompanyControllerId));
-        controller_->StartNewGame();
-        ui::UiServices::SetCompany(controller_);
-        ui::RegisterCommonUiBehaviours();
-        ui::RegisterFrameworkBehaviours();
+            if (game_.Config().GetReview(id)) reviewIds_.push_back(id);
+        controller_ = &game_.Controller();
         reports::ReviewView::Register();
-        engine::GameObject* uiRoot = engine::GameObject::Create(std::string(ui::UiServices::kUiRootName));
-        uiRoot->AddComponent<engine::UiRoot>();
-        engine::GameObject* root = engine::Templates::Instantiate(reports::ReviewView::kTemplate, uiRoot);
+        engine::GameObject* root = engine::Templates::Instantiate(reports::ReviewView::kTemplate, game_.UiRoot());
         view_ = root ? root->GetComponent<reports::ReviewView>() : nullptr;
         engine::Engine::Instance().StepFrames(1);
     }
 
-    config::ConfigDatabase db_;
-    services::Localization texts_;
-    model::ModelCompanyQueries companyQueries_;
-    services::GameClock clock_;
-    model::ControllerRegistry registry_;
+    bench::UiCompanyWorld game_;
     model::CompanyController* controller_ = nullptr;
     reports::ReviewView* view_ = nullptr;
     std::vector<int32_t> reviewIds_;

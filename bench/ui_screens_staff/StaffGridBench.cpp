@@ -10,26 +10,14 @@
 #include <string>
 
 #include "config/ConfigDatabase.h"
-#include "engine/base/Files.h"
-#include "engine/base/Log.h"
-#include "engine/base/Preferences.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/UiRoot.h"
-#include "model/ModelCompanyQueries.h"
-#include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
-#include "model/company/ControllerRegistry.h"
 #include "model/records/PBViewCompany.h"
 #include "model/records/PBViewEmployee.h"
-#include "services/clock/GameClock.h"
-#include "services/localization/Localization.h"
 #include "support/CountingAllocator.h"
-#include "ui/common/CommonBehaviours.h"
-#include "ui/common/UiHost.h"
-#include "ui/framework/widgets/FrameworkBehaviours.h"
+#include "support/UiCompanyWorld.h"
 #include "ui/screens/staff/StaffListFrame.h"
 #include "ui/screens/staff/StaffListView.h"
 
@@ -65,41 +53,17 @@ public:
     }
 
 private:
-    World() {
-        engine::Log::SetStderr(false);
-        engine::Preferences::UseMemory();
-        engine::Random::Shared().Seed(29);
-        engine::Files::SetContentDir(AIRPORT_DATA_DIR);
-        config::ConfigDatabase::SetShared(&db_);
-        services::Localization::SetShared(&texts_);
-        db_.Reload();
-        db_.Build(nullptr);
-        texts_.LoadJson();
-        config::CompanyQueries::SetCurrent(&companyQueries_);
-        clock_.Start();
-        model::ModelServices::SetClock(&clock_);
-        registry_.SetClock(&clock_);
-        registry_.AddController(std::make_unique<model::CompanyController>());
-        controller_ = dynamic_cast<model::CompanyController*>(registry_.GetController(model::ControllerRegistry::kCompanyControllerId));
-        controller_->StartNewGame();
-        ui::UiServices::SetCompany(controller_);
-        ui::RegisterCommonUiBehaviours();
-        ui::RegisterFrameworkBehaviours();
+    World() : game_(29) {
+        controller_ = &game_.Controller();
         staff::StaffListView::Register();
-        engine::GameObject* uiRoot = engine::GameObject::Create(std::string(ui::UiServices::kUiRootName));
-        uiRoot->AddComponent<engine::UiRoot>();
         frame_ = std::make_unique<staff::StaffListFrame>(27);
         frame_->sortType = 2;
-        engine::GameObject* root = engine::Templates::Instantiate(staff::StaffListView::kTemplate, uiRoot);
+        engine::GameObject* root = engine::Templates::Instantiate(staff::StaffListView::kTemplate, game_.UiRoot());
         view_ = root ? root->GetComponent<staff::StaffListView>() : nullptr;
         engine::Engine::Instance().StepFrames(1);
     }
 
-    config::ConfigDatabase db_;
-    services::Localization texts_;
-    model::ModelCompanyQueries companyQueries_;
-    services::GameClock clock_;
-    model::ControllerRegistry registry_;
+    bench::UiCompanyWorld game_;
     model::CompanyController* controller_ = nullptr;
     std::unique_ptr<staff::StaffListFrame> frame_;
     staff::StaffListView* view_ = nullptr;
