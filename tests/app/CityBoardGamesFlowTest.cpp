@@ -5,12 +5,13 @@
 // the player plays it (the wheel doubled by an advert, then single when the advert is
 // closed early; the escape game won, then lost with one penalty; twelve card flips paid by
 // three pairs; the route hot for two days) and the board goes on after each close: the go
-// button throws again, and a spot the card game's move reached is given once the game ends.
+// button throws again, and a spot the move onto the game reached is given once it ends.
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "app/CityBoardFlowFixture.h"
 #include "config/WorldRecords.h"
@@ -45,12 +46,32 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return !Board().moving; }, 400));
         ASSERT_EQ(Board().currentPlayerTile, tile);
     }
-    // A throw onto a game's tile: the tile opens the game.
-    void ThrowOntoGame(int points, int32_t tile, int32_t game) {
+    // A throw onto a game's tile: the tile opens the game. With `spotAt`, the move first
+    // brings the exploration to that level step, so it also reaches a spot, which waits
+    // for the game; otherwise the exploration is past every step.
+    void ThrowOntoGame(int points, int32_t tile, int32_t game, int32_t spotAt = 0) {
+        First().exploration = spotAt > 0 ? spotAt - 1 : kPastEveryStep;
+        mana = model::ModelServices::User()->mana;
         Throw(points, tile);
         if (HasFatalFailure()) return;
         WaitForGame(game);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Frame().hasPendingSpot, spotAt > 0);
+        EXPECT_FALSE(View()->SpotDetailGroup->ActiveSelf()) << "a spot shows over a game";
     }
+    // The board went on after the game with the spot it kept: shown, its diamonds given
+    // once; the player closes it.
+    void ExpectTheKeptSpotGiven() {
+        EXPECT_TRUE(View()->SpotDetailGroup->ActiveSelf()) << "the board did not go on";
+        EXPECT_FALSE(Frame().hasPendingSpot);
+        EXPECT_EQ(model::ModelServices::User()->mana, mana + 2);
+        MouseClick(*View()->SpotDetailGroup->FindChild("Close"), 10);
+        EXPECT_FALSE(View()->SpotDetailGroup->ActiveSelf());
+        EXPECT_EQ(model::ModelServices::User()->mana, mana + 2);
+    }
+
+    static constexpr int32_t kPastEveryStep = 100;
+    int32_t mana = 0;
     // The game closed, the board is the player's again.
     void BackOnTheBoard(int32_t game) {
         ASSERT_TRUE(FramesUntil([game] { return !Gui().IsFrameOpen(game); }, 200)) << game;
@@ -73,10 +94,14 @@ TEST_F(CityBoardGamesFlowTest, ThrowsOntoTheFourGameTilesPlayEachGameAndTheBoard
     const config::RouteConfig* config = First().GetRouteConfig();
     ASSERT_NE(config, nullptr);
     ASSERT_FALSE(config->explorationSteps.empty());
-    const int32_t lastStep = config->explorationSteps.back();
-    ASSERT_GE(lastStep - 1, 6) << "the first route's fixed throws would play";
-    // Past every level: no move unlocks a spot until the card game's.
-    First().exploration = lastStep + 10;
+    // The level steps whose moves reach a spot beside a game, past the first route's
+    // fixed throws (its first six moves).
+    const std::vector<int32_t>& steps = config->explorationSteps;
+    ASSERT_GE(steps.size(), 3u);
+    const int32_t step1 = steps[steps.size() - 3], step2 = steps[steps.size() - 2], step3 = steps.back();
+    ASSERT_GE(step1 - 1, 6) << "the first route's fixed throws would play";
+    ASSERT_LT(step3, kPastEveryStep);
+    First().exploration = kPastEveryStep;
     First().currentCityTile = 0;
     First().hotnessStatus = 0;
     OpenTheBoardFromTheWorldMap();
@@ -96,7 +121,7 @@ TEST_F(CityBoardGamesFlowTest, ThrowsOntoTheFourGameTilesPlayEachGameAndTheBoard
     // ---- tile 6: the wheel's guaranteed book, doubled by the advert ----
     const int32_t books = Company().trainBook1Count + Company().trainBook2Count;
     MakeTheNextSpinABook();
-    ThrowOntoGame(6, 6, FrameIdTable::Lottery);
+    ThrowOntoGame(6, 6, FrameIdTable::Lottery, step1);
     if (HasFatalFailure()) return;
     Screenshot("city_board_lottery");
     SpinForABook(false);
@@ -104,9 +129,10 @@ TEST_F(CityBoardGamesFlowTest, ThrowsOntoTheFourGameTilesPlayEachGameAndTheBoard
     EXPECT_EQ(Company().trainBook1Count + Company().trainBook2Count - books, 2) << "doubled";
     BackOnTheBoard(FrameIdTable::Lottery);
     if (HasFatalFailure()) return;
+    ExpectTheKeptSpotGiven();
 
     // ---- tile 12: the escape game won, at no cost ----
-    ThrowOntoGame(6, 12, FrameIdTable::EscapeGame);
+    ThrowOntoGame(6, 12, FrameIdTable::EscapeGame, step2);
     if (HasFatalFailure()) return;
     const int64_t beforeWin = Company().cash;
     StopTheCar(true);
@@ -115,14 +141,11 @@ TEST_F(CityBoardGamesFlowTest, ThrowsOntoTheFourGameTilesPlayEachGameAndTheBoard
     BackOnTheBoard(FrameIdTable::EscapeGame);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Company().cash, beforeWin) << "a win costs nothing";
+    ExpectTheKeptSpotGiven();
 
-    // ---- tile 18: twelve flips, three pairs paid; the move also reached the last spot ----
-    First().exploration = lastStep - 1;
-    const int32_t mana = model::ModelServices::User()->mana;
-    ThrowOntoGame(6, 18, FrameIdTable::CardGame);
+    // ---- tile 18: twelve flips, three pairs paid ----
+    ThrowOntoGame(6, 18, FrameIdTable::CardGame, step3);
     if (HasFatalFailure()) return;
-    EXPECT_FALSE(View()->SpotDetailGroup->ActiveSelf()) << "the spot waits for the game";
-    EXPECT_TRUE(Frame().hasPendingSpot);
     FlipForThreePairs();
     if (HasFatalFailure()) return;
     Screenshot("city_board_cards");
@@ -131,18 +154,16 @@ TEST_F(CityBoardGamesFlowTest, ThrowsOntoTheFourGameTilesPlayEachGameAndTheBoard
     EXPECT_EQ(Company().cash - beforeCards, 3 * unit);
     BackOnTheBoard(FrameIdTable::CardGame);
     if (HasFatalFailure()) return;
-    // The board went on with the spot it kept: shown, its diamonds given once.
-    EXPECT_TRUE(View()->SpotDetailGroup->ActiveSelf());
-    EXPECT_FALSE(Frame().hasPendingSpot);
-    EXPECT_EQ(model::ModelServices::User()->mana, mana + 2);
-    MouseClick(*View()->SpotDetailGroup->FindChild("Close"), 10);
-    EXPECT_EQ(model::ModelServices::User()->mana, mana + 2);
+    ExpectTheKeptSpotGiven();
 
     // ---- past tile 0 (a plain tile's reward) onto tile 3: the promotion ----
+    First().exploration = kPastEveryStep;
     Throw(6, 0);
     if (HasFatalFailure()) return;
     Frames(80);  // the reward's second
-    ThrowOntoGame(3, 3, FrameIdTable::Promotion);
+    // The route's spots are all found: the exploration is set back before the first
+    // spot's step, so this move reaches that spot again beside the game.
+    ThrowOntoGame(3, 3, FrameIdTable::Promotion, step1);
     if (HasFatalFailure()) return;
     auto* promotion = dynamic_cast<board::PromotionFrame*>(Gui().GetFrame(FrameIdTable::Promotion));
     ASSERT_NE(promotion, nullptr);
@@ -155,6 +176,7 @@ TEST_F(CityBoardGamesFlowTest, ThrowsOntoTheFourGameTilesPlayEachGameAndTheBoard
     if (HasFatalFailure()) return;
     EXPECT_EQ(First().hotnessStatus, model::PBRoute::kHot) << "the board's route";
     EXPECT_EQ(First().GetHotnessDaysLeft(), 2);
+    ExpectTheKeptSpotGiven();
 
     // ---- tile 6 again: the advert closed early gives the single book ----
     MakeTheNextSpinABook();
@@ -180,6 +202,7 @@ TEST_F(CityBoardGamesFlowTest, ThrowsOntoTheFourGameTilesPlayEachGameAndTheBoard
     EXPECT_EQ(Company().cash, beforeLoss - unit) << "one penalty";
 
     // The board still throws after the last game.
+    First().exploration = kPastEveryStep;
     Throw(1, 13);
 }
 
