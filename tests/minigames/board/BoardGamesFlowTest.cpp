@@ -8,19 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Transform.h"
-#include "minigames/board/CardGameFrame.h"
-#include "minigames/board/CardGameItem.h"
-#include "minigames/board/CardGameWrapper.h"
-#include "minigames/board/EscapeGameFrame.h"
-#include "minigames/board/EscapeGameWrapper.h"
-#include "minigames/board/LotteryFrame.h"
+#include "minigames/board/BoardGamesPlay.h"
 #include "minigames/board/PromotionFrame.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
@@ -33,20 +24,11 @@
 
 namespace {
 
-using engine::Rgba8;
+using board_testing::At;
+using board_testing::Near;
 using ui::FrameIdTable;
 
-// A pixel of the image in mouse coordinates (y up from the bottom).
-Rgba8 At(const engine::Image& image, engine::Vec2 at) {
-    const int px = std::clamp(static_cast<int>(at.x), 0, image.Width() - 1);
-    const int py = std::clamp(static_cast<int>(720 - at.y), 0, image.Height() - 1);
-    return image.At(px, py);
-}
-bool Near(Rgba8 p, int r, int g, int b, int tolerance = 40) {
-    return std::abs(p.r - r) < tolerance && std::abs(p.g - g) < tolerance && std::abs(p.b - b) < tolerance;
-}
-
-class BoardGamesFlowTest : public testing_support::WholeGameTest {
+class BoardGamesFlowTest : public board_testing::BoardGamesPlay<testing_support::WholeGameTest> {
 protected:
     void TearDown() override {
         ui::ScreenLinks::SetCityBoardContinuer({});
@@ -61,43 +43,13 @@ protected:
     // The board opens one of its games, as its tile does.
     void OpenGame(int32_t id) {
         Gui().OpenFrame(id);
-        ASSERT_TRUE(FramesUntil([id] { return Gui().IsTopFrame(id); }, 60)) << id;
-        Frames(30);  // the window grows in
+        WaitForGame(id);
     }
-    void Click(int32_t frame, std::string_view name, int answerFrames = 10) {
-        engine::GameObject* object = InFrame(frame, name);
-        ASSERT_NE(object, nullptr) << name;
-        ASSERT_TRUE(AnswersHitTest(*object)) << name << " does not take the mouse";
-        MouseClick(*object, answerFrames);
-    }
-    static engine::Vec2 ScreenPoint(const engine::GameObject& object) {
-        const engine::Vec3 p = ui::UIUtil::GetWidgetUIPosition(object);
-        return {p.x + kScreenWidth / 2.0f, p.y + kScreenHeight / 2.0f};
-    }
-    template <typename View>
-    static View* ViewOf(int32_t id) {
-        ui::UiFrame* frame = Gui().GetFrame(id);
-        return frame && frame->Root() ? frame->Root()->GetComponent<View>() : nullptr;
-    }
-    // The wheel on its guaranteed spin (a training book from level 4 on), its doubling
-    // offer taken by the mouse; the advert then runs as the platform's presenter says.
-    void SpinForABook(bool screenshot) {
-        Company().currentLevel = std::max(Company().currentLevel, 4);
-        User().lotteryTotalTimes = 0;
-        User().skipAdTicket = 0;
+    void OpenTheWheelAndSpinForABook(bool screenshot) {
+        MakeTheNextSpinABook();
         OpenGame(FrameIdTable::Lottery);
-        Click(FrameIdTable::Lottery, "Start");
-        auto* wheel = dynamic_cast<board::LotteryFrame*>(Gui().GetFrame(FrameIdTable::Lottery));
-        ASSERT_NE(wheel, nullptr);
-        ASSERT_TRUE(wheel->spinning);
-        ASSERT_TRUE(wheel->slotIndex == 0 || wheel->slotIndex == 4) << wheel->slotIndex;
-        ASSERT_TRUE(FramesUntil([] { return ui::UIUtil::IsShowDoubleGetDialogVisible(); }, 400)) << "no doubling offer";
-        Frames(30);
-        if (screenshot) Screenshot("board_lottery_offer");
-        engine::GameObject* button = InDialog(ui::UIUtil::Registry().doubleDlgWrapper, "Double");
-        ASSERT_NE(button, nullptr);
-        MouseClick(*button, 10);
-        ASSERT_TRUE(FramesUntilInRealTime([wheel] { return wheel->finished; }, 30)) << "the prize never came";
+        if (HasFatalFailure()) return;
+        SpinForABook(screenshot);
     }
 
     int continued = 0;
@@ -121,7 +73,7 @@ TEST_F(BoardGamesFlowTest, TheFourGamesOfTheBoardPlayedByTheMouse) {
 
     // ---- the wheel: its top prize doubled by the advert, then given once after an early close
     const int32_t books = Company().trainBook1Count + Company().trainBook2Count;
-    SpinForABook(true);
+    OpenTheWheelAndSpinForABook(true);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Company().trainBook1Count + Company().trainBook2Count - books, 2) << "doubled";
     {
@@ -138,11 +90,8 @@ TEST_F(BoardGamesFlowTest, TheFourGamesOfTheBoardPlayedByTheMouse) {
     Frames(30);
     EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::PendingClose));
     EXPECT_EQ(continued, 1);
-    engine::platform::Platform::Instance().SetAdvertPresenter(
-        [](const engine::platform::AdvertShowing&, std::function<void(engine::platform::AdvertOutcome)> finish) {
-            finish(engine::platform::AdvertOutcome::ClosedEarly);
-        });
-    SpinForABook(false);
+    AdvertsCloseEarly();
+    OpenTheWheelAndSpinForABook(false);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Company().trainBook1Count + Company().trainBook2Count - books, 3) << "the single prize";
     EXPECT_EQ(User().lotteryTotalTimes, 1);
@@ -180,17 +129,8 @@ TEST_F(BoardGamesFlowTest, TheFourGamesOfTheBoardPlayedByTheMouse) {
 
     // ---- the escape game: a slow car stopped in the zone wins; stopped at the far end it loses
     OpenGame(FrameIdTable::EscapeGame);
-    auto* escape = dynamic_cast<board::EscapeGameFrame*>(Gui().GetFrame(FrameIdTable::EscapeGame));
-    auto* track = ViewOf<board::EscapeGameWrapper>(FrameIdTable::EscapeGame);
-    ASSERT_TRUE(escape && track);
-    track->moveSpeed = 60;  // a unit a frame
-    Click(FrameIdTable::EscapeGame, "Go", 0);
-    ASSERT_TRUE(FramesUntil([escape] { return escape->Status() == board::EscapeGameFrame::kMoving; }, 5));
-    const float target = static_cast<float>(track->safeAreaPos) - 4;  // the click takes a few frames
-    ASSERT_TRUE(FramesUntil([track, target] { return track->CarX() >= target; }, 900));
-    Click(FrameIdTable::EscapeGame, "Go", 0);
-    ASSERT_TRUE(FramesUntil([escape] { return escape->Status() == board::EscapeGameFrame::kOver; }, 120));
-    EXPECT_TRUE(escape->bSuccess) << "car " << track->CarX() << " zone " << track->safeAreaPos;
+    StopTheCar(true);
+    if (HasFatalFailure()) return;
     {
         const engine::Image shot = Screenshot("board_escape_won");
         engine::GameObject* zone = InFrame(FrameIdTable::EscapeGame, "Safe");
@@ -205,13 +145,8 @@ TEST_F(BoardGamesFlowTest, TheFourGamesOfTheBoardPlayedByTheMouse) {
     EXPECT_EQ(continued, 4);
 
     OpenGame(FrameIdTable::EscapeGame);
-    escape = dynamic_cast<board::EscapeGameFrame*>(Gui().GetFrame(FrameIdTable::EscapeGame));
-    track = ViewOf<board::EscapeGameWrapper>(FrameIdTable::EscapeGame);
-    Click(FrameIdTable::EscapeGame, "Go", 0);
-    ASSERT_TRUE(FramesUntil([track] { return track->moveSign < 0; }, 300)) << "the car turns at the far end";
-    Click(FrameIdTable::EscapeGame, "Go", 0);
-    ASSERT_TRUE(FramesUntil([escape] { return escape->Status() == board::EscapeGameFrame::kOver; }, 120));
-    EXPECT_FALSE(escape->bSuccess);
+    StopTheCar(false);
+    if (HasFatalFailure()) return;
     Screenshot("board_escape_lost");
     // The button during the result second closes at once, with one penalty.
     Click(FrameIdTable::EscapeGame, "Go", 10);
@@ -223,35 +158,14 @@ TEST_F(BoardGamesFlowTest, TheFourGamesOfTheBoardPlayedByTheMouse) {
 
     // ---- the card game: three pairs and three misses, paid by its pairs
     OpenGame(FrameIdTable::CardGame);
-    auto* cards = dynamic_cast<board::CardGameFrame*>(Gui().GetFrame(FrameIdTable::CardGame));
-    auto* table = ViewOf<board::CardGameWrapper>(FrameIdTable::CardGame);
-    ASSERT_TRUE(cards && table);
-    auto cardOf = [table](int picture, int n) -> engine::GameObject* {
-        int seen = 0;
-        for (const auto& card : table->cardList)
-            if (card->Data() == 12001 + picture && seen++ == n) return &card->gameObject();
-        return nullptr;
-    };
-    const std::vector<std::pair<int, int>> flips = {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {1, 1}, {1, 0}, {3, 0}, {4, 0},
-                                                    {3, 1}, {3, 0}, {5, 0}, {4, 1}};
-    // 0 pair, 1-2 miss, 1 pair, 3-4 miss, 3 pair, 5-4 miss: three pairs in twelve flips.
-    for (size_t i = 0; i < flips.size(); ++i) {
-        engine::GameObject* card = cardOf(flips[i].first, flips[i].second);
-        ASSERT_NE(card, nullptr);
-        ASSERT_TRUE(AnswersHitTest(*card)) << "card " << i;
-        MouseClick(*card, 2);
-        if (i == 5) {
-            // Two pairs up in gold, the cards not yet turned on blue.
-            const engine::Image shot = Screenshot("board_cards_playing");
-            EXPECT_TRUE(Near(At(shot, ScreenPoint(*cardOf(0, 0)) + engine::Vec2{0, 55}), 253, 200, 73)) << "face up";
-            EXPECT_TRUE(Near(At(shot, ScreenPoint(*cardOf(5, 1)) + engine::Vec2{0, 55}), 75, 104, 255)) << "face down";
-        }
-        if (cards->isWaitingFlipBack && i + 1 < flips.size()) Frames(70);
-    }
-    EXPECT_EQ(cards->flipsLeft, 0);
-    EXPECT_EQ(cards->pairsFound, 3);
-    ASSERT_TRUE(FramesUntil([table] { return table->getBtnGo.Get() && table->getBtnGo->ActiveInHierarchy(); }, 400));
-    Frames(10);
+    FlipForThreePairs([this](size_t i) {
+        if (i != 5) return;
+        // Two pairs up in gold, the cards not yet turned on blue.
+        const engine::Image shot = Screenshot("board_cards_playing");
+        EXPECT_TRUE(Near(At(shot, ScreenPoint(*CardOf(0, 0)) + engine::Vec2{0, 55}), 253, 200, 73)) << "face up";
+        EXPECT_TRUE(Near(At(shot, ScreenPoint(*CardOf(5, 1)) + engine::Vec2{0, 55}), 75, 104, 255)) << "face down";
+    });
+    if (HasFatalFailure()) return;
     {
         const engine::Image shot = Screenshot("board_cards_result");
         engine::GameObject* collect = InFrame(FrameIdTable::CardGame, "Collect");
