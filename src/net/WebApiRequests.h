@@ -72,9 +72,9 @@ public:
     static void RequestCloudSaveQuery(std::string_view accountId);
     static void RequestCloudSaveUpload(std::string_view accountId, std::string_view player, std::string_view clock,
                                        std::string_view passengers);
-#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     // Binds the guest account to a login channel under the id that channel gave.
     static void RequestBindChannel(int32_t channel, std::string_view id);
+#ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     static void RequestDebugSaveUpload(std::string_view player, std::string_view clock, std::string_view passengers);
 #endif
 
