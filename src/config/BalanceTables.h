@@ -79,7 +79,9 @@ struct BalanceTables {
     static constexpr std::string_view FoodLabelMarkup = "[f]";
     static constexpr std::string_view SafetyGoodMarkup = "[good]";
     static constexpr std::string_view SafetyBadMarkup = "[bad]";
-    static constexpr std::array<std::string_view, 3> QualityMarkup = {"[q0]", "[q1]", "[q2]"};
+    // Label colour tags of the people qualities (basic, good, best); the first is also the
+    // colour of attribute level 0.
+    static constexpr std::array<std::string_view, 3> QualityMarkup = {"[9a9a9a]", "[63c7ec]", "[d289c7]"};
     // Text keys of the loading tips.
     static constexpr std::array<std::string_view, TipCount> LoadingTips = {"tip.loading.1"};
 

@@ -313,7 +313,7 @@ std::vector<int32_t> ConfigDatabase::GetUnlocksAtLevel(int level, int kind) cons
             for (const ObjectLevelConfig* row : rows)
                 if (row->listedAsUnlock && row->unlockLevel == float(level)) ids.push_back(row->id);
     } else if (kind == 2) {
-        for (const auto& [id, route] : routes_)
+        for (const RouteConfig* route : routesInOrder_)
             if (route->unlockLevel == level && route->open) ids.push_back(route->id);
     } else if (kind == 1) {
         for (const UnlockConfig* unlock : unlocks_)

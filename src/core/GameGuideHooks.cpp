@@ -5,11 +5,13 @@
 #include "core/GameWorld.h"
 #include "core/QueuedDialogs.h"
 #include "core/guides/GuideManager.h"
+#include "core/states/BattleState.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
 #include "services/clock/GameClock.h"
 #include "services/input/InputManager.h"
 #include "services/states/StateMachine.h"
+#include "services/util/StateIds.h"
 
 namespace core {
 namespace {
@@ -39,6 +41,10 @@ ui::GuiManager* GameGuideHost::WorldGui() {
 int32_t GameGuideHost::CurrentStateId() const {
     GameWorld* world = GameServices::World();
     return world ? world->Machine().GetCurrentStateId() : -1;
+}
+
+bool GameGuideHost::InTrainingBattle() const {
+    return CurrentStateId() == StateIds::kBattle && BattleState::battleKind == BattleKind::BattleType_Train;
 }
 
 void GameGuideHost::SetSceneInput(bool enabled) {

@@ -13,6 +13,7 @@ public:
     config::ConfigDatabase* WorldConfig() override;
     ui::GuiManager* WorldGui() override;
     int32_t CurrentStateId() const override;
+    bool InTrainingBattle() const override;
     void SetSceneInput(bool enabled) override;
     void SetClockPaused(bool paused) override;
     model::CompanyController* Company() override;

@@ -15,6 +15,7 @@
 #include "net/platform/AccountChannels.h"
 #include "net/platform/AdManager.h"
 #include "net/platform/PlatformBridge.h"
+#include "net/replies/ReplyScreens.h"
 #include "services/accounts/AccountChannelManager.h"
 #include "services/saves/SaveFiles.h"
 #include "services/util/StateIds.h"
@@ -40,6 +41,12 @@ public:
     }
     // The game world's parts go through the server client's view of it (registered by
     // the hub while a world runs).
+    // The id goes to the settings screen, which stores it once the server has bound it;
+    // the reply closes the busy overlay.
+    void RequestBind(int32_t channelNumber, std::string_view id) override {
+        if (SettingsScreen* screen = ServerReplyScreens::Settings()) screen->SetBindingIdentifier(id);
+        WebApiRequests::RequestBindChannel(channelNumber, id);
+    }
     void ContinueLogin() override {
         WebApiWorld* world = WebApiGameHost::World();
         if (world && !world->LocalMode()) WebApiRequests::RequestLogin();

@@ -72,7 +72,7 @@ void ResourceLoader::LogMissing(const char* callerFile, std::string_view key, Re
 void ResourceLoader::Start() { InitPaths(); }
 
 void ResourceLoader::InitPaths() {
-    gResRootPath = engine::Files::Combine(engine::Files::DataDir(), std::string(kRootSuffix));
+    gResRootPath = engine::Files::DataDir() + std::string(kRootSuffix);
 }
 
 void LevelLoader::LoadLevel(const std::string& levelName, std::shared_ptr<LevelLoadListener> listener) {

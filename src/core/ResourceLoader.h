@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/guides/GuideStep.h"
 #include "engine/base/Json.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Task.h"
@@ -33,8 +34,9 @@ struct TextAsset {
 
 class ResourceLoader {
 public:
-    // The local resource folder: the data folder and a fixed sub-folder.
-    static constexpr std::string_view kRootSuffix = "res";
+    // The local resource folder: the data folder followed by this text. It is the same
+    // text that joins a parent's and a child's name in a guide's click path.
+    static constexpr std::string_view kRootSuffix = GuideNames::kPathJoin;
 
     ResourceLoader();
 

@@ -87,6 +87,8 @@ public:
     virtual void ShowAirplaneAnimation(int32_t /*airplaneLevel*/) {}
     // The main HUD's buttons on, then its guide-trigger check, when it is open.
     virtual void ShowHudButtons() {}
+    // The main HUD's buttons off, when it is open (the scene follows the first passenger).
+    virtual void HideHudButtons() {}
 };
 
 // Operations of the company controller that the records call.

@@ -28,6 +28,7 @@ inline constexpr std::string_view PathRealName = "/user/realname";
 inline constexpr std::string_view PathCloudSaveQuery = "/save/query";
 inline constexpr std::string_view PathCloudSaveUpload = "/save/upload";
 inline constexpr std::string_view PathDebugSaveUpload = "/save/debug";
+inline constexpr std::string_view PathBindChannel = "/user/bind";
 
 // ---- form fields and reply keys ----
 inline constexpr std::string_view KeyUserId = "uid";

@@ -262,6 +262,15 @@ void WebApiRequests::RequestCloudSaveUpload(std::string_view accountId, std::str
     Post(api::PathCloudSaveUpload, std::move(form), &WebApiResponseHandlers::OnCloudSaveUploadReply);
 }
 
+void WebApiRequests::RequestBindChannel(int32_t channel, std::string_view id) {
+    ShowBusy();
+    RequestForm form = UserForm();
+    form.AddInt(api::KeyChannel, channel);
+    form.AddString(api::KeyAccount, id);
+    form.AddString(api::KeyPlatform, PlatformText());
+    Post(api::PathBindChannel, std::move(form), &WebApiResponseHandlers::OnBindChannelReply);
+}
+
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
 void WebApiRequests::RequestDebugSaveUpload(std::string_view player, std::string_view clock,
                                             std::string_view passengers) {

@@ -18,6 +18,7 @@
 //   RequestRealNameCheck(id, name)     user id, id, name; HTTPS only
 //   RequestCloudSaveQuery(account)     account (no user id)
 //   RequestCloudSaveUpload(account, player, clock, passengers)   the three texts, account
+//   RequestBindChannel(channel, id)    user id, channel, account (the id), platform text
 //   RequestDebugSaveUpload(player, clock, passengers)            the three texts; only in
 //                                      builds with the development tools
 //
@@ -71,6 +72,8 @@ public:
     static void RequestCloudSaveQuery(std::string_view accountId);
     static void RequestCloudSaveUpload(std::string_view accountId, std::string_view player, std::string_view clock,
                                        std::string_view passengers);
+    // Binds the guest account to a login channel under the id that channel gave.
+    static void RequestBindChannel(int32_t channel, std::string_view id);
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     static void RequestDebugSaveUpload(std::string_view player, std::string_view clock, std::string_view passengers);
 #endif

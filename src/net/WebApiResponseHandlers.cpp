@@ -88,6 +88,8 @@ Rules RulesOf(ApiReply kind) {
                     Dialog(W::ReplyMessage)};
         case ApiReply::CloudSaveQuery:
             return {Dialog(W::NetworkError), Dialog(W::StatusCode), LoginAgain, false, Dialog(W::CloudQueryCode)};
+        case ApiReply::BindChannel:
+            return {Dialog(W::NetworkError), Toast(W::StatusCode), None, true, Dialog(W::ReplyMessage)};
         case ApiReply::CloudSaveUpload:
         case ApiReply::DebugSaveUpload:
             return {Dialog(W::NetworkError), Dialog(W::StatusCode), LoginAgain, false, Dialog(W::StatusCode)};
@@ -100,7 +102,7 @@ constexpr std::string_view kNames[kApiReplyCount] = {
     "mail read",       "mail claim",          "mail delete",       "gift code",        "float parameters",
     "int parameters",  "event info",          "add event tickets", "spend event tickets", "add event counter",
     "spend event counter", "spend diamonds",  "real-name check",   "cloud-save query", "cloud-save upload",
-    "debug upload",
+    "channel bind",    "debug upload",
 };
 
 constexpr std::string_view kNetworkLog = "Server reply ({0}): network failure: {1}";
@@ -272,6 +274,7 @@ void WebApiResponseHandlers::OnSpendManaReply(const WebRequest& r) { Handle(ApiR
 void WebApiResponseHandlers::OnRealNameCheckReply(const WebRequest& r) { Handle(ApiReply::RealNameCheck, r); }
 void WebApiResponseHandlers::OnCloudSaveQueryReply(const WebRequest& r) { Handle(ApiReply::CloudSaveQuery, r); }
 void WebApiResponseHandlers::OnCloudSaveUploadReply(const WebRequest& r) { Handle(ApiReply::CloudSaveUpload, r); }
+void WebApiResponseHandlers::OnBindChannelReply(const WebRequest& r) { Handle(ApiReply::BindChannel, r); }
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
 void WebApiResponseHandlers::OnDebugSaveUploadReply(const WebRequest& r) { Handle(ApiReply::DebugSaveUpload, r); }
 #endif

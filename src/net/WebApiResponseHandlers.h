@@ -44,6 +44,7 @@ enum class ApiReply {
     RealNameCheck,
     CloudSaveQuery,
     CloudSaveUpload,
+    BindChannel,
     DebugSaveUpload,
 };
 inline constexpr size_t kApiReplyCount = static_cast<size_t>(ApiReply::DebugSaveUpload) + 1;
@@ -79,6 +80,7 @@ public:
     static void OnRealNameCheckReply(const WebRequest& request);
     static void OnCloudSaveQueryReply(const WebRequest& request);
     static void OnCloudSaveUploadReply(const WebRequest& request);
+    static void OnBindChannelReply(const WebRequest& request);
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     static void OnDebugSaveUploadReply(const WebRequest& request);
 #endif

@@ -17,6 +17,7 @@
 #include "scene/behaviours/SceneMotion.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/MeshRenderer.h"
+#include "model/ModelServices.h"
 #include "model/records/PBContainerObject.h"
 #include "model/records/PBFlight.h"
 #include "model/records/PBPassengers.h"
@@ -34,6 +35,7 @@
 #include "scene/facilities/Facility.h"
 #include "scene/relief/AvatarLoader.h"
 #include "services/clock/GameClock.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
@@ -478,6 +480,7 @@ void AirportSceneManager::AddPassenger(MovingChar& passenger) {
     if (PassengerCount() != 1 || !SceneContext::IsGuidePending(config::ids::kFirstPassengersGuide) || SceneContext::CompanyLevel() >= 2)
         return;
     passenger.bCamTraceTarget = true;
+    if (model::IModelUi* hud = ui::UiServices::HudParts()) hud->HideHudButtons();
     if (auto* controller = CameraRig::Shared().AirportController()) controller->Follow(&passenger.transform());
 }
 
@@ -595,8 +598,10 @@ void AirportSceneManager::SpawnFlightPassengers(model::PBFlight& flight, int32_t
         engine::Log::Error("Airport scene: no passenger spawner for gate " + std::to_string(gate));
         return;
     }
+    // The first passengers all come from one place so that the tutorial can follow them,
+    // whether or not the guides are on.
     const bool firstPassengers =
-        PassengerCount() <= kFewPassengers && SceneContext::IsGuidePending(config::ids::kFirstPassengersGuide);
+        PassengerCount() <= kFewPassengers && !SceneContext::IsGuideDone(config::ids::kFirstPassengersGuide);
     for (int32_t i = 0; i < count; ++i) {
         PassengerSpawner* at =
             firstPassengers ? spawners.front()

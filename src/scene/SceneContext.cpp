@@ -97,4 +97,9 @@ bool SceneContext::IsGuidePending(int32_t guideId) {
     return guides && guides->guideEnabled && !guides->IsGuideDone(guideId);
 }
 
+bool SceneContext::IsGuideDone(int32_t guideId) {
+    const core::GuideManager* guides = Guides();
+    return guides && guides->IsGuideDone(guideId);
+}
+
 }  // namespace scene

@@ -58,6 +58,8 @@ struct SceneContext {
     static bool IsGuiding();
     // Guides are on and the guide is not yet done.
     static bool IsGuidePending(int32_t guideId);
+    // The guide is recorded done, whether or not guides are on (false without guides).
+    static bool IsGuideDone(int32_t guideId);
     // What a one-step guide watches for has happened. When the guide runs, its step is
     // done; when it has not started yet (the moment came before the guide's trigger) and
     // no other guide runs, it is started and ended at once, so that it is recorded done

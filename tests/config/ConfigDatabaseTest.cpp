@@ -305,6 +305,20 @@ TEST_F(ConfigDatabaseTest, UnlocksAtALevelByKind) {
     EXPECT_TRUE(db.GetUnlocksAtLevel(3, 2).empty());  // above the two indexed levels
 }
 
+TEST_F(ConfigDatabaseTest, RoutesUnlockedAtALevelComeInTheFilesOrder) {
+    auto bundle = SmallBundle();
+    RouteConfig late, early, again;
+    late.id = 20009, late.open = true, late.unlockLevel = 2;
+    early.id = 20004, early.open = true, early.unlockLevel = 2;
+    again.id = 20009, again.open = true, again.unlockLevel = 2;  // a repeated id counts once
+    bundle->allRoutes.insert(bundle->allRoutes.begin(), late);
+    bundle->allRoutes.push_back(early);
+    bundle->allRoutes.push_back(again);
+    ConfigDatabase db;
+    db.Build(std::move(bundle));
+    EXPECT_EQ(db.GetUnlocksAtLevel(2, 2), (std::vector<int32_t>{20009, 20003, 20004}));
+}
+
 TEST_F(ConfigDatabaseTest, GuidesAndSmallTalkAreGroupedInOrder) {
     ConfigDatabase db;
     std::vector<std::pair<int, size_t>> registered;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ResourceLoader.h"
+#include "core/guides/GuideStep.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Templates.h"
@@ -105,6 +106,8 @@ TEST_F(ResourceLoadingTest, StartMakesTheLocalFoldersOnceAndLeavesThemAsTheyAre)
     bundles.Start();
     const std::string root = core::ResourceLoader::ResRootPath();
     EXPECT_EQ(root.rfind(engine::Files::DataDir(), 0), 0u) << root;
+    // The root is the data folder followed by the text that joins names in a guide's click path.
+    EXPECT_EQ(root.substr(engine::Files::DataDir().size()), core::GuideNames::kPathJoin) << root;
     ASSERT_TRUE(engine::Files::DirExists(core::AssetBundleRegistrySet::BundleFolderPath()));
     ASSERT_NE(bundles.Registry(core::BundleGroup::eBasic), nullptr);
     EXPECT_EQ(bundles.Registry(core::BundleGroup::eBuilding), nullptr);

@@ -103,6 +103,8 @@ TEST_F(WebApiRequestsTest, EveryRequestSendsItsFieldsInOrderSigned) {
         {"cloud upload", [] { WebApiRequests::RequestCloudSaveUpload("acc-9", "UA==", "Q0w=", "UFM="); },
          api::PathCloudSaveUpload,
          {{"player", "UA=="}, {"clock", "Q0w="}, {"passengers", "UFM="}, {"cloudAccount", "acc-9"}}, true},
+        {"channel bind", [] { WebApiRequests::RequestBindChannel(2, "qq-open-5"); }, api::PathBindChannel,
+         {{"uid", "user-7"}, {"channel", "2"}, {"account", "qq-open-5"}, {"platform", "other"}}, true},
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
         {"debug upload", [] { WebApiRequests::RequestDebugSaveUpload("UA==", "Q0w=", "UFM="); },
          api::PathDebugSaveUpload, {{"player", "UA=="}, {"clock", "Q0w="}, {"passengers", "UFM="}}, false},

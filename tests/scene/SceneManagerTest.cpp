@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <vector>
 
+#include "config/PeopleRecords.h"
+#include "core/guides/GuideManager.h"
+#include "core/guides/GuideStep.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Templates.h"
 #include "engine/view3d/DirectionalLight.h"
+#include "model/ModelServices.h"
 #include "model/records/PBContainerObject.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBViewCompany.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/behaviours/SceneMotion.h"
 #include "scene/SceneFixture.h"
+#include "scene/SceneHost.h"
 #include "scene/ScenePickups.h"
+#include "services/util/StateIds.h"
+#include "ui/common/UiHost.h"
 
 namespace scene_test {
 namespace {
@@ -321,6 +329,103 @@ TEST_F(SceneManagerTest, SpawnersOfTheRouteGateGetTheFlightsPassengers) {
     manager.RestorePassenger(saved);
     EXPECT_EQ(spawners[0]->Restored(), 1);
     EXPECT_EQ(spawners[1]->Restored(), 0);
+}
+
+// The scene with a guide manager that holds the first-passengers guide, and a HUD that
+// records whether its buttons were switched off.
+class FirstPassengersTest : public SceneManagerTest {
+protected:
+    static constexpr int32_t kGuide = 51002;
+    struct Host : scene::SceneHost {
+        core::GuideManager* guides = nullptr;
+        core::GuideManager* Guides() override { return guides; }
+    };
+    struct Hud : model::IModelUi {
+        int hidden = 0;
+        void HideHudButtons() override { ++hidden; }
+    };
+    void SetUp() override {
+        SceneManagerTest::SetUp();
+        row.guideGid = kGuide;
+        row.passType = core::GuideKinds::kTargetOnly;
+        row.gameStateId = core::StateIds::kScene;
+        row.nameTarget1 = "FirstPassenger";
+        row.bOnlyOnce = true;
+        guides.AddGuide(kGuide, {&row});
+        host.guides = &guides;
+        scene::SceneServices::SetHost(&host);
+        ui::UiServices::SetHudParts(&hud);
+    }
+    void TearDown() override {
+        ui::UiServices::SetHudParts(nullptr);
+        scene::SceneServices::SetHost(nullptr);
+        SceneManagerTest::TearDown();
+    }
+    void SetGuideDone(bool done) { model::ModelServices::User()->NBGStatusDic[kGuide] = done; }
+
+    config::GuideDetailConf row;
+    core::GuideManager guides;
+    Host host;
+    Hud hud;
+};
+
+TEST_F(FirstPassengersTest, TheFirstPassengersComeFromTheFirstSpawnerUntilTheGuideIsDoneGuidesOnOrOff) {
+    AddRoute(20001, 2);
+    BuildConfig();
+    model::PBFlight& flight = AddFlight(OwnRoute(20001), model::FlightStatus::CheckIn);
+    Manager();  // spawners register with the scene manager when they start
+    std::vector<scene::PassengerSpawner*> spawners;
+    for (int i = 0; i < 2; ++i) {
+        auto* s = engine::GameObject::Create("Spawner")->AddComponent<scene::PassengerSpawner>();
+        s->checkInDestIdx = 2;
+        spawners.push_back(s);
+    }
+    StepFrames(1);
+    struct Case {
+        const char* name;
+        bool guidesOn, done;
+        int onFirst, onSecond;  // the draws all pick the second spawner
+    };
+    const Case cases[] = {
+        {"guides on, guide pending", true, false, 3, 0},
+        {"guides off, guide not done", false, false, 3, 0},
+        {"guides on, guide done", true, true, 0, 3},
+        {"guides off, guide done", false, true, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guides.guideEnabled = c.guidesOn;
+        SetGuideDone(c.done);
+        const int first = spawners[0]->QueuedCount(), second = spawners[1]->QueuedCount();
+        engine::Random::Shared().ScriptInts({1, 1, 1});
+        Manager().SpawnFlightPassengers(flight, 3);
+        engine::Random::Shared().ClearScript();
+        EXPECT_EQ(spawners[0]->QueuedCount() - first, c.onFirst);
+        EXPECT_EQ(spawners[1]->QueuedCount() - second, c.onSecond);
+    }
+}
+
+TEST_F(FirstPassengersTest, TheFirstTutorialPassengerIsFollowedWithTheHudButtonsOff) {
+    BuildConfig();
+    scene::AirportSceneManager& manager = Manager();
+    // Guides off: no camera target, the HUD keeps its buttons.
+    guides.guideEnabled = false;
+    ProbePassenger& unguided = MakePassenger({0, 0, 0});
+    manager.AddPassenger(unguided);
+    EXPECT_FALSE(unguided.bCamTraceTarget);
+    EXPECT_EQ(hud.hidden, 0);
+    manager.RemovePassenger(unguided);
+
+    guides.guideEnabled = true;
+    ProbePassenger& first = MakePassenger({0, 0, 0});
+    manager.AddPassenger(first);
+    EXPECT_TRUE(first.bCamTraceTarget);
+    EXPECT_EQ(hud.hidden, 1);
+    // A second passenger is not the tutorial's.
+    ProbePassenger& second = MakePassenger({1, 0, 0});
+    manager.AddPassenger(second);
+    EXPECT_FALSE(second.bCamTraceTarget);
+    EXPECT_EQ(hud.hidden, 1);
 }
 
 TEST_F(SceneManagerTest, TwoPickupTapsWithinTheCooldownPayOnce) {

@@ -38,6 +38,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& ExpectedFiel
         {"/save/query", {"cloudAccount"}},
         {"/save/upload", {"player", "clock", "passengers", "cloudAccount"}},
         {"/save/debug", {"player", "clock", "passengers"}},
+        {"/user/bind", {"uid", "channel", "account", "platform"}},
     };
     return fields;
 }

@@ -32,6 +32,8 @@ public:
     virtual ui::GuiManager* WorldGui() { return nullptr; }
     // The id of the current game state; -1 without a world.
     virtual int32_t CurrentStateId() const { return -1; }
+    // The current state is a battle of the training kind (false without a world).
+    virtual bool InTrainingBattle() const { return false; }
     // Switches the scene input on or off (nothing without a world).
     virtual void SetSceneInput(bool /*enabled*/) {}
     // Pauses or resumes the game clock (nothing without the hub).

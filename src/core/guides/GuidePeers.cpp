@@ -26,6 +26,8 @@ int32_t GuidePeers::MainHudTab() const {
     return hud ? hud->CurrentTab() : kNoTab;
 }
 
+bool GuidePeers::IsTrainingBattle() const { return GuideServices::Host().InTrainingBattle(); }
+
 bool GuidePeers::CanPlayScenarios() const { return ui::InfoPopupFrame::Of(GuideServices::Host().WorldGui()) != nullptr; }
 
 void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {

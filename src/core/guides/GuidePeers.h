@@ -23,8 +23,8 @@ public:
 
     // The main HUD's current tab number; kNoTab when none is chosen or there is no HUD.
     virtual int32_t MainHudTab() const;
-    // The current state is a training battle (the battle state has no kinds yet).
-    virtual bool IsTrainingBattle() const { return false; }
+    // The current state is a training battle (asked of the guide host).
+    virtual bool IsTrainingBattle() const;
 
     // The guide frame can play a step's scenario (the welcome lines of a step that only
     // talks): the world's guide frame is the real overlay. Without it (a stand-in, no

@@ -137,7 +137,7 @@ engine::Task SceneState::InitSceneObjects() {
         }
     }
     managerRef->RequestAStarGraphRefresh();
-    managerRef->RefreshSectionLabels();
+    managerRef->RefreshLanguage();
     lastFocus_ = focus;
     if (auto* controller = scene::CameraRig::Shared().AirportController()) controller->FocusOn(focus);
     if (model::CompanyController* controller = StateServices::Host().Company()) controller->RebuildMainTasks();

@@ -5,6 +5,7 @@
 // screens, so it knows them only through these.
 
 #include <cstdint>
+#include <string_view>
 
 namespace model {
 class CompanyController;
@@ -40,6 +41,10 @@ public:
     virtual void OnUseGiftCodeFailed() = 0;
     // The cloud upload was stored: the stored dialog.
     virtual void OnCouldSaveDone() = 0;
+    // The channel being bound answered with this account id (kept for the bind's success).
+    virtual void SetBindingIdentifier(std::string_view /*id*/) {}
+    // The server bound the guest account (reply code 200).
+    virtual void OnBindChannelSuccess() {}
 };
 
 // What the replies reach of the running game; the start-up fills it.

@@ -16,6 +16,7 @@ namespace net {
 namespace {
 
 constexpr std::string_view kNoSettingsLog = "Cloud-save upload: stored, but no settings screen takes the reply";
+constexpr std::string_view kNoSettingsForBindLog = "Channel bind: bound, but no settings screen takes the reply";
 
 bool OnCloudSaveQuery(const ReplyObject& reply) {
     std::optional<std::string> player = reply.Text(api::KeySavePlayer);
@@ -32,6 +33,14 @@ bool OnCloudSaveUpload(const ReplyObject&) {
         screen->OnCouldSaveDone();
     else
         engine::Log::Warning(kNoSettingsLog);
+    return true;
+}
+
+bool OnBindChannel(const ReplyObject&) {
+    if (SettingsScreen* screen = ServerReplyScreens::Settings())
+        screen->OnBindChannelSuccess();
+    else
+        engine::Log::Warning(kNoSettingsForBindLog);
     return true;
 }
 
@@ -57,6 +66,7 @@ void SaveReplies::Install() {
     using H = WebApiResponseHandlers;
     H::SetSuccessStep(ApiReply::CloudSaveQuery, OnCloudSaveQuery);
     H::SetSuccessStep(ApiReply::CloudSaveUpload, OnCloudSaveUpload);
+    H::SetSuccessStep(ApiReply::BindChannel, OnBindChannel);
 #ifdef AIRPORT_SAVE_DEBUG_UPLOAD
     H::SetSuccessStep(ApiReply::DebugSaveUpload, OnDebugSaveUpload);
 #endif
@@ -65,7 +75,7 @@ void SaveReplies::Install() {
 
 void SaveReplies::Uninstall() {
     using H = WebApiResponseHandlers;
-    for (ApiReply kind : {ApiReply::CloudSaveQuery, ApiReply::CloudSaveUpload, ApiReply::DebugSaveUpload,
+    for (ApiReply kind : {ApiReply::CloudSaveQuery, ApiReply::CloudSaveUpload, ApiReply::BindChannel, ApiReply::DebugSaveUpload,
                           ApiReply::RealNameCheck})
         H::SetSuccessStep(kind, {});
 }

@@ -491,7 +491,36 @@ PanZoomCameraController* CameraRig::WorldMapController() const {
     return dynamic_cast<PanZoomCameraController*>(Controller(PanZoomCameraController::kId));
 }
 
-void CameraRigDriver::LateUpdate() { CameraRig::Shared().LateStep(engine::Time::deltaTime); }
+namespace {
+int gRigManagers = 0;
+}
+
+RigCameraManager::RigCameraManager() {
+    ++gRigManagers;
+    CameraRig::Shared();
+}
+
+RigCameraManager::~RigCameraManager() { --gRigManagers; }
+
+void RigCameraManager::LateStep() { CameraRig::Shared().LateStep(engine::Time::deltaTime); }
+
+void RigCameraManager::Dispose() { CameraRig::ResetShared(); }
+
+std::optional<engine::Ray> RigCameraManager::ScreenPointToRay(engine::Vec2 screenPixels) const {
+    const engine::Camera* camera = CameraRig::Shared().Camera();
+    if (!camera) return std::nullopt;
+    return camera->ScreenPointToRay({screenPixels.x, screenPixels.y, 0});
+}
+
+bool RigCameraManager::SteppingTheRig() { return gRigManagers > 0; }
+
+void RigCameraManager::Install() {
+    ui::SceneInputContext::SetCameraManagerFactory([] { return std::make_unique<RigCameraManager>(); });
+}
+
+void CameraRigDriver::LateUpdate() {
+    if (!RigCameraManager::SteppingTheRig()) CameraRig::Shared().LateStep(engine::Time::deltaTime);
+}
 
 // ---- KeepCamOSize -------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "scene/camera/CameraSettings.h"
 #include "scene/camera/PanZoomCameraController.h"
+#include "ui/common/SceneInputContext.h"
 
 namespace engine {
 class Camera;
@@ -83,7 +84,28 @@ private:
     CameraControllerBase* active_ = nullptr;
 };
 
-// Runs the rig's late step once per frame from the scene camera's object.
+// The scene input context's camera manager: the shared rig (its controllers under ids 1
+// and 2), which the context steps after every frame and through whose camera it turns
+// screen points into ground points. Disposing drops the shared rig.
+class RigCameraManager final : public ui::SceneCameraManager {
+public:
+    RigCameraManager();
+    ~RigCameraManager() override;
+    RigCameraManager(const RigCameraManager&) = delete;
+    RigCameraManager& operator=(const RigCameraManager&) = delete;
+
+    void LateStep() override;
+    void Dispose() override;
+    std::optional<engine::Ray> ScreenPointToRay(engine::Vec2 screenPixels) const override;
+
+    // A context's manager exists and steps the rig.
+    static bool SteppingTheRig();
+    // Makes the input context create this manager.
+    static void Install();
+};
+
+// Runs the rig's late step once per frame from the scene camera's object, where no input
+// context steps it (a scene run without the game).
 class CameraRigDriver : public engine::Behaviour {
 public:
     static constexpr std::string_view kTypeName = "CameraRigDriver";

@@ -8,6 +8,7 @@
 #include "engine/input/UiEventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "model/ModelServices.h"
 #include "model/records/PBContainerObject.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/MovingChar.h"
@@ -17,6 +18,7 @@
 #include "scene/camera/CameraRig.h"
 #include "scene/facilities/FacilityFields.h"
 #include "scene/passengers/PassengerNames.h"
+#include "ui/common/UiHost.h"
 #include "ui/common/dialogs/BusyOverlay.h"
 
 namespace scene {
@@ -48,8 +50,13 @@ void TellGuideAboutSeat(const MovingChar& passenger, int32_t guideId) {
     if (!passenger.bCamTraceTarget || !SceneContext::IsGuidePending(guideId)) return;
     if (auto* controller = CameraRig::Shared().AirportController()) controller->StopFollow();
     // The guide that watches the first passenger is done when the player has read its line.
+    // The follow that hid the HUD's buttons ends here: they come back with the guide's end.
     ui::BusyOverlay::ShowNPCDialog(SceneContext::Text(pn::kTutorialSeatDialog), SeatingFacility::kGuideSpeaker,
-                                   [guideId] { SceneContext::CompleteGuide(guideId); }, 0, false);
+                                   [guideId] {
+                                       SceneContext::CompleteGuide(guideId);
+                                       if (model::IModelUi* hud = ui::UiServices::HudParts()) hud->ShowHudButtons();
+                                   },
+                                   0, false);
 }
 
 // ---- set-up -----------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "scene/input/SceneInputMode.h"
 #include "scene/input/WorldMapInputMode.h"
 #include "services/input/InputManager.h"
+#include "scene/camera/CameraRig.h"
 #include "ui/common/SceneInputContext.h"
 
 namespace scene {
@@ -34,6 +35,7 @@ void StateInputModes::Install() {
     Selector& s = TheSelector();
     if (s.installed) return;
     s.installed = true;
+    RigCameraManager::Install();
     s.binding.layer = services::InputLayer::INPUT_FIRST;
     s.binding.callback = [](services::InputEvent&) { SelectForCurrentState(); };
     services::InputManager::AddStandingBinding(&s.binding);
@@ -43,6 +45,7 @@ void StateInputModes::Uninstall() {
     Selector& s = TheSelector();
     if (!s.installed) return;
     services::InputManager::RemoveStandingBinding(&s.binding);
+    ui::SceneInputContext::SetCameraManagerFactory(nullptr);
     s = Selector{};
 }
 

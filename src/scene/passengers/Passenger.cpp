@@ -179,12 +179,8 @@ void Passenger::OnNeedChange() {
     if (facility && facility->category != GetFacilityType4CurrentNeed()) facility->ReleasePassenger(this);
 }
 
-FacilityCategory Passenger::WaitingCategory() const {
-    // While it wanders the passenger keeps what it was waiting for; otherwise the choice
-    // is made anew.
-    if (status != CharStatus::wandering) waitChoice_ = ChooseWaitingCategory();
-    return waitChoice_;
-}
+// The choice is made anew, with its rolls, each time the category is asked for.
+FacilityCategory Passenger::WaitingCategory() const { return ChooseWaitingCategory(); }
 
 FacilityCategory Passenger::ChooseWaitingCategory() const {
     const AirportSceneManager* manager = AirportSceneManager::Instance();

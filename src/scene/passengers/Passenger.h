@@ -156,9 +156,6 @@ private:
 
     std::string bodyPath_;
     std::string casePath_;
-    // The category a waiting passenger chose; kept while it wanders, so the facility that
-    // frees a place calls the passengers that wait for it.
-    mutable FacilityCategory waitChoice_ = FacilityCategory::boardingDeskPoint;
     engine::Vec3 caseFrom_, caseTo_;
     float caseElapsed_ = 0;
     float caseDuration_ = 0;

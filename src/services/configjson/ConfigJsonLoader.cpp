@@ -13,6 +13,17 @@
 namespace services {
 namespace {
 
+// An alternate text replaces the main one from this many characters on.
+constexpr size_t kMinAlternateLength = 2;
+
+// Characters of a UTF-8 text: every byte that does not continue a sequence.
+size_t CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 int gVariantFlag = 0;
 
 const Json& NullValue() {
@@ -228,6 +239,12 @@ std::optional<Json> ConfigJsonLoader::ParseResource(std::string_view resourceNam
                            "' is not valid JSON; its table keeps its rows");
         return std::nullopt;
     }
+    // `null`, a bare number or a text holds no records: the table keeps what it had.
+    if (!value.is_object() && !value.is_array()) {
+        engine::Log::Error("config: resource '" + std::string(resourceName) +
+                           "' holds no records; its table keeps its rows");
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -253,7 +270,7 @@ bool ConfigJsonLoader::LoadLocalizationFrom(std::string_view resourceName, Local
         if (!ok) return;
         auto keyIt = object.find(kTextKey);
         std::optional<std::string> key = ToText(keyIt != object.end() ? *keyIt : NullValue());
-        if (!key || key->empty()) {
+        if (!key) {
             ++withoutKey;
             return;
         }
@@ -266,7 +283,7 @@ bool ConfigJsonLoader::LoadLocalizationFrom(std::string_view resourceName, Local
             auto alt = object.find(kAlternateLanguageKeys[id - 1]);
             if (alt == object.end()) continue;
             std::optional<std::string> alternate = ToText(*alt);
-            if (alternate && alternate->size() >= 2) *slot = std::move(alternate);
+            if (alternate && CharacterCount(*alternate) >= kMinAlternateLength) *slot = std::move(alternate);
         }
         auto [slot, added] = entries.try_emplace(std::move(*key), std::move(entry));
         if (!added) {

@@ -29,12 +29,20 @@ void SceneInputContext::LateUpdate() {
 
 void SceneInputContext::SetMode(std::unique_ptr<services::InputMode> mode) {
     if (mode_) mode_->Release();
-    mode_ = std::move(mode);
+    ownedMode_ = std::move(mode);
+    mode_ = ownedMode_.get();
+}
+
+void SceneInputContext::SetMode(services::InputMode& mode) {
+    if (mode_) mode_->Release();
+    if (ownedMode_.get() != &mode) ownedMode_.reset();
+    mode_ = &mode;
 }
 
 void SceneInputContext::Shutdown() {
     if (mode_) mode_->Release();
-    mode_.reset();
+    ownedMode_.reset();
+    mode_ = nullptr;
     if (cameraManager_) cameraManager_->Dispose();
     cameraManager_.reset();
 }

@@ -45,7 +45,10 @@ public:
     void LateUpdate();
     // Ends the current mode (its Release) and makes `mode` (or none) current.
     void SetMode(std::unique_ptr<services::InputMode> mode);
-    services::InputMode* CurrentMode() const { return mode_.get(); }
+    // The same for a mode the calling state keeps (it must outlive its time as current):
+    // passing the current mode again ends it and keeps it current.
+    void SetMode(services::InputMode& mode);
+    services::InputMode* CurrentMode() const { return mode_; }
     SceneCameraManager* GetCameraManager() const { return cameraManager_.get(); }
     // Ends the current mode and drops it; disposes of the camera manager.
     void Shutdown();
@@ -60,7 +63,8 @@ public:
     std::optional<engine::Vec3> ScreenToGround(float screenX, float screenY) const;
 
 private:
-    std::unique_ptr<services::InputMode> mode_;
+    std::unique_ptr<services::InputMode> ownedMode_;
+    services::InputMode* mode_ = nullptr;
     std::unique_ptr<SceneCameraManager> cameraManager_;
 };
 

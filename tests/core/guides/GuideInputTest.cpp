@@ -3,6 +3,7 @@
 #include "core/QueuedDialogs.h"
 #include "core/guides/GuideClickReporter.h"
 #include "core/guides/GuideFixture.h"
+#include "core/states/BattleState.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiEvents.h"
@@ -201,6 +202,32 @@ TEST_F(GuideInputTest, TrainingBattleButtonsStayUsable) {
     EXPECT_TRUE(On(skip));
     EXPECT_FALSE(On(otherSkip));
     EXPECT_FALSE(On(go_));
+}
+
+TEST_F(GuideInputTest, ATrainingBattleIsTheBattleStateWithTheTrainingKind) {
+    using core::BattleKind;
+    struct Case {
+        const char* name;
+        int32_t state;
+        BattleKind kind;
+        bool training;
+    };
+    const Case cases[] = {
+        {"training battle", StateIds::kBattle, BattleKind::BattleType_Train, true},
+        {"challenge battle", StateIds::kBattle, BattleKind::BattleType_Challenge, false},
+        {"daily battle", StateIds::kBattle, BattleKind::BattleType_Daily, false},
+        {"training kind left over in the airport", StateIds::kScene, BattleKind::BattleType_Train, false},
+    };
+    const core::GuidePeers defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::BattleState::battleKind = c.kind;
+        Machine().SwitchTo(c.state);
+        Frames(2);
+        ASSERT_EQ(Machine().GetCurrentStateId(), c.state);
+        EXPECT_EQ(defaults.IsTrainingBattle(), c.training);
+    }
+    core::BattleState::battleKind = BattleKind::BattleType_Challenge;
 }
 
 TEST_F(GuideInputTest, AnEndedStepTurnsDisabledGameButtonsBackOn) {

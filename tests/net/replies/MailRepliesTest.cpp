@@ -37,6 +37,8 @@ struct Screens : net::ReplyHost, net::MailScreen, net::SettingsScreen {
     void OnUseGiftCodeSuccess() override { seen.push_back("gift accepted"); }
     void OnUseGiftCodeFailed() override { seen.push_back("gift refused"); }
     void OnCouldSaveDone() override { seen.push_back("cloud stored"); }
+    void SetBindingIdentifier(std::string_view id) override { seen.push_back("binding " + std::string(id)); }
+    void OnBindChannelSuccess() override { seen.push_back("bound"); }
 };
 
 // One mail entry as the server writes it.
@@ -221,6 +223,15 @@ TEST_F(MailRepliesTest, GiftCodesAndTheRealNameVerdictReachTheirScreens) {
     EXPECT_EQ(host.shown[0].text, "<not an adult>");
     EXPECT_FALSE(host.shown[0].confirm);
     EXPECT_EQ(screens.seen.size(), 4u);
+
+    // A bind: the settings screen's success step on 200 only; otherwise the server's message.
+    net::WebApiResponseHandlers::OnBindChannelReply(Reply(R"({"code":200})"));
+    EXPECT_EQ(screens.seen.back(), "bound");
+    net::WebApiResponseHandlers::OnBindChannelReply(Reply(R"({"code":409,"msg":"already bound"})"));
+    EXPECT_EQ(screens.seen.size(), 5u);
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[1].text, "<already bound>");
+    screens.seen.pop_back();
 
     // Without a settings screen the replies change nothing and do not fail.
     net::ServerReplyScreens::SetSettings(nullptr);

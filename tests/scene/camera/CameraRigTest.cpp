@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 
 #include "engine/input/RawInput.h"
@@ -383,6 +385,25 @@ TEST_F(CameraRigTest, TheGateHoldsGesturesWhileTheCameraMovesByItselfOrIsNotRead
         airport().LateStep(kDt);  // one frame in: the moves are under way
         EXPECT_EQ(airport().AcceptsGesture(c.kind == Kind::Tap), c.passes);
     }
+}
+
+TEST_F(CameraRigTest, TheInputContextsCameraManagerIsTheRigWithItsTwoControllers) {
+    scene::RigCameraManager::Install();
+    ui::SceneInputContext context;
+    context.Start();
+    ASSERT_NE(context.GetCameraManager(), nullptr);
+    EXPECT_TRUE(scene::RigCameraManager::SteppingTheRig());
+    EXPECT_NE(rig().AirportController(), nullptr);
+    EXPECT_NE(rig().WorldMapController(), nullptr);
+    ActivateLookingDown(30);
+    Settle();
+    // The context turns a screen point into a ground point through the rig's camera.
+    std::optional<Vec3> ground = context.ScreenToGround(100, 100);
+    ASSERT_TRUE(ground.has_value());
+    EXPECT_NEAR(ground->y, 0, 1e-4);
+    context.Shutdown();
+    EXPECT_FALSE(scene::RigCameraManager::SteppingTheRig());
+    ui::SceneInputContext::SetCameraManagerFactory(nullptr);
 }
 
 TEST_F(CameraRigTest, KeepCamOSizeCopiesTheMainCameraSize) {

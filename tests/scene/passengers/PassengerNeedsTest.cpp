@@ -126,6 +126,28 @@ TEST_F(NeedsTest, TheWaitingRuleChoosesBetweenConveyorBenchShopAndTheDesk) {
     }
 }
 
+TEST_F(NeedsTest, AWanderingPassengerChoosesWhereToWaitEachTimeItIsAsked) {
+    scene::Facility& bench = MakeFacility(FacilityCategory::bench, {6, 0, 0}, 0);
+    scene::Facility& shop = MakeFacility(FacilityCategory::shop, {7, 0, 0}, 0);
+    for (scene::Facility* f : {&bench, &shop}) Serve(*f);
+    StepFrames(1);
+    model::PBFlight& flight = Flight();
+    scene::Passenger& p = Spawn({0, 0, 0}, &flight, Need::cn_Wait4Boarding,
+                                {Need::cn_enterCheckInHall, Need::cn_CheckIn, Need::cn_SecurityCheck});
+    p.status = CharStatus::wandering;
+    p.bWandering = true;
+    scene::AirportSceneManager& manager = Manager();
+    manager.AddPassenger(p);
+    // 99 passes the even roll (the bench), 0 fails it (the shop, not visited yet).
+    engine::Random::Shared().ScriptInts({99, 0, 99, 0});
+    EXPECT_EQ(p.GetFacilityType4CurrentNeed(), FacilityCategory::bench);
+    EXPECT_EQ(p.GetFacilityType4CurrentNeed(), FacilityCategory::shop);
+    // The nearest-wanderer search asks again: the bench finds it on a bench roll only.
+    EXPECT_EQ(manager.FindNearestWanderer(bench), &p);
+    EXPECT_EQ(manager.FindNearestWanderer(bench), nullptr);
+    engine::Random::Shared().ClearScript();
+}
+
 TEST_F(NeedsTest, WithoutBenchOrShopTheWaitingNeedWalksToTheDesksWaitingPoint) {
     scene::Facility& point = MakeFacility(FacilityCategory::boardingDeskPoint, {6, 0, 3}, 0);
     point.takeNoTime = true;

@@ -141,6 +141,23 @@ TEST_F(ConfigJsonLoaderTest, AFailedParseLeavesTheListUnchanged) {
     EXPECT_TRUE(log.Contains("missing"));
 }
 
+TEST_F(ConfigJsonLoaderTest, AFileHoldingNoRecordsLeavesTheListUnchanged) {
+    for (const char* text : {"null", "42", R"("rows")", "true"}) {
+        SCOPED_TRACE(text);
+        std::vector<Row> rows = {{7, "kept", {}}};
+        engine::Resources::SetText("config/t_bare", text);
+        engine::LogCapture log;
+        EXPECT_FALSE(ConfigJsonLoader::LoadRecords("config/t_bare", rows, ReadRow));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].name, "kept");
+        EXPECT_TRUE(log.Contains("holds no records"));
+        services::LocalizedEntryMap entries;
+        entries["kept"].text2 = "yes";
+        EXPECT_FALSE(ConfigJsonLoader::LoadLocalizationFrom("config/t_bare", entries));
+        EXPECT_TRUE(entries.contains("kept"));
+    }
+}
+
 // A table nested deeper than any reader needs would run the row readers out of stack: it
 // is refused before it is parsed, and the list keeps its rows.
 TEST_F(ConfigJsonLoaderTest, ATableNestedTwentyThousandDeepIsRefusedAndTheListKeepsItsRows) {
@@ -208,6 +225,44 @@ TEST_F(ConfigJsonLoaderTest, LocalizationAlternatesReplaceTextsOnlyWithTheVarian
     ASSERT_TRUE(ConfigJsonLoader::LoadLocalizationFrom("text/t_alt", entries));
     EXPECT_EQ(entries["k"].text2, "alternate");
     EXPECT_EQ(entries["k"].text1, "one");  // an alternate shorter than 2 characters is ignored
+}
+
+// With the variant flag, an alternate replaces the main text from 2 characters on,
+// counted as characters, not as the bytes of their UTF-8 form.
+TEST_F(ConfigJsonLoaderTest, AlternatesCountCharactersNotBytes) {
+    struct Case {
+        const char* name;
+        const char* alternate;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"one Latin character", "x", "main"},
+        {"one two-byte character", "\u00e9", "main"},
+        {"one three-byte character", "\u822a", "main"},
+        {"two three-byte characters", "\u822a\u73ed", "\u822a\u73ed"},
+        {"two Latin characters", "ok", "ok"},
+    };
+    ConfigJsonLoader::SetVariantFlag(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Resources::SetText("text/t_chars",
+                                   std::string(R"([{"name": "k", "lang2": "main", "lang2Alt": ")") + c.alternate + R"("}])");
+        services::LocalizedEntryMap entries;
+        ASSERT_TRUE(ConfigJsonLoader::LoadLocalizationFrom("text/t_chars", entries));
+        EXPECT_EQ(entries["k"].text2, Json::parse(std::string("\"") + c.shown + "\"").get<std::string>());
+    }
+}
+
+TEST_F(ConfigJsonLoaderTest, AnEmptyTextKeyIsAKeyAndOnlyAMissingOneIsSkipped) {
+    engine::Resources::SetText("text/t_keys", R"([{"name": "", "lang2": "empty"}, {"lang2": "no key"},
+                                                  {"name": 5, "lang2": "five"}])");
+    services::LocalizedEntryMap entries;
+    engine::LogCapture log;
+    ASSERT_TRUE(ConfigJsonLoader::LoadLocalizationFrom("text/t_keys", entries));
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[""].text2, "empty");
+    EXPECT_EQ(entries["5"].text2, "five");
+    EXPECT_TRUE(log.Contains("skipped 1 record"));
 }
 
 TEST_F(ConfigJsonLoaderTest, AMissingLocalizationFileKeepsTheEntries) {

@@ -69,6 +69,20 @@ TEST_F(CountingLabelsTest, TheCashCountPicksItsRateByTheChangeAndLandsExactlyOnT
     }
 }
 
+TEST_F(CountingLabelsTest, OnArrivalTheCallbackRunsBeforeTheFinalAmountIsWritten) {
+    engine::Label* label = MakeLabel("Cash");
+    auto* counter = label->gameObject().AddComponent<ui::CashCounterLabel>();
+    std::string seenByCallback;
+    counter->Init(0, 100, [&] {
+        seenByCallback = label->Text();
+        label->SetText("callback");
+    });
+    StepFrames(200, 0.05f);
+    ASSERT_FALSE(counter->Running());
+    EXPECT_NE(seenByCallback, "100");  // the last counted step, not yet the final amount
+    EXPECT_EQ(label->Text(), "100");
+}
+
 TEST_F(CountingLabelsTest, EqualAmountsCountNothingAndNeverReport) {
     engine::Label* label = MakeLabel("Cash");
     label->SetText("keep");

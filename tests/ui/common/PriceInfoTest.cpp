@@ -132,5 +132,13 @@ TEST_F(PriceInfoTest, AHiddenPriceShowsAgainOnlyWhenItsWidgetsAreEnabled) {
     EXPECT_EQ(price->lb_count->Text(), "400");
 }
 
+TEST_F(PriceInfoTest, AWidgetNeverPricedShowsItsEmptyTextAgainOnActivation) {
+    PriceInfo* price = MakePrice();
+    price->lb_count->SetText("left over");
+    price->gameObject().SetActive(false);
+    price->gameObject().SetActive(true);
+    EXPECT_EQ(price->lb_count->Text(), "");
+}
+
 }  // namespace
 }  // namespace ui_test

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "CommonUiFixture.h"
+#include "config/BalanceTables.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/ui/TextMarkup.h"
@@ -125,6 +130,31 @@ TEST_F(UiFormatTest, ColoursOfMoodsRarityAttributesAndQuality) {
     EXPECT_EQ(UIUtil::GetPeopleQuailityColor(2), UIUtil::GetPeopleQuailityColor(3));
     EXPECT_NE(UIUtil::GetPeopleQuailityColor(1), UIUtil::GetPeopleQuailityColor(2));
     EXPECT_EQ(UIUtil::GetPeopleQuailityColor(0), UIUtil::GetPeopleQuailityColor(9));
+}
+
+// Every colour text the screens put before a label is one tag the label kit reads as a
+// colour, so none of it is printed; attribute level 0 uses a balance table's colour text.
+TEST_F(UiFormatTest, AttributeAndQualityColourTextsAreColourTagsTheLabelsRead) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    for (int level = 0; level <= 5; ++level)
+        cases.push_back({"attribute level", UIUtil::GetAttributeLevelColor(level)});
+    for (int quality = 0; quality <= 3; ++quality)
+        cases.push_back({"people quality", UIUtil::GetPeopleQuailityColor(quality)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.text);
+        engine::Color colour;
+        size_t length = 0;
+        ASSERT_FALSE(c.text.empty());
+        EXPECT_TRUE(engine::ParseColorTag(c.text, 0, colour, length));
+        EXPECT_EQ(length, c.text.size());
+        EXPECT_EQ(engine::StripColorTags(c.text + "7"), "7");
+    }
+    const auto& tables = config::BalanceTables::QualityMarkup;
+    EXPECT_NE(std::find(tables.begin(), tables.end(), UIUtil::GetAttributeLevelColor(0)), tables.end());
 }
 
 TEST_F(UiFormatTest, SpriteNamesOfRewardsMoodsAndReviewers) {

@@ -71,6 +71,22 @@ TEST_F(SceneInputContextTest, StartMakesOneCameraManagerThatShutdownDisposes) {
     EXPECT_EQ(counts.modeUpdates, 1);
 }
 
+TEST_F(SceneInputContextTest, AStateKeepsItsOwnModeWhichEndsAndStaysCurrentWhenPassedAgain) {
+    ui::SceneInputContext context;
+    FakeMode own(counts);
+    context.SetMode(std::make_unique<FakeMode>(counts));
+    context.SetMode(own);  // the context's own mode ends and is dropped
+    EXPECT_EQ(counts.modeReleases, 1);
+    context.SetMode(own);  // the same mode: ended, then current again
+    EXPECT_EQ(counts.modeReleases, 2);
+    EXPECT_EQ(context.CurrentMode(), &own);
+    context.Update();
+    EXPECT_EQ(counts.modeUpdates, 1);
+    context.SetMode(nullptr);
+    EXPECT_EQ(counts.modeReleases, 3);
+    EXPECT_EQ(context.CurrentMode(), nullptr);
+}
+
 TEST(SceneGround, RaysMeetTheGroundAtThePlaneDistance) {
     struct Case {
         const char* name;

@@ -55,6 +55,11 @@ TEST_F(FrameworkTest, TheResourceBarIsFoundByItsTagAndMissingPartsAreSkipped) {
     ui::UIUtil::EnableUIBg(true);
     EXPECT_TRUE(label->Enabled());
     EXPECT_TRUE(texture->Enabled());
+    // A hidden background object is not found: its widget stays as it is.
+    label->gameObject().SetActive(false);
+    ui::UIUtil::EnableUIBg(false);
+    EXPECT_TRUE(label->Enabled());
+    EXPECT_FALSE(texture->Enabled());
 }
 
 TEST_F(FrameworkTest, TheDeviceIdIsKeptPerInstallAndDiffersBetweenInstalls) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FrameworkFixture.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/UiTweens.h"
@@ -207,26 +209,32 @@ struct DeviceCase {
     bool bang;
     float modifier;
     bool homeBar;
+    const char* diagnostic = "";  // what the developer overlay is told of the inset
 };
 
 TEST(DeviceChecksTest, InsetsComeFromTheSafeAreaOrTheNotchedModel) {
     engine::UiRoot::SetScreenSize(1280, 720);
     const DeviceCase cases[] = {
         {"desktop, no inset", {}, {}, false, 0, false},
-        {"desktop, 80 px inset", {}, {0, 0, 1280, 640}, true, 80, false},
+        {"desktop, 80 px inset", {}, {0, 0, 1280, 640}, true, 80, false, "80"},
         {"phone A never has a home bar", {ui::DevicePlatform::PhoneA, "iPhone10,3", "13.1"}, {}, false, 0, false},
         {"phone B, notched", {ui::DevicePlatform::PhoneB, "iPhone11,2", "12.0"}, {}, true, 60, true},
         {"phone B, tall inset", {ui::DevicePlatform::PhoneB, "iPhone14,2", "15.4"}, {}, true, 120, true},
         {"phone B, no notch", {ui::DevicePlatform::PhoneB, "iPhone8,1", "10.3"}, {}, false, 0, false},
     };
+    std::string diagnostic;
+    ui::DeviceChecks::insetDiagnostic = [&](const std::string& text) { diagnostic = text; };
     for (const DeviceCase& c : cases) {
+        diagnostic.clear();
         ui::DeviceChecks::SetDevice(c.device);
         if (c.safeArea.width > 0) engine::UiRoot::SetSafeArea(c.safeArea);
         else engine::UiRoot::ResetSafeArea();
         EXPECT_EQ(ui::DeviceChecks::IsIOSBangScreen(), c.bang) << c.name;
         EXPECT_FLOAT_EQ(ui::DeviceChecks::SaveAreaModifier(), c.modifier) << c.name;
         EXPECT_EQ(ui::DeviceChecks::IsIOSHomeBar(), c.homeBar) << c.name;
+        EXPECT_EQ(diagnostic, c.diagnostic) << c.name;
     }
+    ui::DeviceChecks::insetDiagnostic = nullptr;
     ui::DeviceChecks::SetDevice({});
     engine::UiRoot::ResetSafeArea();
 }

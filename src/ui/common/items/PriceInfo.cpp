@@ -59,8 +59,8 @@ void PriceInfo::Awake() {
 }
 
 void PriceInfo::OnEnable() {
-    // The text shown last comes back (a widget never priced keeps its template's text).
-    if (engine::Label* count = lb_count.Get(); count && !text.empty()) count->SetText(text);
+    // The text shown last comes back.
+    if (engine::Label* count = lb_count.Get()) count->SetText(text);
     LayoutIcon();
 }
 

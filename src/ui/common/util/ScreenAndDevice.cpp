@@ -46,7 +46,8 @@ engine::TweenAlpha* ScreenAndDevice::DoTweenAlpha(engine::GameObject* uiGO, floa
 namespace {
 template <typename W>
 void EnableWidgetOf(std::string_view objectName, bool enable) {
-    engine::GameObject* object = engine::GameObject::Find(objectName, true);
+    // Only an active background object counts: a hidden one stays as it is.
+    engine::GameObject* object = engine::GameObject::Find(objectName);
     if (!object) return;
     if (auto* widget = object->GetComponent<W>()) widget->SetEnabled(enable);
 }

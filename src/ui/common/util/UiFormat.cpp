@@ -42,9 +42,9 @@ constexpr std::string_view kWeatherVariantB = "Windy";
 constexpr int32_t kWeatherVariantPercent = 30;
 constexpr int32_t kEvenPercent = 50;
 
-// Label colour tags of attribute levels 0..5.
-constexpr std::array<std::string_view, 6> kAttributeColors = {"[9a9a9a]", "[5fb04a]", "[3f9fd0]",
-                                                               "[9a5fd0]", "[e08a30]", "[e04a3a]"};
+// Label colour tags of attribute levels 0..5; level 0 shares the basic quality's colour.
+constexpr std::array<std::string_view, 6> kAttributeColors = {config::BalanceTables::QualityMarkup[0], "[5fb04a]",
+                                                               "[3f9fd0]", "[9a5fd0]", "[e08a30]", "[e04a3a]"};
 
 // Sprite names.
 constexpr std::array<std::string_view, 4> kMoodIcons = {"mood_0", "mood_1", "mood_2", "mood_3"};

@@ -78,8 +78,9 @@ void CashCounterLabel::Update() {
     if (arrived) {
         value_ = dest;
         running_ = false;
-        label->SetText(UiFormat::GetCashString(dest_));
+        // The completion step runs first; the final amount is written after it.
         RunCallback(onDone_);
+        if (engine::Label* shown = label_.Get()) shown->SetText(UiFormat::GetCashString(dest_));
         return;
     }
     label->SetText(UiFormat::GetCashString(static_cast<int32_t>(value_)));

@@ -1,5 +1,7 @@
 #include "ui/framework/widgets/DeviceChecks.h"
 
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "engine/ui/UiRoot.h"
@@ -15,6 +17,12 @@ bool ContainsAny(std::string_view text, const char* const (&parts)[N]) {
     for (const char* part : parts)
         if (text.find(part) != std::string_view::npos) return true;
     return false;
+}
+// The decimal text of a pixel height: whole values without a fraction.
+std::string FloatText(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 }  // namespace
 
@@ -33,6 +41,7 @@ bool DeviceChecks::IsIOSBangScreen() {
     float safeHeight = engine::UiRoot::SafeArea().height;
     if (safeHeight >= screenHeight) return false;
     gSaveAreaModifier = screenHeight - safeHeight;
+    if (insetDiagnostic) insetDiagnostic(FloatText(gSaveAreaModifier));
     return true;
 }
 

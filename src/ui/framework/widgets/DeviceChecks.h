@@ -4,6 +4,7 @@
 // phone models), and whether a phone has a home bar. The device description defaults to
 // this desktop build; tests and a phone port set it.
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -38,6 +39,9 @@ public:
     static bool IsIOSHomeBar();
     // UI units to move top-anchored content down, as the last IsIOSBangScreen found.
     static float SaveAreaModifier();
+    // Where IsIOSBangScreen writes the measured inset of a safe area shorter than the
+    // screen, as decimal text (the developer overlay shows it); nothing when not set.
+    static inline std::function<void(const std::string&)> insetDiagnostic;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
+#include "ui/framework/widgets/DeviceChecks.h"
 #include "ui/screens/devtools/DebugPanelFrame.h"
 #include "ui/screens/devtools/DebugPanelWrapper.h"
 #include "ui/screens/devtools/DebugOverlay.h"
@@ -15,6 +16,7 @@ void RegisterDevTools() {
     engine::BehaviourRegistry::Register<DebugPanelWrapper>(std::string(DebugPanelWrapper::kTypeName));
     engine::BehaviourRegistry::Register<DebugOverlay>(std::string(DebugOverlay::kTypeName));
     engine::BehaviourRegistry::Register<FileDecodePanel>(std::string(FileDecodePanel::kTypeName));
+    ui::DeviceChecks::insetDiagnostic = [](const std::string& text) { DebugOverlay::debugString = text; };
 }
 
 }  // namespace devtools

@@ -54,6 +54,9 @@ public:
         frame->ShowBtns(true);
         frame->CheckGuideTriggers();
     }
+    void HideHudButtons() override {
+        if (MainHudFrame* frame = OpenHud()) frame->ShowBtns(false);
+    }
 
 private:
     static MainHudFrame* OpenHud() {

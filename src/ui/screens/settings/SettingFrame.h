@@ -93,7 +93,8 @@ public:
     void OnUseGiftCodeFailed() override;
     void OnCouldSaveDone() override;
     bool DownloadCloudSaveCompleted(services::CloudSave save) override;
-    void OnBindChannelSuccess();
+    void SetBindingIdentifier(std::string_view id) override { identifierOfBindingChannel = std::string(id); }
+    void OnBindChannelSuccess() override;
     // The view's delayed end of a cloud load: closes this frame, resumes the clock and
     // logs out.
     void PendingLogout();
