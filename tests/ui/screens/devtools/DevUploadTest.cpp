@@ -49,7 +49,9 @@ TEST_F(DevUploadTest, OverlayTestUploadLogsSuccessOrTheError) {
         overlay->testUploadUrl = server.Url(c.path);
         EXPECT_TRUE(overlay->StartTestUpload());
         ASSERT_TRUE(StepUntil([&] { return log.Contains(c.expected); }));
-        if (std::string_view(c.path) == "/nowhere") EXPECT_FALSE(log.Contains("test upload done"));
+        if (std::string_view(c.path) == "/nowhere") {
+            EXPECT_FALSE(log.Contains("test upload done"));
+        }
     }
 }
 
@@ -64,7 +66,7 @@ TEST_F(DevUploadTest, LogReplyWritesTheReplyText) {
 TEST_F(DevUploadTest, StepTrackerIsOnePerSceneAndPostsItsStepsAsJson) {
     StepTracker& tracker = StepTracker::Ensure();
     EXPECT_EQ(&StepTracker::Ensure(), &tracker);
-    EXPECT_EQ(tracker.gameObject().name, StepTracker::kObjectName);
+    EXPECT_EQ(tracker.gameObject().Name(), StepTracker::kObjectName);
     EXPECT_EQ(tracker.StepsJson(), "[]");
     tracker.steps = {devtools::StepCodes::kStep1, devtools::StepCodes::kStep31Second, devtools::StepCodes::kStep8622};
     EXPECT_EQ(tracker.StepsJson(), "[1,31,8622]");
