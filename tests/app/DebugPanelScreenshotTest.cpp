@@ -6,7 +6,11 @@
 #include <memory>
 
 #include "config/ConfigDatabase.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Controls.h"
+#include "model/ModelServices.h"
 #include "model/records/PBRoute.h"
+#include "model/records/PBViewUser.h"
 #include "support/WholeGame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiMessage.h"
@@ -48,6 +52,20 @@ TEST_F(DebugPanelScreenshotTest, OpensByItsIdAndItsButtonsReachTheCompany) {
     const int32_t explorationBefore = route.exploration;
     MouseClick(cities->transform().Children().front()->gameObject());
     EXPECT_EQ(route.exploration, next.value_or(explorationBefore));
+
+    // The login days are shown in the text input.
+    engine::GameObject* days = InFrame(ui::FrameIdTable::DebugPanel, "AutoCloudSaveDays");
+    ASSERT_NE(days, nullptr);
+    ASSERT_NE(days->GetComponent<engine::TextInput>(), nullptr);
+    EXPECT_EQ(days->GetComponent<engine::TextInput>()->Value(), std::to_string(model::ModelServices::User()->loginDayz));
+
+    // A cheat hire brings the new employee's hiring line (an unattended run reads each
+    // conversation to its end at once, and says so).
+    const size_t staff = Company().allEmployees.size();
+    engine::LogCapture log;
+    MouseClick(*InFrame(ui::FrameIdTable::DebugPanel, "Pilot"));
+    ASSERT_EQ(Company().allEmployees.size(), staff + 1);
+    EXPECT_TRUE(log.Contains("a conversation is read to its end"));
 
     // The money button, clicked with the mouse, reaches the company.
     const int64_t cash = Company().cash;

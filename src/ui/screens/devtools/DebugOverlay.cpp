@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/input/RawInput.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/view3d/Camera.h"
@@ -68,6 +70,23 @@ void DebugOverlay::Step2() {
 void DebugOverlay::Step3() {
     step_ = 3;
     ui::UIUtil::ShowToast(kStep3Toast);
+}
+
+bool DebugOverlay::StartTestUpload() {
+    engine::net::HttpForm form;
+    form.AddField(std::string(kTestUploadField), std::string(kTestUploadValue));
+    engine::net::HttpClient::Shared().PostForm(
+        testUploadUrl, form,
+        [](const engine::net::HttpResult& result) {
+            engine::Log::Debug(result.Ok() ? std::string(kTestUploadDone) : "test upload failed: " + result.error);
+        },
+        AliveTokenOf());
+    return true;
+}
+
+void DebugOverlay::LogReply(const engine::net::HttpResult& result) {
+    // A developer tool's own test address: its reply is shown as it came.
+    engine::Log::Info("test upload reply: " + result.body);
 }
 
 bool DebugOverlay::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

@@ -4,9 +4,14 @@
 // sequence of three toasts, one second apart, can be started by calling Step1; a tap
 // while a step is pending runs the next one at once.
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+
+namespace engine::net {
+struct HttpResult;
+}
 
 namespace devtools {
 
@@ -19,11 +24,20 @@ public:
     static constexpr std::string_view kStep3Toast = "Debug step 3";
     static constexpr std::string_view kPausedCaption = "Clock paused";
     static constexpr std::string_view kRunningCaption = "Clock running";
+    static constexpr std::string_view kTestUploadField = "test";
+    static constexpr std::string_view kTestUploadValue = "overlay";
+    static constexpr std::string_view kDefaultTestUploadUrl = "https://dev.airport-game.invalid/upload";
+    static constexpr std::string_view kTestUploadDone = "test upload done";
+
+    // A hook for a later uploader; nothing uses it.
+    using uploader = std::function<void()>;
 
     // Seconds between two frame-rate updates; "updateInterval" in the scene.
     float updateInterval = 0.5f;
     static inline std::string debugString;
     static inline std::string debugString2;
+    // Where the test upload goes; a developer setting.
+    std::string testUploadUrl{kDefaultTestUploadUrl};
 
     void Configure(const engine::Json& fields) override;
 
@@ -38,6 +52,11 @@ public:
     void Step3();
     // A tap: with a step pending, cancels the schedule and runs the next step now.
     void OnTap();
+
+    // Posts one fixed form field to the test address; the outcome goes to the debug log.
+    bool StartTestUpload();
+    // Writes a finished request's reply text to the log.
+    static void LogReply(const engine::net::HttpResult& result);
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
 

@@ -5,6 +5,7 @@
 #include "net/WebApiRequests.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/items/RecruitAvatarItem.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -133,6 +134,10 @@ void DebugPanelFrame::Hire(int32_t kind) {
         ui::UIUtil::ShowToast(kNoHireToast);
         return;
     }
+    // The new employee greets the player with the hiring line of its kind.
+    if (const config::NPCDialog* line =
+            config::ConfigDatabase::Shared().RandomNpcLine(person->type, ui::RecruitAvatarItem::kGreetingContext))
+        ui::UIUtil::ShowNPCDialog(line->GetText(), person->id, {}, 0, false);
 }
 
 void DebugPanelFrame::DebugAddPilotMsg(const ui::GuiMessage&) {
@@ -169,7 +174,9 @@ void DebugPanelFrame::DebugAddFood3Msg(const ui::GuiMessage&) {
 
 void DebugPanelFrame::DebugAddLotteryTicketMsg(const ui::GuiMessage&) {
     // Flips left of the flip board (event 2, counter kind 1).
-    if (isActive) net::WebApiRequests::RequestAddEventCounter(2, 1, kFlips);
+    if (!isActive) return;
+    ui::UIUtil::ShowToast(kFlipsToast);
+    net::WebApiRequests::RequestAddEventCounter(2, 1, kFlips);
 }
 
 void DebugPanelFrame::ClickCityItemMsg(const ui::GuiMessage& message) {

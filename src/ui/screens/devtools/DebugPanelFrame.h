@@ -38,6 +38,7 @@ public:
     static constexpr std::string_view kNoHireToast = "Debug: nobody left to hire";
     static constexpr std::string_view kNoFoodToast = "Debug: no food left in this category";
     static constexpr std::string_view kExplorationToast = "Debug: exploration is at its top";
+    static constexpr std::string_view kFlipsToast = "Debug: +100 flips asked of the server";
     static constexpr std::string_view kRefreshCities = "RefreshCities";
 
     explicit DebugPanelFrame(int32_t id);

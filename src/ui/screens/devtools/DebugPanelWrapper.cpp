@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "model/company/CompanyController.h"
 #include "ui/common/UiHost.h"
@@ -16,6 +17,15 @@ namespace devtools {
 void DebugPanelWrapper::Configure(const engine::Json& fields) {
     cityItemPrefab_ = engine::json::GetString(fields, "cityItemPrefab", cityItemPrefab_);
     cityGridPath_ = engine::json::GetString(fields, "cityGrid", cityGridPath_);
+    autoCloudSaveDaysPath_ = engine::json::GetString(fields, "autoCloudSaveDays", autoCloudSaveDaysPath_);
+}
+
+void DebugPanelWrapper::Start() {
+    engine::Transform* input = gameObject().transform().Find(autoCloudSaveDaysPath_);
+    model::CompanyController* controller = ui::UiServices::Company();
+    if (!input || !controller) return;
+    if (auto* text = input->gameObject().GetComponent<engine::TextInput>())
+        text->SetValue(std::to_string(controller->User().loginDayz));
 }
 
 bool DebugPanelWrapper::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
@@ -55,8 +65,11 @@ void DebugPanelWrapper::RefreshCities() {
             }
         }
     }
+    auto* layout = grid.GetComponent<ui::UIGrid>();
+    // A row-by-row list that scrolls in a clipping panel starts just below the panel's top.
+    if (layout && layout->arrangement == ui::GridArrangement::Horizontal) layout->PlaceFirstCellAtPanelTop(kTopMargin);
     grid.SetActive(true);
-    if (auto* layout = grid.GetComponent<ui::UIGrid>()) layout->SetRequestArrange(true);
+    if (layout) layout->SetRequestArrange(true);
 }
 
 }  // namespace devtools

@@ -22,15 +22,23 @@ public:
     static constexpr std::string_view kItemPrefix = "City_";
     static constexpr std::string_view kSeparator = " - ";
     static constexpr std::string_view kClickMessage = "ClickCityItemMsg";
+    // Gap between the clip region's top and the first city row.
+    static constexpr float kTopMargin = 15;
 
-    // Fields: "cityItemPrefab" (template name), "cityGrid" (path of the grid below the root).
+    // Fields: "cityItemPrefab" (template name), "cityGrid" (path of the grid below the
+    // root), "autoCloudSaveDays" (path of the text input that shows the login days).
     void Configure(const engine::Json& fields) override;
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     void RefreshCities();
 
+protected:
+    // The first showing: the login days go into the text input.
+    void Start() override;
+
 private:
     std::string cityItemPrefab_;
     std::string cityGridPath_;
+    std::string autoCloudSaveDaysPath_;
 };
 
 }  // namespace devtools

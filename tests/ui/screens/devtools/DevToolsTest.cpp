@@ -6,7 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "support/EngineFixture.h"
+#include "engine/ui/Panel.h"
+#include "ui/framework/widgets/UIGrid.h"
 #include "ui/screens/devtools/DebugOverlay.h"
+#include "ui/screens/devtools/DebugPanelWrapper.h"
 #include "ui/screens/devtools/FileDecodePanel.h"
 
 namespace {
@@ -133,6 +136,37 @@ TEST(DebugPanelRules, ExplorationRisesToTheNextThresholdUpToThree) {
     // Every threshold reached with three or fewer of them: nothing to rise to.
     EXPECT_EQ(DebugPanelFrame::NextExplorationThreshold({5, 6}, 6), std::nullopt);
     EXPECT_EQ(DebugPanelFrame::NextExplorationThreshold({}, 0), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// The city list in a clipping panel: a top-pivoted row grid starts 15 below the clip
+// region's top; a column grid stays where the template put it.
+TEST_F(DevToolsTest, CityGridOfRowsStartsBelowTheClipRegionTop) {
+    for (const auto arrangement : {ui::GridArrangement::Horizontal, ui::GridArrangement::Vertical}) {
+        SCOPED_TRACE(static_cast<int>(arrangement));
+        engine::GameObject* root = engine::GameObject::Create("Panel");
+        engine::GameObject* clip = engine::GameObject::Create("Clip", root);
+        auto* panel = clip->AddComponent<engine::Panel>();
+        panel->SetClipping(engine::Clipping::Clip);
+        panel->SetClipRegion({0, 40}, {300, 400});
+        engine::GameObject* gridObject = engine::GameObject::Create("Grid", clip);
+        gridObject->transform().SetLocalPosition({7, 0, 0});
+        auto* grid = gridObject->AddComponent<ui::UIGrid>();
+        grid->arrangement = arrangement;
+        grid->pivot = engine::Pivot::Top;
+        grid->cellHeight = 50;
+        grid->Init();
+        auto* wrapper = root->AddComponent<devtools::DebugPanelWrapper>();
+        wrapper->Configure(engine::Json{{"cityGrid", "Clip/Grid"}});
+        wrapper->RefreshCities();
+        const float expected = arrangement == ui::GridArrangement::Horizontal ? 40 + (400 * 0.5f - 50 * 0.5f) - 15 : 0;
+        EXPECT_FLOAT_EQ(gridObject->transform().LocalPosition().y, expected);
+        EXPECT_FLOAT_EQ(gridObject->transform().LocalPosition().x, 7);
+        EXPECT_TRUE(gridObject->ActiveSelf());
+    }
 }
 
 }  // namespace
