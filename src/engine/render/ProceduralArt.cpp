@@ -201,6 +201,25 @@ void PaintFigure(Image& img, Color shirt, Color trousers, Color hat) {
     p.FillCircle({37, 22}, 2, kOutline);
 }
 
+// The mouth of a mood variant: a flat line, and for a sad face its ends drawn lower.
+void PaintMouth(Image& img, bool sad) {
+    Painter p(img);
+    p.FillRoundedRect({28, 28, 8, 2}, 1, kOutline);
+    if (sad) {
+        p.FillRoundedRect({26, 30, 2, 2}, 1, kOutline);
+        p.FillRoundedRect({36, 30, 2, 2}, 1, kOutline);
+    }
+}
+
+void AddMoods(AtlasBuilder& b, const std::string& name, Color shirt, Color trousers, Color hat) {
+    for (const bool sad : {false, true}) {
+        b.Add(name + (sad ? art::kMoodSad : art::kMoodTired), 64, 96, [=](Image& img) {
+            PaintFigure(img, shirt, trousers, hat);
+            PaintMouth(img, sad);
+        });
+    }
+}
+
 void AddCharacters(AtlasBuilder& b) {
     const Color shirts[art::kPassengerVariants] = {{0.90f, 0.35f, 0.30f, 1}, {0.30f, 0.60f, 0.90f, 1},
                                                    {0.40f, 0.75f, 0.40f, 1}, {0.85f, 0.65f, 0.25f, 1}};
@@ -210,8 +229,12 @@ void AddCharacters(AtlasBuilder& b) {
             PaintFigure(img, shirt, Color{0.25f, 0.28f, 0.40f, 1}, Color::Clear());
         });
     }
-    b.Add(art::kPilot, 64, 96, [](Image& img) { PaintFigure(img, Color{0.15f, 0.20f, 0.40f, 1}, Color{0.12f, 0.14f, 0.25f, 1}, Color{0.12f, 0.14f, 0.25f, 1}); });
-    b.Add(art::kAttendant, 64, 96, [](Image& img) { PaintFigure(img, Color{0.20f, 0.50f, 0.70f, 1}, Color{0.18f, 0.30f, 0.45f, 1}, Color{0.85f, 0.25f, 0.25f, 1}); });
+    const Color pilotShirt{0.15f, 0.20f, 0.40f, 1}, pilotDark{0.12f, 0.14f, 0.25f, 1};
+    b.Add(art::kPilot, 64, 96, [=](Image& img) { PaintFigure(img, pilotShirt, pilotDark, pilotDark); });
+    AddMoods(b, art::kPilot, pilotShirt, pilotDark, pilotDark);
+    const Color attendantShirt{0.20f, 0.50f, 0.70f, 1}, attendantTrousers{0.18f, 0.30f, 0.45f, 1}, attendantHat{0.85f, 0.25f, 0.25f, 1};
+    b.Add(art::kAttendant, 64, 96, [=](Image& img) { PaintFigure(img, attendantShirt, attendantTrousers, attendantHat); });
+    AddMoods(b, art::kAttendant, attendantShirt, attendantTrousers, attendantHat);
     b.Add(art::kChef, 64, 96, [](Image& img) { PaintFigure(img, kWhiteColor, kGrey, kWhiteColor); });
 }
 

@@ -57,6 +57,11 @@ inline constexpr int kPassengerVariants = 4;
 inline constexpr const char* kPilot = "pilot";
 inline constexpr const char* kAttendant = "attendant";
 inline constexpr const char* kChef = "chef";
+// Mood variants of the pilot and the attendant: the base name plus a suffix (a good mood
+// is the plain figure; tired: a flat mouth; sad: a frown).
+inline constexpr const char* kMoodGood = "";
+inline constexpr const char* kMoodTired = "_tired";
+inline constexpr const char* kMoodSad = "_sad";
 
 // ui_facilities.
 inline constexpr const char* kCheckInDesk = "checkin_desk";

@@ -10,10 +10,15 @@
 #include "config/ConfigDatabase.h"
 #include "config/PBConf.h"
 #include "engine/input/UiEventSystem.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
+#include "model/company/CompanyController.h"
+#include "model/records/PBViewEmployee.h"
 #include "services/localization/Localization.h"
 #include "support/EngineFixture.h"
 #include "ui/common/UIUtil.h"
@@ -171,6 +176,38 @@ TEST_F(DialogueFrameTest, AScenarioPlaysLineByLineWithTheRequestsSpeakerStanding
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(Open());
     config::ConfigDatabase::SetShared(nullptr);
+}
+
+TEST_F(DialogueFrameTest, TheSpeakersPortraitWearsTheMoodOfThePlayersEmployee) {
+    for (auto& atlas : engine::BuildProceduralAtlases()) engine::Atlases::Register(atlas);
+    model::CompanyController company;
+    ui::UiServices::SetCompany(&company);
+    constexpr int32_t kSpeaker = 42;  // no person record: the attendant's figure
+    auto employee = std::make_unique<model::PBViewEmployee>();
+    employee->characterId = kSpeaker;
+    model::PBViewEmployee* hired = employee.get();
+    struct Case {
+        bool employed;
+        int32_t mood;
+        std::string portrait;
+    } cases[] = {{false, 0, "attendant"},        {true, 8, "attendant"},    {true, 7, "attendant_tired"},
+                 {true, 2, "attendant_tired"},   {true, 1, "attendant_sad"}, {true, -3, "attendant_sad"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.employed) + " / " + std::to_string(c.mood));
+        if (c.employed && company.Company().allEmployees.empty()) company.Company().allEmployees.push_back(std::move(employee));
+        hired->curMood = c.mood;
+        ui::UIUtil::ShowNPCDialog(std::string_view("Hello"), kSpeaker, [] {}, 0, false);
+        Steps(2);
+        ASSERT_TRUE(Open());
+        auto* portrait = frame->Root()->FindChild(ui::SimpleDialogueView::kLeftPath)->GetComponent<engine::Sprite>();
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_NE(engine::Atlases::FindSprite(engine::art::kCharacterAtlas, c.portrait), nullptr);
+        EXPECT_EQ(portrait->SpriteName(), c.portrait);
+        ClickClose();
+        EXPECT_FALSE(Open());
+    }
+    ui::UiServices::SetCompany(nullptr);
+    engine::Atlases::Clear();
 }
 
 TEST_F(DialogueFrameTest, TheRequestsSpeakerStandsInOnlyForLineSpeakers) {

@@ -13,6 +13,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
+#include "engine/view3d/MeshRenderer.h"
 #include "ui/common/dialogs/DialogueView.h"
 #include "ui/common/dialogs/InfoPopupFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
@@ -81,6 +82,44 @@ TEST_F(GuideOverlayTest, TheHoleFollowsATargetThatMovesAndARowIsLitByItsWidget) 
     EXPECT_FLOAT_EQ(View()->ClipSize().x, 900.0f);
     EXPECT_FLOAT_EQ(View()->ClipSize().y, 150.0f);
     EXPECT_NEAR(HoleCentre().y, 80, 1);
+}
+
+TEST_F(GuideOverlayTest, ASceneTargetsHoleIsItsSpritesSizeTheDesksWideHoleOrASquare) {
+    using Shape = engine::MeshRenderer::Shape;
+    struct Case {
+        const char* name;
+        bool renderer;
+        Shape shape;
+        engine::Vec3 size;
+        engine::Vec2 hole;
+    };
+    const Case cases[] = {
+        {"Poster", true, Shape::Quad, {2, 1.5f, 1}, {200, 150}},
+        {"Sign", true, Shape::Billboard, {0.8f, 0.4f, 1}, {80, 40}},
+        // A box is no sprite: the bare square.
+        {"Crate", true, Shape::Box, {3, 3, 3}, {100, 100}},
+        {"Plant", false, Shape::Box, {}, {100, 100}},
+        {"CheckInDesk1", false, Shape::Box, {}, {600, 200}},
+        {"CheckInDesk2", false, Shape::Box, {}, {100, 100}},
+        // The sprite's own size comes before the name.
+        {"CheckInDesk1", true, Shape::Quad, {1, 0.5f, 1}, {100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* target = engine::GameObject::Create(c.name);
+        if (c.renderer) {
+            auto* renderer = target->AddComponent<engine::MeshRenderer>();
+            renderer->shape = c.shape;
+            renderer->size = c.size;
+        }
+        frame->PointAt(target->transform(), Pointing());
+        Steps(2);
+        EXPECT_FLOAT_EQ(View()->ClipSize().x, c.hole.x);
+        EXPECT_FLOAT_EQ(View()->ClipSize().y, c.hole.y);
+        frame->HideGuide();
+        engine::DestroyImmediate(target);
+        Steps(1);
+    }
 }
 
 TEST_F(GuideOverlayTest, ATwoTargetStepsPointerRunsFromTheHoleToTheSecondObject) {

@@ -19,6 +19,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/view3d/Camera.h"
+#include "engine/view3d/MeshRenderer.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/dialogs/SimpleDialogueView.h"
@@ -182,7 +183,16 @@ void DialogueView::MeasureTarget(const engine::GameObject& target) {
     hasWidget_ = widget != nullptr;
     clipCenter_ = ToUiPosition(widget ? widget->transform() : target.transform());
     clipSize_ = widget ? engine::Vec2{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())}
-                       : engine::Vec2{kBareTargetSize, kBareTargetSize};
+                       : BareTargetSize(target);
+}
+
+engine::Vec2 DialogueView::BareTargetSize(const engine::GameObject& target) {
+    const auto* renderer = target.GetComponent<engine::MeshRenderer>();
+    if (renderer && (renderer->shape == engine::MeshRenderer::Shape::Quad ||
+                     renderer->shape == engine::MeshRenderer::Shape::Billboard))
+        return {renderer->size.x * kSpriteUnitsToUi, renderer->size.y * kSpriteUnitsToUi};
+    if (target.Name() == kWideTargetName) return {kWideTargetWidth, kWideTargetHeight};
+    return {kBareTargetSize, kBareTargetSize};
 }
 
 void DialogueView::Update() {

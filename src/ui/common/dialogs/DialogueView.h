@@ -55,8 +55,16 @@ public:
     static constexpr float kClickHintSeconds = 1;
     // The delay between a click and what it does.
     static constexpr float kClickDelay = 0.1f;
-    // Hole sizes of targets without a widget.
+    // Hole sizes of targets without a widget: a flat sprite's hole is its size in UI
+    // units (a sprite unit is 100 of them); the check-in desk, a long counter, gets a
+    // wide hole; anything else a square.
     static constexpr float kBareTargetSize = 100;
+    static constexpr float kSpriteUnitsToUi = 100;
+    static constexpr std::string_view kWideTargetName = "CheckInDesk1";
+    static constexpr float kWideTargetWidth = 600;
+    static constexpr float kWideTargetHeight = 200;
+    // The hole's size for a target without a widget.
+    static engine::Vec2 BareTargetSize(const engine::GameObject& target);
 
     void UpdateBgClip(const GuideOverlayCall& call);
     void SpeedUpDialog();

@@ -12,6 +12,9 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "model/company/CompanyController.h"
+#include "model/records/PBViewEmployee.h"
+#include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/widgets/TypewriterLabel.h"
 
@@ -36,6 +39,23 @@ std::string PortraitOf(int32_t speaker) {
     const std::string own = person->GetAvatarName();
     if (engine::Atlases::FindSprite(engine::art::kCharacterAtlas, own)) return own;
     return person->type == 0 ? engine::art::kPilot : engine::art::kAttendant;
+}
+
+// The face for the player's employee's mood: good above 7, tired above 1, else sad; a
+// speaker the player does not employ looks as in a good mood.
+const char* MoodSuffix(int32_t speaker) {
+    const model::CompanyController* company = UiServices::Company();
+    const model::PBViewEmployee* employee = company ? company->FindEmployee(speaker) : nullptr;
+    if (!employee || employee->curMood > 7) return engine::art::kMoodGood;
+    return employee->curMood > 1 ? engine::art::kMoodTired : engine::art::kMoodSad;
+}
+
+// The portrait with its mood's face, or the plain one for a figure without mood faces.
+std::string MoodPortraitOf(int32_t speaker) {
+    std::string portrait = PortraitOf(speaker);
+    std::string withMood = portrait + MoodSuffix(speaker);
+    if (engine::Atlases::FindSprite(engine::art::kCharacterAtlas, withMood)) return withMood;
+    return portrait;
 }
 }  // namespace
 
@@ -136,7 +156,7 @@ void SimpleDialogueView::ShowAvatar(int32_t speaker, const std::string& text, bo
     if (speaker >= 0) {
         engine::Sprite* portrait = left ? roleLeft_.Get() : roleRight_.Get();
         if (portrait) {
-            portrait->Set(engine::art::kCharacterAtlas, PortraitOf(speaker));
+            portrait->Set(engine::art::kCharacterAtlas, MoodPortraitOf(speaker));
             Show(portrait, true);
             SlideIn(&portrait->gameObject());
         }
