@@ -98,6 +98,11 @@ void GameUiHost::SwitchToWorldMap() {
     if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kWorldMap);
 }
 
+void GameUiHost::SwitchToWorldMapFocused(int32_t focusId) {
+    if (GameWorld* world = GameServices::World())
+        world->Machine().SwitchTo(StateIds::kWorldMap, std::make_shared<WorldMapParam>(true, focusId));
+}
+
 void GameUiHost::SwitchToAirport() {
     if (GameWorld* world = GameServices::World()) world->Machine().SwitchTo(StateIds::kScene);
 }

@@ -26,6 +26,7 @@ public:
     model::CompanyController* Company() override;
     services::GameClock* Clock() override;
     void SwitchToWorldMap() override;
+    void SwitchToWorldMapFocused(int32_t focusId) override;
     void SwitchToAirport() override;
     void SelectOnWorldMap(int32_t cityId) override;
     bool TakeDeferredOfflineDialog() override;

@@ -102,6 +102,8 @@ public:
     virtual services::GameClock* Clock() { return nullptr; }
     // The main HUD moves on to the world map (nothing without a world).
     virtual void SwitchToWorldMap() {}
+    // The same, entering the map focused on a route type or a city id.
+    virtual void SwitchToWorldMapFocused(int32_t /*focusId*/) {}
     // The city map goes back to the airport (nothing without a world).
     virtual void SwitchToAirport() {}
     // The world map, when it is the current state, selects a city's label.

@@ -57,6 +57,8 @@ public:
     std::vector<ui::NpcDialogueRequest> dialogues;
     int dialogueRestarts = 0;
     bool hudOfferPanel = false;
+    // World-map switches: -1 for the plain map, else the focus id.
+    std::vector<int32_t> worldMapSwitches;
 
     ui::GuiManager* Gui() override { return gui; }
     ui::GameplayPause* Gameplay() override { return gameplay; }
@@ -65,6 +67,8 @@ public:
     void SetDialogueRequest(ui::NpcDialogueRequest request) override { dialogues.push_back(std::move(request)); }
     void StartDialogue() override { ++dialogueRestarts; }
     bool IsHudOfferPanelShown() const override { return hudOfferPanel; }
+    void SwitchToWorldMap() override { worldMapSwitches.push_back(-1); }
+    void SwitchToWorldMapFocused(int32_t focusId) override { worldMapSwitches.push_back(focusId); }
     void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
     engine::ValueTask<bool> LoadTemplate(std::string name) override {
         loads.push_back(name);

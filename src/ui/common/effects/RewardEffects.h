@@ -36,6 +36,11 @@ class FlyToTarget;
 // implements it; ShowUnlockNotification finds it by the frame id.
 class UnlockNotificationList {
 public:
+    // Posted when the popup closes, to the screen it covered: the pair game when that is
+    // open, otherwise the sign-in board when that is open.
+    static constexpr std::string_view kPairGamePopupClosedMsg = "PairGamePopupClosedMsg";
+    static constexpr std::string_view kRewardClaimPopupClosedMsg = "RewardClaimPopupClosedMsg";
+
     virtual ~UnlockNotificationList() = default;
     virtual std::vector<config::UnlockConfig>& Entries() = 0;
 };

@@ -172,7 +172,7 @@ void TaskItem::Go() {
     } else if (kind >= kFirstRouteKind && kind <= kLastRouteKind) {
         ScreenLinks::OpenRouteDetail(task->param);
     } else if (kind >= kFirstCityKind && kind <= kLastCityKind) {
-        host.SwitchToWorldMap();
+        host.SwitchToWorldMapFocused(task->param);
         CloseTaskPanel();
         return;
     } else if (kind >= kFirstCrewKind && kind <= kLastCrewKind) {

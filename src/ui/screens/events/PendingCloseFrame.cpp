@@ -1,7 +1,10 @@
 #include "ui/screens/events/PendingCloseFrame.h"
 
+#include <memory>
+
 #include "engine/scene/Time.h"
 #include "services/util/TextUtil.h"
+#include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
@@ -36,6 +39,12 @@ void PendingCloseFrame::DeActive() {
     UiFrame::DeActive();
     entries.clear();
     notifyAfterClose = false;
+    ui::GuiManager* gui = Manager();
+    if (!gui) return;
+    if (gui->IsFrameOpen(ui::FrameIdTable::PairGame))
+        gui->Dispatcher().PostMessage(std::make_unique<ui::GuiMessage>(kPairGamePopupClosedMsg));
+    else if (gui->IsFrameOpen(ui::FrameIdTable::RewardClaim))
+        gui->Dispatcher().PostMessage(std::make_unique<ui::GuiMessage>(kRewardClaimPopupClosedMsg));
 }
 
 void PendingCloseFrame::Update() {

@@ -16,6 +16,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/ScreenLinks.h"
 #include "ui/common/UIUtil.h"
+#include "ui/common/dialogs/CommonDialog.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/tasks/FrameHandlers.h"
@@ -131,7 +132,9 @@ void ActivityFrame::CloseActivityMsg(const ui::GuiMessage&) {
 void ActivityFrame::ActivityInfoMsg(const ui::GuiMessage&) {
     if (!isActive) return;
     ui::UiServices::Host().LoadAd(net::AdPlacements::kRewardOrLottery);
-    ui::UIUtil::ShowCommonDialog(Text(kInfoKey), [] {}, [] {});
+    // Both buttons only close the explanation.
+    ui::UIUtil::ShowCommonDialog(Text(kInfoKey), {}, ui::CommonDialogTexts::StandardConfirm(),
+                                 ui::CommonDialogTexts::StandardCancel(), [] {}, [] {});
 }
 
 void ActivityFrame::SignInMsg(const ui::GuiMessage&) {

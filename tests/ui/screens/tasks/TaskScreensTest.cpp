@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/FixedIds.h"
 #include "config/PeopleRecords.h"
@@ -19,17 +20,21 @@
 #include "engine/ui/UiRoot.h"
 #include "model/company/CompanyFixture.h"
 #include "services/localization/Localization.h"
+#include "services/util/TextUtil.h"
 #include "ui/common/CommonBehaviours.h"
 #include "ui/common/CommonUiFixture.h"
 #include "ui/common/ScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/dialogs/CommonDialog.h"
+#include "ui/common/effects/RewardEffects.h"
 #include "ui/common/items/LoginDayRewardItem.h"
 #include "ui/common/items/SignInDayItem.h"
 #include "ui/common/items/TaskItem.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
+#include "ui/framework/frames/GuiMessageDispatcher.h"
 #include "ui/framework/frames/PlaceholderFrame.h"
 #include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/events/NewRecipeView.h"
@@ -66,6 +71,12 @@ protected:
     void SetUp() override {
         CompanyTest::SetUp();
         AddPerson(12064, 1);
+        config::NPCDialog greeting;
+        greeting.id = 1;
+        greeting.peopleType = 1;
+        greeting.contextType = config::NpcContext::Hired;
+        greeting.text = "npc.hired.1";
+        Conf().allNPCDialog.push_back(greeting);
         BuildConfig();
         engine::UiRoot::SetScreenSize(1280, 720);
         ui::RegisterCommonUiBehaviours();
@@ -209,11 +220,19 @@ TEST_F(TaskScreensTest, ItemRewardsAreCappedAndKindThreeGrantsNothing) {
 
 TEST_F(TaskScreensTest, GoLeadsWhereTheTaskIsDoneButNotWhileAGuideRuns) {
     Company().currentLevel = 1;
+    // A case either opens a frame or switches to the world map (-1 plain, else the focus id).
     struct Case {
         int category;
         int32_t opened;
+        int32_t worldMap;
     };
-    const Case cases[] = {{1, FrameIdTable::Decoration}, {30, FrameIdTable::RouteList}, {35, FrameIdTable::Food}};
+    constexpr int32_t kNone = -100;
+    const Case cases[] = {{1, FrameIdTable::Decoration, kNone},
+                          {30, FrameIdTable::RouteList, kNone},
+                          {35, FrameIdTable::Food, kNone},
+                          {10, kNone, -1},
+                          {20, kNone, 7},
+                          {29, kNone, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
         for (bool guide : {true, false}) {
@@ -222,16 +241,25 @@ TEST_F(TaskScreensTest, GoLeadsWhereTheTaskIsDoneButNotWhileAGuideRuns) {
             auto* item = row->GetComponent<ui::TaskItem>();
             config::MainTaskConfig task = Task(1, c.category, 0, 10, 99);
             task.extraValue = 1;
+            task.param = 7;
             item->Init(task, nullptr);
             ASSERT_FALSE(item->completed);
             EXPECT_TRUE(item->goBtn->ActiveSelf());
             host.guideActive = guide;
+            host.worldMapSwitches.clear();
             item->Go();
             Step(3);
-            EXPECT_EQ(gui->IsFrameOpen(c.opened), !guide);
+            if (c.opened != kNone) {
+                EXPECT_EQ(gui->IsFrameOpen(c.opened), !guide);
+            }
+            if (c.worldMap == kNone || guide) {
+                EXPECT_TRUE(host.worldMapSwitches.empty());
+            } else {
+                EXPECT_EQ(host.worldMapSwitches, std::vector<int32_t>{c.worldMap});
+            }
             EXPECT_EQ(gui->IsFrameOpen(FrameIdTable::TaskReward), guide);
             host.guideActive = false;
-            gui->CloseFrame(c.opened, true);
+            if (c.opened != kNone) gui->CloseFrame(c.opened, true);
             gui->CloseFrame(FrameIdTable::TaskReward, true);
             Step(2);
         }
@@ -273,6 +301,10 @@ TEST_F(TaskScreensTest, TheSeventhDayHiresItsStaffMemberOnceWithoutTheAdvertOffe
     EXPECT_FALSE(ui::UIUtil::IsShowDoubleGetDialogVisible());
     EXPECT_TRUE(Controller().IsCharacterEmployed(12064));
     EXPECT_EQ(Company().allEmployees.size(), 1u);
+    // The new employee greets the player with its hiring line.
+    ASSERT_EQ(host.dialogues.size(), 1u);
+    EXPECT_EQ(host.dialogues[0].npcRoleId, 12064);
+    EXPECT_FALSE(host.dialogues[0].messageText.empty());
 }
 
 TEST_F(TaskScreensTest, AClaimOfADayOutOfRangeUnavailableOrReceivedIsRefused) {
@@ -371,6 +403,29 @@ TEST_F(TaskScreensTest, ThreeAdvertSpinsBlockDrawsAndAPaidSpinUsesATicket) {
     EXPECT_EQ(User().lotteryTimes, 0);
 }
 
+TEST_F(TaskScreensTest, TheInfoButtonExplainsTheCentreWithTwoButtonsThatOnlyClose) {
+    Open(FrameIdTable::Activity);
+    const int32_t mana = User().mana;
+    const int64_t cash = Company().cash;
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm" : "cancel");
+        Post(ActivityFrame::kInfoMsg);
+        const ui::CommonDialogState* dialog = ui::UIUtil::OpenCommonDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->message, texts.GetText(ActivityFrame::kInfoKey));
+        EXPECT_TRUE(dialog->twoButtons);
+        EXPECT_EQ(dialog->confirmText, ui::CommonDialogTexts::StandardConfirm());
+        EXPECT_EQ(dialog->cancelText, ui::CommonDialogTexts::StandardCancel());
+        if (confirm) ui::UIUtil::ConfirmCommonDialog();
+        else ui::UIUtil::CancelCommonDialog();
+        Step(3);
+        EXPECT_EQ(ui::UIUtil::OpenCommonDialog(), nullptr);
+        EXPECT_TRUE(gui->IsFrameOpen(FrameIdTable::Activity));
+    }
+    EXPECT_EQ(User().mana, mana);
+    EXPECT_EQ(Company().cash, cash);
+}
+
 TEST_F(TaskScreensTest, ASlotTicketCostsFiveMana) {
     User().mana = 12;
     const int32_t tickets = User().tigerMachineTickets;
@@ -411,6 +466,47 @@ TEST_F(TaskScreensTest, ThePopupShowsATilePerRecordAndTakesATapAfterTwoSeconds) 
     Step(30);
     EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::PendingClose));
     EXPECT_TRUE(popup->entries.empty());
+}
+
+// Counts the popup-closed messages the screens under the popup receive.
+struct PopupClosedListener {
+    int pairGame = 0;
+    int board = 0;
+    void PairGameMsg(const ui::GuiMessage&) { ++pairGame; }
+    void BoardMsg(const ui::GuiMessage&) { ++board; }
+};
+
+TEST_F(TaskScreensTest, ClosingThePopupTellsThePairGameOrElseTheBoardUnderIt) {
+    gui->AddFrame(std::make_unique<ui::PlaceholderFrame>(FrameIdTable::PairGame));
+    PopupClosedListener listener;
+    ui::GuiMessageDispatcher& dispatcher = gui->Dispatcher();
+    const int32_t pairMsg = services::TextUtil::HashName(ui::UnlockNotificationList::kPairGamePopupClosedMsg);
+    const int32_t boardMsg = services::TextUtil::HashName(ui::UnlockNotificationList::kRewardClaimPopupClosedMsg);
+    dispatcher.RegisterHandler(pairMsg, ui::GUIMsgHandler::Bind(&listener, &PopupClosedListener::PairGameMsg));
+    dispatcher.RegisterHandler(boardMsg, ui::GUIMsgHandler::Bind(&listener, &PopupClosedListener::BoardMsg));
+    struct Case {
+        bool pairOpen, boardOpen;
+        int pairGame, board;
+    };
+    const Case cases[] = {{false, false, 0, 0}, {true, false, 1, 0}, {false, true, 0, 1}, {true, true, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pairOpen ? "pair game" : "-") + (c.boardOpen ? " board" : " -"));
+        listener = {};
+        if (c.pairOpen) Open(FrameIdTable::PairGame);
+        if (c.boardOpen) Open(FrameIdTable::RewardClaim);
+        ui::RewardEffects::ShowUnlockNotification(3, 5);
+        Step(130);
+        Post(events::PendingCloseFrame::kTapToCloseMsg);
+        Step(5);
+        ASSERT_FALSE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+        EXPECT_EQ(listener.pairGame, c.pairGame);
+        EXPECT_EQ(listener.board, c.board);
+        gui->CloseFrame(FrameIdTable::PairGame, true);
+        gui->CloseFrame(FrameIdTable::RewardClaim, true);
+        Step(2);
+    }
+    dispatcher.UnregisterHandler(pairMsg, ui::GUIMsgHandler::Bind(&listener, &PopupClosedListener::PairGameMsg));
+    dispatcher.UnregisterHandler(boardMsg, ui::GUIMsgHandler::Bind(&listener, &PopupClosedListener::BoardMsg));
 }
 
 // ---- the tiles ---------------------------------------------------------------------------
