@@ -14,7 +14,10 @@
 #include "app/CityBoardFlowFixture.h"
 #include "config/FixedIds.h"
 #include "engine/base/Random.h"
+#include "engine/pathfinding/BezierPath.h"
+#include "engine/scene/GameObject.h"
 #include "model/company/Kitchen.h"
+#include "scene/AirplaneMovers.h"
 #include "support/WholeGame.h"
 
 namespace {
@@ -185,7 +188,6 @@ TEST_F(CityBoardFlowTest, OnTheRingASpotUnlocksForTwoDiamondsAndTheTileRewardIsM
     for (int i = 0; i < 50; ++i) Frame().GiveTileReward();
     EXPECT_EQ(storage.GetFoodStock(1001), 0);
 }
-
 }  // namespace
 namespace {
 // The sequence played in the window: the lottery, then a build on tile 8 that leaves 30
@@ -225,5 +227,40 @@ TEST_F(CityBoardFlowTest, ALotteryABuildAndAHeldThrowOntoAPlotWithASpotShowTheOf
     EXPECT_TRUE(View()->investDetailGroup->ActiveSelf());
     EXPECT_FALSE(View()->SpotDetailGroup->ActiveSelf());
     EXPECT_TRUE(Frame().hasPendingSpot);
+}
+
+// The board's airplane flies in over the board along its inbound path, then away along the
+// outbound one, from the moment the board is dressed for a city.
+TEST_F(CityBoardFlowTest, TheAirplaneFliesInOverTheBoardAndAwayAgain) {
+    BootToTheAirport(false);
+    SkipGuides();
+    ui::ScreenLinks::cityBoardCityId = 1;
+    ui::ScreenLinks::cityBoardRouteType = config::ids::kFirstRoute;
+    Gui().OpenFrame(FrameIdTable::CityBoard);
+    Frames(2);
+    scene::RunwayAirplane* plane = Board().airPlaneBhv.Get();
+    ASSERT_NE(plane, nullptr);
+    engine::GameObject* in = engine::GameObject::Find("BoardFlightIn", true);
+    engine::GameObject* out = engine::GameObject::Find("BoardFlightOut", true);
+    ASSERT_TRUE(in && out);
+    const engine::BezierPath& inPath = in->GetComponent<engine::PathCreator>()->path;
+    const engine::BezierPath& outPath = out->GetComponent<engine::PathCreator>()->path;
+    auto onPath = [](const engine::BezierPath& path, engine::Vec3 p) {
+        const engine::Vec3 q = path.GetPointAtDistance(path.GetClosestDistanceAlongPath(p), engine::EndOfPathInstruction::Stop);
+        return std::abs(q.x - p.x) + std::abs(q.y - p.y) + std::abs(q.z - p.z) < 0.05f;
+    };
+    auto where = [&] { return plane->transform().Position(); };
+    const engine::Vec3 start = where();
+    Frames(60);
+    const engine::Vec3 inbound = where();
+    EXPECT_TRUE(onPath(inPath, inbound));
+    EXPECT_GT(inbound.x, start.x);  // it comes in from the left
+    EXPECT_LT(inbound.x, -700.0f);
+    // Over the board and past its middle it goes on along the outbound path.
+    ASSERT_TRUE(FramesUntil([&] { return where().x > -699.0f; }, 1200));
+    Frames(30);
+    EXPECT_TRUE(onPath(outPath, where()));
+    EXPECT_FALSE(onPath(inPath, where()));
+    EXPECT_GT(where().x, -699.0f);
 }
 }  // namespace

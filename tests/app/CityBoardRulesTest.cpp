@@ -15,8 +15,11 @@
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "engine/base/Random.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "model/company/CompanyController.h"
 #include "model/records/PBRoute.h"
@@ -26,6 +29,7 @@
 #include "support/WholeGame.h"
 #include "ui/common/ScreenLinks.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/util/AtlasLookup.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/screens/city/CityBoardFrame.h"
 #include "ui/screens/city/CityBoardWrapper.h"
@@ -337,5 +341,78 @@ TEST_F(CityBoardRulesTest, AnOfferThatComesWithASpotShowsFirstAlsoWhenGoWasHeld)
     EXPECT_TRUE(View().investDetailGroup->ActiveSelf());
     EXPECT_TRUE(Frame().hasPendingSpot);
     EXPECT_FALSE(View().SpotDetailGroup->ActiveSelf());
+}
+
+// Each panel grows in as it opens; the offer's lines fade and slide in and its icon pops,
+// also when the offer opens again after its shrinking close.
+TEST_F(CityBoardRulesTest, ThePanelsPlayTheirOpeningTweensEachTimeTheyOpen) {
+    auto scale = [](const city::CityBoardWrapper::Widget& w) { return w->transform().LocalScale().x; };
+    View().ShowSpotDetail(0);
+    Frames(1);
+    EXPECT_LT(scale(View().ts_spotDetail), 0.95f);
+    EXPECT_GT(scale(View().ts_spotDetailCaption), 1.05f);
+    Frames(40);
+    EXPECT_FLOAT_EQ(scale(View().ts_spotDetail), 1.0f);
+    EXPECT_FLOAT_EQ(scale(View().ts_spotDetailCaption), 1.0f);
+    View().HideSpotDetail();
+
+    First().exploration = 3;
+    PutTokenOn(7);
+    ASSERT_EQ(View().ta_selected.size(), 3u);
+    ASSERT_EQ(View().tp_selected.size(), 3u);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Frame().OpenTileEvent(*Board().FindTile(7)));
+        Frames(1);
+        const engine::Vec3 rest = View().tp_selected[0]->GetComponent<engine::TweenPosition>()->to;
+        EXPECT_LT(View().ta_selected[0]->GetComponent<engine::TweenAlpha>()->Value(), 0.9f);
+        EXPECT_LT(View().tp_selected[0]->transform().LocalPosition().x, rest.x - 1);
+        EXPECT_LT(scale(View().ts_selected_icon), 0.95f);
+        Frames(40);
+        EXPECT_TRUE(View().investDetailGroup->ActiveSelf());
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(View().ta_selected[i]->GetComponent<engine::TweenAlpha>()->Value(), 1.0f) << i;
+            const engine::Vec3 to = View().tp_selected[i]->GetComponent<engine::TweenPosition>()->to;
+            EXPECT_FLOAT_EQ(View().tp_selected[i]->transform().LocalPosition().x, to.x) << i;
+        }
+        EXPECT_FLOAT_EQ(scale(View().ts_selected_icon), 1.0f);
+        Post(city::CityBoardFrame::kCloseInvestDetailMsg);
+        Frames(40);
+        EXPECT_FALSE(View().investDetailGroup->ActiveSelf());
+    }
+}
+
+// The offer's icon waits for the investment atlas: without it (or without the icon in it)
+// the icon keeps its stand-in picture; once the atlas has it, the icon is drawn from it.
+TEST_F(CityBoardRulesTest, TheOffersIconGoesOnTheInvestAtlasOnlyWhenTheAtlasHasIt) {
+    First().exploration = 3;
+    PutTokenOn(7);
+    engine::Sprite* icon = View().sp_selected_icon->GetComponent<engine::Sprite>();
+    ASSERT_NE(icon, nullptr);
+    const std::string standIn = icon->AtlasName();
+    ASSERT_NE(standIn, ui::AtlasLookup::kCityInvestAtlas);
+    ASSERT_EQ(engine::Atlases::Find(ui::AtlasLookup::kCityInvestAtlas), nullptr);
+    ASSERT_TRUE(Frame().OpenTileEvent(*Board().FindTile(7)));
+    Frames(2);
+    const std::string name = icon->SpriteName();
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(icon->AtlasName(), standIn);
+    Post(city::CityBoardFrame::kCloseInvestDetailMsg);
+    Frames(40);
+
+    auto atlas = std::make_shared<engine::Atlas>(std::string(ui::AtlasLookup::kCityInvestAtlas), engine::Image(4, 4));
+    atlas->AddSprite({"some_other_icon", 0, 0, 4, 4});
+    engine::Atlases::Register(atlas);
+    ASSERT_TRUE(Frame().OpenTileEvent(*Board().FindTile(7)));
+    Frames(2);
+    EXPECT_EQ(icon->AtlasName(), standIn);  // the atlas lacks this icon
+    Post(city::CityBoardFrame::kCloseInvestDetailMsg);
+    Frames(40);
+
+    atlas->AddSprite({name, 0, 0, 4, 4});
+    ASSERT_TRUE(Frame().OpenTileEvent(*Board().FindTile(7)));
+    Frames(2);
+    EXPECT_EQ(icon->AtlasName(), ui::AtlasLookup::kCityInvestAtlas);
+    EXPECT_EQ(icon->SpriteName(), name);
 }
 }  // namespace

@@ -55,6 +55,15 @@ T* Part(const engine::Ref<engine::GameObject>& object) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
+// Plays the tween of type T on a bound object again from its start; none, nothing.
+template <typename T>
+void Replay(const engine::Ref<engine::GameObject>& object) {
+    if (T* tween = Part<T>(object)) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
 // ---- setting them ----------------------------------------------------------------------
 
 void Show(const engine::Ref<engine::GameObject>& object, bool on);

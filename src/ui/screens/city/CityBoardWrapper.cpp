@@ -7,7 +7,9 @@
 #include "config/BalanceTables.h"
 #include "config/ConfigDatabase.h"
 #include "config/WorldRecords.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Atlas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "model/company/CompanyController.h"
@@ -20,9 +22,11 @@
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/PriceInfo.h"
+#include "ui/common/util/AtlasLookup.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "engine/tween/UiTweens.h"
 #include "ui/framework/widgets/ShowHideTweens.h"
 #include "ui/screens/city/CityBoardFrame.h"
 
@@ -96,6 +100,11 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"adv2EngeryGroup", &V::adv2EngeryGroup},
         {"btn_promotionByAdv", &V::btn_promotionByAdv},
         {"SpotDetailGroup", &V::SpotDetailGroup},
+        {"ts_spotDetail", &V::ts_spotDetail},
+        {"ts_spotDetailCaption", &V::ts_spotDetailCaption},
+        {"ts_cityItemDetail", &V::ts_cityItemDetail},
+        {"ts_cityItemDetailCaption", &V::ts_cityItemDetailCaption},
+        {"ts_selected_icon", &V::ts_selected_icon},
         {"tex_spotDetail", &V::tex_spotDetail},
         {"lb_spotDetailName", &V::lb_spotDetailName},
         {"lb_spotDetailDesc", &V::lb_spotDetailDesc},
@@ -126,6 +135,19 @@ void SetSpriteName(const Widget& object, const std::string& name) {
     if (auto* sprite = ui::binding::Part<engine::Sprite>(object)) sprite->SetSpriteName(name);
 }
 
+// Waits for the atlas, then puts the icon on it when the load is still the wrapper's
+// latest: an icon the atlas lacks keeps the picture it has, and so does every icon while
+// the atlas is missing (the load has logged it).
+engine::Task PutIconOnAtlas(engine::ValueTask<const engine::Atlas*> (*load)(), engine::Ref<CityBoardWrapper> wrapper,
+                            engine::Ref<engine::Sprite> icon, int32_t loadNumber) {
+    const engine::Atlas* atlas = co_await load();
+    engine::Sprite* sprite = icon.Get();
+    const CityBoardWrapper* owner = wrapper.Get();
+    if (!atlas || !sprite || !owner || owner->IconLoads() != loadNumber) co_return;
+    if (sprite->SpriteName().empty()) sprite->SetAtlasName(atlas->Name());
+    else ui::binding::SetSpriteOr(sprite, atlas->Name(), sprite->SpriteName(), nullptr, nullptr);
+}
+
 }  // namespace
 
 void CityBoardWrapper::ConfigureFields(const engine::Json& fields) {
@@ -137,6 +159,8 @@ void CityBoardWrapper::Awake() {
     cityItemStars = FindAll("cityItemStars");
     investItemStars = FindAll("investItemStars");
     unlockNewItems = FindAll("unlockNewItems");
+    ta_selected = FindAll("ta_selected");
+    tp_selected = FindAll("tp_selected");
     lb_localizations = ui::ObjectPath::ResolveAll(gameObject(), labelPaths_);
     ui::binding::LocalizeLabels(lb_localizations);
     Show(SpotDetailGroup, false);
@@ -315,6 +339,8 @@ void CityBoardWrapper::SwitchRemoteDice() {
 void CityBoardWrapper::ShowSpotDetail(int32_t spot) {
     if (Shown(investDetailGroup)) return;
     Show(SpotDetailGroup, true);
+    ui::binding::Replay<engine::TweenScale>(ts_spotDetail);
+    ui::binding::Replay<engine::TweenScale>(ts_spotDetailCaption);
     const config::CityConfig* city = cityConfig;
     if (!city) return;
     SetText(lb_spotDetailName, city->GetSpotName(spot));
@@ -351,6 +377,8 @@ void CityBoardWrapper::ShowCityItemDetail(int32_t levelRecordId) {
     const model::PBRoute* route = frame ? frame->Route() : nullptr;
     if (!record || !route) return;
     Show(cityItemDetailGroup, true);
+    ui::binding::Replay<engine::TweenScale>(ts_cityItemDetail);
+    ui::binding::Replay<engine::TweenScale>(ts_cityItemDetailCaption);
     SetSpriteName(sp_cityItemDetail, record->GetIconName());
     SetText(lb_cityItemDetailName, record->GetName());
     SetText(lb_cityItemDetailDesc, record->GetDescription());
@@ -388,6 +416,7 @@ void CityBoardWrapper::ShowInvestDetail4Type(int32_t kind) {
         SetSpriteName(sp_selected_category, object->GetIconName());
     }
     ShowItemStars(level);
+    PlayOfferTweens();
     const config::ObjectLevelConfig* item = nullptr;
     const config::ObjectLevelConfig* from = nullptr;
     const config::ObjectLevelConfig* to = nullptr;
@@ -402,6 +431,7 @@ void CityBoardWrapper::ShowInvestDetail4Type(int32_t kind) {
             SetText(lb_selected_upgrade_effect,
                     Text(text::kEffectPrefix) + config::AttributeText::EffectChangeText(db.GetObjectLevel(kind * 10 + n, 1), nullptr));
             SetSpriteName(sp_selected_icon, std::string());
+            SetIconWithAtlasCommon();
         }
     } else {
         item = db.GetObjectLevel(kind, n);
@@ -415,7 +445,27 @@ void CityBoardWrapper::ShowInvestDetail4Type(int32_t kind) {
     SetText(lb_selected_childName, item->GetName());
     SetText(lb_selected_desc, item->GetDescription());
     SetSpriteName(sp_selected_icon, item->GetIconName());
+    SetIconWithAtlasCityInvest();
     SetText(lb_selected_upgrade_effect, Text(text::kEffectPrefix) + config::AttributeText::EffectChangeText(from, to));
+}
+
+// The offer's lines fade and slide in together, then its icon pops.
+void CityBoardWrapper::PlayOfferTweens() {
+    for (size_t i = 0; i < ta_selected.size(); ++i) {
+        ui::binding::Replay<engine::TweenAlpha>(ta_selected[i]);
+        if (i < tp_selected.size()) ui::binding::Replay<engine::TweenPosition>(tp_selected[i]);
+    }
+    ui::binding::Replay<engine::TweenScale>(ts_selected_icon);
+}
+
+void CityBoardWrapper::SetIconWithAtlasCommon() { SetIconWithAtlas(&ui::AtlasLookup::GetCommonAtlas); }
+void CityBoardWrapper::SetIconWithAtlasCitySpot() { SetIconWithAtlas(&ui::AtlasLookup::GetAtlasForCitySpot); }
+void CityBoardWrapper::SetIconWithAtlasCityInvest() { SetIconWithAtlas(&ui::AtlasLookup::GetAtlasForCityInvest); }
+
+void CityBoardWrapper::SetIconWithAtlas(engine::ValueTask<const engine::Atlas*> (*load)()) {
+    engine::Engine::Instance().Spawn(PutIconOnAtlas(load, engine::Ref<CityBoardWrapper>(this),
+                                                    engine::Ref<engine::Sprite>(ui::binding::Part<engine::Sprite>(sp_selected_icon)),
+                                                    ++iconLoads_));
 }
 
 void CityBoardWrapper::OnCashChange() {

@@ -17,12 +17,14 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
 #include "ui/common/items/TemplateItem.h"
 
 namespace config {
 struct CityConfig;
 }
 namespace engine {
+class Atlas;
 class GameObject;
 }
 
@@ -52,7 +54,9 @@ public:
     Widget cityItemDetailGroup, sp_cityItemDetail, lb_cityItemDetailName, lb_cityItemDetailEffect, lb_cityItemDetailDesc;
     Widget investDetailGroup, lb_selected_category, sp_selected_category, lb_selected_childName, lb_selected_desc,
         lb_selected_upgrade_effect, sp_selected_icon, upgradePrice;
-    std::vector<Widget> lb_localizations, cityItemStars, investItemStars, unlockNewItems;
+    // The panels' opening tweens, played again each time a panel opens.
+    Widget ts_spotDetail, ts_spotDetailCaption, ts_cityItemDetail, ts_cityItemDetailCaption, ts_selected_icon;
+    std::vector<Widget> lb_localizations, cityItemStars, investItemStars, unlockNewItems, ta_selected, tp_selected;
     engine::Color goBtnColor{0.99f, 0.6f, 0.2f, 1};
     engine::Color goBtnDisableColor{0.6f, 0.6f, 0.6f, 1};
 
@@ -104,6 +108,18 @@ private:
     void SetGoColor(engine::Color color);
     // The panel goes away; the board goes on once it is gone (the frame's close step).
     void ClosePanel(const Widget& panel);
+    void PlayOfferTweens();
+    // The icon loaders: each loads its atlas by a task, then puts the offer's icon on it;
+    // while the atlas or the icon in it is missing the icon keeps its stand-in picture.
+    // Only the latest load is applied.
+    void SetIconWithAtlasCommon();
+    void SetIconWithAtlasCitySpot();
+    void SetIconWithAtlasCityInvest();
+    void SetIconWithAtlas(engine::ValueTask<const engine::Atlas*> (*load)());
+    int32_t iconLoads_ = 0;
+
+public:
+    int32_t IconLoads() const { return iconLoads_; }
     std::vector<std::string> labelPaths_;
     int32_t shownEnergy_ = -1;
     std::string shownRecoverText_;

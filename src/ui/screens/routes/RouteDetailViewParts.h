@@ -71,10 +71,7 @@ inline void SetSprite(const Object& object, std::string_view atlas, std::string_
 
 template <typename T>
 inline void Restart(const Object& object) {
-    if (auto* tween = Part<T>(object)) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
+    ui::binding::Replay<T>(object);
 }
 
 inline void SetPrice(const Object& object, int32_t amount) {
