@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
+#include "config/ConfigDatabase.h"
+#include "config/PBConf.h"
+#include "config/PeopleRecords.h"
 #include "core/GameServices.h"
 #include "core/GameWorld.h"
+#include "core/guides/GuideStep.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
 #include "model/company/ControllerRegistry.h"
@@ -138,6 +143,30 @@ TEST_F(HudScreensTest, TheShopGuidePointsAtTheHudsShopButtonAndAClickOnItMovesTh
     Frames(30);  // the overlay is up over the button
     MouseClick(*shop);
     EXPECT_TRUE(FramesUntil([] { return Guides().CurrentGuideId() != kShopGuide || Guides().CurrentStepIndex() >= 1; }, 60));
+}
+
+TEST_F(HudScreensTest, EveryGuideStepAimedAtTheHudNamesOneOfItsObjects) {
+    BootToTheAirport(false);
+    SkipGuides();
+    UnlockEverything();
+    Frames(10);
+    const config::PBConf* bundle = config::ConfigDatabase::Shared().bundle();
+    ASSERT_NE(bundle, nullptr);
+    int checked = 0;
+    for (const config::GuideDetailConf& row : bundle->nbGuideDetails) {
+        // The first step of a guide that starts on the HUD (frame 5) and waits for a tap on
+        // one of its buttons; the help button of 52037 is not on this HUD.
+        if (row.frameID != FrameIdTable::MainHud || row.step != 1 || row.passType != core::GuideKinds::kTargetOnly) continue;
+        if (row.guideGid == 52037) continue;
+        SCOPED_TRACE(std::to_string(row.guideGid) + " step " + std::to_string(row.step) + ": " + row.nameTarget1);
+        const core::GuideStep step = core::GuideStep::FromRow(row);
+        if (!step.HasTarget()) continue;
+        engine::Transform* target = step.FindTarget();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(&target->gameObject(), Hud(row.nameTarget1));
+        ++checked;
+    }
+    EXPECT_GE(checked, 5);  // among them the shop, task bar, build list, world map and kitchen
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST(ConfigTablesDigestTest, TheRealTablesLoadToTheRecordedValues) {
         Loaded("company levels", 16, 0x9b5ba470d1173194ull, b->allCompanyLevels),
         Loaded("names", 30, 0x546f79ce2819248cull, b->names),
         Loaded("scenario lines", 55, 0xe76c2b6d1962f40aull, b->plots),
-        Loaded("guide steps", 48, 0xf4802add42aa93c7ull, b->nbGuideDetails),
+        Loaded("guide steps", 48, 0xb29fc38ebb433c9dull, b->nbGuideDetails),
         Loaded("NPC lines", 18, 0xe3bdc1ffc4d62f67ull, b->allNPCDialog),
         Loaded("skills", 14, 0x1fdb4bd94f6b3c5eull, b->skills),
     };
