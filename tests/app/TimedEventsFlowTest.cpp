@@ -83,6 +83,23 @@ protected:
     static int32_t TaskIdOf(engine::GameObject& row) { return row.GetComponent<ui::EventTaskItem>()->task.id; }
 };
 
+// The events are asked for when the HUD opens and again when the company level screen
+// closes.
+TEST_F(TimedEventsFlow, TheEventsAreAskedForAgainWhenTheCompanyLevelScreenCloses) {
+    AnnounceBothEvents();
+    BootWithTestServer();
+    if (HasFatalFailure()) return;
+    SkipGuides();
+    ASSERT_TRUE(UntilAnswered(api::PathEventInfo));
+    const size_t before = server.Seen(api::PathEventInfo).size();
+    Gui().OpenFrame(FrameIdTable::CompanyLevel);
+    ASSERT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::CompanyLevel); }, 30));
+    Frames(3);
+    EXPECT_EQ(server.Seen(api::PathEventInfo).size(), before);
+    Gui().CloseFrame(FrameIdTable::CompanyLevel);
+    EXPECT_TRUE(UntilAnswered(api::PathEventInfo, before + 1));
+}
+
 TEST_F(TimedEventsFlow, BothBoardsByTheMouseWithTheServerHavingTheLastWord) {
     AnnounceBothEvents();
     BootWithTestServer();

@@ -165,6 +165,18 @@ void AddIcons(AtlasBuilder& b) {
         p.FillPolygon({{32, 22}, {60, 36}, {60, 42}, {32, 34}, {4, 42}, {4, 36}}, kWhiteColor);
         p.FillPolygon({{32, 50}, {44, 58}, {44, 61}, {20, 61}, {20, 58}}, kWhiteColor);
     });
+    // The three regions a destination lies in: a map pin over a ground of the region's colour.
+    const Color regions[] = {kGreen, kGoldDark, kSkyDark};
+    for (int i = 0; i < 3; ++i) {
+        const Color ground = regions[i];
+        b.Add(std::string(art::kLocationPrefix) + std::to_string(i + 1), 64, 64, [ground](Image& img) {
+            Painter p(img);
+            p.FillCircle({32, 34}, 28, ground);
+            p.FillCircle({32, 24}, 14, kRedColor);
+            p.FillPolygon({{20, 30}, {44, 30}, {32, 56}}, kRedColor);
+            p.FillCircle({32, 24}, 6, kWhiteColor);
+        });
+    }
     b.Add(art::kInfo, 64, 64, [](Image& img) {
         Painter p(img);
         p.FillCircle({32, 32}, 29, kSkyDark);

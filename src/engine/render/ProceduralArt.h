@@ -46,6 +46,8 @@ inline constexpr const char* kArrowLeft = "arrow_left";
 inline constexpr const char* kArrowRight = "arrow_right";
 inline constexpr const char* kLock = "lock";
 inline constexpr const char* kPlane = "plane";
+// A destination region's picture: this prefix and the region's number, 1 to 3.
+inline constexpr const char* kLocationPrefix = "location_";
 inline constexpr const char* kInfo = "info";
 inline constexpr const char* kFood = "food";
 inline constexpr const char* kPerson = "person";

@@ -157,11 +157,4 @@ bool SessionReplies::OnIntParams(ControllerRegistry& registry, const engine::Jso
     return company != nullptr && company->ReplaceIntParams(params);
 }
 
-bool SessionReplies::OnSpendMana(ControllerRegistry& registry, int32_t mana, int64_t money, int32_t debt) {
-    CompanyController* company = CompanyOf(registry);
-    if (company == nullptr || mana < 0) return false;
-    company->ApplyConfirmedBalance(mana, money, debt);
-    return true;
-}
-
 }  // namespace model

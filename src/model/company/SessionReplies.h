@@ -88,9 +88,6 @@ public:
     // without a company controller or without the parameter object.
     static bool OnFloatParams(ControllerRegistry& registry, const engine::Json* params);
     static bool OnIntParams(ControllerRegistry& registry, const engine::Json* params);
-    // The balance the server confirmed after a diamond exchange; false, changing nothing,
-    // without a company or for a negative diamond balance.
-    static bool OnSpendMana(ControllerRegistry& registry, int32_t mana, int64_t money, int32_t debt);
 };
 
 }  // namespace model

@@ -68,19 +68,6 @@ const engine::Json* ParamsOf(const net::ReplyObject& reply) {
 
 }  // namespace
 
-namespace {
-// The diamond exchange's reply: the balance under its own object.
-bool ApplySpendManaReply(const net::ReplyObject& reply) {
-    std::optional<net::ReplyObject> balance = reply.Object(net::api::KeyBalance);
-    ControllerRegistry* registry = TheWiring().Registry();
-    if (!balance || registry == nullptr) return false;
-    std::optional<int32_t> mana = balance->Int(net::api::KeyBalanceMana);
-    std::optional<int64_t> money = balance->Int64(net::api::KeyBalanceMoney);
-    if (!mana || !money) return false;
-    return SessionReplies::OnSpendMana(*registry, *mana, *money, balance->Int(net::api::KeyDebt).value_or(0));
-}
-}  // namespace
-
 void CompanySessionReplies::Install(SessionHost& host) {
     Install(nullptr, nullptr, nullptr);
     TheWiring().host = &host;
@@ -129,13 +116,12 @@ void CompanySessionReplies::Install(ISessionFlow* flow, ControllerRegistry* regi
         ControllerRegistry* registry = TheWiring().Registry();
         return registry != nullptr && SessionReplies::OnIntParams(*registry, ParamsOf(reply));
     });
-    WebApiResponseHandlers::SetSuccessStep(ApiReply::SpendMana, &ApplySpendManaReply);
 }
 
 void CompanySessionReplies::Uninstall() {
     using net::ApiReply;
     for (ApiReply kind : {ApiReply::Login, ApiReply::LoginForMail, ApiReply::ServerTime, ApiReply::AdSwitch,
-                          ApiReply::FloatParams, ApiReply::IntParams, ApiReply::SpendMana})
+                          ApiReply::FloatParams, ApiReply::IntParams})
         net::WebApiResponseHandlers::SetSuccessStep(kind, {});
     TheWiring().host = nullptr;
     TheWiring().flow = nullptr;

@@ -7,6 +7,7 @@
 #include "model/company/CompanyController.h"
 #include "model/company/CompanyServices.h"
 #include "model/records/PBRoute.h"
+#include "net/WebApiRequests.h"
 #include "net/platform/AdManager.h"
 #include "services/util/RatingPrompt.h"
 #include "services/util/StateIds.h"
@@ -128,6 +129,8 @@ void CompanyLevelFrame::DeActive() {
     }
     levelUpPending = false;
     levelUpAnimating = false;
+    // Closing the level screen asks the server for the timed events again, as the HUD does on opening.
+    net::WebApiRequests::RequestEventInfo();
 }
 
 void CompanyLevelFrame::Refresh() {

@@ -69,7 +69,6 @@ constexpr std::string_view kExplainPrefix = "route_detail.explain.";
 }  // namespace text
 
 constexpr std::string_view kHideExplain = "HideExplain";
-constexpr std::string_view kLocationSpritePrefix = "location_";
 constexpr engine::Color kUpgradeActive{0.99f, 0.6f, 0.2f, 1};
 constexpr engine::Color kUpgradeGrey{0.62f, 0.64f, 0.68f, 1};
 
@@ -288,7 +287,7 @@ void RouteDetailView::Init() {
     SetText(lb_boardingGate, {});
     const config::CityConfig* city = route->GetDestinationCity();
     // The destination's region, as in the location text.
-    const std::string location = std::string(kLocationSpritePrefix) + std::to_string(city ? city->locationIndex : 0);
+    const std::string location = std::string(engine::art::kLocationPrefix) + std::to_string(city ? city->locationIndex : 0);
     SetSprite(sp_location, engine::art::kIconAtlas, location, engine::art::kIconAtlas, engine::art::kPlane);
     if (city) SetText(lb_desc, city->GetDescription());
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,10 +17,13 @@
 #include "model/company/CompanyServices.h"
 #include "net/WebRequestMgr.h"
 #include "services/localization/Localization.h"
+#include "services/util/StateIds.h"
 #include "ui/common/CommonBehaviours.h"
 #include "ui/common/CommonUiFixture.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/effects/RewardEffects.h"
+#include "ui/common/items/EventTicketItems.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/screens/events/FlipBoardFrame.h"
@@ -303,6 +307,34 @@ TEST_F(TimedEventsScreensTest, ACardTurnedBackByANewDealPaysNothing) {
     Step(30);
     EXPECT_EQ(event.tickets, 20);
     EXPECT_FALSE(card->frontShown);
+}
+
+// Each board's claim flies its own ticket: the flip board's icon, not the task board's.
+TEST_F(TimedEventsScreensTest, EachBoardsTaskClaimFliesItsOwnTicket) {
+    struct InTheAirport : ui_test::TestHost {
+        int32_t CurrentStateId() const override { return core::StateIds::kScene; }
+    } airport;
+    airport.gui = gui.get();
+    ui::UiServices::SetHost(&airport);
+    Announce(1, 1, NowUnix() - 60, NowUnix() + 86400);
+    OpenFlipBoard();
+    if (HasFatalFailure()) return;
+    View().changeType(FlipBoardWrapper::kTaskPage);
+    Step(3);
+    ASSERT_FALSE(View().TaskRows().empty());
+    ui::EventTaskItem* row = View().TaskRows().front()->GetComponent<ui::EventTaskItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->mode, 2);
+    row->claimable = true;
+    row->task.rewardKind = 4;
+    row->task.rewardAmount = 2;
+    row->OnClick();
+    Step(3);
+    ui::UiServices::SetHost(&host);
+    EXPECT_NE(std::find(airport.loads.begin(), airport.loads.end(), std::string(ui::RewardEffects::kFlipTicketIcon)),
+              airport.loads.end());
+    for (const std::string& load : airport.loads)
+        EXPECT_EQ(load.rfind(std::string(ui::RewardEffects::kTicketIconPrefix), 0), std::string::npos) << load;
 }
 
 }  // namespace

@@ -186,6 +186,18 @@ protected:
     std::unique_ptr<TestDetailFrame> frame;
 };
 
+// ---- the destination ---------------------------------------------------------------------
+
+TEST_F(RouteDetailViewTest, TheLocationPictureIsTheDestinationsRegionNotItsClimate) {
+    const config::CityConfig* city = Route().GetDestinationCity();
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(city->locationIndex, city->climate);
+    Open();
+    auto* sprite = View().sp_location ? View().sp_location->GetComponent<engine::Sprite>() : nullptr;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->SpriteName(), engine::art::kLocationPrefix + std::to_string(city->locationIndex));
+}
+
 // ---- the first child -------------------------------------------------------------------
 
 TEST_F(RouteDetailViewTest, AMissingPilotOrAttendantDecidesTheChildShownFirst) {
