@@ -468,10 +468,16 @@ void SdlCanvas::DestroyTexture(TextureId id) {
     textures_.erase(it);
 }
 
-void SdlCanvas::DrawTexture(TextureId id, const Rect& source, const Rect& dest, Color tint, bool flipX) {
+void SdlCanvas::DrawTexture(TextureId id, const Rect& source, const Rect& area, Color tint, bool flipX) {
     if (ClippedAway()) return;
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
+    // The edges, not the origin and the size, go to whole pixels: the renderer truncates
+    // both, so quads that share an edge (the nine parts of a sliced sprite) at a fractional
+    // position would leave a pixel's gap between them.
+    const float left = std::floor(area.x + 0.5f), top = std::floor(area.y + 0.5f);
+    const Rect dest{left, top, std::floor(area.XMax() + 0.5f) - left, std::floor(area.y + area.height + 0.5f) - top};
+    if (!(dest.width > 0 && dest.height > 0)) return;
     SDL_Color c = ToSdl(tint);
     SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                  static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
