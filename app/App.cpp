@@ -19,6 +19,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/WritableFolder.h"
 #include "engine/input/RawInput.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/ServerSettings.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Templates.h"
@@ -189,6 +191,9 @@ std::string ResolveContentDir(const AppOptions& options, const char* argv0) {
 
 int RunApp(const AppOptions& options, const char* argv0) {
     SetUpFolders(options, argv0);
+    // The web proxy is a deployment setting: every HTTP request and the message socket
+    // go through it from the start.
+    engine::net::HttpClient::Shared().SetProxy(engine::net::ServerSettings::Load().proxy);
     SeedRandom(options);
     engine::Preferences::UseFile(engine::Files::Combine(engine::Files::DataDir(), kPrefsFileName));
 

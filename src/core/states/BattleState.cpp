@@ -8,7 +8,6 @@
 #include "engine/scene/Time.h"
 #include "engine/view3d/Camera.h"
 #include "scene/input/BattleInputMode.h"
-#include "services/clock/GameClock.h"
 #include "services/states/StateMachine.h"
 #include "services/util/DevLog.h"
 #include "services/util/StateIds.h"
@@ -71,14 +70,7 @@ void BattleState::Exit() {
     if (ui::GuiManager* gui = StateServices::Host().Gui()) gui->CloseFrame(kBattleFrameId);
 }
 
-void BattleState::RecordResume() {
-    if (services::GameClock* clock = StateServices::Host().Clock()) resumeTime_ = clock->SecondsSinceStart();
-}
-
-void BattleState::SetPaused(bool paused) {
-    paused_ = paused;
-    if (!paused) RecordResume();
-}
+void BattleState::SetPaused(bool paused) { paused_ = paused; }
 
 void BattleState::PauseForDialog() {
     pausedBeforeDialog_ = paused_;
@@ -89,9 +81,6 @@ void BattleState::ResumeAfterDialog() {
     if (!pausedBeforeDialog_) SetPaused(false);
 }
 
-void BattleState::TogglePause() {
-    paused_ = !paused_;
-    if (!paused_) RecordResume();
-}
+void BattleState::TogglePause() { paused_ = !paused_; }
 
 }  // namespace core

@@ -46,8 +46,6 @@ public:
 
     bool Paused() const { return paused_; }
     float StartCountdown() const { return startCountdown_; }
-    // The game clock's seconds at the last resume.
-    float ResumeTime() const { return resumeTime_; }
 
     // Where the battle camera goes for a screen of this height / width ratio.
     static engine::Vec3 BattleCameraPosition(float heightOverWidth);
@@ -55,12 +53,10 @@ public:
 private:
     void FinishEntry();
     void PositionBattleCamera();
-    void RecordResume();
 
     bool paused_ = false;
     bool pausedBeforeDialog_ = false;
     float startCountdown_ = 0;
-    float resumeTime_ = 0;
 };
 
 }  // namespace core

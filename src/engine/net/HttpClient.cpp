@@ -75,6 +75,7 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
         HttpRequest request;
         long timeoutMs = 0;
         size_t maxReplyBytes = 0;
+        HttpProxy proxy;
     };
     // What the worker hands back.
     struct Finished {
@@ -155,6 +156,7 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
         job.timeoutMs = static_cast<long>(seconds * 1000.0 + 0.5);
         if (job.timeoutMs < 1) job.timeoutMs = 1;
         job.maxReplyBytes = maxReplyBytes.load();
+        job.proxy = proxy;
         job.request = std::move(request);
         bool undelivered = false;
         {
@@ -297,6 +299,19 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &State::OnReplyBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+        if (job.proxy.IsSet()) {
+            // Every request goes through the proxy, whatever the environment's no-proxy
+            // list says; https goes through it as a tunnel, so certificates are still
+            // checked end to end.
+            curl_easy_setopt(easy, CURLOPT_PROXY, job.proxy.url.c_str());
+            curl_easy_setopt(easy, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+            curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+            if (!job.proxy.user.empty()) {
+                curl_easy_setopt(easy, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+                curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, job.proxy.user.c_str());
+                curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, job.proxy.password.c_str());
+            }
+        }
 
         // An empty "Expect:" stops curl from waiting for a 100-continue on larger bodies.
         transfer->headers = curl_slist_append(transfer->headers, "Expect:");
@@ -395,6 +410,8 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
     std::atomic<HttpRequestId> nextId{1};
     std::atomic<double> defaultTimeout{HttpClient::kDefaultTimeoutSeconds};
     std::atomic<size_t> maxReplyBytes{HttpClient::kDefaultMaxReplyBytes};
+    // Main thread only; each job takes a copy.
+    HttpProxy proxy;
     CURLM* multi = nullptr;
     std::thread worker;
 };
@@ -448,6 +465,17 @@ void HttpClient::SetDefaultTimeout(double seconds) {
 }
 
 double HttpClient::DefaultTimeout() const { return state_->defaultTimeout; }
+
+void HttpClient::SetProxy(HttpProxy proxy) {
+    if (proxy.IsSet() && !IsHttpProxyUrl(proxy.url)) {
+        Log::Warning("HTTP proxy: the address is not an http://host address; requests go directly");
+        proxy = {};
+    }
+    state_->proxy = std::move(proxy);
+    Log::Info(std::string("HTTP proxy ") + (state_->proxy.IsSet() ? "set to " + LoggableUrl(state_->proxy.url) : "not set"));
+}
+
+const HttpProxy& HttpClient::Proxy() const { return state_->proxy; }
 
 void HttpClient::SetMaxReplyBytes(size_t bytes) {
     if (bytes > 0) state_->maxReplyBytes = bytes;

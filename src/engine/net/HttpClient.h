@@ -52,6 +52,17 @@ struct HttpRequest {
     double timeoutSeconds = 0; // 0 or less: the client's time-out
 };
 
+// The proxy a client sends every request through: "http://host:port", with basic
+// credentials when a user is given. An empty address sends requests directly. The
+// password is never logged.
+struct HttpProxy {
+    std::string url;
+    std::string user;
+    std::string password;
+
+    bool IsSet() const { return !url.empty(); }
+};
+
 using HttpCallback = std::function<void(const HttpResult&)>;
 // A request's owner: its callback is dropped once the owner's token is gone. An empty
 // owner never expires.
@@ -87,6 +98,12 @@ public:
     void SetDefaultTimeout(double seconds);
     double DefaultTimeout() const;
     static constexpr double kDefaultTimeoutSeconds = 15.0;
+
+    // The proxy of every request started from now on; the shared client's proxy is the
+    // game's one proxy setting, which the message socket follows too. An address that is
+    // not "http://host..." is refused with a warning and leaves requests direct.
+    void SetProxy(HttpProxy proxy);
+    const HttpProxy& Proxy() const;
 
     // Replies larger than this end as a network failure instead of filling memory.
     void SetMaxReplyBytes(size_t bytes);

@@ -30,6 +30,9 @@ ServerSettings FromFile(const std::string& path) {
     settings.secret = json::GetString(*parsed, ServerSettings::kSecretKey);
     settings.socketUrl = json::GetString(*parsed, ServerSettings::kSocketUrlKey);
     settings.socketToken = json::GetString(*parsed, ServerSettings::kSocketTokenKey);
+    settings.proxy.url = json::GetString(*parsed, ServerSettings::kProxyUrlKey);
+    settings.proxy.user = json::GetString(*parsed, ServerSettings::kProxyUserKey);
+    settings.proxy.password = json::GetString(*parsed, ServerSettings::kProxyPasswordKey);
     return settings;
 }
 
@@ -43,13 +46,24 @@ ServerSettings ServerSettings::LoadFrom(const std::string& settingsPath) {
     settings.secret = FromEnvironment(kSecretVariable);
     settings.socketUrl = FromEnvironment(kSocketUrlVariable);
     settings.socketToken = FromEnvironment(kSocketTokenVariable);
+    settings.proxy.url = FromEnvironment(kProxyUrlVariable);
+    // The proxy's credentials come with its address, from the same place.
+    if (settings.proxy.IsSet()) {
+        settings.proxy.user = FromEnvironment(kProxyUserVariable);
+        settings.proxy.password = FromEnvironment(kProxyPasswordVariable);
+    }
     if (!settings.HasBaseUrl() || !settings.HasSecret() || settings.socketUrl.empty() ||
-        settings.socketToken.empty()) {
+        settings.socketToken.empty() || !settings.proxy.IsSet()) {
         ServerSettings file = FromFile(settingsPath);
         if (!settings.HasBaseUrl()) settings.baseUrl = std::move(file.baseUrl);
         if (!settings.HasSecret()) settings.secret = std::move(file.secret);
         if (settings.socketUrl.empty()) settings.socketUrl = std::move(file.socketUrl);
         if (settings.socketToken.empty()) settings.socketToken = std::move(file.socketToken);
+        if (!settings.proxy.IsSet()) settings.proxy = std::move(file.proxy);
+    }
+    if (settings.proxy.IsSet() && !IsHttpProxyUrl(settings.proxy.url)) {
+        Log::Warning("Server settings: the proxy address is not an http://host address; treated as not set");
+        settings.proxy = {};
     }
     if (!settings.socketUrl.empty() && !IsWebSocketUrl(settings.socketUrl)) {
         Log::Warning("Server settings: the socket address is not a ws or wss address; treated as not set");
@@ -64,7 +78,8 @@ ServerSettings ServerSettings::LoadFrom(const std::string& settingsPath) {
 
 void ServerSettings::LogStatus() const {
     Log::Info(std::string("Server settings: server address ") + (HasBaseUrl() ? "set" : "not set") +
-              ", signing secret " + (HasSecret() ? "set" : "not set"));
+              ", signing secret " + (HasSecret() ? "set" : "not set") + ", proxy " +
+              (proxy.IsSet() ? "set" : "not set"));
 }
 
 }  // namespace engine::net

@@ -4,9 +4,14 @@
 // AIRPORT_SERVER_SECRET, or else "serverUrl" and "serverSecret" in settings.json in the
 // data folder. The values are never written to the log, only whether each is set.
 // The message socket's address and its opening-request header value are settings of
-// the same kind (AIRPORT_SOCKET_URL / "socketUrl", AIRPORT_SOCKET_TOKEN / "socketToken").
+// the same kind (AIRPORT_SOCKET_URL / "socketUrl", AIRPORT_SOCKET_TOKEN / "socketToken"),
+// and so is the web proxy that every HTTP request and the socket go through
+// (AIRPORT_PROXY_URL / "proxyUrl", an http://host:port address, with AIRPORT_PROXY_USER /
+// "proxyUser" and AIRPORT_PROXY_PASSWORD / "proxyPassword" for basic credentials).
 
 #include <string>
+
+#include "engine/net/HttpClient.h"
 
 namespace engine::net {
 
@@ -16,6 +21,7 @@ struct ServerSettings {
     std::string secret;   // empty when not set
     std::string socketUrl;    // a ws or wss address; empty when not set
     std::string socketToken;  // the socket's header value; empty when not set
+    HttpProxy proxy;          // empty address when not set (requests go directly)
 
     bool HasBaseUrl() const { return !baseUrl.empty(); }
     bool HasSecret() const { return !secret.empty(); }
@@ -39,6 +45,12 @@ struct ServerSettings {
     static constexpr const char* kSocketTokenVariable = "AIRPORT_SOCKET_TOKEN";
     static constexpr const char* kSocketUrlKey = "socketUrl";
     static constexpr const char* kSocketTokenKey = "socketToken";
+    static constexpr const char* kProxyUrlVariable = "AIRPORT_PROXY_URL";
+    static constexpr const char* kProxyUserVariable = "AIRPORT_PROXY_USER";
+    static constexpr const char* kProxyPasswordVariable = "AIRPORT_PROXY_PASSWORD";
+    static constexpr const char* kProxyUrlKey = "proxyUrl";
+    static constexpr const char* kProxyUserKey = "proxyUser";
+    static constexpr const char* kProxyPasswordKey = "proxyPassword";
 };
 
 }  // namespace engine::net

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/CoroutineRunner.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 #include "engine/scene/Scheduler.h"
 
@@ -54,6 +55,12 @@ void SocketClient::Connect(const std::string& url, const std::string& headerValu
     WebSocketOptions options;
     options.headerName = std::string(kHeaderName);
     options.headerValue = headerValue.empty() ? std::string(kDefaultHeaderValue) : headerValue;
+    // The web requests' proxy carries the socket too, with the same credentials.
+    if (const HttpProxy& proxy = HttpClient::Shared().Proxy(); proxy.IsSet()) {
+        options.proxyUrl = proxy.url;
+        options.proxyUser = proxy.user;
+        options.proxyPassword = proxy.password;
+    }
     socket->Connect(url, options);
     DropLater(std::move(old));
 }

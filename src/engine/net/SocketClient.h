@@ -5,7 +5,8 @@
 // again two seconds later with the same address and header value, without limit; a clean
 // close does not. The listeners stay through reconnects. Message texts go to the debug
 // log only; the header value is never logged. Replies are not trusted: a message that is
-// not a JSON object with an integer type is one error line and is dropped.
+// not a JSON object with an integer type is one error line and is dropped. When the
+// shared HTTP client has a proxy, the socket connects through it too.
 
 #include <cstdint>
 #include <map>

@@ -72,6 +72,8 @@ std::string_view HostOf(std::string_view url) {
 
 bool IsHttpUrl(std::string_view url) { return HasSchemeAndHost(url, "http://", "https://"); }
 
+bool IsHttpProxyUrl(std::string_view url) { return HasSchemeAndHost(url, "http://", "http://"); }
+
 bool IsWebSocketUrl(std::string_view url) { return HasSchemeAndHost(url, "ws://", "wss://"); }
 
 bool IsLoopbackUrl(std::string_view url) {

@@ -8,6 +8,9 @@ namespace engine::net {
 
 // True for "http://..." and "https://..." with a host (scheme case-insensitive).
 bool IsHttpUrl(std::string_view url);
+// True for "http://..." with a host: the form of a proxy address that both the HTTP
+// and the WebSocket client can use.
+bool IsHttpProxyUrl(std::string_view url);
 // True for "ws://..." and "wss://..." with a host.
 bool IsWebSocketUrl(std::string_view url);
 // True when the address's host is this machine's loopback: 127.0.0.0/8 written as four

@@ -14,26 +14,19 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "net/LoopbackHttpServer.h"
+#include "net/RecordingProxy.h"
 #include "support/EngineFixture.h"
+#include "support/StepUntil.h"
 
 namespace {
+
+using testing_support::StepUntil;
 
 using engine::net::FormEncode;
 using engine::net::HttpClient;
 using engine::net::HttpForm;
 using engine::net::HttpHeader;
 using engine::net::HttpResult;
-
-// Steps frames until `done` holds or `seconds` of wall time passed.
-bool StepUntil(const std::function<bool()>& done, double seconds = 15.0) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine::Engine::Instance().Step(1.0f / 60.0f);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
 
 // One request's outcome, as its callback saw it.
 struct Outcome {
@@ -305,3 +298,46 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsWhatIsInFlight) {
 }
 
 }  // namespace
+
+TEST_F(HttpClientTest, ARequestGoesThroughTheProxyWithItsCredentials) {
+    testing_support::RecordingProxy proxy;
+    // Nothing listens at the target: only the proxy can answer.
+    const std::string target = "http://127.0.0.1:1/through?x=1";
+    struct Case {
+        const char* name;
+        engine::net::HttpProxy proxy;
+        bool viaProxy;
+        const char* credentials;  // the Proxy-Authorization header, or null for none
+    };
+    const Case cases[] = {
+        {"no proxy", {}, false, nullptr},
+        {"proxy", {proxy.Url(), "", ""}, true, nullptr},
+        // "dev:s3cret" in Base64.
+        {"proxy with credentials", {proxy.Url(), "dev", "s3cret"}, true, "Proxy-Authorization: Basic ZGV2OnMzY3JldA=="},
+        {"not an http proxy", {"socks5://127.0.0.1:1", "", ""}, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = proxy.Heads().size();
+        engine::LogCapture log;
+        client.SetProxy(c.proxy);
+        Outcome outcome;
+        client.Get(target, outcome.Callback());
+        ASSERT_TRUE(StepUntil([&] { return outcome.Done(); }));
+        const std::vector<std::string> heads = proxy.Heads();
+        if (!c.viaProxy) {
+            EXPECT_EQ(client.Proxy().IsSet(), false);
+            EXPECT_TRUE(outcome.result->networkError);
+            EXPECT_EQ(heads.size(), before);
+            continue;
+        }
+        ASSERT_EQ(heads.size(), before + 1);
+        EXPECT_TRUE(outcome.result->Ok()) << outcome.result->error;
+        EXPECT_EQ(outcome.result->body, "proxied");
+        EXPECT_EQ(heads.back().rfind("GET " + target + " HTTP/1.1\r\n", 0), 0u) << heads.back();
+        if (c.credentials) EXPECT_NE(heads.back().find(c.credentials), std::string::npos) << heads.back();
+        else EXPECT_EQ(heads.back().find("Proxy-Authorization"), std::string::npos);
+        EXPECT_FALSE(log.Contains("s3cret"));
+    }
+    client.SetProxy({});
+}

@@ -10,8 +10,12 @@
 #include "engine/scene/Engine.h"
 #include "net/LoopbackHttpServer.h"
 #include "support/EngineFixture.h"
+#include "support/StepUntil.h"
 
 namespace {
+
+// Frames of 0.25 s of game time, so retries come quickly, for up to 20 s of wall time.
+bool StepUntil(const std::function<bool()>& done) { return testing_support::StepUntil(done, 20.0, 0.25f); }
 
 using engine::net::JsonWebClient;
 using engine::net::QueryFields;
@@ -41,18 +45,6 @@ struct Outcomes {
     std::string error;
     nlohmann::json lastFields;
 };
-
-// Steps frames (each 0.25 s of game time, so retries come quickly) until `done` or 20 s
-// of wall time.
-bool StepUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine::Engine::Instance().Step(0.25f);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
 
 // A few more frames, to see that nothing else arrives.
 void Settle() {

@@ -22,12 +22,18 @@ protected:
         unsetenv(ServerSettings::kSecretVariable);
         unsetenv(ServerSettings::kSocketUrlVariable);
         unsetenv(ServerSettings::kSocketTokenVariable);
+        unsetenv(ServerSettings::kProxyUrlVariable);
+        unsetenv(ServerSettings::kProxyUserVariable);
+        unsetenv(ServerSettings::kProxyPasswordVariable);
     }
     void TearDown() override {
         unsetenv(ServerSettings::kUrlVariable);
         unsetenv(ServerSettings::kSecretVariable);
         unsetenv(ServerSettings::kSocketUrlVariable);
         unsetenv(ServerSettings::kSocketTokenVariable);
+        unsetenv(ServerSettings::kProxyUrlVariable);
+        unsetenv(ServerSettings::kProxyUserVariable);
+        unsetenv(ServerSettings::kProxyPasswordVariable);
         EngineTest::TearDown();
     }
     std::string SettingsPath() const { return engine::Files::Combine(engine::Files::DataDir(), "settings.json"); }
@@ -67,6 +73,32 @@ TEST_F(ServerSettingsTest, SocketAddressAndHeaderValueAreSettingsToo) {
     // Not a WebSocket address: treated as not set.
     setenv(ServerSettings::kSocketUrlVariable, "https://file.example/ws", 1);
     EXPECT_EQ(ServerSettings::Load().socketUrl, "");
+}
+
+TEST_F(ServerSettingsTest, TheProxyComesWithItsCredentialsFromOnePlace) {
+    WriteSettings(R"({"proxyUrl": "http://file.proxy:3128", "proxyUser": "file-user", "proxyPassword": "file-pw"})");
+    ServerSettings fromFile = ServerSettings::Load();
+    EXPECT_EQ(fromFile.proxy.url, "http://file.proxy:3128");
+    EXPECT_EQ(fromFile.proxy.user, "file-user");
+    EXPECT_EQ(fromFile.proxy.password, "file-pw");
+
+    // An address from the environment takes its credentials from there too, never the
+    // file's for another proxy.
+    setenv(ServerSettings::kProxyUrlVariable, "http://env.proxy:8080", 1);
+    ServerSettings fromEnv = ServerSettings::Load();
+    EXPECT_EQ(fromEnv.proxy.url, "http://env.proxy:8080");
+    EXPECT_EQ(fromEnv.proxy.user, "");
+    EXPECT_EQ(fromEnv.proxy.password, "");
+
+    engine::LogCapture log;
+    setenv(ServerSettings::kProxyUrlVariable, "socks5://env.proxy:1080", 1);
+    ServerSettings refused = ServerSettings::Load();
+    EXPECT_FALSE(refused.proxy.IsSet());
+    EXPECT_EQ(refused.proxy.user, "");
+    EXPECT_TRUE(log.Contains("proxy address is not an http://host address"));
+    refused.LogStatus();
+    EXPECT_TRUE(log.Contains("proxy not set"));
+    EXPECT_FALSE(log.Contains("socks5"));
 }
 
 TEST_F(ServerSettingsTest, BadInputCountsAsNotSetAndNoValueIsLogged) {

@@ -10,27 +10,22 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/CoroutineRunner.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/SocketClientTester.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "net/RecordingProxy.h"
 #include "net/WsEchoServer.h"
 #include "support/EngineFixture.h"
+#include "support/StepUntil.h"
 
 namespace {
+
+using testing_support::StepUntil;
 
 using engine::net::CoroutineRunner;
 using engine::net::SocketClient;
 using engine::net::SocketMessageType;
-
-bool StepUntil(const std::function<bool()>& done, double seconds = 10.0, float dt = 1.0f / 60.0f) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine::Engine::Instance().Step(dt);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
 
 // Steps `gameSeconds` of scaled time in quarter seconds, giving the network a moment
 // in each.
@@ -154,6 +149,22 @@ TEST_F(SocketClientTest, ACleanCloseDoesNotReconnect) {
     StepGameTime(3.0f);
     EXPECT_EQ(server.Opened(), 1);
     EXPECT_FALSE(client.HasSocket());
+}
+
+TEST_F(SocketClientTest, TheSocketFollowsTheWebRequestsProxy) {
+    testing_support::RecordingProxy proxy;
+    engine::net::HttpClient::Shared().SetProxy({proxy.Url(), "dev", "s3cret"});
+    client.Connect(Url(), "token-3");
+    // The stand-in proxy refuses the tunnel: the socket fails without reaching the server.
+    const bool failed = StepUntil([&] { return !client.HasSocket(); });
+    engine::net::HttpClient::Shared().SetProxy({});
+    ASSERT_TRUE(failed) << "proxy requests: " << proxy.Heads().size();
+    EXPECT_EQ(server.Opened(), 0);
+    const std::vector<std::string> heads = proxy.Heads();
+    ASSERT_FALSE(heads.empty());
+    EXPECT_EQ(heads.front().rfind("CONNECT 127.0.0.1:" + std::to_string(server.Port()) + " ", 0), 0u) << heads.front();
+    // "dev:s3cret" in Base64.
+    EXPECT_NE(heads.front().find("Proxy-Authorization: Basic ZGV2OnMzY3JldA=="), std::string::npos) << heads.front();
 }
 
 TEST(SocketClientListeners, SubscribeAndUnsubscribeKeepCountAndOrder) {

@@ -11,21 +11,14 @@
 #include "engine/scene/Engine.h"
 #include "net/WsEchoServer.h"
 #include "support/EngineFixture.h"
+#include "support/StepUntil.h"
 
 namespace {
 
+using testing_support::StepUntil;
+
 using engine::net::WebSocketClient;
 using engine::net::WebSocketOptions;
-
-bool StepUntil(const std::function<bool()>& done, double seconds = 15.0) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine::Engine::Instance().Step(1.0f / 60.0f);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
 
 // Every event as one line, in the order the main thread saw them.
 class WebSocketClientTest : public testing_support::EngineTest {

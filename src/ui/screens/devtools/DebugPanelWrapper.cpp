@@ -18,6 +18,9 @@ void DebugPanelWrapper::Configure(const engine::Json& fields) {
     cityItemPrefab_ = engine::json::GetString(fields, "cityItemPrefab", cityItemPrefab_);
     cityGridPath_ = engine::json::GetString(fields, "cityGrid", cityGridPath_);
     autoCloudSaveDaysPath_ = engine::json::GetString(fields, "autoCloudSaveDays", autoCloudSaveDaysPath_);
+    routesGroupPath_ = engine::json::GetString(fields, "routesGroup", routesGroupPath_);
+    foodsGroupPath_ = engine::json::GetString(fields, "foodsGroup", foodsGroupPath_);
+    crewGroupPath_ = engine::json::GetString(fields, "crewGroup", crewGroupPath_);
 }
 
 void DebugPanelWrapper::Start() {

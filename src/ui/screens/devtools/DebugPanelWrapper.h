@@ -26,7 +26,9 @@ public:
     static constexpr float kTopMargin = 15;
 
     // Fields: "cityItemPrefab" (template name), "cityGrid" (path of the grid below the
-    // root), "autoCloudSaveDays" (path of the text input that shows the login days).
+    // root), "autoCloudSaveDays" (path of the text input that shows the login days);
+    // "routesGroup", "foodsGroup" and "crewGroup" (paths of the button groups of the
+    // route, food and crew cheats) are read for the template's sake and not used.
     void Configure(const engine::Json& fields) override;
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     void RefreshCities();
@@ -39,6 +41,9 @@ private:
     std::string cityItemPrefab_;
     std::string cityGridPath_;
     std::string autoCloudSaveDaysPath_;
+    std::string routesGroupPath_;
+    std::string foodsGroupPath_;
+    std::string crewGroupPath_;
 };
 
 }  // namespace devtools

@@ -1,7 +1,7 @@
 #pragma once
 // Progress diagnostics: a list of step codes that can be posted as one JSON array to a
-// developer address. Nothing in the game records steps yet; the tracker, the code names
-// and the counters record are kept ready for that.
+// developer address. Nothing in the game records steps yet; the tracker, the code names,
+// the counters record and the diagnostic entry are kept ready for that.
 
 #include <cstdint>
 #include <string>
@@ -49,6 +49,15 @@ struct StepCodes {
 struct StepCounters {
     int32_t counter1 = 0, counter2 = 0, counter3 = 0, counter4 = 0, counter5 = 0, counter6 = 0, counter7 = 0,
             counter8 = 0, counter9 = 0, counter10 = 0, counter11 = 0;
+};
+
+// One diagnostic entry, a number and three texts, kept for a later report; nothing
+// creates one yet.
+struct DiagnosticEntry {
+    int32_t code = 0;
+    std::string first;
+    std::string second;
+    std::string third;
 };
 
 class StepTracker : public engine::Behaviour {

@@ -13,23 +13,16 @@
 #include "engine/scene/GameObject.h"
 #include "net/LoopbackHttpServer.h"
 #include "support/EngineFixture.h"
+#include "support/StepUntil.h"
 #include "ui/screens/devtools/DebugOverlay.h"
 #include "ui/screens/devtools/StepTracker.h"
 
 namespace {
 
+using testing_support::StepUntil;
+
 using devtools::DebugOverlay;
 using devtools::StepTracker;
-
-bool StepUntil(const std::function<bool()>& done, double seconds = 15.0) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        engine::Engine::Instance().Step(1.0f / 60.0f);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
 
 class DevUploadTest : public testing_support::EngineTest {
 protected:
