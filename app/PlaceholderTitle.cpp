@@ -5,7 +5,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderHooks.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/ValueTweens.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"

@@ -47,7 +47,8 @@ void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
                                                .replayOnDemand = guides && guides->forcedGuide,
                                                .clickHint = step.passType == GuideKinds::kTwoTargets ||
                                                             step.passType == GuideKinds::kClickHintOnly,
-                                               .nameTarget2 = step.nameTarget2});
+                                               .nameTarget2 = step.nameTarget2,
+                                               .sceneTarget = step.passType == GuideKinds::kSceneTarget});
 }
 
 void GuidePeers::HideHint() {

@@ -84,6 +84,15 @@ void AddCommon(AtlasBuilder& b) {
         p.FillRoundedRect(Full(img, 1), 8, kWhiteColor);
         p.StrokeRoundedRect(Full(img, 1), 8, 2, kGrey);
     }, 12);
+    // A soft round spot whose alpha falls off from the centre: the particles' default.
+    b.Add(art::kGlow, 64, 64, [](Image& img) {
+        for (int y = 0; y < img.Height(); ++y)
+            for (int x = 0; x < img.Width(); ++x) {
+                const float dx = (x + 0.5f - 32.0f) / 32.0f, dy = (y + 0.5f - 32.0f) / 32.0f;
+                const float fall = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+                img.Set(x, y, Rgba8::From({1, 1, 1, fall * fall}));
+            }
+    });
 }
 
 void PaintCoin(Image& img) {

@@ -31,6 +31,7 @@ inline constexpr const char* kCheckMark = "checkmark";
 inline constexpr const char* kTab = "tab";
 inline constexpr const char* kShadow = "shadow";
 inline constexpr const char* kInputField = "input_field";
+inline constexpr const char* kGlow = "glow";  // soft round spot, alpha falling off outwards
 
 // ui_icons: coloured icons.
 inline constexpr const char* kCoin = "coin";

@@ -1,5 +1,6 @@
 #include "engine/ui/UiKit.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/ButtonEvents.h"
 #include "engine/ui/Controls.h"
@@ -16,6 +17,7 @@ namespace engine {
 
 void RegisterUiWidgetBehaviours() {
     BehaviourRegistry::Register<UiRoot>("UiRoot");
+    BehaviourRegistry::Register<ParticleSystem>(ParticleSystem::kTypeName);
     BehaviourRegistry::Register<Panel>("Panel");
     BehaviourRegistry::Register<Widget>("Widget");
     BehaviourRegistry::Register<Label>("Label");

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/particles/ParticleDraw.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +25,13 @@ struct DrawItem {
     int order;
 };
 
+// A particle system under the root, drawn over its panel's widgets.
+struct ParticleItem {
+    const ParticleSystem* system;
+    Mat4 toRoot;
+    float alpha;
+};
+
 struct Bucket {
     Panel* panel = nullptr;
     int depth = 0;
@@ -30,6 +39,7 @@ struct Bucket {
     Rect clip;
     bool clipped = false;
     std::vector<DrawItem> items;
+    std::vector<ParticleItem> particles;
 };
 
 // Kept between frames so that steady frames do not allocate.
@@ -41,6 +51,7 @@ struct State {
     size_t widgets = 0;
     size_t panels = 0;
     int hookId = 0;
+    std::vector<Vertex2D> particleVertices;
 } gState;
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -66,6 +77,7 @@ Bucket& NewBucket(Panel* panel, const Rect& clip, bool clipped) {
     b.clip = clip;
     b.clipped = clipped;
     b.items.clear();
+    b.particles.clear();
     return b;
 }
 
@@ -96,6 +108,13 @@ void Collect(GameObject& o, const Mat4& toRoot, float alpha, size_t bucket, Rect
         alpha *= w->Alpha();
         if (w->Enabled() && bucket != SIZE_MAX) gState.buckets[bucket].items.push_back({w, m, alpha, gState.order++});
     }
+    if (bucket != SIZE_MAX) {
+        for (const auto& b : o.Behaviours()) {
+            auto* system = dynamic_cast<ParticleSystem*>(b.get());
+            if (system && system->Enabled() && !b->IsDestroyed() && system->ParticleCount() > 0)
+                gState.buckets[bucket].particles.push_back({system, m, alpha});
+        }
+    }
     Rect childClip = bucket == SIZE_MAX ? clip : gState.buckets[bucket].clip;
     bool childClipped = bucket == SIZE_MAX ? clipped : gState.buckets[bucket].clipped;
     for (Transform* child : o.transform().Children()) {
@@ -104,8 +123,33 @@ void Collect(GameObject& o, const Mat4& toRoot, float alpha, size_t bucket, Rect
     }
 }
 
+Vec3 ColumnDirection(const Mat4& m, int column) {
+    Vec3 v{m.At(0, column), m.At(1, column), m.At(2, column)};
+    float length = v.Length();
+    return length > 1e-6f ? v / length : Vec3{};
+}
+
+// A particle's place follows its object's position and rotation in the root; the
+// hierarchy's scale is left out (particle sizes are world sizes), and a world unit is
+// half the root's height.
+void DrawParticles(Canvas& canvas, const ParticleItem& item, const UiRoot& root, Vec2 centre, float ppu) {
+    ParticleSprite sprite;
+    if (!FindParticleSprite(*item.system, canvas, sprite)) return;
+    const Vec3 origin = item.toRoot.MultiplyPoint({0, 0, 0});
+    const Vec3 ax = ColumnDirection(item.toRoot, 0), ay = ColumnDirection(item.toRoot, 1),
+               az = ColumnDirection(item.toRoot, 2);
+    const float unitsPerWorld = root.Height() * 0.5f;
+    const float pixelsPerWorld = unitsPerWorld * ppu;
+    auto place = [&](Vec3 q) {
+        const Vec3 at = origin + (ax * q.x + ay * q.y + az * q.z) * unitsPerWorld;
+        return ParticlePoint{{centre.x + at.x * ppu, centre.y - at.y * ppu}, pixelsPerWorld, true};
+    };
+    AppendParticles(*item.system, sprite, place, gState.particleVertices, item.alpha);
+    FlushParticles(canvas, sprite, gState.particleVertices);
+}
+
 void DrawBucket(Canvas& canvas, Bucket& b, const UiRoot& root, Vec2 centre, float ppu, const Rect& screen) {
-    if (b.items.empty()) return;
+    if (b.items.empty() && b.particles.empty()) return;
     std::sort(b.items.begin(), b.items.end(), [](const DrawItem& x, const DrawItem& y) {
         int dx = x.widget->Depth(), dy = y.widget->Depth();
         return dx != dy ? dx < dy : x.order < y.order;
@@ -131,8 +175,9 @@ void DrawBucket(Canvas& canvas, Bucket& b, const UiRoot& root, Vec2 centre, floa
         item.widget->OnDraw(ctx);
         ++gState.widgets;
     }
+    for (const ParticleItem& item : b.particles)
+        if (item.alpha > 0.001f) DrawParticles(canvas, item, root, centre, ppu);
     if (b.clipped) canvas.PopClip();
-    (void)root;
 }
 
 }  // namespace

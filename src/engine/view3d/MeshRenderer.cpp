@@ -1,7 +1,7 @@
 #include "engine/view3d/MeshRenderer.h"
 
 #include "engine/base/Log.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 
 namespace engine {
 namespace {

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/particles/ParticleDraw.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiRoot.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/DirectionalLight.h"
 #include "engine/view3d/Mesh.h"
@@ -445,6 +448,52 @@ bool CoversCanvas(const Face& f, const Vec2* corners, float width, float height)
     return true;
 }
 
+// The particle systems a camera sees, farthest first; kept between frames.
+struct ParticleDraws {
+    struct Entry {
+        float depth;
+        const ParticleSystem* system;
+        Vec3 position;
+        Quat rotation;
+    };
+    std::vector<Entry> entries;
+    std::vector<Vertex2D> vertices;
+};
+
+ParticleDraws& SceneParticles() {
+    static ParticleDraws draws;
+    return draws;
+}
+
+// Particle systems outside the UI roots (those the UI pass draws) on the camera's layers,
+// after the meshes: they are light and see-through, and drawn over what is behind them.
+void DrawParticles(const Camera& camera, const CameraView& view, Canvas& canvas) {
+    ParticleDraws& draws = SceneParticles();
+    draws.entries.clear();
+    for (const ParticleSystem* system : ParticleSystem::All()) {
+        if (system->ParticleCount() == 0) continue;
+        const GameObject& object = system->gameObject();
+        if (!camera.DrawsLayer(object.Layer()) || UiRoot::Of(object)) continue;
+        const Vec3 position = object.transform().Position();
+        draws.entries.push_back({view.WorldToView(position).z, system, position, object.transform().Rotation()});
+    }
+    std::sort(draws.entries.begin(), draws.entries.end(),
+              [](const ParticleDraws::Entry& a, const ParticleDraws::Entry& b) { return a.depth > b.depth; });
+    const auto width = static_cast<float>(view.width), height = static_cast<float>(view.height);
+    for (const ParticleDraws::Entry& entry : draws.entries) {
+        ParticleSprite sprite;
+        if (!FindParticleSprite(*entry.system, canvas, sprite)) continue;
+        auto place = [&](Vec3 q) {
+            const Vec3 inView = view.WorldToView(entry.position + entry.rotation * q);
+            if (inView.z < view.nearClip || inView.z > view.farClip) return ParticlePoint{{}, 0, false};
+            const Vec3 viewport = view.ViewToViewport(inView);
+            return ParticlePoint{{viewport.x * width, (1.0f - viewport.y) * height}, view.PixelsPerUnit(inView.z), true};
+        };
+        AppendParticles(*entry.system, sprite, place, draws.vertices);
+        FlushParticles(canvas, sprite, draws.vertices);
+    }
+}
+
 void DrawLabel(Canvas& canvas, const Label& label) {
     int pixels = static_cast<int>(std::lround(label.pixels));
     Vec2 size = canvas.MeasureText(label.renderer->text, pixels);
@@ -509,7 +558,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
         const MeshRenderer* r = all[i];
         if (camera.DrawsLayer(r->gameObject().Layer())) collector.Add(*r);
     }
-    if (buffers.order.empty()) return;
+    if (buffers.order.empty()) {
+        DrawParticles(camera, view, canvas);
+        return;
+    }
 
     // The painter's order is sorted on small keys, one per renderer, not on the faces.
     RadixSort(buffers.order, buffers.orderScratch);
@@ -535,12 +587,14 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
         DrawLabel(canvas, buffers.labels[static_cast<size_t>(item.label)]);
     }
     Flush(canvas, vertices);
+    DrawParticles(camera, view, canvas);
 }
 
 void SceneRenderer::RegisterBehaviours() {
     BehaviourRegistry::Register<Camera>("Camera");
     BehaviourRegistry::Register<DirectionalLight>("DirectionalLight");
     BehaviourRegistry::Register<MeshRenderer>("MeshRenderer");
+    BehaviourRegistry::Register<ParticleSystem>(ParticleSystem::kTypeName);
 }
 
 }  // namespace engine

@@ -147,7 +147,10 @@ bool EscapeGameWrapper::CheckResult() {
 
 void EscapeGameWrapper::OnGameDone(bool success) {
     ui::binding::Replay(ts_result);
-    if (success) Show(vfxSucess, true);
+    if (success) {
+        Show(vfxSucess, true);
+        ui::binding::PlayParticles(vfxSucess);
+    }
     SetText(lb_btnGo, Text(success ? kSuccessKey : kFailureKey));
     RunAfter(kCloseAfterSeconds, [this] { PendingCloseFrame(); });
 }

@@ -88,6 +88,7 @@ void PromotionView::ShowResult() {
         ui::UIUtil::ShowNewRouteDoneDialog(CityNameOf(route), services::Localization::Shared().GetText(kResultKey));
     if (frame) frame->ShowResult();
     Show(ps_success, true);
+    ui::binding::PlayParticles(ps_success);
     isRunning = false;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Json.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
@@ -142,6 +143,25 @@ void ParticleUiScaler::Awake() {
     const engine::UiRoot* root = rootObject ? rootObject->GetComponent<engine::UiRoot>() : nullptr;
     if (!root || root->Height() <= 0) return;
     fScale = ScaleFor(designHeight, root->Height());
+}
+
+void ParticleUiScaler::OnEnable() {
+    const engine::Sprite* sprite = UseSprite.Get();
+    if (!sprite) return;
+    const float size = StartSizeFor(static_cast<float>(sprite->Height()), sprite->transform().LocalScale().y);
+    for (engine::ParticleSystem* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>())
+        system->startSize = size;
+}
+
+void ParticleUiScaler::Start() {
+    auto scale = [this](engine::GameObject& o) {
+        if (auto* system = o.GetComponent<engine::ParticleSystem>()) {
+            system->startSize *= fScale;
+            system->startSpeed *= fScale;
+        }
+    };
+    scale(gameObject());
+    for (engine::Transform* child : transform().Children()) scale(child->gameObject());
 }
 
 // ---- WeatherLayers ------------------------------------------------------------------------

@@ -118,7 +118,12 @@ public:
     void Configure(const engine::Json& fields) override;
 
 protected:
+    // Finds the UI root and takes the scale.
     void Awake() override;
+    // With a sprite: sizes every particle system of the active hierarchy to it.
+    void OnEnable() override;
+    // Scales the start size and speed of the systems on the object and its direct children.
+    void Start() override;
 
 private:
     std::string spritePath_;

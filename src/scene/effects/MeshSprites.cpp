@@ -6,7 +6,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 #include "engine/view3d/MeshRenderer.h"
 
 namespace scene {

@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/view3d/Camera.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 
 namespace scene {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 #include "scene/MovingChar.h"
 #include "scene/facilities/FacilityFields.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "scene/movement/GridBuilding.h"
 

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneHost.h"

@@ -5,9 +5,12 @@
 
 #include <cmath>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/ValueTweens.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiKit.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "scene/behaviours/SceneMotion.h"
@@ -78,6 +81,42 @@ TEST_F(SceneMotionTest, ParticlesShownInTheUiScaleWithTheUiHeight) {
     engine::DestroyImmediate(rootObject);
     auto* alone = engine::GameObject::Create("Alone")->AddComponent<scene::ParticleUiScaler>();
     EXPECT_FLOAT_EQ(alone->fScale, 1.0f);
+}
+
+TEST_F(SceneMotionTest, TheUiScalerSizesItsParticlesToItsSpriteAndScalesTheNearOnesOnce) {
+    engine::RegisterUiWidgetBehaviours();
+    engine::GameObject* rootObject = engine::GameObject::Create(std::string(ui::UiServices::kUiRootName));
+    rootObject->AddComponent<engine::UiRoot>()->manualHeight = 1280;  // fScale 0.5
+    const engine::Json system = {{"type", "ParticleSystem"}, {"fields", {{"startSize", 3}, {"startSpeed", 4}}}};
+    engine::Templates::Register("scaled_fx", {
+        {"name", "Fx"},
+        {"behaviours", {system, {{"type", "ParticleUiScaler"}, {"fields", {{"UseSprite", "Frame"}}}}}},
+        {"children", {{{"name", "Frame"}, {"behaviours", {{{"type", "Sprite"}, {"fields", {{"height", 327}}}}}}},
+                      {{"name", "Near"}, {"behaviours", {system}},
+                       {"children", {{{"name", "Far"}, {"behaviours", {system}}}}}}}}});
+    engine::GameObject* fx = engine::Templates::Instantiate("scaled_fx", rootObject);
+    ASSERT_NE(fx, nullptr);
+    StepFrames(1);
+    auto* own = fx->GetComponent<engine::ParticleSystem>();
+    auto* near = fx->FindChild("Near")->GetComponent<engine::ParticleSystem>();
+    auto* far = fx->FindChild("Near/Far")->GetComponent<engine::ParticleSystem>();
+    // The sprite sets every size to (327 - 5) / 322 = 1; then the object's own system and
+    // its direct children's are halved, size and speed, the deeper one not.
+    EXPECT_FLOAT_EQ(own->startSize, 0.5f);
+    EXPECT_FLOAT_EQ(own->startSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(near->startSize, 0.5f);
+    EXPECT_FLOAT_EQ(near->startSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(far->startSize, 1.0f);
+    EXPECT_FLOAT_EQ(far->startSpeed, 4.0f);
+
+    // Shown again: the sprite's size again, and no second scaling.
+    fx->SetActive(false);
+    fx->FindChild("Frame")->GetComponent<engine::Sprite>()->SetDimensions(100, 649);
+    fx->SetActive(true);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(own->startSize, 2.0f);
+    EXPECT_FLOAT_EQ(near->startSize, 2.0f);
+    EXPECT_FLOAT_EQ(own->startSpeed, 2.0f);
 }
 
 TEST_F(SceneMotionTest, WeatherSwitchesOnItsLayerAndTintsTheBackground) {

@@ -1,7 +1,9 @@
 // The guide overlay on its own frame: the hole stays on a target that moves while the
 // step shows, a UI object without a widget of its own is lit by the widget below it, and
 // the pointer of a two-target step runs from the hole to the second object (or, when the
-// second object is missing or unnamed, says so and stays hidden).
+// second object is missing or unnamed, says so and stays hidden); the shine on the
+// target takes its template, size, tilt and layer from the step and the target, and a
+// shine that fails to load is asked for again the next frame.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +11,15 @@
 
 #include "GuiFixture.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/view3d/MeshRenderer.h"
 #include "ui/common/dialogs/DialogueView.h"
+#include "ui/common/UiHost.h"
 #include "ui/common/dialogs/InfoPopupFrame.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -156,6 +161,116 @@ TEST_F(GuideOverlayTest, ATwoTargetStepsPointerRunsFromTheHoleToTheSecondObject)
     frame->PointAt(first->transform(), Pointing());
     Steps(2);
     EXPECT_FALSE(View()->ClickHintShown());
+}
+
+// Stands in for the scene's layer setter, which the overlay makes by its type name.
+struct LayerSetterStandIn : engine::Behaviour {
+    int32_t layerId = -1;
+    void Configure(const engine::Json& fields) override { layerId = engine::json::GetInt(fields, "layerId", layerId); }
+};
+
+// Fails the first `failures` template loads.
+struct FlakyLoaderHost : ui::UiHost {
+    int failures = 0;
+    std::vector<std::string> asked;
+    engine::ValueTask<bool> LoadTemplate(std::string name) override {
+        asked.push_back(name);
+        if (failures > 0) {
+            --failures;
+            co_return false;
+        }
+        co_return engine::Templates::Exists(name);
+    }
+};
+
+class GuideShineTest : public GuideOverlayTest {
+protected:
+    void SetUp() override {
+        GuideOverlayTest::SetUp();
+        engine::BehaviourRegistry::Register<LayerSetterStandIn>(std::string(ui::DialogueView::kLayerSetterType));
+        ui::UiServices::SetHost(&host);
+    }
+    void TearDown() override {
+        ui::UiServices::SetHost(nullptr);
+        GuideOverlayTest::TearDown();
+    }
+    FlakyLoaderHost host;
+};
+
+TEST_F(GuideShineTest, TheShineSitsOnTheTargetSizedTiltedAndLayeredByItsKind) {
+    struct Case {
+        const char* what;
+        bool sceneStep;
+        bool uiTarget;
+        int width;
+        float size;
+        engine::Vec3 euler;
+        int32_t layer;
+        std::string_view templateName;
+    };
+    const Case cases[] = {
+        {"a scene step's scene target", true, false, 0, 2.0f, {45, -45, 0}, 5, ui::DialogueView::kSceneShineTemplate},
+        {"a scene step's UI target is drawn by the UI", true, true, 40, 2.0f, {45, -45, 0}, 8,
+         ui::DialogueView::kSceneShineTemplate},
+        {"a 40 wide button", false, true, 40, 0.4f, {0, 0, 0}, 8, ui::DialogueView::kShineTemplate},
+        {"62.5 wide reaches the cap", false, true, 63, 0.5f, {0, 0, 0}, 8, ui::DialogueView::kShineTemplate},
+        {"wider stays at the cap", false, true, 400, 0.5f, {0, 0, 0}, 8, ui::DialogueView::kShineTemplate},
+        // No widget: the hole's width (a bare square of 100) stands in.
+        {"a bare scene object", false, false, 0, 0.5f, {0, 0, 0}, 8, ui::DialogueView::kShineTemplate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* target = nullptr;
+        if (c.uiTarget) {
+            target = Button("Target", {100, 50, 0});
+            target->GetComponent<engine::Sprite>()->SetDimensions(c.width, 40);
+        } else {
+            target = engine::GameObject::Create("Kiosk");
+        }
+        ui::GuidePointing step = Pointing();
+        step.sceneTarget = c.sceneStep;
+        host.asked.clear();
+        frame->PointAt(target->transform(), step);
+        Steps(2);
+        engine::GameObject* shine = View()->ShineFx();
+        ASSERT_NE(shine, nullptr);
+        ASSERT_EQ(host.asked.size(), 1u);
+        EXPECT_EQ(host.asked[0], c.templateName);
+        EXPECT_EQ(shine->Parent(), target);
+        EXPECT_EQ(shine->transform().LocalPosition(), (engine::Vec3{0, 0, 0}));
+        const engine::Vec3 euler = shine->transform().LocalEulerAngles();
+        EXPECT_NEAR(euler.x, c.euler.x, 1e-3f);
+        EXPECT_NEAR(euler.y, c.euler.y, 1e-3f);
+        const auto systems = shine->GetComponentsInChildren<engine::ParticleSystem>();
+        ASSERT_FALSE(systems.empty());
+        for (const engine::ParticleSystem* system : systems) EXPECT_NEAR(system->startSize, c.size, 1e-5f);
+        auto* setter = shine->GetComponent<LayerSetterStandIn>();
+        ASSERT_NE(setter, nullptr);
+        EXPECT_EQ(setter->layerId, c.layer);
+        // The shine goes with the overlay.
+        frame->HideGuide();
+        Steps(2);  // the frame closes after the first, the shine goes at its end
+        EXPECT_EQ(target->transform().ChildCount(), 0);
+        engine::DestroyImmediate(target);
+    }
+}
+
+TEST_F(GuideShineTest, AShineThatFailsToLoadIsAskedForAgainTheNextFrame) {
+    host.failures = 2;
+    engine::GameObject* target = Button("Target", {0, 0, 0});
+    frame->PointAt(target->transform(), Pointing());
+    int frames = 0;
+    while (frames < 10 && !(frame->Root() && View()->ShineFx())) {
+        Steps(1);
+        ++frames;
+    }
+    ASSERT_NE(View()->ShineFx(), nullptr);
+    // Two failures and the load that worked, each failure retried a frame later.
+    EXPECT_EQ(host.asked.size(), 3u);
+    EXPECT_GE(frames, 2);
+    Steps(3);
+    EXPECT_EQ(host.asked.size(), 3u);  // one shine, no more loads
+    EXPECT_EQ(target->transform().ChildCount(), 1);
 }
 
 }  // namespace

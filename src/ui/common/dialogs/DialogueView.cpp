@@ -7,11 +7,13 @@
 #include "config/PeopleRecords.h"
 #include "config/ScenarioCatalogue.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/ButtonEvents.h"
 #include "engine/ui/Label.h"
@@ -38,6 +40,7 @@ constexpr float kFollowThreshold = 0.5f;
 constexpr std::string_view kNoSecondTargetLog = "Guide overlay: the step's second target has no name";
 constexpr std::string_view kSecondTargetMissingLog = "Guide overlay: no object named {0} for the pointer";
 constexpr std::string_view kTalkLog = "Guide overlay: scenario {0} line {1}";
+constexpr std::string_view kNoLayerSetterLog = "Guide overlay: no layer setter behaviour; the shine's layer is set once";
 
 template <typename T>
 engine::Ref<T> Find(engine::GameObject& root, std::string_view path) {
@@ -166,6 +169,7 @@ void DialogueView::UpdateBgClip(const GuideOverlayCall& call) {
         clipCenter_ = {};
         clipSize_ = {kBareTargetSize, kBareTargetSize};
     }
+    AttachShineFx();
     DoUpdateBgClip();
     NextTalk();
     ShowClickHint();
@@ -196,6 +200,7 @@ engine::Vec2 DialogueView::BareTargetSize(const engine::GameObject& target) {
 }
 
 void DialogueView::Update() {
+    if (!shineFx_ && !shineFxLoading_) AttachShineFx();
     if (!following_) return;
     engine::GameObject* target = target_.Get();
     TextureFlyTween* tween = mask_.tween.Get();
@@ -217,6 +222,72 @@ void DialogueView::DoUpdateBgClip() {
         tween->FlyTo(clipCenter_, clipSize_);
         following_ = true;
     }
+}
+
+void DialogueView::OnDisable() {
+    if (engine::GameObject* shine = shineFx_.Get()) engine::Destroy(shine);
+    shineFx_ = {};
+    shineLayerSetter_ = {};
+}
+
+void DialogueView::AttachShineFx() {
+    if (call_.step.talkOnly && !hasWidget_) return;
+    engine::GameObject* target = target_.Get();
+    if (!target || (hasWidget_ && !target->Parent())) return;
+    if (shineFx_) {
+        PlaceShineFx();
+        return;
+    }
+    shineFxLoading_ = true;
+    StartTask(LoadShineFx(std::string(call_.step.sceneTarget ? kSceneShineTemplate : kShineTemplate)));
+}
+
+engine::Task DialogueView::LoadShineFx(std::string templateName) {
+    // The task ends with the view, so the view is alive whenever the load completes.
+    const bool loaded = co_await UiServices::Host().LoadTemplate(templateName);
+    shineFxLoading_ = false;
+    // A failed load leaves no shine: the next frame tries again.
+    if (!loaded) co_return;
+    engine::GameObject* target = target_.Get();
+    shineFx_ = engine::Ref<engine::GameObject>(engine::Templates::Instantiate(templateName, target));
+    PlaceShineFx();
+}
+
+void DialogueView::PlaceShineFx() {
+    engine::GameObject* target = target_.Get();
+    engine::GameObject* shine = shineFx_.Get();
+    if (!target || !shine) return;
+    engine::Transform& t = shine->transform();
+    t.SetParent(&target->transform(), false);
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalScale({1, 1, 1});
+    int32_t layer = kUiShineLayer;
+    float size = 0;
+    if (call_.step.sceneTarget) {
+        t.SetLocalEulerAngles(kSceneShineEuler);
+        layer = kSceneShineLayer;
+        size = kSceneShineSize;
+    } else {
+        t.SetLocalEulerAngles({0, 0, 0});
+        const engine::Widget* widget = TargetWidget(*target);
+        size = ShineSize(widget ? static_cast<float>(widget->Width()) : clipSize_.x);
+    }
+    const auto systems = shine->GetComponentsInChildren<engine::ParticleSystem>();
+    for (engine::ParticleSystem* system : systems) system->startSize = size;
+    const bool onUi = target->GetComponent<engine::Widget>() || engine::UiRoot::Of(*target);
+    if (!systems.empty() && onUi) layer = kUiShineLayer;
+    engine::Behaviour* setter = shineLayerSetter_.Get();
+    if (!setter || &setter->gameObject() != shine) {
+        std::unique_ptr<engine::Behaviour> made = engine::BehaviourRegistry::Create(kLayerSetterType);
+        if (!made) {
+            engine::Log::Warning(std::string(kNoLayerSetterLog));
+            shine->SetLayerRecursive(layer);
+            return;
+        }
+        setter = shine->AddBehaviour(std::move(made));
+        shineLayerSetter_ = engine::Ref<engine::Behaviour>(setter);
+    }
+    setter->Configure(engine::Json{{"layerId", layer}});
 }
 
 void DialogueView::CloseClip() {

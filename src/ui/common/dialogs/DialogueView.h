@@ -4,14 +4,18 @@
 // the speaker's portrait. A click on the mask first shows the whole line being typed,
 // then moves to the next line; after the last line of a step that only talks, the view
 // tells its frame the talk is over (the guide moves on). For a step that asks for a
-// click on its target, the mask lets clicks through to the target.
+// click on its target, the mask lets clicks through to the target. A shine effect sits
+// on the target while the step lasts.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Task.h"
 #include "ui/common/dialogs/InfoPopupFrame.h"
 #include "ui/framework/widgets/GuideMask.h"
 
@@ -66,6 +70,26 @@ public:
     // The hole's size for a target without a widget.
     static engine::Vec2 BareTargetSize(const engine::GameObject& target);
 
+    // The shine effect on the target: one template for a scene target, one for the rest.
+    static constexpr std::string_view kShineTemplate = "vfx_guide_shine";
+    static constexpr std::string_view kSceneShineTemplate = "vfx_guide_shine_scene";
+    // A scene target's shine: tilted towards the camera, on the scene's UI-free layer,
+    // at a fixed size.
+    static constexpr engine::Vec3 kSceneShineEuler{45, -45, 0};
+    static constexpr int32_t kSceneShineLayer = 5;
+    static constexpr float kSceneShineSize = 2;
+    // Any other: on the UI camera's layer, sized by the target's width, up to a cap.
+    static constexpr int32_t kUiShineLayer = 8;
+    static constexpr float kShineWidthScale = 250;
+    static constexpr float kShineSizeCap = 0.5f;
+    // The behaviour that keeps the shine on its layer (made by type name: it lives with
+    // the scene's behaviours).
+    static constexpr std::string_view kLayerSetterType = "LayerSetter";
+    // The particle start size for a target (or hole) this wide.
+    static float ShineSize(float width) { return std::min(std::sqrt(width / kShineWidthScale), kShineSizeCap); }
+    engine::GameObject* ShineFx() const { return shineFx_.Get(); }
+    bool ShineFxLoading() const { return shineFxLoading_; }
+
     void UpdateBgClip(const GuideOverlayCall& call);
     void SpeedUpDialog();
 
@@ -86,8 +110,11 @@ public:
 
 protected:
     void Awake() override;
-    // Keeps the hole on a target that moves (a bar sliding in, a window growing).
+    // Keeps the hole on a target that moves (a bar sliding in, a window growing), and
+    // tries again to attach the shine while it has none.
     void Update() override;
+    // The shine goes with the view.
+    void OnDisable() override;
 
 private:
     void DoUpdateBgClip();
@@ -101,6 +128,10 @@ private:
     void ScheduleNextTalk();
     void PendingCloseCurrentDialogText() { textClosed_ = true; }
     void PendingDoNextTalk();
+    // Puts the shine on the target, loading its template first when there is none.
+    void AttachShineFx();
+    engine::Task LoadShineFx(std::string templateName);
+    void PlaceShineFx();
 
     SpotlightMask mask_;
     engine::Ref<engine::GameObject> dialogueGroup_;
@@ -121,6 +152,9 @@ private:
     bool hasWidget_ = false;
     // The hole was sent to the target and not closed since.
     bool following_ = false;
+    engine::Ref<engine::GameObject> shineFx_;
+    engine::Ref<engine::Behaviour> shineLayerSetter_;
+    bool shineFxLoading_ = false;
 };
 
 }  // namespace ui

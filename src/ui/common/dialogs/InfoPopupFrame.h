@@ -36,6 +36,9 @@ struct GuidePointing {
     // second click there); empty: no pointer.
     bool clickHint = false;
     std::string nameTarget2;
+    // The target is a scene object found anywhere by name: its shine is tilted to the
+    // camera, larger, and drawn on the scene's layer.
+    bool sceneTarget = false;
 };
 
 class InfoPopupFrame final : public UiFrame {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -98,6 +99,16 @@ void Replay(const engine::Ref<engine::GameObject>& object, float delay) {
 
 void Enable(engine::Widget* widget, bool on) {
     if (widget) widget->SetEnabled(on);
+}
+
+void PlayParticles(const engine::Ref<engine::GameObject>& object) {
+    if (engine::GameObject* o = object.Get())
+        for (engine::ParticleSystem* system : o->GetComponentsInChildren<engine::ParticleSystem>(true)) system->Play(false);
+}
+
+void RestartParticles(const engine::Ref<engine::GameObject>& object) {
+    if (engine::GameObject* o = object.Get())
+        for (engine::ParticleSystem* system : o->GetComponentsInChildren<engine::ParticleSystem>(true)) system->Restart(false);
 }
 
 }  // namespace ui::binding

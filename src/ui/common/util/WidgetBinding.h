@@ -88,6 +88,10 @@ void SetSprite(const engine::Ref<engine::Sprite>& sprite, std::string_view name)
 // Plays the tween on a bound object from its start again, after `delay` seconds.
 void Replay(const engine::Ref<engine::GameObject>& object, float delay = 0);
 void Enable(engine::Widget* widget, bool on);
+// The particle systems on a bound object and below it: Play starts those not emitting
+// (one already emitting goes on); Restart clears them and starts them from the start.
+void PlayParticles(const engine::Ref<engine::GameObject>& object);
+void RestartParticles(const engine::Ref<engine::GameObject>& object);
 template <typename T>
 void Enable(const engine::Ref<T>& widget, bool on) {
     Enable(static_cast<engine::Widget*>(widget.Get()), on);

@@ -110,11 +110,13 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"lb_spotDetailDesc", &V::lb_spotDetailDesc},
         {"lb_spotReward", &V::lb_spotReward},
         {"unlockItemsGroup", &V::unlockItemsGroup},
+        {"ps_SpotDetail", &V::ps_SpotDetail},
         {"cityItemDetailGroup", &V::cityItemDetailGroup},
         {"sp_cityItemDetail", &V::sp_cityItemDetail},
         {"lb_cityItemDetailName", &V::lb_cityItemDetailName},
         {"lb_cityItemDetailEffect", &V::lb_cityItemDetailEffect},
         {"lb_cityItemDetailDesc", &V::lb_cityItemDetailDesc},
+        {"ps_cityItem", &V::ps_cityItem},
         {"investDetailGroup", &V::investDetailGroup},
         {"lb_selected_category", &V::lb_selected_category},
         {"sp_selected_category", &V::sp_selected_category},
@@ -341,6 +343,7 @@ void CityBoardWrapper::ShowSpotDetail(int32_t spot) {
     Show(SpotDetailGroup, true);
     ui::binding::Replay<engine::TweenScale>(ts_spotDetail);
     ui::binding::Replay<engine::TweenScale>(ts_spotDetailCaption);
+    ui::binding::PlayParticles(ps_SpotDetail);
     const config::CityConfig* city = cityConfig;
     if (!city) return;
     SetText(lb_spotDetailName, city->GetSpotName(spot));
@@ -379,6 +382,7 @@ void CityBoardWrapper::ShowCityItemDetail(int32_t levelRecordId) {
     Show(cityItemDetailGroup, true);
     ui::binding::Replay<engine::TweenScale>(ts_cityItemDetail);
     ui::binding::Replay<engine::TweenScale>(ts_cityItemDetailCaption);
+    ui::binding::PlayParticles(ps_cityItem);
     SetSpriteName(sp_cityItemDetail, record->GetIconName());
     SetText(lb_cityItemDetailName, record->GetName());
     SetText(lb_cityItemDetailDesc, record->GetDescription());

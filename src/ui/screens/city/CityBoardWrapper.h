@@ -51,6 +51,7 @@ public:
     Widget sp_remoteDiceBg, remoteDiceInfoGroup, remoteDicesGroup, lb_remoteDeiceCount;
     Widget adv2EngeryGroup, btn_promotionByAdv;
     Widget SpotDetailGroup, tex_spotDetail, lb_spotDetailName, lb_spotDetailDesc, lb_spotReward, unlockItemsGroup;
+    Widget ps_SpotDetail, ps_cityItem;
     Widget cityItemDetailGroup, sp_cityItemDetail, lb_cityItemDetailName, lb_cityItemDetailEffect, lb_cityItemDetailDesc;
     Widget investDetailGroup, lb_selected_category, sp_selected_category, lb_selected_childName, lb_selected_desc,
         lb_selected_upgrade_effect, sp_selected_icon, upgradePrice;

@@ -685,6 +685,7 @@ void RouteDetailView::ShowItemDetail(bool nextLevel) {
     Restart<engine::TweenScale>(ts_itemDetail);
     Restart<engine::TweenScale>(ts_itemDetailCaption);
     Show(ps_itemDetail, true);
+    ui::binding::RestartParticles(ps_itemDetail);
     SetLevelPicture(sp_itemDetail, child, config);
     SetText(lb_itemDetailName, config->GetName());
     SetText(lb_itemDetailDesc, config->GetDescription());

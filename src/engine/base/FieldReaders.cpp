@@ -1,4 +1,4 @@
-#include "engine/view3d/FieldReaders.h"
+#include "engine/base/FieldReaders.h"
 
 #include <cmath>
 #include <optional>
