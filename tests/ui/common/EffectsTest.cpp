@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommonUiFixture.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/UiTweens.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/view3d/Camera.h"
 #include "services/util/StateIds.h"
+#include "ui/common/effects/RewardEffects.h"
 #include "ui/common/effects/UiMovers.h"
 #include "ui/common/items/ChatBubble.h"
 #include "ui/common/items/SideMessageLabel.h"
@@ -515,6 +517,30 @@ TEST_F(EffectsTest, MoversDestroyTheirObjectWhenTheirLastTweenEnds) {
     EXPECT_TRUE(mover->StepTwoStarted());
     StepFrames(30);
     EXPECT_FALSE(chipRef.Get());
+}
+
+// ---- fireworks ---------------------------------------------------------------------------
+
+TEST_F(EffectsTest, FireworksAreMadeOnceUnderTheUiRootAndTheirEffectPlaysWhileShown) {
+    ui::RewardEffects::ShowFireworks(false);  // nothing to stop yet: nothing is made
+    EXPECT_EQ(engine::GameObject::Find(ui::RewardEffects::kFireworksName, true), nullptr);
+    ui::RewardEffects::ShowFireworks(true);
+    engine::GameObject* fireworks = engine::GameObject::Find(ui::RewardEffects::kFireworksName, true);
+    ASSERT_NE(fireworks, nullptr);
+    EXPECT_EQ(fireworks->Parent(), uiRoot);
+    engine::GameObject* effect = fireworks->FindChild(ui::RewardEffects::kFireworksChild);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->ActiveInHierarchy());
+    StepFrames(60);
+    int live = 0;
+    for (engine::ParticleSystem* system : engine::ParticleSystem::All())
+        if (system->gameObject().ActiveInHierarchy()) live += system->ParticleCount();
+    EXPECT_GT(live, 0);
+    ui::RewardEffects::ShowFireworks(false);
+    EXPECT_FALSE(effect->ActiveInHierarchy());
+    ui::RewardEffects::ShowFireworks(true);
+    EXPECT_EQ(engine::GameObject::Find(ui::RewardEffects::kFireworksName, true), fireworks);
+    EXPECT_TRUE(effect->ActiveInHierarchy());
 }
 
 }  // namespace

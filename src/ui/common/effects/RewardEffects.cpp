@@ -325,6 +325,11 @@ void RewardEffects::AttachLightVfx(engine::Transform* t) {
 
 void RewardEffects::ShowFireworks(bool bShow) {
     engine::GameObject* fireworks = engine::GameObject::Find(kFireworksName, true);
+    if (!fireworks && bShow)
+        if (engine::GameObject* root = UiServices::FindUiRoot()) {
+            fireworks = engine::Templates::Instantiate(kFireworksTemplate, root);
+            if (fireworks) fireworks->SetName(std::string(kFireworksName));
+        }
     if (!fireworks) return;
     if (engine::GameObject* child = fireworks->FindChild(kFireworksChild)) child->SetActive(bShow);
 }

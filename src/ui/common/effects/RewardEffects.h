@@ -64,6 +64,8 @@ public:
     static constexpr std::string_view kCityBoardCameraName = "CityBoardCamera";
     static constexpr std::string_view kFireworksName = "Fireworks";
     static constexpr std::string_view kFireworksChild = "Effect";
+    // The fireworks object's template; it is made under the UI root when first needed.
+    static constexpr std::string_view kFireworksTemplate = "vfx_fireworks";
     static constexpr std::string_view kMoneyLabelName = "MoneyLabel";
     static constexpr std::string_view kRewardBarPrefix = "EmptyFrame/ResBar/";
     static constexpr std::string_view kCoinTarget = "Cash/Icon";
@@ -119,6 +121,8 @@ public:
     static void ShowGetMoneyVfx(int32_t money, engine::Vec3 pos);
     static void ShowAttributeChangeVfx(engine::Transform* t);
     static void AttachLightVfx(engine::Transform* t);
+    // Starts or stops the fireworks: the named child of the shared fireworks object,
+    // which the first call that shows them makes under the UI root.
     static void ShowFireworks(bool bShow);
 
     // A world point seen by a camera, in UI coordinates.
