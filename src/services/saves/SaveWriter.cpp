@@ -45,50 +45,44 @@ SaveWriter::File* SaveWriter::FileFor(const std::string& path) {
     return free;
 }
 
-SaveWriter::File* SaveWriter::TakeForSubmit(const std::string& path, int32_t tag) {
-    File* file = FileFor(path);
-    if (!file) return nullptr;
-    if (file->hasWaiting) {
-        ++replaced_;
-    } else {
-        file->waitingSince = ++handedOver_;
+template <typename Place>
+bool SaveWriter::HandOver(const std::string& path, int32_t tag, Place place) {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return true;  // after a stop nothing more is written
+        File* file = FileFor(path);
+        if (!file) return false;
+        if (file->hasWaiting) {
+            ++replaced_;
+        } else {
+            file->waitingSince = ++handedOver_;
+        }
+        file->tag = tag;
+        place(*file);
+        file->hasWaiting = true;
     }
-    file->tag = tag;
-    return file;
+    wake_.notify_one();
+    return true;
 }
 
 bool SaveWriter::Submit(const std::string& path, int32_t tag, std::vector<uint8_t>& bytes) {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return true;  // after a stop nothing more is written
-        File* file = TakeForSubmit(path, tag);
-        if (!file) return false;
+    return HandOver(path, tag, [&bytes](File& file) {
         // The replaced snapshot's room goes back to the caller; a file that waited for
         // nothing, or for a copy, gives back the room of the one written last.
-        const bool replacesBytes = file->hasWaiting && !file->waitingIsCopy;
-        std::swap(file->waiting, bytes);
-        if (!replacesBytes) std::swap(file->spare, bytes);
+        const bool replacesBytes = file.hasWaiting && !file.waitingIsCopy;
+        std::swap(file.waiting, bytes);
+        if (!replacesBytes) std::swap(file.spare, bytes);
         bytes.clear();
-        file->hasWaiting = true;
-        file->waitingIsCopy = false;
-    }
-    wake_.notify_one();
-    return true;
+        file.waitingIsCopy = false;
+    });
 }
 
 bool SaveWriter::Submit(const std::string& path, int32_t tag, std::unique_ptr<SaveCopy>& copy) {
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return true;  // after a stop nothing more is written
-        File* file = TakeForSubmit(path, tag);
-        if (!file) return false;
+    return HandOver(path, tag, [&copy](File& file) {
         // The caller gets the replaced copy, or the one written before last, to fill next.
-        std::swap(file->waitingCopy, copy);
-        file->hasWaiting = true;
-        file->waitingIsCopy = true;
-    }
-    wake_.notify_one();
-    return true;
+        std::swap(file.waitingCopy, copy);
+        file.waitingIsCopy = true;
+    });
 }
 
 SaveWriter::File* SaveWriter::NextToWrite() {

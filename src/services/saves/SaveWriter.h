@@ -104,8 +104,10 @@ private:
     };
 
     void Run();
-    // Takes a file for a new waiting snapshot; null when every one is taken. Under the lock.
-    File* TakeForSubmit(const std::string& path, int32_t tag);
+    // Makes `place` put a new waiting snapshot into the file of `path`; false when every
+    // file is taken.
+    template <typename Place>
+    bool HandOver(const std::string& path, int32_t tag, Place place);
     // The file with the oldest waiting snapshot, or null. Under the lock.
     File* NextToWrite();
     // The file of this path, or a free one; null when every one is taken. Under the lock.
