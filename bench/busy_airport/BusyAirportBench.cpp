@@ -20,6 +20,9 @@
 //   frame_cpu_p99_ms, save_frame_cpu_p99_ms   the same in this thread's CPU time: where
 //                              the wall-clock figure is high and this one is not, the
 //                              frame waited for a core or the disk, not for its own work
+//   frame_cpu_median_ms, save_frame_cpu_median_ms   the medians in CPU time: what a save
+//                              adds to a frame's own work, which the few dozen save
+//                              frames' 99th percentile tells only through the noise
 //   ns_per_passenger_frame     frame_ms per passenger
 //   instr_per_passenger_frame  user-space instructions of the step and the software draw
 //                              per passenger and frame (-1 without a hardware counter)
@@ -424,6 +427,8 @@ void Busy(benchmark::State& state) {
     state.counters["save_frames"] = static_cast<double>(saveFrameMs.size());
     state.counters["frame_cpu_p99_ms"] = Percentile(quietFrameCpuMs, 0.99);
     state.counters["save_frame_cpu_p99_ms"] = Percentile(saveFrameCpuMs, 0.99);
+    state.counters["frame_cpu_median_ms"] = Percentile(quietFrameCpuMs, 0.5);
+    state.counters["save_frame_cpu_median_ms"] = Percentile(saveFrameCpuMs, 0.5);
     state.counters["ns_per_passenger_frame"] = inScene > 0 ? Mean(frameMs) * 1e6 / inScene : 0;
     state.counters["instr_per_passenger_frame"] =
         counted >= 0 && inScene > 0 ? static_cast<double>(counted) * perFrame / inScene : -1.0;

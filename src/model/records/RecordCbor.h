@@ -5,6 +5,7 @@
 // dictionaries ([key, value] pairs) arrays, missing records null. No document is built
 // in between; a buffer with room enough takes a whole record without allocating.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +41,39 @@ template <typename K, typename V>
 void WriteCborValue(engine::CborWriter& w, const std::map<K, V>& map);
 template <typename Slot, typename Id>
 void WriteCborValue(engine::CborWriter& w, const EmployeeRefT<Slot, Id>& ref);
+
+// A copy of a dictionary in two flat lists (its first `count` keys and values, in the
+// dictionary's order), written as the dictionary is. Filling it again assigns over the
+// entries it already holds, so a copy taken again and again keeps its room instead of
+// allocating a node per entry as a copied map would. `assign` copies one value over an
+// earlier one; a value holding lists of its own can keep their room there.
+template <typename K, typename V>
+struct FlatDictionary {
+    std::vector<K> keys;
+    std::vector<V> values;
+    size_t count = 0;
+
+    template <typename AssignValue>
+    void Assign(const std::map<K, V>& map, AssignValue assign) {
+        if (keys.size() < map.size()) {
+            const size_t room = std::max(map.size(), keys.size() + keys.size() / 2);
+            keys.resize(room);
+            values.resize(room);
+        }
+        size_t i = 0;
+        for (const auto& [key, value] : map) {
+            keys[i] = key;
+            assign(values[i], value);
+            ++i;
+        }
+        count = i;
+    }
+    void Assign(const std::map<K, V>& map) {
+        Assign(map, [](V& to, const V& from) { to = from; });
+    }
+};
+template <typename K, typename V>
+void WriteCborValue(engine::CborWriter& w, const FlatDictionary<K, V>& map);
 
 // Counts a record's fields, for the head of its map.
 struct RecordFieldCounter {
@@ -108,6 +142,15 @@ void WriteCborValue(engine::CborWriter& w, const std::map<K, V>& map) {
         w.BeginArray(2);
         WriteCborValue(w, key);
         WriteCborValue(w, value);
+    }
+}
+template <typename K, typename V>
+void WriteCborValue(engine::CborWriter& w, const FlatDictionary<K, V>& map) {
+    w.BeginArray(map.count);
+    for (size_t i = 0; i < map.count; ++i) {
+        w.BeginArray(2);
+        WriteCborValue(w, map.keys[i]);
+        WriteCborValue(w, map.values[i]);
     }
 }
 template <typename Slot, typename Id>

@@ -201,18 +201,54 @@ bool SerializeLive(SaveRecordKind kind, int32_t slot, std::vector<uint8_t>& byte
     return false;
 }
 
+// The passengers, the one record that grows with the crowd (thousands of entries in a
+// busy airport), go to the writer as a copy that its thread encodes: the frame that saves
+// them pays for the copy only. What is written is the record as it was at the copy.
+class PassengersSaveCopy final : public SaveCopy {
+public:
+    PassengersCopy passengers;
+    void EncodeInto(std::vector<uint8_t>& bytes) const override { SerializePassengersInto(passengers, bytes); }
+};
+// The copy to fill next; the writer hands back one it is done with.
+std::unique_ptr<SaveCopy> gPassengersCopy;
+
+// The live passengers into gPassengersCopy; a failure is reported.
+bool CopyLivePassengers(int32_t slot) {
+    try {
+        if (dynamic_cast<PassengersSaveCopy*>(gPassengersCopy.get()) == nullptr)
+            gPassengersCopy = std::make_unique<PassengersSaveCopy>();
+        static_cast<PassengersSaveCopy&>(*gPassengersCopy).passengers.Assign(*SaveFiles::Host().PassengerRecord());
+        return true;
+    } catch (const std::exception& e) {
+        const RecordKindInfo info = InfoOf(SaveRecordKind::Passengers);
+        ReportFailure(RecordFile(SaveRecordKind::Passengers, slot), info.logLine, e.what(), info.toast);
+        return false;
+    }
+}
+
+// Hands a snapshot (bytes or a copy) to the writer, waiting for room when it has none.
+template <typename Snapshot>
+void Submit(const std::string& path, SaveRecordKind kind, Snapshot& snapshot) {
+    SaveWriter& writer = Writer();
+    while (!writer.Submit(path, static_cast<int32_t>(kind), snapshot)) {
+        // Every file of the writer has work or an outcome pending: finish and tell them.
+        writer.Wait();
+        ReportOutcomes();
+    }
+}
+
 // One snapshot of the live record to the writer; false when nothing was handed over. A
 // record that is gone by the frame's end (`quiet`) was told of when it was marked.
 bool Snapshot(SaveRecordKind kind, int32_t slot, bool quiet = false) {
     RecordSaves& saves = SavesOf(kind);
     if (saves.dirty && saves.dirtySlot == slot) saves.dirty = false;
-    if (!HasLiveRecord(kind, quiet) || !SerializeLive(kind, slot, saves.bytes)) return false;
-    const std::string& path = RecordFile(kind, slot);
-    SaveWriter& writer = Writer();
-    while (!writer.Submit(path, static_cast<int32_t>(kind), saves.bytes)) {
-        // Every file of the writer has work or an outcome pending: finish and tell them.
-        writer.Wait();
-        ReportOutcomes();
+    if (!HasLiveRecord(kind, quiet)) return false;
+    if (kind == SaveRecordKind::Passengers) {
+        if (!CopyLivePassengers(slot)) return false;
+        Submit(RecordFile(kind, slot), kind, gPassengersCopy);
+    } else {
+        if (!SerializeLive(kind, slot, saves.bytes)) return false;
+        Submit(RecordFile(kind, slot), kind, saves.bytes);
     }
     ++gSnapshots;
     return true;

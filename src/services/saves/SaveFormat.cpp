@@ -275,6 +275,9 @@ void SerializeGameTimeInto(const model::GameTime& time, std::vector<uint8_t>& ou
 void SerializePassengersInto(const model::PBPassengers& passengers, std::vector<uint8_t>& out) {
     SerializeRecordInto(SaveRecordKind::Passengers, passengers, out);
 }
+void SerializePassengersInto(const PassengersCopy& passengers, std::vector<uint8_t>& out) {
+    SerializeRecordInto(SaveRecordKind::Passengers, passengers, out);
+}
 
 Decoded<model::PBViewUser> DecodeUser(std::span<const uint8_t> bytes) {
     Decoded<model::PBViewUser> result = DecodeWith(SaveRecordKind::User, bytes, &model::ReadUserRecord);

@@ -18,6 +18,7 @@
 #include "model/records/GameTime.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBViewUser.h"
+#include "model/records/RecordCbor.h"
 #include "model/records/RecordIo.h"
 
 namespace services {
@@ -68,6 +69,32 @@ std::vector<uint8_t> SerializePassengers(const model::PBPassengers& passengers);
 void SerializeUserInto(const model::PBViewUser& user, std::vector<uint8_t>& out);
 void SerializeGameTimeInto(const model::GameTime& time, std::vector<uint8_t>& out);
 void SerializePassengersInto(const model::PBPassengers& passengers, std::vector<uint8_t>& out);
+
+// The passengers record copied at a frame's end, its entries in flat lists: a copy taken
+// again reuses the room of the last, and copying costs a fraction of encoding, which can
+// then be done off the game's thread. It is written as the record it copies (the same
+// fields, the same bytes).
+struct PassengersCopy {
+    using IsSavedRecord = void;
+
+    uint32_t lastId = 0;
+    model::FlatDictionary<uint32_t, model::PBPassengerInfo> allInfo;
+
+    void Assign(const model::PBPassengers& passengers) {
+        lastId = passengers.lastId;
+        // Each entry's list of needs done takes the room its passenger keeps for it, so
+        // a passenger's next needs do not grow the copy's list step by step.
+        allInfo.Assign(passengers.allInfo, [](model::PBPassengerInfo& to, const model::PBPassengerInfo& from) {
+            if (to.needsDone.capacity() < from.needsDone.size()) to.needsDone.reserve(from.needsDone.capacity());
+            to = from;
+        });
+    }
+    template <typename Self, typename V>
+    static void VisitFields(Self& r, V& v) {
+        model::PBPassengers::VisitFields(r, v);
+    }
+};
+void SerializePassengersInto(const PassengersCopy& passengers, std::vector<uint8_t>& out);
 
 // The result of reading one record: decoded, empty (the file holds no usable record) or
 // damaged (with the reason). Never throws.

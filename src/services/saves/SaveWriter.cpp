@@ -1,5 +1,6 @@
 #include "services/saves/SaveWriter.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/base/Files.h"
@@ -44,7 +45,8 @@ SaveWriter::File* SaveWriter::FileFor(const std::string& path) {
     return free;
 }
 
-bool SaveWriter::Submit(const std::string& path, int32_t tag, std::vector<uint8_t>& bytes) {
+template <typename Place>
+bool SaveWriter::HandOver(const std::string& path, int32_t tag, Place place) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return true;  // after a stop nothing more is written
@@ -55,16 +57,32 @@ bool SaveWriter::Submit(const std::string& path, int32_t tag, std::vector<uint8_
         } else {
             file->waitingSince = ++handedOver_;
         }
-        // The replaced snapshot's room goes back to the caller; a file that waited for
-        // nothing gives back the room of the one written last.
-        std::swap(file->waiting, bytes);
-        if (!file->hasWaiting) std::swap(file->spare, bytes);
-        bytes.clear();
         file->tag = tag;
+        place(*file);
         file->hasWaiting = true;
     }
     wake_.notify_one();
     return true;
+}
+
+bool SaveWriter::Submit(const std::string& path, int32_t tag, std::vector<uint8_t>& bytes) {
+    return HandOver(path, tag, [&bytes](File& file) {
+        // The replaced snapshot's room goes back to the caller; a file that waited for
+        // nothing, or for a copy, gives back the room of the one written last.
+        const bool replacesBytes = file.hasWaiting && !file.waitingIsCopy;
+        std::swap(file.waiting, bytes);
+        if (!replacesBytes) std::swap(file.spare, bytes);
+        bytes.clear();
+        file.waitingIsCopy = false;
+    });
+}
+
+bool SaveWriter::Submit(const std::string& path, int32_t tag, std::unique_ptr<SaveCopy>& copy) {
+    return HandOver(path, tag, [&copy](File& file) {
+        // The caller gets the replaced copy, or the one written before last, to fill next.
+        std::swap(file.waitingCopy, copy);
+        file.waitingIsCopy = true;
+    });
 }
 
 SaveWriter::File* SaveWriter::NextToWrite() {
@@ -81,15 +99,29 @@ void SaveWriter::Run() {
         if (stopping_ && dropWaiting_) break;
         File* file = NextToWrite();
         if (!file) break;  // stopping, and nothing waits
-        std::swap(file->writing, file->waiting);
+        const bool encode = file->waitingIsCopy;
+        if (encode) {
+            // The copy written before last goes to the waiting place, for the game to reuse.
+            std::swap(file->writingCopy, file->waitingCopy);
+        } else {
+            std::swap(file->writing, file->waiting);
+        }
         file->hasWaiting = false;
+        file->waitingIsCopy = false;
         file->isWriting = true;
         // The path cannot change while the file is being written: a busy file is never
-        // given to another path.
+        // given to another path; nor is the copy being encoded handed back meanwhile.
         const std::string& path = file->path;
-        const std::span<const uint8_t> bytes(file->writing);
         lock.unlock();
-        const bool ok = write_(path, bytes);
+        bool ok = true;
+        if (encode) {
+            try {
+                file->writingCopy->EncodeInto(file->writing);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+        }
+        if (ok) ok = write_(path, std::span<const uint8_t>(file->writing));
         lock.lock();
         file->isWriting = false;
         std::swap(file->writing, file->spare);

@@ -8,10 +8,15 @@
 //
 // Handing over swaps buffers instead of copying them, and the writer keeps its buffers
 // and paths, so a game that saves the same files again and again allocates nothing here.
+//
+// A large record can be handed over as a copy of its values instead (a SaveCopy), which
+// the writer's thread encodes into the file's bytes before writing them: taking the copy
+// costs the game's thread a fraction of the encoding. Copies go round like buffers.
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -20,6 +25,15 @@
 #include <vector>
 
 namespace services {
+
+// A record's values copied on the game's thread, to be encoded on the writer's.
+class SaveCopy {
+public:
+    virtual ~SaveCopy() = default;
+    // The whole file's bytes into `bytes`, which is replaced and keeps its room. Called
+    // on the writer's thread; an exception fails the write.
+    virtual void EncodeInto(std::vector<uint8_t>& bytes) const = 0;
+};
 
 class SaveWriter {
 public:
@@ -48,6 +62,10 @@ public:
     // False when the writer already holds kMaxFiles other files with work or outcomes
     // pending: take the outcomes (after Wait) and try again.
     bool Submit(const std::string& path, int32_t tag, std::vector<uint8_t>& bytes);
+    // Hands over a copy to encode and write, as above. `copy` is swapped with one that
+    // is not in use (null, or one handed over earlier whose room the next copy reuses);
+    // the writer never touches it again until it is handed over once more.
+    bool Submit(const std::string& path, int32_t tag, std::unique_ptr<SaveCopy>& copy);
     // Blocks until every snapshot handed over is written or has failed.
     void Wait();
     // The outcomes of the files written since the last call, into the first entries of
@@ -73,7 +91,10 @@ private:
         std::vector<uint8_t> waiting;   // the newest snapshot not yet being written
         std::vector<uint8_t> writing;   // the snapshot the thread writes
         std::vector<uint8_t> spare;     // room given back to the next Submit
+        std::unique_ptr<SaveCopy> waitingCopy;  // the waiting snapshot, when a copy
+        std::unique_ptr<SaveCopy> writingCopy;  // the copy being encoded and written
         bool hasWaiting = false;
+        bool waitingIsCopy = false;
         bool isWriting = false;
         uint64_t waitingSince = 0;      // hand-over order of the waiting snapshot
         bool hasOutcome = false;
@@ -83,6 +104,10 @@ private:
     };
 
     void Run();
+    // Makes `place` put a new waiting snapshot into the file of `path`; false when every
+    // file is taken.
+    template <typename Place>
+    bool HandOver(const std::string& path, int32_t tag, Place place);
     // The file with the oldest waiting snapshot, or null. Under the lock.
     File* NextToWrite();
     // The file of this path, or a free one; null when every one is taken. Under the lock.

@@ -183,5 +183,26 @@ TEST(SaveBytesTest, ABufferThatHeldALargerSaveTakesASmallerOneWhole) {
     EXPECT_EQ(decoded.record->allInfo.size(), 3u);
 }
 
+// The passengers are saved from a flat copy that is filled again for every save: each
+// fill, with more, fewer or no entries than the last (and changed lists of needs done),
+// is written as the record it copies.
+TEST(SaveBytesTest, APassengersCopyFilledAgainIsWrittenAsTheRecordItCopies) {
+    const FullGame game = MakeFullGame();
+    auto changed = MakePassengers(40, 3);
+    for (auto& [id, info] : changed->allInfo) info.needsDone.assign(id % 4, static_cast<uint16_t>(id));
+    const auto fewer = MakePassengers(3, 2);
+    const model::PBPassengers empty;
+    const model::PBPassengers* records[] = {game.passengers.get(), fewer.get(), &empty, changed.get(),
+                                            game.passengers.get()};
+    services::PassengersCopy copy;
+    std::vector<uint8_t> buffer;
+    for (size_t i = 0; i < std::size(records); ++i) {
+        SCOPED_TRACE("fill " + std::to_string(i));
+        copy.Assign(*records[i]);
+        services::SerializePassengersInto(copy, buffer);
+        EXPECT_EQ(buffer, services::SerializePassengers(*records[i]));
+    }
+}
+
 }  // namespace
 }  // namespace saves_test

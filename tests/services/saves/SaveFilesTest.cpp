@@ -377,6 +377,36 @@ TEST_F(SaveFilesTest, AWriterKilledAfterAnyNumberOfBytesLeavesThePreviousSaveLoa
     EXPECT_GE(leftovers, cuts.size());
 }
 
+// The passengers reach the writer as a copy that its thread encodes: a write of them cut
+// short anywhere leaves the previous list, whole; the next write that works is the list
+// as it was at the frame's end that handed it over.
+TEST_F(SaveFilesTest, APassengersWriteKilledPartWayLeavesThePreviousListLoadable) {
+    SaveFullGame();
+    auto loadedCount = [&] {
+        host.passengers.reset();
+        EXPECT_TRUE(SaveFiles::LoadPassengers(0));
+        return host.passengers ? host.passengers->allInfo.size() : size_t{0};
+    };
+    const size_t savedCount = loadedCount();
+    ASSERT_GT(savedCount, 1u);
+    const size_t fileSize = ReadFile(SavePaths::PassengerFile(0)).size();
+    for (size_t cut : {size_t{0}, size_t{16}, fileSize / 2, fileSize - 1}) {
+        SCOPED_TRACE("killed after " + std::to_string(cut) + " bytes");
+        host.passengers->allInfo.erase(host.passengers->allInfo.begin());
+        Files::InjectWriteFailureAfter(static_cast<int64_t>(cut));
+        EXPECT_FALSE(SaveFiles::SavePassengers(0));
+        Files::InjectWriteFailureAfter(-1);
+        EXPECT_EQ(loadedCount(), savedCount);
+    }
+    host.passengers->allInfo.erase(host.passengers->allInfo.begin());
+    const size_t fewer = host.passengers->allInfo.size();
+    model::ModelServices::Saves().SavePassengers();
+    SaveFiles::EndOfFrame();            // handed over, not yet written
+    host.passengers->allInfo.clear();   // a change after the hand-over is not in it
+    ASSERT_TRUE(SaveFiles::Flush());
+    EXPECT_EQ(loadedCount(), fewer);
+}
+
 // What a kill in the middle of writes leaves behind goes at the next start, and only that:
 // names of the atomic writer's own pattern in the data folder and the save folders.
 TEST_F(SaveFilesTest, TheTemporaryFilesOfInterruptedWritesAreRemovedAtStartAndNothingElse) {

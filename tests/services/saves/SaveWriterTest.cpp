@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <thread>
@@ -161,6 +163,57 @@ TEST(SaveWriterTest, AWriterWithEveryFileBusyRefusesAnotherFileUntilTheOutcomesA
     std::vector<SaveWriter::Outcome> outcomes;
     EXPECT_EQ(writer.TakeOutcomes(outcomes), SaveWriter::kMaxFiles);
     EXPECT_TRUE(writer.Submit("one more", 0, buffer));
+}
+
+// A copy of a text that notes the thread it was encoded on; an empty one fails to encode.
+struct TextCopy : services::SaveCopy {
+    std::string text;
+    mutable std::thread::id encodedOn;
+    void EncodeInto(std::vector<uint8_t>& bytes) const override {
+        encodedOn = std::this_thread::get_id();
+        if (text.empty()) throw std::runtime_error("nothing to encode");
+        bytes.assign(text.begin(), text.end());
+    }
+};
+
+TEST(SaveWriterTest, CopiesAreEncodedOnTheWritersThreadAndTheNewestWaitingOneWins) {
+    RecordedWrites recorded;
+    recorded.holdWrite = 0;
+    SaveWriter writer(recorded.Function());
+    std::unique_ptr<services::SaveCopy> copy;
+    auto submit = [&](const std::string& path, const char* text) {
+        if (!copy) copy = std::make_unique<TextCopy>();
+        static_cast<TextCopy&>(*copy).text = text;
+        return writer.Submit(path, 3, copy);
+    };
+    ASSERT_TRUE(submit("passengers", "A"));
+    EXPECT_EQ(copy, nullptr) << "no copy is free yet";
+    recorded.started.Pass();  // A is being written
+    for (const char* text : {"B", "C", "D"}) ASSERT_TRUE(submit("passengers", text));
+    ASSERT_NE(copy, nullptr) << "a replaced copy comes back to be filled again";
+    EXPECT_EQ(static_cast<TextCopy&>(*copy).text, "C");
+    std::vector<uint8_t> buffer = Bytes("c1");
+    ASSERT_TRUE(writer.Submit("clock", 2, buffer));
+    recorded.release.Open();
+    writer.Wait();
+    EXPECT_EQ(recorded.Writes(), (std::vector<std::string>{"passengers:A", "passengers:D", "clock:c1"}));
+    EXPECT_EQ(writer.SnapshotsReplaced(), 2);
+
+    // Every copy is encoded on the writer's thread; one that cannot be fails its write.
+    copy.reset();
+    ASSERT_TRUE(submit("passengers", ""));
+    writer.Wait();
+    ASSERT_TRUE(submit("passengers", "E"));
+    ASSERT_NE(copy, nullptr) << "the copy written before last comes back";
+    writer.Wait();
+    EXPECT_NE(static_cast<TextCopy&>(*copy).encodedOn, std::thread::id());
+    EXPECT_NE(static_cast<TextCopy&>(*copy).encodedOn, std::this_thread::get_id());
+    std::vector<SaveWriter::Outcome> outcomes;
+    ASSERT_EQ(writer.TakeOutcomes(outcomes), 2u);
+    EXPECT_EQ(outcomes[0].path, "passengers");
+    EXPECT_TRUE(outcomes[0].failed) << "the copy that could not be encoded";
+    EXPECT_TRUE(outcomes[0].lastOk) << "E was written after it";
+    EXPECT_EQ(recorded.Writes().back(), "passengers:E");
 }
 
 class SaveWriterOnDiskTest : public SaveTest {};
