@@ -55,7 +55,8 @@ std::optional<scene::SaveDiceData> RecordThrow(engine::Vec3 torque) {
     die->AddComponent<engine::RigidBody>();
     auto* recorder = die->AddComponent<tools::DiceRecorder>();
     recorder->torque = torque;
-    recorder->Throw();
+    recorder->saveRecording = false;
+    engine.StepFrames(1);  // the recorder starts: the throw
     for (int frame = 0; frame < kMaxFrames && recorder->isRecording; ++frame) engine.StepFrames(1);
     if (recorder->isRecording) return std::nullopt;
     scene::SaveDiceData data = recorder->Recording();

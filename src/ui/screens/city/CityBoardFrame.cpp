@@ -22,12 +22,14 @@
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/ScreenLinks.h"
+#include "ui/common/ShopScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/city/CityBoardWrapper.h"
 #include "ui/screens/city/ScenarioFrame.h"
 
 namespace city {
@@ -173,6 +175,7 @@ void CityBoardFrame::DeActive() {
     ListenToCash(false);
     isHoldingGo = false;
     ui::UiServices::Host().SelectOnWorldMap(CityId());
+    if (model::CompanyController* controller = Controller()) controller->Company().TryLevelUp();
 }
 
 void CityBoardFrame::ConnectBoard() {
@@ -266,6 +269,8 @@ void CityBoardFrame::SwitchRemoteDiceMsg(const ui::GuiMessage&) {
     }
     ui::GuiManager* gui = Manager();
     ui::UIUtil::ShowCommonDialog(Text(text::kNoRemoteDice), [gui] {
+        // The shop opens on the page that sells remote dice.
+        if (const auto& toItems = ui::ShopScreenLinks::Shared().switchToItemsPage) toItems();
         if (gui) gui->OpenFrame(FrameIdTable::StaffShop);
     });
 }
@@ -365,8 +370,9 @@ void CityBoardFrame::ClickCityItemMsg(const ui::GuiMessage& message) {
             ToView(kViewShowCityItemDetail, row->id);
         return;
     }
-    const config::ObjectLevelConfig* first = config::ConfigDatabase::Shared().GetObjectLevel(kind, 1);
-    ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kNotBuilt), {first ? first->GetName() : std::string()}));
+    // A kind without its record says nothing.
+    if (const config::ObjectConfig* object = config::ConfigDatabase::Shared().GetObject(kind))
+        ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kNotBuilt), {object->GetName()}));
 }
 
 void CityBoardFrame::HideCityItemMsg(const ui::GuiMessage&) {
@@ -541,7 +547,8 @@ void CityBoardFrame::ConfirmInvestMsg(const ui::GuiMessage&) {
     if (scene::CityBoardMap* board = Board()) board->SetItemTexture(selectedItemType, selectedItemNo, build);
     ToView(kViewOnChildUpgraded, selectedItemType);
     model::ModelServices::Saves().SaveUser();
-    if (IsGuideDone(kInvestGuide) && !IsGuideDone(kInvestNextGuide)) StartGuide(kInvestNextGuide);
+    const bool leveledUp = controller->Company().TryLevelUp();
+    if (!leveledUp && IsGuideDone(kInvestGuide) && !IsGuideDone(kInvestNextGuide)) StartGuide(kInvestNextGuide);
 }
 
 void CityBoardFrame::CloseInvestDetailMsg(const ui::GuiMessage&) {
@@ -586,9 +593,10 @@ void CityBoardFrame::CheckRouteDetailMsg(const ui::GuiMessage&) {
 
 void CityBoardFrame::ClickLocationMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    const config::CityConfig* city = config::ConfigDatabase::Shared().GetCity(CityId());
+    const model::PBRoute* route = Route();
+    const config::CityConfig* city = route ? route->GetDestinationCity() : nullptr;
     if (!city) return;
-    ui::UIUtil::ShowNPCDialog(Text(std::string(kLocationPrefix) + std::to_string(city->id)), 0, {}, 0, false);
+    ui::UIUtil::ShowNPCDialog(Text(CityBoardWrapper::LocationName(*city)), 0, {}, 0, false);
 }
 
 void CityBoardFrame::ClickHintMsg(const ui::GuiMessage&) {
