@@ -255,8 +255,13 @@ TEST_F(CityBoardRulesTest, ThePanelTextsAreFilledThePicturesShowAndTheLinesTween
     Company().cash = Frame().OfferPrice() + 1000;
     Post(city::CityBoardFrame::kConfirmInvestMsg);
     Frames(40);
-    // The built item's panel follows the offer.
+    // The built item's panel (its tap on the board).
+    ASSERT_FALSE(View().investDetailGroup->ActiveSelf());
+    ASSERT_EQ(First().GetCityItemSubLevel(13004, 1), 1);
+    View().ShowCityItemDetail(config::ConfigDatabase::Shared().GetObjectLevel(13004, 1)->id);
     ASSERT_TRUE(View().cityItemDetailGroup->ActiveSelf());
+    EXPECT_NE(TextOf(View().lb_cityItemDetailEffect).find(config::ConfigDatabase::Shared().GetObject(13004)->GetName()),
+              std::string::npos);
     EXPECT_FALSE(hasOpenPlace(TextOf(View().lb_cityItemDetailDesc))) << TextOf(View().lb_cityItemDetailDesc);
     EXPECT_FALSE(hasOpenPlace(TextOf(View().lb_cityItemDetailEffect))) << TextOf(View().lb_cityItemDetailEffect);
     View().HideCityItemDetail();

@@ -25,6 +25,7 @@
 #include "ui/common/ShopScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/effects/RewardEffects.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
@@ -498,7 +499,7 @@ void CityBoardFrame::UnlockSpot(int32_t spot) {
     ToView(kViewRefreshStatics);
     if (model::CompanyController* controller = Controller()) {
         controller->AddDataChanged([this] {
-            if (isActive) ui::UIUtil::ShowGetRewardVfx(2, kSpotRewardMana, {}, false);
+            if (isActive) ui::UIUtil::ShowGetRewardVfx(ui::RewardEffects::kMana, kSpotRewardMana, {}, false);
         });
         controller->GrantDiamonds(kSpotRewardMana, config::DiamondChangeReason::CityBoardReward);
     }
