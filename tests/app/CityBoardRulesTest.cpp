@@ -28,6 +28,7 @@
 #include "scene/CityBoardMap.h"
 #include "support/WholeGame.h"
 #include "ui/common/ScreenLinks.h"
+#include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/util/AtlasLookup.h"
 #include "ui/framework/frames/GuiMessage.h"
@@ -294,6 +295,30 @@ TEST_F(CityBoardRulesTest, ThePanelTextsAreFilledThePicturesShowAndTheLinesTween
     Frames(60);
     EXPECT_FLOAT_EQ(View().ta_exp->GetComponent<engine::TweenAlpha>()->Value(), 1.0f);
     EXPECT_FLOAT_EQ(View().tp_checkRouteDetail->transform().LocalPosition().x, rest.x);
+}
+
+// Without remote dice their button asks whether to buy some; yes opens the shop in place
+// of the board's screen, which comes back when the shop closes.
+TEST_F(CityBoardRulesTest, NoRemoteDiceOffersTheShopWhichCoversTheBoardUntilItCloses) {
+    Company().remoteDice = 0;
+    Post(city::CityBoardFrame::kSwitchRemoteDiceMsg);
+    ASSERT_NE(ui::UIUtil::OpenCommonDialog(), nullptr);
+    engine::GameObject* confirm = ActiveNamed(engine::GameObject::Find("CommonDialog", false), "Confirm");
+    ASSERT_NE(confirm, nullptr);
+    MouseClick(*confirm, 30);
+    EXPECT_TRUE(Gui().IsFrameOpen(FrameIdTable::StaffShop));
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::CityBoard));
+    EXPECT_TRUE(scene::AirportSceneManager::Instance()->cityBoardRoot->ActiveSelf());
+    Gui().CloseFrame(FrameIdTable::StaffShop);
+    Frames(10);
+    EXPECT_TRUE(Gui().IsFrameOpen(FrameIdTable::CityBoard));
+    EXPECT_TRUE(Frame().IsActive());
+
+    // With a die the button unfolds the dice instead.
+    Company().remoteDice = 1;
+    Post(city::CityBoardFrame::kSwitchRemoteDiceMsg);
+    EXPECT_EQ(ui::UIUtil::OpenCommonDialog(), nullptr);
+    EXPECT_TRUE(View().remoteDicesGroup->ActiveSelf());
 }
 
 TEST_F(CityBoardRulesTest, TheWayObjectComesAfterFiftyMovesAndNeverLiesOnTheFourCorners) {

@@ -269,10 +269,12 @@ void CityBoardFrame::SwitchRemoteDiceMsg(const ui::GuiMessage&) {
         return;
     }
     ui::GuiManager* gui = Manager();
-    ui::UIUtil::ShowCommonDialog(Text(text::kNoRemoteDice), [gui] {
-        // The shop opens on the page that sells remote dice.
+    const int32_t board = frameId;
+    ui::UIUtil::ShowCommonDialog(Text(text::kNoRemoteDice), [gui, board] {
+        // The shop opens on the page that sells remote dice, in place of the board's
+        // screen (whose widgets would show through it), which comes back when it closes.
         if (const auto& toItems = ui::ShopScreenLinks::Shared().switchToItemsPage) toItems();
-        if (gui) gui->OpenFrame(FrameIdTable::StaffShop);
+        if (gui) gui->OpenFrameInPlaceOf(FrameIdTable::StaffShop, board);
     });
 }
 
