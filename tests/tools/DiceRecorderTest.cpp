@@ -10,7 +10,6 @@
 
 #include "DiceRecorder.h"
 #include "engine/base/Files.h"
-#include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RecordingCanvas.h"
@@ -28,16 +27,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::PhysicsWorld::RegisterBehaviours();
-        engine::GameObject* root = engine::GameObject::Create("DiceScene");
-        root->AddComponent<engine::PhysicsWorld>();
-        engine::GameObject* floor = engine::GameObject::Create("Floor", root);
-        floor->transform().SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::PhysicsBoxCollider>()->size = {30, 1, 30};
-        engine::GameObject* die = engine::GameObject::Create("Die", root);
-        die->AddComponent<engine::PhysicsBoxCollider>()->size = {0.8f, 0.8f, 0.8f};
-        body_ = die->AddComponent<engine::RigidBody>();
-        recorder_ = die->AddComponent<DiceRecorder>();
-        recorder_->torque = {3, 0.5f, 2};
+        recorder_ = DiceRecorder::CreateScene({3, 0.5f, 2});
+        body_ = recorder_->gameObject().GetComponent<engine::RigidBody>();
     }
     void TearDown() override {
         engine::RenderHooks::Clear();

@@ -2,6 +2,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ImmediateGui.h"
@@ -11,6 +13,20 @@ namespace tools {
 std::string DiceRecorder::RecordPath() {
     return engine::Files::Combine(engine::Files::Combine(engine::Files::DataDir(), std::string(kRecordFolder)),
                                   std::string(kRecordFile));
+}
+
+DiceRecorder* DiceRecorder::CreateScene(engine::Vec3 torque) {
+    engine::GameObject* root = engine::GameObject::Create("DiceScene");
+    root->AddComponent<engine::PhysicsWorld>();
+    engine::GameObject* floor = engine::GameObject::Create("Floor", root);
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::PhysicsBoxCollider>()->size = {30, 1, 30};
+    engine::GameObject* die = engine::GameObject::Create("Die", root);
+    die->AddComponent<engine::PhysicsBoxCollider>()->size = {kDieSize, kDieSize, kDieSize};
+    die->AddComponent<engine::RigidBody>();
+    auto* recorder = die->AddComponent<DiceRecorder>();
+    recorder->torque = torque;
+    return recorder;
 }
 
 void DiceRecorder::Awake() { body = engine::Ref<engine::RigidBody>(gameObject().GetComponent<engine::RigidBody>()); }

@@ -51,8 +51,13 @@ public:
     // its own files instead).
     bool saveRecording = true;
 
+    static constexpr float kDieSize = 0.8f;
+
     // The record file in the data folder.
     static std::string RecordPath();
+    // The recorder's scene: a physics world with a floor and the die, a cube with a rigid
+    // body and the recorder, spun by `torque`; it throws when it starts.
+    static DiceRecorder* CreateScene(engine::Vec3 torque);
 
     void Throw();
     void Replay(scene::SaveDiceData data);
