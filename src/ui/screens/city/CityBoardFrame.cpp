@@ -143,6 +143,8 @@ void CityBoardFrame::Active() {
     ui::GuiManager* gui = Manager();
     if (gui && RootPanelDepth() == InitialRootDepth() && gui->IsFrameOpen(FrameIdTable::RouteDetail)) {
         RaisePanelDepths(kOverRouteDetailDepth);
+        // The route detail drops a raise of its own over an earlier board.
+        if (ui::UiFrame* detail = gui->GetFrame(FrameIdTable::RouteDetail)) detail->RestorePanelDepths();
     }
     // Opened from a screen that did not show the board world (the route detail): the
     // board needs it to throw and walk.
