@@ -122,7 +122,8 @@ public:
     static int32_t& boardRouteType;
     static int32_t& boardCityId;
 
-    float moveDurationPerTile = 0.3f;
+    // Seconds per tile step (the level sets its own).
+    float moveDurationPerTile = 1.0f;
     bool bAutoMove = false;
     // The end values of the board camera's and its UI camera's size tweens.
     float cityCamSize = kWideSize;

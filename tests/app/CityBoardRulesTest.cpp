@@ -28,6 +28,7 @@
 #include "scene/CityBoardMap.h"
 #include "support/WholeGame.h"
 #include "ui/common/ScreenLinks.h"
+#include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/util/AtlasLookup.h"
 #include "ui/framework/frames/GuiMessage.h"
@@ -35,6 +36,8 @@
 #include "ui/screens/city/CityBoardWrapper.h"
 #include "ui/screens/city/ScenarioFrame.h"
 #include "ui/screens/city/ScenarioView.h"
+#include "ui/framework/widgets/TypewriterLabel.h"
+#include "config/BalanceTables.h"
 
 namespace {
 
@@ -234,6 +237,90 @@ TEST_F(CityBoardRulesTest, TheViewShowsTheFinalExplorationThePromotedTrendAndHid
     EXPECT_FALSE(View().unlockItemsGroup->ActiveSelf());
 }
 
+// The panels' texts are finished texts: the offer's effect line in its colours (no value
+// marks left), descriptions without open places; the city's description is typed out,
+// its weather and location have pictures, and the exploration line and the route detail
+// button play their tweens again on a refresh.
+TEST_F(CityBoardRulesTest, ThePanelTextsAreFilledThePicturesShowAndTheLinesTweenAgain) {
+    auto hasOpenPlace = [](const std::string& text) { return text.find('{') != std::string::npos; };
+    First().exploration = 3;
+    PutTokenOn(7);
+    ASSERT_TRUE(Frame().OpenTileEvent(*Board().FindTile(7)));
+    Frames(2);
+    const std::string effect = TextOf(View().lb_selected_upgrade_effect);
+    EXPECT_EQ(effect.find("[b]"), std::string::npos) << effect;
+    EXPECT_EQ(effect.find("[/b]"), std::string::npos) << effect;
+    EXPECT_NE(effect.find(city::CityBoardWrapper::kValueInk), std::string::npos) << effect;
+    EXPECT_FALSE(hasOpenPlace(TextOf(View().lb_selected_desc))) << TextOf(View().lb_selected_desc);
+    EXPECT_EQ(TextOf(View().lb_selected_category), config::ConfigDatabase::Shared().GetObject(13004)->GetName());
+    Company().cash = Frame().OfferPrice() + 1000;
+    Post(city::CityBoardFrame::kConfirmInvestMsg);
+    Frames(40);
+    // The built item's panel (its tap on the board).
+    ASSERT_FALSE(View().investDetailGroup->ActiveSelf());
+    ASSERT_EQ(First().GetCityItemSubLevel(13004, 1), 1);
+    View().ShowCityItemDetail(config::ConfigDatabase::Shared().GetObjectLevel(13004, 1)->id);
+    ASSERT_TRUE(View().cityItemDetailGroup->ActiveSelf());
+    EXPECT_NE(TextOf(View().lb_cityItemDetailEffect).find(config::ConfigDatabase::Shared().GetObject(13004)->GetName()),
+              std::string::npos);
+    EXPECT_FALSE(hasOpenPlace(TextOf(View().lb_cityItemDetailDesc))) << TextOf(View().lb_cityItemDetailDesc);
+    EXPECT_FALSE(hasOpenPlace(TextOf(View().lb_cityItemDetailEffect))) << TextOf(View().lb_cityItemDetailEffect);
+    View().HideCityItemDetail();
+
+    // The description types out from nothing to the whole text.
+    View().RefreshAll();
+    auto* typer = View().cityDescTyper->GetComponent<ui::TypewriterLabel>();
+    ASSERT_NE(typer, nullptr);
+    const std::string description = config::ConfigDatabase::Shared().GetCity(1)->GetDescription();
+    ASSERT_FALSE(description.empty());
+    EXPECT_EQ(typer->FullText(), description);
+    Frames(2);
+    EXPECT_LT(TextOf(View().cityDescTyper).size(), description.size());
+    ASSERT_TRUE(FramesUntil([&] { return TextOf(View().cityDescTyper) == description; }, 600));
+
+    // The weather icon is a picture of the icon atlas, the location a region's text.
+    const auto* weather = View().sp_weather->GetComponent<engine::Sprite>();
+    ASSERT_NE(weather, nullptr);
+    EXPECT_EQ(weather->SpriteName(), config::WeatherTable::GetWeatherIcon(First().cityWeather));
+    EXPECT_NE(engine::Atlases::FindSprite(weather->AtlasName(), weather->SpriteName()), nullptr);
+    EXPECT_EQ(TextOf(View().lb_location), "Warm region");
+
+    // A refresh plays the exploration line's fade and the route button's slide again.
+    Frames(60);
+    View().RefreshAll();
+    Frames(1);
+    EXPECT_LT(View().ta_exp->GetComponent<engine::TweenAlpha>()->Value(), 0.9f);
+    const engine::Vec3 rest = View().tp_checkRouteDetail->GetComponent<engine::TweenPosition>()->to;
+    EXPECT_LT(View().tp_checkRouteDetail->transform().LocalPosition().x, rest.x - 1);
+    Frames(60);
+    EXPECT_FLOAT_EQ(View().ta_exp->GetComponent<engine::TweenAlpha>()->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(View().tp_checkRouteDetail->transform().LocalPosition().x, rest.x);
+}
+
+// Without remote dice their button asks whether to buy some; yes opens the shop in place
+// of the board's screen, which comes back when the shop closes.
+TEST_F(CityBoardRulesTest, NoRemoteDiceOffersTheShopWhichCoversTheBoardUntilItCloses) {
+    Company().remoteDice = 0;
+    Post(city::CityBoardFrame::kSwitchRemoteDiceMsg);
+    ASSERT_NE(ui::UIUtil::OpenCommonDialog(), nullptr);
+    engine::GameObject* confirm = ActiveNamed(engine::GameObject::Find("CommonDialog", false), "Confirm");
+    ASSERT_NE(confirm, nullptr);
+    MouseClick(*confirm, 30);
+    EXPECT_TRUE(Gui().IsFrameOpen(FrameIdTable::StaffShop));
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::CityBoard));
+    EXPECT_TRUE(scene::AirportSceneManager::Instance()->cityBoardRoot->ActiveSelf());
+    Gui().CloseFrame(FrameIdTable::StaffShop);
+    Frames(10);
+    EXPECT_TRUE(Gui().IsFrameOpen(FrameIdTable::CityBoard));
+    EXPECT_TRUE(Frame().IsActive());
+
+    // With a die the button unfolds the dice instead.
+    Company().remoteDice = 1;
+    Post(city::CityBoardFrame::kSwitchRemoteDiceMsg);
+    EXPECT_EQ(ui::UIUtil::OpenCommonDialog(), nullptr);
+    EXPECT_TRUE(View().remoteDicesGroup->ActiveSelf());
+}
+
 TEST_F(CityBoardRulesTest, TheWayObjectComesAfterFiftyMovesAndNeverLiesOnTheFourCorners) {
     model::PBViewUser& user = *model::ModelServices::User();
     First().cityEventLocation = 0;
@@ -383,7 +470,8 @@ TEST_F(CityBoardRulesTest, ThePanelsPlayTheirOpeningTweensEachTimeTheyOpen) {
 }
 
 // The offer's icon waits for the investment atlas: without it (or without the icon in it)
-// the icon keeps its stand-in picture; once the atlas has it, the icon is drawn from it.
+// the icon keeps its kind's stand-in picture; once the atlas has it, the icon is drawn
+// from it.
 TEST_F(CityBoardRulesTest, TheOffersIconGoesOnTheInvestAtlasOnlyWhenTheAtlasHasIt) {
     First().exploration = 3;
     PutTokenOn(7);
@@ -394,8 +482,14 @@ TEST_F(CityBoardRulesTest, TheOffersIconGoesOnTheInvestAtlasOnlyWhenTheAtlasHasI
     ASSERT_EQ(engine::Atlases::Find(ui::AtlasLookup::kCityInvestAtlas), nullptr);
     ASSERT_TRUE(Frame().OpenTileEvent(*Board().FindTile(7)));
     Frames(2);
-    const std::string name = icon->SpriteName();
-    ASSERT_FALSE(name.empty());
+    // The offered item's own icon; until its atlas has it the kind's stand-in shows.
+    ASSERT_EQ(Frame().selectedItemLevel, 0);
+    const config::ObjectLevelConfig* item =
+        config::ConfigDatabase::Shared().GetObjectLevel(Frame().selectedItemType, Frame().selectedItemNo + 1);
+    ASSERT_NE(item, nullptr);
+    const std::string name = item->GetIconName();
+    EXPECT_FALSE(icon->SpriteName().empty());
+    EXPECT_NE(icon->SpriteName(), name);
     EXPECT_EQ(icon->AtlasName(), standIn);
     Post(city::CityBoardFrame::kCloseInvestDetailMsg);
     Frames(40);

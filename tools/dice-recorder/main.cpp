@@ -15,16 +15,13 @@
 
 #include "DiceRecorder.h"
 #include "engine/base/Math.h"
-#include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "scene/board/DiceReplay.h"
 
 namespace {
 
-constexpr float kDieSize = 0.8f;
 constexpr int kMaxFrames = 1200;
 // One spin per number, so that each throw tumbles its own way.
 constexpr engine::Vec3 kTorques[] = {{3, 0.5f, 2}, {-2.5f, 1, 3}, {4, -1, -1.5f}, {1.5f, 2, -3.5f}, {-3.5f, -0.5f, -2}, {2, -2, 4}};
@@ -45,17 +42,9 @@ std::optional<engine::Quat> Relabel(engine::Vec3 from, engine::Vec3 to) {
 std::optional<scene::SaveDiceData> RecordThrow(engine::Vec3 torque) {
     engine::Engine& engine = engine::Engine::Instance();
     engine.Reset();
-    engine::GameObject* root = engine::GameObject::Create("DiceScene");
-    root->AddComponent<engine::PhysicsWorld>();
-    engine::GameObject* floor = engine::GameObject::Create("Floor", root);
-    floor->transform().SetPosition({0, -0.5f, 0});
-    floor->AddComponent<engine::PhysicsBoxCollider>()->size = {30, 1, 30};
-    engine::GameObject* die = engine::GameObject::Create("Die", root);
-    die->AddComponent<engine::PhysicsBoxCollider>()->size = {kDieSize, kDieSize, kDieSize};
-    die->AddComponent<engine::RigidBody>();
-    auto* recorder = die->AddComponent<tools::DiceRecorder>();
-    recorder->torque = torque;
-    recorder->Throw();
+    tools::DiceRecorder* recorder = tools::DiceRecorder::CreateScene(torque);
+    recorder->saveRecording = false;
+    engine.StepFrames(1);  // the recorder starts: the throw
     for (int frame = 0; frame < kMaxFrames && recorder->isRecording; ++frame) engine.StepFrames(1);
     if (recorder->isRecording) return std::nullopt;
     scene::SaveDiceData data = recorder->Recording();

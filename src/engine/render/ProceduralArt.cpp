@@ -124,6 +124,49 @@ void PaintGear(Image& img) {
     p.FillCircle({32, 32}, 8, kWhiteColor);
 }
 
+void PaintCloud(Painter& p, float dy, Color color) {
+    p.FillCircle({24, 30 + dy}, 12, color);
+    p.FillCircle({38, 26 + dy}, 14, color);
+    p.FillRoundedRect({10, 30 + dy, 44, 14}, 7, color);
+}
+
+// The weather pictures, by weather category: sun, cloud, rain, snow, thunderstorm, fog.
+void AddWeatherIcons(AtlasBuilder& b) {
+    const auto name = [](int category) { return std::string(art::kWeatherPrefix) + std::to_string(category); };
+    b.Add(name(1), 64, 64, [](Image& img) {
+        Painter p(img);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 0.785398f;
+            p.Line({32 + 18 * std::cos(a), 32 + 18 * std::sin(a)}, {32 + 28 * std::cos(a), 32 + 28 * std::sin(a)}, 4, kGold);
+        }
+        p.FillCircle({32, 32}, 14, kGold);
+    });
+    b.Add(name(2), 64, 64, [](Image& img) {
+        Painter p(img);
+        p.FillCircle({42, 20}, 11, kGold);
+        PaintCloud(p, 4, kShade);
+    });
+    b.Add(name(3), 64, 64, [](Image& img) {
+        Painter p(img);
+        PaintCloud(p, -6, kGrey);
+        for (float x : {20.0f, 32.0f, 44.0f}) p.Line({x, 46}, {x - 4, 58}, 3, kSky);
+    });
+    b.Add(name(4), 64, 64, [](Image& img) {
+        Painter p(img);
+        PaintCloud(p, -6, kShade);
+        for (float x : {20.0f, 32.0f, 44.0f}) p.FillCircle({x, 52}, 4, kWhiteColor);
+    });
+    b.Add(name(5), 64, 64, [](Image& img) {
+        Painter p(img);
+        PaintCloud(p, -6, kGrey);
+        p.FillPolygon({{34, 38}, {24, 52}, {31, 52}, {27, 62}, {40, 46}, {33, 46}, {38, 38}}, kGold);
+    });
+    b.Add(name(6), 64, 64, [](Image& img) {
+        Painter p(img);
+        for (float y : {18.0f, 30.0f, 42.0f}) p.FillRoundedRect({8, y, 48, 7}, 3.5f, kShade);
+    });
+}
+
 void AddIcons(AtlasBuilder& b) {
     b.Add(art::kCoin, 64, 64, PaintCoin);
     b.Add(art::kDiamond, 64, 64, PaintDiamond);
@@ -209,6 +252,7 @@ void AddIcons(AtlasBuilder& b) {
         p.FillCircle({16, 16}, 15, kWhiteColor);
         p.FillCircle({16, 16}, 12, kRedColor);
     });
+    AddWeatherIcons(b);
 }
 
 void PaintFigure(Image& img, Color shirt, Color trousers, Color hat) {

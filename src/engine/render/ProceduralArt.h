@@ -53,6 +53,10 @@ inline constexpr const char* kInfo = "info";
 inline constexpr const char* kFood = "food";
 inline constexpr const char* kPerson = "person";
 inline constexpr const char* kRedDot = "red_dot";
+// Weather pictures: this prefix and the weather category (1 sun, 2 cloud, 3 rain, 4 snow,
+// 5 thunderstorm, 6 fog), the names the weather table gives its icons.
+inline constexpr const char* kWeatherPrefix = "icon_weather_";
+inline constexpr int kWeatherCategories = 6;
 
 // ui_characters.
 inline constexpr const char* kPassengerPrefix = "passenger_";  // passenger_0 .. passenger_3

@@ -236,6 +236,10 @@ void KeepFirstInstance::Awake() {
     else engine::Destroy(&gameObject());
 }
 
+void HideOnFirstFrame::Update() {
+    if (frames++ == 0) gameObject().SetActive(false);
+}
+
 // ---- registration -------------------------------------------------------------------------
 
 void RegisterSceneMotion() {
@@ -251,6 +255,7 @@ void RegisterSceneMotion() {
     BehaviourRegistry::Register<KeepFirstInstance>(std::string(KeepFirstInstance::kTypeName));
     BehaviourRegistry::Register<InfoGuiPanel>(std::string(InfoGuiPanel::kTypeName));
     BehaviourRegistry::Register<MarkerBehaviour>(std::string(MarkerBehaviour::kTypeName));
+    BehaviourRegistry::Register<HideOnFirstFrame>(std::string(HideOnFirstFrame::kTypeName));
 }
 
 }  // namespace scene

@@ -195,6 +195,17 @@ private:
     int32_t instanceNumber_ = 0;
 };
 
+// Hides its object on its first frame: objects a scene keeps ready, out of sight until
+// something shows them.
+class HideOnFirstFrame : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "HideOnFirstFrame";
+    int32_t frames = 0;
+
+protected:
+    void Update() override;
+};
+
 class MarkerBehaviour : public engine::Behaviour {
 public:
     static constexpr std::string_view kTypeName = "MarkerBehaviour";

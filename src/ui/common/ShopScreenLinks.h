@@ -21,6 +21,9 @@ struct ShopScreenLinks {
     std::function<bool()> hasAdvertOffer;
     // Whole seconds left of the current offer's hour (negative once it is over).
     std::function<int64_t()> offerSecondsLeft;
+    // The shop's next opening switches to its items page (the city board's offer of
+    // remote dice sets it before it opens the shop).
+    std::function<void()> switchToItemsPage;
 
     // ---- the HUD's side ----
     // The HUD's offer button follows the offer (shown, hidden or kept).

@@ -146,6 +146,18 @@ TEST_F(SceneMotionTest, TheFirstInstanceOutlivesLevelLoadsAndLaterOnesGo) {
     EXPECT_EQ(engine::GameObject::Find("Keeper")->GetComponent<scene::KeepFirstInstance>()->InstanceNumber(), 1);
 }
 
+TEST_F(SceneMotionTest, AnObjectHiddenOnItsFirstFrameStaysShownOnceShownAgain) {
+    engine::GameObject* object = engine::GameObject::Create("Ready");
+    auto* hide = object->AddComponent<scene::HideOnFirstFrame>();
+    EXPECT_TRUE(object->ActiveSelf());
+    StepFrames(1);
+    EXPECT_FALSE(object->ActiveSelf());
+    object->SetActive(true);
+    StepFrames(3);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(hide->frames, 4);
+}
+
 TEST_F(SceneMotionTest, AWalkerWalksItsPathAndSetsOffAgainFromTheEnd) {
     engine::GameObject* walker = engine::GameObject::Create("Walker");
     auto* agent = walker->AddComponent<scene::WalkerAgent>();

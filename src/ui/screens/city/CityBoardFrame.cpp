@@ -22,12 +22,15 @@
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
 #include "ui/common/ScreenLinks.h"
+#include "ui/common/ShopScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/effects/RewardEffects.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/city/CityBoardWrapper.h"
 #include "ui/screens/city/ScenarioFrame.h"
 
 namespace city {
@@ -140,6 +143,8 @@ void CityBoardFrame::Active() {
     ui::GuiManager* gui = Manager();
     if (gui && RootPanelDepth() == InitialRootDepth() && gui->IsFrameOpen(FrameIdTable::RouteDetail)) {
         RaisePanelDepths(kOverRouteDetailDepth);
+        // The route detail drops a raise of its own over an earlier board.
+        if (ui::UiFrame* detail = gui->GetFrame(FrameIdTable::RouteDetail)) detail->RestorePanelDepths();
     }
     // Opened from a screen that did not show the board world (the route detail): the
     // board needs it to throw and walk.
@@ -173,6 +178,7 @@ void CityBoardFrame::DeActive() {
     ListenToCash(false);
     isHoldingGo = false;
     ui::UiServices::Host().SelectOnWorldMap(CityId());
+    if (model::CompanyController* controller = Controller()) controller->Company().TryLevelUp();
 }
 
 void CityBoardFrame::ConnectBoard() {
@@ -265,8 +271,12 @@ void CityBoardFrame::SwitchRemoteDiceMsg(const ui::GuiMessage&) {
         return;
     }
     ui::GuiManager* gui = Manager();
-    ui::UIUtil::ShowCommonDialog(Text(text::kNoRemoteDice), [gui] {
-        if (gui) gui->OpenFrame(FrameIdTable::StaffShop);
+    const int32_t board = frameId;
+    ui::UIUtil::ShowCommonDialog(Text(text::kNoRemoteDice), [gui, board] {
+        // The shop opens on the page that sells remote dice, in place of the board's
+        // screen (whose widgets would show through it), which comes back when it closes.
+        if (const auto& toItems = ui::ShopScreenLinks::Shared().switchToItemsPage) toItems();
+        if (gui) gui->OpenFrameInPlaceOf(FrameIdTable::StaffShop, board);
     });
 }
 
@@ -365,8 +375,9 @@ void CityBoardFrame::ClickCityItemMsg(const ui::GuiMessage& message) {
             ToView(kViewShowCityItemDetail, row->id);
         return;
     }
-    const config::ObjectLevelConfig* first = config::ConfigDatabase::Shared().GetObjectLevel(kind, 1);
-    ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kNotBuilt), {first ? first->GetName() : std::string()}));
+    // A kind without its record says nothing.
+    if (const config::ObjectConfig* object = config::ConfigDatabase::Shared().GetObject(kind))
+        ui::UIUtil::ShowToast(TextUtil::Format(Text(text::kNotBuilt), {object->GetName()}));
 }
 
 void CityBoardFrame::HideCityItemMsg(const ui::GuiMessage&) {
@@ -492,7 +503,7 @@ void CityBoardFrame::UnlockSpot(int32_t spot) {
     ToView(kViewRefreshStatics);
     if (model::CompanyController* controller = Controller()) {
         controller->AddDataChanged([this] {
-            if (isActive) ui::UIUtil::ShowGetRewardVfx(2, kSpotRewardMana, {}, false);
+            if (isActive) ui::UIUtil::ShowGetRewardVfx(ui::RewardEffects::kMana, kSpotRewardMana, {}, false);
         });
         controller->GrantDiamonds(kSpotRewardMana, config::DiamondChangeReason::CityBoardReward);
     }
@@ -541,7 +552,8 @@ void CityBoardFrame::ConfirmInvestMsg(const ui::GuiMessage&) {
     if (scene::CityBoardMap* board = Board()) board->SetItemTexture(selectedItemType, selectedItemNo, build);
     ToView(kViewOnChildUpgraded, selectedItemType);
     model::ModelServices::Saves().SaveUser();
-    if (IsGuideDone(kInvestGuide) && !IsGuideDone(kInvestNextGuide)) StartGuide(kInvestNextGuide);
+    const bool leveledUp = controller->Company().TryLevelUp();
+    if (!leveledUp && IsGuideDone(kInvestGuide) && !IsGuideDone(kInvestNextGuide)) StartGuide(kInvestNextGuide);
 }
 
 void CityBoardFrame::CloseInvestDetailMsg(const ui::GuiMessage&) {
@@ -586,9 +598,10 @@ void CityBoardFrame::CheckRouteDetailMsg(const ui::GuiMessage&) {
 
 void CityBoardFrame::ClickLocationMsg(const ui::GuiMessage&) {
     if (!isActive) return;
-    const config::CityConfig* city = config::ConfigDatabase::Shared().GetCity(CityId());
+    const model::PBRoute* route = Route();
+    const config::CityConfig* city = route ? route->GetDestinationCity() : nullptr;
     if (!city) return;
-    ui::UIUtil::ShowNPCDialog(Text(std::string(kLocationPrefix) + std::to_string(city->id)), 0, {}, 0, false);
+    ui::UIUtil::ShowNPCDialog(Text(CityBoardWrapper::LocationName(*city)), 0, {}, 0, false);
 }
 
 void CityBoardFrame::ClickHintMsg(const ui::GuiMessage&) {

@@ -96,7 +96,6 @@ public:
     static constexpr int kOverRouteDetailDepth = 10;
     static constexpr std::string_view kInvestSound = "sfx_invest";
     static constexpr std::string_view kSpotSound = "sfx_level_up";
-    static constexpr std::string_view kLocationPrefix = "city_location_";
     static constexpr std::string_view kTrendPrefix = "cityboard.trend.";
 
     explicit CityBoardFrame(int32_t frameId);

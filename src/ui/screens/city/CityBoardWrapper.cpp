@@ -16,6 +16,8 @@
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewCompany.h"
 #include "engine/scene/BoxCollider.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/tween/ValueTweens.h"
 #include "scene/CityBoardMap.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
@@ -23,11 +25,13 @@
 #include "ui/common/UiHost.h"
 #include "ui/common/items/PriceInfo.h"
 #include "ui/common/util/AtlasLookup.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "engine/tween/UiTweens.h"
 #include "ui/framework/widgets/ShowHideTweens.h"
+#include "ui/framework/widgets/TypewriterLabel.h"
 #include "ui/screens/city/CityBoardFrame.h"
 
 namespace city {
@@ -62,9 +66,10 @@ constexpr std::string_view kEffectPrefix = "cityboard.effect_change";
 constexpr std::string_view kItemEffect = "cityboard.item_effect";       // {0} object, {1} effect, {2} value
 }  // namespace text
 
+// The location picture and its text's key: this prefix and the city's location id.
 constexpr std::string_view kLocationPrefix = "city_location_";
 constexpr std::string_view kSpotPicturePrefix = "city_spot_";
-constexpr int32_t kUnlockKinds[] = {13001, 13002, 13004};
+constexpr int32_t kItemKinds[] = {13001, 13002, 13004};
 
 std::string Text(std::string_view key) { return services::Localization::Shared().GetText(key); }
 model::CompanyController* Controller() { return ui::UiServices::Company(); }
@@ -73,6 +78,8 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     using V = CityBoardWrapper;
     static const std::vector<std::pair<std::string_view, Member>> fields{
         {"topGroup", &V::topGroup},
+        {"sp_topBg1", &V::sp_topBg1},
+        {"sp_topBg2", &V::sp_topBg2},
         {"lb_cityName", &V::lb_cityName},
         {"sp_location", &V::sp_location},
         {"lb_location", &V::lb_location},
@@ -80,6 +87,7 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"lb_weather", &V::lb_weather},
         {"lb_weather_infuence", &V::lb_weather_infuence},
         {"cityDescTyper", &V::cityDescTyper},
+        {"tp_checkRouteDetail", &V::tp_checkRouteDetail},
         {"lb_statics", &V::lb_statics},
         {"lb_passengers", &V::lb_passengers},
         {"sp_passenger_up", &V::sp_passenger_up},
@@ -87,6 +95,7 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"lb_investIncome", &V::lb_investIncome},
         {"lb_exploration", &V::lb_exploration},
         {"expPercent", &V::expPercent},
+        {"ta_exp", &V::ta_exp},
         {"lb_energy", &V::lb_energy},
         {"lb_energyRecoverTime", &V::lb_energyRecoverTime},
         {"goButton", &V::goButton},
@@ -129,6 +138,13 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     return fields;
 }
 
+void LowerAnchors(const Widget& object, int by) {
+    if (auto* w = ui::binding::Part<engine::Widget>(object)) {
+        w->topAnchor.absolute -= by;
+        w->bottomAnchor.absolute -= by;
+    }
+}
+
 void SetWidth(const Widget& object, int width) {
     if (auto* w = ui::binding::Part<engine::Widget>(object)) w->SetWidth(width);
 }
@@ -137,17 +153,55 @@ void SetSpriteName(const Widget& object, const std::string& name) {
     if (auto* sprite = ui::binding::Part<engine::Sprite>(object)) sprite->SetSpriteName(name);
 }
 
-// Waits for the atlas, then puts the icon on it when the load is still the wrapper's
-// latest: an icon the atlas lacks keeps the picture it has, and so does every icon while
-// the atlas is missing (the load has logged it).
+// A picture of the icon atlas; one the atlas lacks shows the given stand-in instead of
+// nothing.
+void SetIcon(const Widget& object, const std::string& name, const char* standIn) {
+    if (auto* sprite = ui::binding::Part<engine::Sprite>(object))
+        ui::binding::SetSpriteOr(sprite, engine::art::kIconAtlas, name, engine::art::kIconAtlas, standIn);
+}
+
+// The stand-in picture of an investment kind, for an icon its atlas lacks: hotels a
+// heart, shopping streets a shop, attractions a star.
+std::pair<const char*, const char*> KindPicture(int32_t kind) {
+    using namespace engine::art;
+    switch (kind) {
+        case 13001: return {kIconAtlas, kHeart};
+        case 13002: return {kFacilityAtlas, kShop};
+        default: return {kIconAtlas, kStar};
+    }
+}
+
+// An object level record's icon on its own atlas, else its kind's stand-in.
+void SetRecordIcon(const Widget& object, const config::ObjectLevelConfig& record, int32_t kind) {
+    const auto [atlas, name] = KindPicture(kind);
+    if (auto* sprite = ui::binding::Part<engine::Sprite>(object))
+        ui::binding::SetSpriteOr(sprite, record.GetAtlasName(), record.GetIconName(), atlas, name);
+}
+
+// The effect change line of the offer: its value marks in the value colour.
+std::string EffectLine(const std::string& attributeLine) {
+    return std::string(CityBoardWrapper::kEffectInk) + Text(text::kEffectPrefix) +
+           ui::UiFormat::ColorAttributeValues(attributeLine, CityBoardWrapper::kValueInk) +
+           std::string(CityBoardWrapper::kInkEnd);
+}
+
+// The name of an investment kind (its object record), "" when there is none.
+std::string KindName(int32_t kind) {
+    const config::ObjectConfig* object = config::ConfigDatabase::Shared().GetObject(kind);
+    return object ? object->GetName() : std::string();
+}
+
+// Waits for the atlas, then puts the icon (`name`; none: the atlas alone) on it when the
+// load is still the wrapper's latest: an icon the atlas lacks keeps the picture it has,
+// and so does every icon while the atlas is missing (the load has logged it).
 engine::Task PutIconOnAtlas(engine::ValueTask<const engine::Atlas*> (*load)(), engine::Ref<CityBoardWrapper> wrapper,
-                            engine::Ref<engine::Sprite> icon, int32_t loadNumber) {
+                            engine::Ref<engine::Sprite> icon, std::string name, int32_t loadNumber) {
     const engine::Atlas* atlas = co_await load();
     engine::Sprite* sprite = icon.Get();
     const CityBoardWrapper* owner = wrapper.Get();
     if (!atlas || !sprite || !owner || owner->IconLoads() != loadNumber) co_return;
-    if (sprite->SpriteName().empty()) sprite->SetAtlasName(atlas->Name());
-    else ui::binding::SetSpriteOr(sprite, atlas->Name(), sprite->SpriteName(), nullptr, nullptr);
+    if (name.empty()) sprite->SetAtlasName(atlas->Name());
+    else ui::binding::SetSpriteOr(sprite, atlas->Name(), name, nullptr, nullptr);
 }
 
 }  // namespace
@@ -158,13 +212,12 @@ void CityBoardWrapper::ConfigureFields(const engine::Json& fields) {
 
 void CityBoardWrapper::Awake() {
     BindAll(*this, WidgetFields());
+    InitLocalizationLabels();
     cityItemStars = FindAll("cityItemStars");
     investItemStars = FindAll("investItemStars");
     unlockNewItems = FindAll("unlockNewItems");
     ta_selected = FindAll("ta_selected");
     tp_selected = FindAll("tp_selected");
-    lb_localizations = ui::ObjectPath::ResolveAll(gameObject(), labelPaths_);
-    ui::binding::LocalizeLabels(lb_localizations);
     Show(SpotDetailGroup, false);
     Show(cityItemDetailGroup, false);
     Show(investDetailGroup, false);
@@ -173,7 +226,19 @@ void CityBoardWrapper::Awake() {
     Show(lb_autoMove, false);
 }
 
+void CityBoardWrapper::InitLocalizationLabels() {
+    lb_localizations = ui::ObjectPath::ResolveAll(gameObject(), labelPaths_);
+    ui::binding::LocalizeLabels(lb_localizations);
+}
+
 void CityBoardWrapper::Start() {
+    // On a screen with a notch the top bar comes down below it.
+    if (ui::UIUtil::IsIOSBangScreen()) {
+        const int m = static_cast<int>(ui::UIUtil::SaveAreaModifier());
+        LowerAnchors(topGroup, m);
+        LowerAnchors(sp_topBg1, static_cast<int>(m * 0.5f) + 5);
+        LowerAnchors(sp_topBg2, static_cast<int>(m * 0.5f) + 5);
+    }
     RefreshAll();
     EnableGoBtn(true);
 }
@@ -229,25 +294,36 @@ void CityBoardWrapper::RefreshAll() {
     cityConfig = config::ConfigDatabase::Shared().GetCity(frame->CityId());
     if (!cityConfig) return;
     SetText(lb_cityName, cityConfig->GetName());
-    const std::string location = std::string(kLocationPrefix) + std::to_string(cityConfig->id);
-    SetSpriteName(sp_location, location);
+    const std::string location = LocationName(*cityConfig);
+    SetIcon(sp_location, location, engine::art::kPlane);
     SetText(lb_location, Text(location));
-    SetText(cityDescTyper, cityConfig->GetDescription());
+    ShowWeather(*route);
+    // The description is typed out; a label without a typewriter shows it whole.
+    if (auto* typer = ui::binding::Part<ui::TypewriterLabel>(cityDescTyper)) typer->SetText(cityConfig->GetDescription());
+    else SetText(cityDescTyper, cityConfig->GetDescription());
     RefreshPercent();
     RefreshEnergy();
+    ui::binding::Replay<engine::TweenPosition>(tp_checkRouteDetail);
     RefreshStatics();
     RefreshWeather();
-    FoldRemoteDice();
+    if (Shown(sp_remoteDiceBg)) FoldRemoteDice();
+}
+
+std::string CityBoardWrapper::LocationName(const config::CityConfig& city) {
+    return std::string(kLocationPrefix) + std::to_string(city.locationIndex);
+}
+
+void CityBoardWrapper::ShowWeather(const model::PBRoute& route) {
+    SetIcon(sp_weather, config::WeatherTable::GetWeatherIcon(route.cityWeather), engine::art::kInfo);
+    SetText(lb_weather, config::WeatherTable::GetWeatherName(route.cityWeather));
+    SetText(lb_weather_infuence,
+            TextUtil::Format(Text(text::kWeatherEffect), {config::WeatherTable::GetWeatherPenalty(route.cityWeather)}));
 }
 
 void CityBoardWrapper::RefreshWeather() {
-    CityBoardFrame* frame = Frame();
-    const model::PBRoute* route = frame ? frame->Route() : nullptr;
-    if (!route) return;
-    SetSpriteName(sp_weather, config::WeatherTable::GetWeatherIcon(route->cityWeather));
-    SetText(lb_weather, config::WeatherTable::GetWeatherName(route->cityWeather));
-    SetText(lb_weather_infuence,
-            TextUtil::Format(Text(text::kWeatherEffect), {config::WeatherTable::GetWeatherPenalty(route->cityWeather)}));
+    const model::CompanyController* controller = Controller();
+    const model::PBRoute* route = controller ? controller->FindRouteByCity(cityConfig ? cityConfig->id : -1) : nullptr;
+    if (route) ShowWeather(*route);
 }
 
 void CityBoardWrapper::RefreshStatics() {
@@ -293,7 +369,7 @@ void CityBoardWrapper::RefreshPercent() {
     const int32_t spots = route->GetExplorationLevel();
     bool finalForm = false;
     const float progress = ExplorationProgress(route->exploration, thresholds, spots, &finalForm);
-    ui::binding::SetFill(expPercent, progress);
+    FillExploration(progress);
     if (finalForm) {
         SetText(lb_exploration, TextUtil::Format(Text(text::kExplorationFinal), {spots + 1}));
     } else {
@@ -301,6 +377,24 @@ void CityBoardWrapper::RefreshPercent() {
                                     Text(text::kExplorationCaption) + " " + std::to_string(route->exploration) + "/" +
                                     std::to_string(thresholds[static_cast<size_t>(spots)]));
     }
+    ui::binding::Replay<engine::TweenAlpha>(ta_exp);
+}
+
+// The bar runs from the fill it shows to the new one (a smaller figure runs back).
+void CityBoardWrapper::FillExploration(float progress) {
+    engine::GameObject* bar = expPercent.Get();
+    auto* sprite = ui::binding::Part<engine::Sprite>(expPercent);
+    if (!bar || !sprite) return;
+    engine::Tweens::Stop(*bar);
+    const float from = sprite->FillAmount();
+    if (from == progress) return;
+    engine::TweenParams params;
+    params.time = kProgressSeconds;
+    params.ease = engine::EaseType::EaseOutQuad;
+    engine::Ref<engine::Sprite> fill(sprite);
+    engine::Tweens::ValueTo(*bar, from, progress, params, [fill](float value) {
+        if (engine::Sprite* s = fill.Get()) s->SetFillAmount(value);
+    });
 }
 
 void CityBoardWrapper::RefreshEnergy() {
@@ -352,7 +446,7 @@ void CityBoardWrapper::ShowSpotDetail(int32_t spot) {
     Show(unlockItemsGroup, true);
     const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
     for (size_t w = 0; w < unlockNewItems.size(); ++w) {
-        const int32_t kind = kUnlockKinds[w % std::size(kUnlockKinds)];
+        const int32_t kind = w == 1 ? 13002 : w == 2 ? 13004 : 13001;
         const config::ObjectLevelConfig* row = db.GetObjectLevel(kind, spot + 2);
         if (!row) {
             Show(unlockItemsGroup, false);
@@ -361,7 +455,7 @@ void CityBoardWrapper::ShowSpotDetail(int32_t spot) {
         SetText(unlockNewItems[w], row->GetName());
     }
     spotPicture = std::string(kSpotPicturePrefix) + city->GetSpotSprite(spot);
-    SetSpriteName(tex_spotDetail, city->GetSpotSprite(spot));
+    SetIcon(tex_spotDetail, spotPicture, engine::art::kStar);
 }
 
 void CityBoardWrapper::HideSpotDetail() {
@@ -373,7 +467,7 @@ void CityBoardWrapper::ShowCityItemDetail(int32_t levelRecordId) {
     if (Shown(investDetailGroup)) return;
     const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
     const config::ObjectLevelConfig* record = nullptr;
-    for (int32_t kind : kUnlockKinds)
+    for (int32_t kind : kItemKinds)
         for (const config::ObjectLevelConfig* row : db.GetObjectLevels(kind))
             if (row && row->id == levelRecordId) record = row;
     CityBoardFrame* frame = Frame();
@@ -383,16 +477,16 @@ void CityBoardWrapper::ShowCityItemDetail(int32_t levelRecordId) {
     ui::binding::Replay<engine::TweenScale>(ts_cityItemDetail);
     ui::binding::Replay<engine::TweenScale>(ts_cityItemDetailCaption);
     ui::binding::PlayParticles(ps_cityItem);
-    SetSpriteName(sp_cityItemDetail, record->GetIconName());
-    SetText(lb_cityItemDetailName, record->GetName());
-    SetText(lb_cityItemDetailDesc, record->GetDescription());
     const int32_t kind = record->objectId;
     const int32_t number = record->level;
+    SetRecordIcon(sp_cityItemDetail, *record, kind);
+    SetText(lb_cityItemDetailName, record->GetName());
+    SetText(lb_cityItemDetailDesc, record->GetDescription());
     const int32_t level = route->GetCityItemSubLevel(kind, number);
     const config::ObjectLevelConfig* effect = db.GetObjectLevel(kind * 10 + number, level);
     if (db.GetObject(kind) && effect)
         SetText(lb_cityItemDetailEffect,
-                TextUtil::Format(Text(text::kItemEffect), {record->GetName(), config::AttributeText::GetAttributeName(effect->attr1Kind),
+                TextUtil::Format(Text(text::kItemEffect), {KindName(kind), config::AttributeText::GetAttributeName(effect->attr1Kind),
                                                            static_cast<int32_t>(effect->attr1Value)}));
     for (size_t k = 0; k < cityItemStars.size(); ++k) Show(cityItemStars[k], static_cast<int32_t>(k) < level);
 }
@@ -415,9 +509,10 @@ void CityBoardWrapper::ShowInvestDetail4Type(int32_t kind) {
     const int32_t level = frame->selectedItemLevel;
     Show(investDetailGroup, true);
     if (const config::ObjectConfig* object = db.GetObject(kind)) {
-        const config::ObjectLevelConfig* first = db.GetObjectLevel(kind, 1);
-        SetText(lb_selected_category, first ? first->GetName() : std::string());
-        SetSpriteName(sp_selected_category, object->GetIconName());
+        SetText(lb_selected_category, object->GetName());
+        const auto [atlas, standIn] = KindPicture(kind);
+        if (auto* sprite = ui::binding::Part<engine::Sprite>(sp_selected_category))
+            ui::binding::SetSpriteOr(sprite, engine::art::kIconAtlas, object->GetIconName(), atlas, standIn);
     }
     ShowItemStars(level);
     PlayOfferTweens();
@@ -432,9 +527,9 @@ void CityBoardWrapper::ShowInvestDetail4Type(int32_t kind) {
             to = db.GetObjectLevel(kind * 10 + n + 1, 1);
         } else if (current) {
             SetText(lb_selected_childName, current->GetName());
-            SetText(lb_selected_upgrade_effect,
-                    Text(text::kEffectPrefix) + config::AttributeText::EffectChangeText(db.GetObjectLevel(kind * 10 + n, 1), nullptr));
+            SetText(lb_selected_upgrade_effect, EffectLine(config::AttributeText::EffectChangeText(db.GetObjectLevel(kind * 10 + n, 1), nullptr)));
             SetSpriteName(sp_selected_icon, std::string());
+            iconName_.clear();
             SetIconWithAtlasCommon();
         }
     } else {
@@ -448,9 +543,10 @@ void CityBoardWrapper::ShowInvestDetail4Type(int32_t kind) {
     if (auto* tag = ui::binding::Part<ui::PriceInfo>(upgradePrice)) tag->SetPrice(price, ui::PriceInfo::kCoins, true);
     SetText(lb_selected_childName, item->GetName());
     SetText(lb_selected_desc, item->GetDescription());
-    SetSpriteName(sp_selected_icon, item->GetIconName());
+    SetRecordIcon(sp_selected_icon, *item, kind);
+    iconName_ = item->GetIconName();
     SetIconWithAtlasCityInvest();
-    SetText(lb_selected_upgrade_effect, Text(text::kEffectPrefix) + config::AttributeText::EffectChangeText(from, to));
+    SetText(lb_selected_upgrade_effect, EffectLine(config::AttributeText::EffectChangeText(from, to)));
 }
 
 // The offer's lines fade and slide in together, then its icon pops.
@@ -469,7 +565,7 @@ void CityBoardWrapper::SetIconWithAtlasCityInvest() { SetIconWithAtlas(&ui::Atla
 void CityBoardWrapper::SetIconWithAtlas(engine::ValueTask<const engine::Atlas*> (*load)()) {
     engine::Engine::Instance().Spawn(PutIconOnAtlas(load, engine::Ref<CityBoardWrapper>(this),
                                                     engine::Ref<engine::Sprite>(ui::binding::Part<engine::Sprite>(sp_selected_icon)),
-                                                    ++iconLoads_));
+                                                    iconName_, ++iconLoads_));
 }
 
 void CityBoardWrapper::OnCashChange() {

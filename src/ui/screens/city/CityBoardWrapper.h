@@ -23,6 +23,9 @@
 namespace config {
 struct CityConfig;
 }
+namespace model {
+class PBRoute;
+}
 namespace engine {
 class Atlas;
 class GameObject;
@@ -40,12 +43,21 @@ public:
     // The promoted route's passenger figure is shown this much lower, with the suffix.
     static constexpr int32_t kPromotedPassengerOffset = 3;
     static constexpr int32_t kFinalProgress = 100;
+    // The exploration bar runs to a new figure in this time.
+    static constexpr float kProgressSeconds = 0.5f;
+    // The colours of the effect change line of the offer: the line, and its values.
+    static constexpr std::string_view kEffectInk = "[b4501e]";
+    static constexpr std::string_view kValueInk = "[2f7a34]";
+    static constexpr std::string_view kInkEnd = "[-]";
 
     using Widget = engine::Ref<engine::GameObject>;
 
     // ---- widgets ----
-    Widget topGroup, lb_cityName, sp_location, lb_location, sp_weather, lb_weather, lb_weather_infuence, cityDescTyper;
+    Widget topGroup, sp_topBg1, sp_topBg2;
+    Widget lb_cityName, sp_location, lb_location, sp_weather, lb_weather, lb_weather_infuence, cityDescTyper;
+    Widget tp_checkRouteDetail;
     Widget lb_statics, lb_passengers, sp_passenger_up, sp_passenger_down, lb_investIncome, lb_exploration, expPercent;
+    Widget ta_exp;
     Widget lb_energy, lb_energyRecoverTime;
     Widget goButton, lb_goBtn, sp_goBtn, lb_autoMove;
     Widget sp_remoteDiceBg, remoteDiceInfoGroup, remoteDicesGroup, lb_remoteDeiceCount;
@@ -95,6 +107,9 @@ public:
     static float ExplorationProgress(int32_t exploration, const std::vector<int32_t>& thresholds, int32_t spots,
                                      bool* finalForm = nullptr);
 
+    // The name of the city's location picture, which is also its location text's key.
+    static std::string LocationName(const config::CityConfig& city);
+
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     void ConfigureFields(const engine::Json& fields) override;
 
@@ -105,6 +120,9 @@ protected:
 
 private:
     CityBoardFrame* Frame() const;
+    void InitLocalizationLabels();
+    void ShowWeather(const model::PBRoute& route);
+    void FillExploration(float progress);
     void ShowItemStars(int32_t level);
     void SetGoColor(engine::Color color);
     // The panel goes away; the board goes on once it is gone (the frame's close step).
@@ -118,6 +136,8 @@ private:
     void SetIconWithAtlasCityInvest();
     void SetIconWithAtlas(engine::ValueTask<const engine::Atlas*> (*load)());
     int32_t iconLoads_ = 0;
+    // The icon the offer's loader puts on the atlas ("" the atlas alone).
+    std::string iconName_;
 
 public:
     int32_t IconLoads() const { return iconLoads_; }

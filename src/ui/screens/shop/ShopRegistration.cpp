@@ -61,6 +61,9 @@ void RegisterShopScreens() {
         const RecruitFrame* offer = RecruitFrame::Instance();
         return offer ? offer->GetOfferTimeLeft() : int64_t{0};
     };
+    links.switchToItemsPage = [] {
+        if (ShopFrame* shop = ShopFrame::Instance()) shop->scrollToItems = true;
+    };
 }
 
 }  // namespace shop

@@ -69,8 +69,9 @@ TEST_F(CityBoardMovesTest, ARollLaysItsPathAroundTheRingAndSpendsOneEnergy) {
     EXPECT_EQ(die.rolls.size(), 1u);
 
     // Once the die has rolled the token walks the path a tile at a time; the move ends
-    // on the last one, which the route keeps from the start of the walk.
-    Step(60, 0.05f);
+    // on the last one, which the route keeps from the start of the walk (four steps of
+    // a second each).
+    Step(100, 0.05f);
     EXPECT_EQ(Controller().FindRoute(config::ids::kSecondRoute)->currentCityTile, 2);
     EXPECT_FALSE(board.moving);
     EXPECT_TRUE(board.pathTiles.empty());
