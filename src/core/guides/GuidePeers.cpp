@@ -48,7 +48,8 @@ void GuidePeers::ShowHint(engine::Transform& target, const GuideStep& step) {
                                                .clickHint = step.passType == GuideKinds::kTwoTargets ||
                                                             step.passType == GuideKinds::kClickHintOnly,
                                                .nameTarget2 = step.nameTarget2,
-                                               .sceneTarget = step.passType == GuideKinds::kSceneTarget});
+                                               .sceneTarget = step.passType == GuideKinds::kSceneTarget,
+                                               .findTarget = [found = step]() { return found.FindTarget(); }});
 }
 
 void GuidePeers::HideHint() {

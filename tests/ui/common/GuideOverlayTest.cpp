@@ -273,4 +273,21 @@ TEST_F(GuideShineTest, AShineThatFailsToLoadIsAskedForAgainTheNextFrame) {
     EXPECT_EQ(target->transform().ChildCount(), 1);
 }
 
+TEST_F(GuideShineTest, ATargetGoneBeforeItsShineIsFoundAgainThroughTheStep) {
+    host.failures = 1;  // the shine arrives a frame late
+    engine::GameObject* first = Button("Target", {0, 0, 0});
+    engine::GameObject* current = first;
+    ui::GuidePointing step = Pointing();
+    step.findTarget = [&current]() { return current ? &current->transform() : nullptr; };
+    frame->PointAt(first->transform(), step);
+    Steps(1);
+    // The row is made anew meanwhile (a list rebuilt): the old object is gone.
+    engine::DestroyImmediate(first);
+    current = Button("Target", {0, 0, 0});
+    Steps(3);
+    ASSERT_NE(View()->ShineFx(), nullptr);
+    EXPECT_EQ(View()->ShineFx()->Parent(), current);
+    EXPECT_EQ(frame->Target(), &current->transform());
+}
+
 }  // namespace

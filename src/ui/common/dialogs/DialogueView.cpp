@@ -233,6 +233,17 @@ void DialogueView::OnDisable() {
 void DialogueView::AttachShineFx() {
     if (call_.step.talkOnly && !hasWidget_) return;
     engine::GameObject* target = target_.Get();
+    if (!target) {
+        // The target went (a list rebuilt its rows): the frame looks for the step's object again.
+        InfoPopupFrame* frame = InfoPopupFrame::Of(GuiManager::Of(gameObject()));
+        engine::Transform* found = nullptr;
+        if (frame) {
+            frame->ResolveTarget(true);
+            found = frame->Target();
+        }
+        if (found) target_ = engine::Ref<engine::GameObject>(&found->gameObject());
+        target = target_.Get();
+    }
     if (!target || (hasWidget_ && !target->Parent())) return;
     if (shineFx_) {
         PlaceShineFx();

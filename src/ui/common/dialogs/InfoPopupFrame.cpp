@@ -16,6 +16,7 @@ namespace ui {
 
 namespace {
 constexpr std::string_view kNoTargetLog = "Guide frame: the step's target is gone";
+constexpr std::string_view kTargetNotFoundLog = "Guide frame: the object the step names was not found";
 int32_t MaskClickId() { return services::TextUtil::HashName(InfoPopupFrame::kMaskClickMessage); }
 int32_t TalkDoneId() { return services::TextUtil::HashName(DialogueView::kTalkDoneMessage); }
 }  // namespace
@@ -48,6 +49,13 @@ engine::Transform* InfoPopupFrame::Target() const {
     return object ? &object->transform() : nullptr;
 }
 
+void InfoPopupFrame::ResolveTarget(bool force) {
+    if (target_.Get() && !force) return;
+    if (!step_.findTarget) return;
+    if (engine::Transform* found = step_.findTarget()) target_ = engine::Ref<engine::GameObject>(&found->gameObject());
+    else engine::Log::Error(std::string(kTargetNotFoundLog));
+}
+
 void InfoPopupFrame::Active() {
     UiFrame::Active();
     RefreshUI();
@@ -60,6 +68,7 @@ void InfoPopupFrame::RefreshUI() {
         if (step_.watchOnly) DialogHost::ResumeGameplay();
         else DialogHost::PauseGameplay(DialogPause::SetPaused);
     }
+    ResolveTarget(false);
     engine::Transform* target = Target();
     if (!target) {
         engine::Log::Warning(std::string(kNoTargetLog));

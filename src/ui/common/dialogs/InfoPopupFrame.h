@@ -6,6 +6,7 @@
 // that says nothing, moves the guide on). Closing it always leaves the gameplay running.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ struct GuidePointing {
     // The target is a scene object found anywhere by name: its shine is tilted to the
     // camera, larger, and drawn on the scene's layer.
     bool sceneTarget = false;
+    // The step's own lookup of the object it names; empty for a step that names none.
+    std::function<engine::Transform*()> findTarget;
 };
 
 class InfoPopupFrame final : public UiFrame {
@@ -59,6 +62,9 @@ public:
     void HideGuide();
     // The target to point at, or null (it may have been destroyed since).
     engine::Transform* Target() const;
+    // Finds the target again through the step: keeps the one held unless `force` is set
+    // or it is gone; logs an error when the step's object cannot be found.
+    void ResolveTarget(bool force);
     const GuidePointing& Step() const { return step_; }
 
     void Active() override;
