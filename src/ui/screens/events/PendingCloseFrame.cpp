@@ -8,6 +8,7 @@
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/events/NewRecipeView.h"
 
 namespace events {
 
@@ -53,6 +54,8 @@ void PendingCloseFrame::Update() {
 
 bool PendingCloseFrame::TapToClose() {
     if (!isActive || openSeconds < kTapAfterSeconds) return false;
+    // The tiles fly off before the view goes with the frame.
+    if (flyOnClose && Root()) SendToRoot(NewRecipeView::kFlyMethod);
     if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
     return true;
 }

@@ -22,7 +22,8 @@ public:
     explicit PendingCloseFrame(int32_t frameId);
 
     std::vector<config::UnlockConfig> entries;
-    // Nothing in the game asks for these yet; they stay false.
+    // Nothing in the game asks for these yet; they stay false. With flyOnClose, the tap
+    // that closes the popup flies its tiles to the HUD.
     bool notifyAfterClose = false;
     bool flyOnClose = false;
     float openSeconds = 0;
