@@ -62,4 +62,16 @@ bool PendingCloseFrame::TapToClose() {
 
 void PendingCloseFrame::TapToCloseMsg(const ui::GuiMessage&) { TapToClose(); }
 
+void PendingCloseFrame::PendingClose() { pendingClose_ = CloseAfterWait(); }
+
+engine::Task PendingCloseFrame::CloseAfterWait() {
+    co_await engine::WaitRealSeconds{kPendingCloseSeconds};
+    // Closing clears the flag; it is read first.
+    const bool notify = notifyAfterClose;
+    ui::GuiManager* gui = Manager();
+    if (!gui) co_return;
+    gui->CloseFrame(frameId);
+    if (notify) gui->Dispatcher().PostMessage(std::make_unique<ui::GuiMessage>(kAfterCloseMsg));
+}
+
 }  // namespace events

@@ -617,6 +617,34 @@ TEST_F(TaskScreensTest, ClosingThePopupTellsThePairGameOrElseTheBoardUnderIt) {
     dispatcher.UnregisterHandler(boardMsg, ui::GUIMsgHandler::Bind(&listener, &PopupClosedListener::BoardMsg));
 }
 
+// Counts the message a pending close posts after the popup closed.
+struct AfterCloseListener {
+    int heard = 0;
+    void Heard(const ui::GuiMessage&) { ++heard; }
+};
+
+TEST_F(TaskScreensTest, APendingCloseShutsThePopupASecondLaterAndTellsOnlyWhenAsked) {
+    AfterCloseListener listener;
+    ui::GuiMessageDispatcher& dispatcher = gui->Dispatcher();
+    const int32_t id = services::TextUtil::HashName(events::PendingCloseFrame::kAfterCloseMsg);
+    dispatcher.RegisterHandler(id, ui::GUIMsgHandler::Bind(&listener, &AfterCloseListener::Heard));
+    for (bool notify : {false, true}) {
+        SCOPED_TRACE(notify ? "notifies" : "silent");
+        listener = {};
+        ui::RewardEffects::ShowUnlockNotification(3, 5);
+        Step(3);
+        popup->notifyAfterClose = notify;
+        popup->PendingClose();
+        Step(30);
+        EXPECT_TRUE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+        Step(40);
+        EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+        EXPECT_EQ(listener.heard, notify ? 1 : 0);
+        EXPECT_FALSE(popup->notifyAfterClose);
+    }
+    dispatcher.UnregisterHandler(id, ui::GUIMsgHandler::Bind(&listener, &AfterCloseListener::Heard));
+}
+
 // ---- the tiles ---------------------------------------------------------------------------
 
 TEST_F(TaskScreensTest, ASignInTileTakesTapsOnlyWhileItCanBeClaimed) {
