@@ -22,6 +22,7 @@
 #include "model/records/PBFlight.h"
 #include "model/records/PBPassengers.h"
 #include "model/records/PBRoute.h"
+#include "model/records/PBViewCompany.h"
 #include "model/records/PBViewUser.h"
 #include "scene/MovingChar.h"
 #include "scene/PassengerSpawner.h"
@@ -161,6 +162,27 @@ engine::ValueTask<engine::Ref<engine::GameObject>> AirportSceneManager::CreateCo
         RegisterFacility(*facility);
     }
     co_return engine::Ref<engine::GameObject>(object);
+}
+
+engine::Task AirportSceneManager::PlayObjectBuild(int32_t objectType, int32_t level) {
+    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+    const config::ObjectConfig* object = db.GetObject(objectType);
+    const config::ObjectLevelConfig* row = db.GetObjectLevel(objectType, level);
+    model::PBViewCompany* company = model::ModelServices::LiveCompany();
+    model::PBContainerObject* placed = company ? company->FindObject(objectType, level) : nullptr;
+    if (!object || !row || !placed) co_return;
+    co_await UnlockContainerObject(*placed, *object, *row);
+    for (int32_t dependentType : object->childIds) {
+        const config::ObjectConfig* dependent = db.GetObject(dependentType);
+        const config::ObjectLevelConfig* dependentRow = db.GetObjectLevel(dependentType, level);
+        // Each dependent stands on its own record (the one its level added); the company
+        // is asked again after each build, which may have taken frames.
+        company = model::ModelServices::LiveCompany();
+        model::PBContainerObject* dependentPlaced = company ? company->FindObject(dependentType, level) : nullptr;
+        if (dependent && dependentRow && dependentPlaced) co_await UnlockContainerObject(*dependentPlaced, *dependent, *dependentRow);
+    }
+    RefreshBuildHints(objectType);
+    if (object->refreshAfterBuild) RequestAStarGraphRefresh();
 }
 
 engine::Task AirportSceneManager::UnlockContainerObject(model::PBContainerObject& container,

@@ -98,6 +98,11 @@ public:
                                                                              bool unlock, bool canBuild);
     engine::Task UnlockContainerObject(model::PBContainerObject& container, const config::ObjectConfig& objectConfig,
                                        const config::ObjectLevelConfig& levelConfig);
+    // Plays the build of the company's newly placed object (type, level) and of the
+    // companions its level placed with it, then redoes the type's build hints (and the
+    // walk graph when the object asks for it). Nothing happens for an object the company
+    // has not placed or the configuration does not know.
+    engine::Task PlayObjectBuild(int32_t objectType, int32_t level);
     void RegisterFacility(Facility& facility);
     void UnregisterFacility(Facility& facility);
     void RefreshBuildHints(int32_t objectType);

@@ -50,6 +50,7 @@ protected:
         Frames(2);
         Gui().OpenFrame(FrameIdTable::MainHud);
         Frames(10);
+        CloseOfferedSignInBoard();
         UnfoldHud();
     }
     // A HUD button, or one of the resource bar over it.

@@ -90,6 +90,7 @@ TEST_F(KitchenFlowTest, ResearchBuyALineCookHarvestAndServeTheFoodOnTheFirstRout
     Frames(2);
     Gui().OpenFrame(FrameIdTable::MainHud);
     Frames(10);
+    CloseOfferedSignInBoard();
     UnfoldHud();
 
     Click(FrameIdTable::MainHud, "Kitchen", 20);

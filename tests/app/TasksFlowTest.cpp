@@ -91,6 +91,16 @@ TEST_F(TasksFlowTest, ATaskClaimedADoubledSignInAndALoginDayBySlotZero) {
     Gui().CloseFrame(FrameIdTable::MainHud);
     Frames(2);
     Gui().OpenFrame(FrameIdTable::MainHud);
+    // With today's sign-in reward waiting (level 3, no guide), the HUD offers the sign-in
+    // board as it shows; the player closes it for now.
+    ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::RewardClaim); }, 30));
+    Frames(10);
+    Screenshot("tasks_sign_in_board");
+    EXPECT_NE(InFrame(FrameIdTable::RewardClaim, "Day7"), nullptr);
+    engine::GameObject* closeBoard = InFrame(FrameIdTable::RewardClaim, "Close");
+    ASSERT_NE(closeBoard, nullptr);
+    MouseClick(*closeBoard, 10);
+    ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::RewardClaim); }, 30));
     Frames(10);
     UnfoldHud();
     Frames(60);  // the scene-click guard of the last click runs out
@@ -165,13 +175,10 @@ TEST_F(TasksFlowTest, ATaskClaimedADoubledSignInAndALoginDayBySlotZero) {
     Frames(30);
     MouseClick(*InFrame(FrameIdTable::Activity, "Close"), 20);
     ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::Activity); }, 60));
-
-    // The sign-in board, as the HUD's triggers open it.
-    Gui().OpenFrame(FrameIdTable::RewardClaim);
-    ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::RewardClaim); }, 30));
-    Frames(10);
-    Screenshot("tasks_sign_in_board");
-    EXPECT_NE(InFrame(FrameIdTable::RewardClaim, "Day7"), nullptr);
+    // Back on the HUD the same day, the board closed unclaimed is not offered again.
+    ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(FrameIdTable::MainHud); }, 60));
+    Frames(30);
+    EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::RewardClaim));
 }
 
 }  // namespace

@@ -290,6 +290,18 @@ protected:
         return hit && (hit == &object || hit->transform().IsChildOf(&object.transform()));
     }
     // The HUD's folded column opened, when its buttons do not answer the mouse.
+    // With a day's sign-in reward waiting (company level 3 and up) the HUD offers the
+    // sign-in board as it shows, once a day; the player closes it by its close button.
+    void CloseOfferedSignInBoard() {
+        if (!Gui().IsFrameOpen(ui::FrameIdTable::RewardClaim)) return;
+        ASSERT_TRUE(FramesUntil([] { return Gui().IsTopFrame(ui::FrameIdTable::RewardClaim); }, 30));
+        Frames(10);
+        engine::GameObject* close = InFrame(ui::FrameIdTable::RewardClaim, "Close");
+        ASSERT_NE(close, nullptr);
+        MouseClick(*close, 10);
+        ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(ui::FrameIdTable::RewardClaim); }, 30));
+        Frames(10);
+    }
     void UnfoldHud() {
         if (engine::GameObject* routes = InFrame(ui::FrameIdTable::MainHud, "Routes"); routes && !AnswersHitTest(*routes))
             MouseClick(*InFrame(ui::FrameIdTable::MainHud, "Fold"), 40);

@@ -330,10 +330,11 @@ public:
     // Raises the sub-level of the city item at map `position`; a sub-level of 3 is final.
     bool UpgradeCityItemSubLevel(PBRoute& route, int32_t kind, int32_t itemLevel, int32_t subLevel, int32_t position);
     bool UpgradeObjectChild(PBContainerObject& object, int32_t childType, int32_t level);
-    // The placed object of the type at the highest level goes one level up, paid in cash:
-    // null, changing nothing, when there is none, it is at the top level or the cash is
-    // short (the shortage offer is shown then).
-    PBContainerObject* UpgradeObjectLevel(int32_t objectType);
+    // Builds the object type's next level (one above its highest placed level), paid in
+    // cash, as the building list does: the new placed object, or null, changing nothing,
+    // when the type is at its top level or the cash is short (the shortage offer is shown
+    // then).
+    PBContainerObject* BuildNextObjectLevel(int32_t objectType);
     // floor(1.1^index x price): the price of a city item on the route at that position
     // of the company's route list.
     static int32_t CityItemPrice(int32_t routeIndex, int32_t basePrice);

@@ -143,19 +143,14 @@ bool CompanyController::UpgradeObjectChild(PBContainerObject& object, int32_t ch
     return true;
 }
 
-PBContainerObject* CompanyController::UpgradeObjectLevel(int32_t objectType) {
-    auto placed = Company().allObjects.find(objectType);
-    if (placed == Company().allObjects.end()) return nullptr;
-    PBContainerObject* highest = nullptr;
-    for (const auto& object : placed->second)
-        if (object && (!highest || object->level > highest->level)) highest = object.get();
-    if (!highest) return nullptr;
-    const config::ObjectLevelConfig* next = config::ConfigDatabase::Shared().GetObjectLevel(objectType, highest->level + 1);
+PBContainerObject* CompanyController::BuildNextObjectLevel(int32_t objectType) {
+    const int32_t level = Company().GetHighestObjectLevel(objectType) + 1;
+    const config::ObjectLevelConfig* next = config::ConfigDatabase::Shared().GetObjectLevel(objectType, level);
     if (next == nullptr || !CanAfford(next->upgradeCost)) return nullptr;
     SpendCash(next->upgradeCost, config::CoinSpendReason::Building, false);
-    highest->level = next->level;
+    AddObject(objectType, level);
     RefreshResourceBarIfOnMap();
-    return highest;
+    return FindObject(objectType, level);
 }
 
 }  // namespace model

@@ -33,6 +33,10 @@ std::function<void(bool, bool)>& HudEventRefresher() {
     static std::function<void(bool, bool)> refresher;
     return refresher;
 }
+std::function<std::optional<engine::Vec3>()>& FlyTarget() {
+    static std::function<std::optional<engine::Vec3>()> target;
+    return target;
+}
 ScreenLinks::CityBoard& CityBoardSide() {
     static ScreenLinks::CityBoard board;
     return board;
@@ -54,6 +58,12 @@ void ScreenLinks::SetHudEventRefresher(std::function<void(bool, bool)> refresher
 }
 void ScreenLinks::RefreshHudEvents(bool buttons, bool redDots) {
     if (const std::function<void(bool, bool)>& refresher = HudEventRefresher()) refresher(buttons, redDots);
+}
+
+void ScreenLinks::SetHudFlyTarget(std::function<std::optional<engine::Vec3>()> target) { FlyTarget() = std::move(target); }
+std::optional<engine::Vec3> ScreenLinks::HudFlyTarget() {
+    const std::function<std::optional<engine::Vec3>()>& target = FlyTarget();
+    return target ? target() : std::nullopt;
 }
 
 void ScreenLinks::SetCityBoard(CityBoard board) { CityBoardSide() = std::move(board); }

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+
+#include "engine/base/Math.h"
 
 namespace ui {
 
@@ -72,6 +75,11 @@ public:
     // the route.
     static inline int32_t cityBoardCityId = 0;
     static inline int32_t cityBoardRouteType = 0;
+
+    // The point of the main HUD that reward items fly to, in UI coordinates (filled by
+    // the HUD); none while no HUD is registered or open.
+    static void SetHudFlyTarget(std::function<std::optional<engine::Vec3>()> target);
+    static std::optional<engine::Vec3> HudFlyTarget();
 
     // The tab the activity centre opens on (set by its openers and its own tab changes).
     static inline int32_t activityPage = 0;

@@ -48,6 +48,15 @@ TEST_F(MailItemsTest, ARewardTileShowsItsKindsIconAndCount) {
         EXPECT_EQ(tile->lb_count.Get()->ActiveSelf(), c.countShown);
         EXPECT_EQ(tile->lb_count.Get()->GetComponent<engine::Label>()->Text(), "x12");
         EXPECT_EQ(tile->sp_icon.Get()->GetComponent<engine::Sprite>()->SpriteName(), UnlockRewardItem::RewardIcon(c.kind));
+        // A notice of the same reward (type and count, no unlock kind) shows it alike.
+        auto* notice = Make<UnlockRewardItem>("item_unlock_reward");
+        config::UnlockConfig record;
+        record.type = c.kind;
+        record.name = "Reward";
+        record.count = 12;
+        notice->Init(record);
+        EXPECT_EQ(notice->sp_icon.Get()->GetComponent<engine::Sprite>()->SpriteName(), UnlockRewardItem::RewardIcon(c.kind));
+        EXPECT_EQ(notice->lb_name.Get()->GetComponent<engine::Label>()->Text(), "Reward");
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "config/ConfigDatabase.h"
+#include "config/PeopleRecords.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
@@ -96,6 +98,15 @@ void BusyOverlay::ShowNPCDialog(int32_t scenarioID, int32_t npcRoleID, ProcessCo
 void BusyOverlay::ShowNPCDialog(std::string_view msg, int32_t npcRoleID, ProcessConfirm onConfirm, int32_t param1,
                                 bool /*bShowMainUIWhenDone*/) {
     StartDialogue({0, std::string(msg), npcRoleID, param1, std::move(onConfirm)});
+}
+
+bool BusyOverlay::ShowHiredLine(int32_t characterId) {
+    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
+    const config::PeopleConfig* person = db.GetPerson(characterId);
+    const config::NPCDialog* line = person ? db.RandomNpcLine(person->type, config::NpcContext::Hired) : nullptr;
+    if (!line) return false;
+    ShowNPCDialog(line->GetText(), characterId, {}, 0, true);
+    return true;
 }
 
 }  // namespace ui

@@ -28,6 +28,9 @@ public:
                               bool bShowMainUIWhenDone);
     static void ShowNPCDialog(std::string_view msg, int32_t npcRoleID, ProcessConfirm onConfirm, int32_t param1,
                               bool bShowMainUIWhenDone);
+    // A newly hired character greets the player with a random hiring line of its kind;
+    // false, showing nothing, when the character or a line for its kind is missing.
+    static bool ShowHiredLine(int32_t characterId);
 };
 
 }  // namespace ui

@@ -247,8 +247,7 @@ bool TicketShopItem::Buy() {
         default: break;
     }
     if (crewMember) {
-        if (const config::NPCDialog* line = config::ConfigDatabase::Shared().RandomNpcLine(person->type, kGreetingContext))
-            UIUtil::ShowNPCDialog(line->GetText(), offer.rewardAmount, {}, 0, true);
+        UIUtil::ShowHiredLine(offer.rewardAmount);
         screen->RefreshRewards();
     } else {
         UIUtil::ShowUnlockNotification(offer.rewardKind, offer.rewardAmount);

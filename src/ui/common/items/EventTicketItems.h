@@ -101,8 +101,6 @@ public:
     static constexpr std::string_view kAlreadyOwnedKey = "event.shop.owned";
     static constexpr std::string_view kNotEnoughKey = "event.shop.notenough";
     static constexpr std::string_view kNotHireableKey = "event.shop.unavailable";
-    // The NPC line context of a new crew member's greeting.
-    static constexpr int32_t kGreetingContext = 1;
 
     engine::Ref<engine::Sprite> sp_icon, sp_avatar, sp_bg, sp_ticket;
     engine::Ref<engine::GameObject> cost, lb_already;

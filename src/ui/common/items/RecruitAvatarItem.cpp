@@ -77,8 +77,7 @@ RecruitAvatarItem::HireResult RecruitAvatarItem::Hire(model::CompanyController& 
     if (!controller.HasDiamonds(kDiamondCost)) return HireResult::NoDiamonds;  // it showed its reaction
     if (!controller.HireEmployee(peopleId)) return HireResult::NotHireable;
     controller.SpendDiamonds(kDiamondCost);
-    if (const config::NPCDialog* line = config::ConfigDatabase::Shared().RandomNpcLine(person->type, kGreetingContext))
-        UIUtil::ShowNPCDialog(line->GetText(), peopleId, {}, 0, false);
+    UIUtil::ShowHiredLine(peopleId);
     model::ModelServices::Saves().SaveUser();
     if (shop) shop->Refresh();
     return HireResult::Hired;

@@ -38,7 +38,6 @@ class RecruitAvatarItem : public TemplateItem {
 public:
     static constexpr const char* kTypeName = "RecruitAvatarItem";
     static constexpr int32_t kDiamondCost = config::BalanceTables::CharacterPrice;
-    static constexpr int32_t kGreetingContext = 1;
 
     engine::Ref<engine::Sprite> sp_bg, sp_avatar;
     engine::Ref<engine::GameObject> lb_already;

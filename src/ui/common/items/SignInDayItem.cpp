@@ -75,7 +75,11 @@ void SignInDayItem::Init(int32_t dayIndex, bool isReceived, bool isAvailable, co
 void SignInDayItem::ShowIcon() {
     auto* icon = Part<engine::Sprite>(sp_icon);
     if (reward.kind < 10) {
-        if (icon) icon->Set(engine::art::kIconAtlas, UiFormat::GetRewardSpriteName(reward.kind, true));
+        // The pile drawn for a day's reward, or the plain icon of its kind where the
+        // atlas has no pile.
+        std::string name = UiFormat::GetRewardSpriteName(reward.kind, true);
+        if (!engine::Atlases::FindSprite(engine::art::kIconAtlas, name)) name = UiFormat::GetRewardSpriteName(reward.kind, false);
+        if (icon) icon->Set(engine::art::kIconAtlas, name);
         return;
     }
     if (reward.kind != kCharacterReward) return;

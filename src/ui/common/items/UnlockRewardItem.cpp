@@ -147,6 +147,12 @@ void UnlockRewardItem::Init(const config::UnlockConfig& unlock) {
     SetText(lb_name, unlock.name);
     ShowCount(unlock.count);
     const int32_t kind = unlock.unlockKind;
+    if (kind == 0 && unlock.type != 0) {
+        // A notice of a reward (its type, a text and a count) shows the type's icon, as a
+        // reward does; the text stays the notice's.
+        ShowReward({unlock.type, unlock.count});
+        return;
+    }
     if (kind == 1) {
         for (const auto& [subKind, sprite] : kFeatureIcons)
             if (subKind == unlock.type) SetIcon(sprite, false);

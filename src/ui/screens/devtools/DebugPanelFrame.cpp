@@ -135,9 +135,7 @@ void DebugPanelFrame::Hire(int32_t kind) {
         return;
     }
     // The new employee greets the player with the hiring line of its kind.
-    if (const config::NPCDialog* line =
-            config::ConfigDatabase::Shared().RandomNpcLine(person->type, ui::RecruitAvatarItem::kGreetingContext))
-        ui::UIUtil::ShowNPCDialog(line->GetText(), person->id, {}, 0, false);
+    ui::UIUtil::ShowHiredLine(person->id);
 }
 
 void DebugPanelFrame::DebugAddPilotMsg(const ui::GuiMessage&) {

@@ -1,10 +1,15 @@
 #include "ui/screens/events/NewRecipeView.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/base/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "services/localization/Localization.h"
+#include "ui/common/ScreenLinks.h"
+#include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/common/items/UnlockRewardItem.h"
 #include "ui/common/util/ObjectPath.h"
@@ -31,6 +36,24 @@ void NewRecipeView::Start() {
     ui::binding::LocalizeLabels(lb_localizations);
     ui::UiServices::Host().PlaySound(kPopupSound);
     Fill();
+}
+
+bool NewRecipeView::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
+    static const engine::MessageTable<NewRecipeView> table{
+        {std::string(kFlyMethod), &NewRecipeView::PlayNewRecipeItemsFly},
+    };
+    return table.Dispatch(*this, name, arg) || Behaviour::HandleMessage(name, arg);
+}
+
+void NewRecipeView::PlayNewRecipeItemsFly() {
+    engine::GameObject* grid = itemGrid.Get();
+    const std::optional<engine::Vec3> target = ui::ScreenLinks::HudFlyTarget();
+    if (!grid || !target) return;
+    // The list of children changes as each tile moves under the UI root.
+    std::vector<engine::GameObject*> tiles;
+    for (engine::Transform* child : grid->transform().Children())
+        if (!child->gameObject().IsDestroyed()) tiles.push_back(&child->gameObject());
+    for (engine::GameObject* tile : tiles) ui::UIUtil::FlyUIElement2Pos(tile, *target);
 }
 
 size_t NewRecipeView::TileCount() const {

@@ -19,6 +19,7 @@ public:
     static constexpr std::string_view kFrameTableTemplate = "frame_pending_close";
     static constexpr std::string_view kSecondCaptionKey = "popup.caption.unlock";
     static constexpr std::string_view kPopupSound = "popup";
+    static constexpr std::string_view kFlyMethod = "PlayNewRecipeItemsFly";
 
     engine::Ref<engine::GameObject> itemGrid, caption;
     std::vector<engine::Ref<engine::GameObject>> lb_localizations;
@@ -26,7 +27,11 @@ public:
 
     void Fill();
     size_t TileCount() const;
+    // Every tile leaves the grid and flies to the HUD's fly target (nothing happens
+    // while there is no HUD to fly to).
+    void PlayNewRecipeItemsFly();
 
+    bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
     void ConfigureFields(const engine::Json& fields) override;
 
 protected:

@@ -8,6 +8,7 @@
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
+#include "ui/screens/events/NewRecipeView.h"
 
 namespace events {
 
@@ -53,10 +54,24 @@ void PendingCloseFrame::Update() {
 
 bool PendingCloseFrame::TapToClose() {
     if (!isActive || openSeconds < kTapAfterSeconds) return false;
+    // The tiles fly off before the view goes with the frame.
+    if (flyOnClose && Root()) SendToRoot(NewRecipeView::kFlyMethod);
     if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
     return true;
 }
 
 void PendingCloseFrame::TapToCloseMsg(const ui::GuiMessage&) { TapToClose(); }
+
+void PendingCloseFrame::PendingClose() { pendingClose_ = CloseAfterWait(); }
+
+engine::Task PendingCloseFrame::CloseAfterWait() {
+    co_await engine::WaitRealSeconds{kPendingCloseSeconds};
+    // Closing clears the flag; it is read first.
+    const bool notify = notifyAfterClose;
+    ui::GuiManager* gui = Manager();
+    if (!gui) co_return;
+    gui->CloseFrame(frameId);
+    if (notify) gui->Dispatcher().PostMessage(std::make_unique<ui::GuiMessage>(kAfterCloseMsg));
+}
 
 }  // namespace events

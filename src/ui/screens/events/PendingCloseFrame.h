@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/WorldRecords.h"
+#include "engine/scene/Task.h"
 #include "ui/common/effects/RewardEffects.h"
 #include "ui/framework/frames/UiFrame.h"
 
@@ -18,11 +19,16 @@ class PendingCloseFrame final : public ui::UiFrame, public ui::UnlockNotificatio
 public:
     static constexpr std::string_view kTapToCloseMsg = "TapToCloseMsg";
     static constexpr float kTapAfterSeconds = 2.0f;
+    // PendingClose: the wait before the popup closes by itself, and the message it posts
+    // then when notifyAfterClose is set.
+    static constexpr float kPendingCloseSeconds = 1.0f;
+    static constexpr std::string_view kAfterCloseMsg = "RewardPopupClosedMsg";
 
     explicit PendingCloseFrame(int32_t frameId);
 
     std::vector<config::UnlockConfig> entries;
-    // Nothing in the game asks for these yet; they stay false.
+    // Nothing in the game asks for these yet; they stay false. With flyOnClose, the tap
+    // that closes the popup flies its tiles to the HUD.
     bool notifyAfterClose = false;
     bool flyOnClose = false;
     float openSeconds = 0;
@@ -36,9 +42,15 @@ public:
     void UnRegisterHandlers(ui::GuiMessageDispatcher* dispatcher) override;
     // Closes the popup when it has been open long enough; false when the tap is ignored.
     bool TapToClose();
+    // Closes the popup a second from now and then, with notifyAfterClose, posts
+    // kAfterCloseMsg. Nothing in the game calls it yet.
+    void PendingClose();
 
 private:
     void TapToCloseMsg(const ui::GuiMessage& message);
+    engine::Task CloseAfterWait();
+
+    engine::Task pendingClose_;
 };
 
 }  // namespace events

@@ -130,21 +130,8 @@ engine::Task DecorationFrame::BuildItem(int32_t objectType) {
     controller->AddObject(objectType, level);
     model::ModelServices::Saves().SaveUser();
 
-    scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
-    model::PBContainerObject* placed = company.FindObject(objectType, level);
-    if (manager && placed) {
-        co_await manager->UnlockContainerObject(*placed, *object, *row);
-        for (int32_t dependentType : object->childIds) {
-            const config::ObjectConfig* dependent = db.GetObject(dependentType);
-            const config::ObjectLevelConfig* dependentRow = db.GetObjectLevel(dependentType, level);
-            // Each dependent stands on its own record (the one its level added).
-            model::PBContainerObject* dependentPlaced = controller->FindObject(dependentType, level);
-            if (dependent && dependentRow && dependentPlaced)
-                co_await manager->UnlockContainerObject(*dependentPlaced, *dependent, *dependentRow);
-        }
-        manager->RefreshBuildHints(objectType);
-        if (object->refreshAfterBuild) manager->RequestAStarGraphRefresh();
-    }
+    if (scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance())
+        co_await manager->PlayObjectBuild(objectType, level);
     built_ = true;
     if (ui::GuiManager* gui = Manager()) gui->CloseFrame(frameId);
 }

@@ -10,7 +10,10 @@
 #include "scene/input/SceneInputMode.h"
 #include "scene/input/StateInputModes.h"
 #include "services/util/TextUtil.h"
+#include "engine/scene/GameObject.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/common/ShopScreenLinks.h"
+#include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/UiBuilder.h"
@@ -28,6 +31,8 @@ constexpr std::string_view kHudTemplate = "hud_main";
 constexpr std::string_view kHudTableName = "frame_main_hud";
 constexpr std::string_view kResBarFrameTemplate = "hud_empty_frame";
 constexpr std::string_view kResBarFrameTableName = "frame_empty";
+// Reward items fly to the shop button, where the player's items are bought and kept.
+constexpr std::string_view kFlyTargetPath = "Right/Shop";
 
 void UseTemplate(std::string_view ours, std::string_view tableName) {
     const engine::Json* description = engine::Templates::Find(ours);
@@ -89,6 +94,13 @@ void RegisterMainHud() {
     ui::ShopScreenLinks::Shared().refreshOfferButton = [] {
         if (MainHudFrame* frame = MainHudFrame::Instance()) frame->PendingCheck2ShowDiscountBtn();
     };
+    ui::ScreenLinks::SetHudFlyTarget([]() -> std::optional<engine::Vec3> {
+        MainHudFrame* frame = MainHudFrame::Instance();
+        engine::GameObject* root = frame && frame->IsActive() ? frame->Root() : nullptr;
+        engine::GameObject* target = root ? root->FindChild(kFlyTargetPath) : nullptr;
+        if (!target) return std::nullopt;
+        return ui::UIUtil::GetWidgetUIPosition(*target);
+    });
     ui::UiServices::SetHudParts(&ModelParts());
     scene::StateInputModes::Install();
     scene::SceneInputMode::stopFollowingTicketPassenger = [] {

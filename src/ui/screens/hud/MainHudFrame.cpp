@@ -154,8 +154,18 @@ void MainHudFrame::OnActivated() {
 }
 
 void MainHudFrame::ShowPendingOfflineBenefits() {
-    if (!ui::UiServices::Host().TakeDeferredOfflineDialog()) return;
-    if (model::CompanyController* controller = world::Controller()) controller->ShowOfflineIncomeDialog();
+    model::CompanyController* controller = world::Controller();
+    if (!controller) return;
+    if (ui::UiServices::Host().TakeDeferredOfflineDialog()) {
+        controller->ShowOfflineIncomeDialog();
+        return;
+    }
+    if (!controller->HasSignInRewardToClaim()) return;
+    const engine::DateTime& today = controller->checkTime;
+    const int32_t day = today.Year() * 10000 + today.Month() * 100 + today.Day();
+    if (day == signInBoardOfferedOn_) return;
+    signInBoardOfferedOn_ = day;
+    Open(FrameIdTable::RewardClaim);
 }
 
 void MainHudFrame::DeActive() {

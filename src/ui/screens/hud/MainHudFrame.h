@@ -189,6 +189,10 @@ private:
     scene::MovingChar* TicketPassengerObject() const;
     void SubscribeCompany();
     void UnsubscribeCompany();
+    // The offline benefits dialog when one is deferred; otherwise the sign-in board when
+    // a day's reward waits (company level 3 and up, no guide running), offered once a
+    // calendar day: a player who closes it unclaimed is not asked again each time the
+    // HUD comes back.
     void ShowPendingOfflineBenefits();
     void ConfirmRaisePriceAdv();
     void ConfirmExchange();
@@ -204,6 +208,9 @@ private:
     // Employees whose mood change the HUD listens to, by character id.
     std::vector<int32_t> moodSubscriptions_;
     model::PBViewCompany* subscribedCompany_ = nullptr;
+    // The calendar day (year * 10000 + month * 100 + day) on which the HUD last offered
+    // the sign-in board by itself; 0 before the first offer of this run.
+    int32_t signInBoardOfferedOn_ = 0;
 };
 
 }  // namespace hud

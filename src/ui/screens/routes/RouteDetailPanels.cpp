@@ -184,10 +184,7 @@ void RouteDetailFrame::HireStaffMsg(const ui::GuiMessage&) {
 }
 
 void RouteDetailFrame::GreetNewEmployee(const model::PBViewEmployee& employee) const {
-    const config::PeopleConfig* person = employee.GetPeopleConfig();
-    if (!person) return;
-    const config::NPCDialog* line = config::ConfigDatabase::Shared().RandomNpcLine(person->type, config::NpcContext::Hired);
-    if (line) ui::UIUtil::ShowNPCDialog(line->GetText(), employee.characterId, {}, 0, true);
+    if (employee.GetPeopleConfig()) ui::UIUtil::ShowHiredLine(employee.characterId);
 }
 
 // ---- explanations -------------------------------------------------------------------------

@@ -49,11 +49,7 @@ void WelcomeHire(int32_t characterId) {
     Save();
     ui::UIUtil::ShowToast(Text(text::kHired));
     ui::UiServices::Host().PlaySound(kHireSound);
-    const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
-    const config::PeopleConfig* person = db.GetPerson(characterId);
-    if (!person) return;
-    if (const config::NPCDialog* line = db.RandomNpcLine(person->type, config::NpcContext::Hired))
-        ui::UIUtil::ShowNPCDialog(line->GetText(), characterId, {}, 0, false);
+    ui::UIUtil::ShowHiredLine(characterId);
 }
 
 }  // namespace shop

@@ -364,11 +364,7 @@ void StaffListFrame::HireStaffMsg(const ui::GuiMessage&) {
     WatchMoods();
     ToView(View::kInitAllStaff);
     ui::UiServices::Host().PlaySound(kHireSound);
-    const model::PBViewEmployee* employee = controller->FindEmployee(candidate);
-    const config::PeopleConfig* person = employee ? employee->GetPeopleConfig() : nullptr;
-    if (!person) return;
-    if (const config::NPCDialog* line = config::ConfigDatabase::Shared().RandomNpcLine(person->type, config::NpcContext::Hired))
-        ui::UIUtil::ShowNPCDialog(line->GetText(), candidate, {}, 0, true);
+    if (controller->FindEmployee(candidate)) ui::UIUtil::ShowHiredLine(candidate);
 }
 
 void StaffListFrame::AssignStaffMsg(const ui::GuiMessage&) {

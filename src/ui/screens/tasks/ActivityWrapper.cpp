@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "model/ModelServices.h"
 #include "model/records/PBViewUser.h"
 #include "net/platform/AdManager.h"
@@ -12,6 +14,7 @@
 #include "services/util/TextUtil.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/items/RedDotBadge.h"
 #include "ui/common/items/SignInDayItem.h"
 #include "ui/common/util/ObjectPath.h"
 #include "ui/common/util/WidgetBinding.h"
@@ -34,11 +37,13 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
         {"lb_totalRewards", &V::lb_totalRewards}, {"lb_timesLeft", &V::lb_timesLeft},
         {"tr_lottery_bg", &V::tr_lottery_bg},     {"tr_lottery_shine", &V::tr_lottery_shine},
         {"lb_startLottery", &V::lb_startLottery}, {"sp_advLottery", &V::sp_advLottery},
-        {"lotteryGroup", &V::lotteryGroup},
+        {"lotteryGroup", &V::lotteryGroup},       {"sp_tagBg", &V::sp_tagBg},
+        {"backBtnSprite", &V::backBtnSprite},     {"quizContestRDR", &V::quizContestRDR},
     };
     return fields;
 }
 
+constexpr std::string_view kTabLabelChild = "Label";
 constexpr std::string_view kSeparatorOpen = " (";
 constexpr std::string_view kSeparatorMiddle = "/";
 constexpr std::string_view kSeparatorClose = ")";
@@ -90,6 +95,18 @@ void ActivityWrapper::Awake() {
 void ActivityWrapper::Start() {
     ui::binding::LocalizeLabels(lb_localizations);
     if (shownPage < 0) ShowPage(Frame() ? Frame()->lastPage : ActivityFrame::kSignInPage);
+    if (shownPage == kQuizPage)
+        if (auto* dot = ui::binding::Part<ui::RedDotBadge>(quizContestRDR)) dot->RefreshDot(0);
+    ApplyHomeBar();
+}
+
+void ActivityWrapper::ApplyHomeBar() {
+    if (!ui::UIUtil::IsIOSHomeBar()) return;
+    std::vector<Widget> shifted = choosetoggles;
+    shifted.push_back(backBtnSprite);
+    shifted.push_back(sp_tagBg);
+    for (const Widget& widget : shifted)
+        if (auto* part = ui::binding::Part<engine::Widget>(widget)) part->topAnchor.absolute += kHomeBarShift;
 }
 
 bool ActivityWrapper::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
@@ -111,8 +128,15 @@ void ActivityWrapper::ShowPage(int32_t page) {
     if (page < 0 || page >= static_cast<int32_t>(std::max(tagPages.size(), size_t{5}))) return;
     shownPage = page;
     for (size_t i = 0; i < tagPages.size(); ++i) Show(tagPages[i], static_cast<int32_t>(i) == page);
-    for (size_t i = 0; i < choosetoggles.size(); ++i)
-        ui::binding::SetColor(choosetoggles[i], static_cast<int32_t>(i) == page ? kTabOnColor : kTabOffColor);
+    for (size_t i = 0; i < choosetoggles.size(); ++i) {
+        const bool on = static_cast<int32_t>(i) == page;
+        ui::binding::SetColor(choosetoggles[i], on ? kTabOnColor : kTabOffColor);
+        // The chosen tab's name shakes.
+        engine::GameObject* tab = choosetoggles[i].Get();
+        engine::GameObject* name = tab ? tab->FindChild(kTabLabelChild) : nullptr;
+        if (auto* label = name ? name->GetComponent<engine::Label>() : nullptr)
+            label->SetEffect(on ? engine::LabelEffect::Shake : engine::LabelEffect::None);
+    }
     if (page == ActivityFrame::kSignInPage) InitPage1();
     else if (page == ActivityFrame::kSlotPage) InitPage2();
     else if (page == ActivityFrame::kLotteryPage) InitLotteryPage();

@@ -37,6 +37,9 @@ public:
     static constexpr float kShineSeconds = 0.5f;
     static constexpr float kSlotDegrees = 45.0f;
     static constexpr float kExtraTurnsDegrees = 720.0f;
+    // On a phone with a home bar the tab row moves down by this much.
+    static constexpr int kHomeBarShift = 20;
+    static constexpr int32_t kQuizPage = 3;
 
     using Widget = engine::Ref<engine::GameObject>;
 
@@ -44,7 +47,7 @@ public:
     std::vector<Widget> choosetoggles, tagPages, lotteryLabels, lb_localizations;
     std::vector<engine::Ref<ui::SignInDayItem>> signInItems;
     Widget signInCaption, signInRewardDoubleGroup, lb_totalRewards, lb_timesLeft, tr_lottery_bg, tr_lottery_shine,
-        lb_startLottery, sp_advLottery, lotteryGroup;
+        lb_startLottery, sp_advLottery, lotteryGroup, sp_tagBg, backBtnSprite, quizContestRDR;
     // ---- state ----
     int32_t lotteryTimes = 0;  // spins started in this view
     int32_t shownPage = -1;
@@ -74,6 +77,8 @@ private:
     void InitPage1();
     void InitLotteryPage();
     void FinishSpin();
+    // Once, at the first start: the tab row's shift on a phone with a home bar.
+    void ApplyHomeBar();
 
     std::vector<std::string> togglePaths_, pagePaths_, itemPaths_, lotteryLabelPaths_, labelPaths_;
 };

@@ -124,12 +124,8 @@ bool RewardClaimFrame::ClaimSignInReward() {
         ui::UIUtil::ShowUnlockNotification(notice, total);
     } else if (kind == kStaffReward) {
         // The new employee greets the player with one of its type's hiring lines.
-        const config::ConfigDatabase& db = config::ConfigDatabase::Shared();
-        const config::PeopleConfig* person = db.GetPerson(amount);
-        if (person && company->HireEmployee(amount)) {
-            if (const config::NPCDialog* line = db.RandomNpcLine(person->type, config::NpcContext::Hired))
-                ui::UIUtil::ShowNPCDialog(line->GetText(), amount, {}, 0, true);
-        }
+        if (config::ConfigDatabase::Shared().GetPerson(amount) && company->HireEmployee(amount))
+            ui::UIUtil::ShowHiredLine(amount);
     }
     model::ModelServices::Saves().SaveUser();
     if (isActive && Root()) SendToRoot(kViewRefresh);

@@ -2,6 +2,8 @@
 
 #include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
+#include "model/records/PBContainerObject.h"
+#include "scene/AirportSceneManager.h"
 #include "ui/common/UiHost.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
@@ -57,17 +59,23 @@ void TaskRewardFrame::CloseMsg(const ui::GuiMessage&) {
 void TaskRewardFrame::TryGetAcculumateRewardMsg(const ui::GuiMessage&) {}
 
 void TaskRewardFrame::TaskItemMsg(const ui::GuiMessage& message) {
-    if (!isActive) return;
-    UpgradeFromTask(ui::NumberOf(message));
+    if (!isActive || Upgrading()) return;
+    upgrade_ = UpgradeFromTask(ui::NumberOf(message));
 }
 
-bool TaskRewardFrame::UpgradeFromTask(int32_t objectType) {
+engine::Task TaskRewardFrame::UpgradeFromTask(int32_t objectType) {
+    // Whether the panel is open is asked once: the build below takes frames.
+    if (!isActive) co_return;
     model::CompanyController* company = ui::UiServices::Company();
-    if (!company || !company->UpgradeObjectLevel(objectType)) return false;
+    model::PBContainerObject* built = company ? company->BuildNextObjectLevel(objectType) : nullptr;
+    if (!built) co_return;
+    const int32_t level = built->level;
     model::ModelServices::Saves().SaveUser();
+    if (scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance())
+        co_await manager->PlayObjectBuild(objectType, level);
     if (ui::GuiManager* gui = Manager()) gui->CloseFrame(ui::FrameIdTable::Decoration);
+    // The rows show the task done now (and no build button once the list is gone).
     if (isActive && Root()) SendToRoot(kViewRefresh);
-    return true;
 }
 
 }  // namespace tasks

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/scene/Task.h"
 #include "ui/framework/frames/UiFrame.h"
 
 namespace tasks {
@@ -28,13 +29,20 @@ public:
 
     // While open, the view shows the accumulated counter anew.
     void RefreshAccumulateReward();
-    // Upgrades the placed facility of the type by one level; false when nothing changed.
-    bool UpgradeFromTask(int32_t objectType);
+    // Builds the next level of the facility type a task asks for, step by step: refused
+    // (nothing changes) while the panel is closed, at the type's top level or short of
+    // cash; otherwise paid and saved, then built in the airport, after which the
+    // building list closes.
+    engine::Task UpgradeFromTask(int32_t objectType);
+    // An upgrade is under way (a second tap waits for it to end).
+    bool Upgrading() const { return !upgrade_.Done(); }
 
 private:
     void CloseMsg(const ui::GuiMessage& message);
     void TryGetAcculumateRewardMsg(const ui::GuiMessage& message);
     void TaskItemMsg(const ui::GuiMessage& message);
+
+    engine::Task upgrade_;
 
     static inline TaskRewardFrame* instance_ = nullptr;
 };

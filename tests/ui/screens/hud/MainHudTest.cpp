@@ -229,5 +229,35 @@ TEST_F(MainHudTest, TheRefillAdvertFillsThePowerWhileTheHudIsShown) {
     EXPECT_EQ(ToastText(), "Acceleration power is full again.");
 }
 
+TEST_F(MainHudTest, TheSignInBoardOpensOnceADayWhenADaysRewardWaits) {
+    const auto reopenHud = [this] {
+        Gui().CloseFrame(FrameIdTable::RewardClaim);
+        Gui().CloseFrame(FrameIdTable::MainHud);
+        StepFrames(2);
+        Open();
+    };
+    // Below level 3, or with today's reward taken, the HUD never opens the board.
+    Company().currentLevel = 2;
+    Controller().BuildSignInRewards();
+    Open();
+    EXPECT_FALSE(IsOpen(FrameIdTable::RewardClaim));
+    Company().currentLevel = 3;
+    User().signInRewardGotDays = 1;
+    Controller().RefreshSignInRewards(false);
+    reopenHud();
+    EXPECT_FALSE(IsOpen(FrameIdTable::RewardClaim));
+    // A day's reward waits: the board opens with the HUD, once; closed unclaimed, it is
+    // not offered again the same day, but the next day it is.
+    User().signInRewardGotDays = 0;
+    Controller().RefreshSignInRewards(true);
+    reopenHud();
+    EXPECT_TRUE(IsOpen(FrameIdTable::RewardClaim));
+    reopenHud();
+    EXPECT_FALSE(IsOpen(FrameIdTable::RewardClaim));
+    Controller().checkTime = Controller().checkTime.AddDays(1);
+    reopenHud();
+    EXPECT_TRUE(IsOpen(FrameIdTable::RewardClaim));
+}
+
 }  // namespace
 }  // namespace hud_testing

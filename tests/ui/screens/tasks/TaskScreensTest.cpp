@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "config/PeopleRecords.h"
 #include "engine/scene/Engine.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRoot.h"
+#include "engine/ui/Widget.h"
 #include "model/company/CompanyFixture.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
@@ -31,16 +34,19 @@
 #include "ui/common/items/LoginDayRewardItem.h"
 #include "ui/common/items/SignInDayItem.h"
 #include "ui/common/items/TaskItem.h"
+#include "ui/common/widgets/FlyingIcon.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/frames/GuiManager.h"
 #include "ui/framework/frames/GuiMessage.h"
 #include "ui/framework/frames/GuiMessageDispatcher.h"
 #include "ui/framework/frames/PlaceholderFrame.h"
+#include "ui/framework/widgets/DeviceChecks.h"
 #include "ui/screens/events/EventsRegistration.h"
 #include "ui/screens/events/NewRecipeView.h"
 #include "ui/screens/events/PendingCloseFrame.h"
 #include "ui/screens/tasks/AccumulatedRewardView.h"
 #include "ui/screens/tasks/ActivityFrame.h"
+#include "ui/screens/tasks/ActivityWrapper.h"
 #include "ui/screens/tasks/RewardClaimFrame.h"
 #include "ui/screens/tasks/TaskRewardFrame.h"
 #include "ui/screens/tasks/TasksRegistration.h"
@@ -66,11 +72,17 @@ config::MainTaskConfig Task(int id, int category, int rewardKind = 0, int reward
     return task;
 }
 
+constexpr int32_t kUpgradeType = 19001;
+
 class TaskScreensTest : public company_test::CompanyTest {
 protected:
     void SetUp() override {
         CompanyTest::SetUp();
         AddPerson(12064, 1);
+        // A facility the panel's upgrade task builds: levels 1 and 2, no third.
+        AddObjectConfig(kUpgradeType);
+        AddLevel(kUpgradeType, 1, 0, 0, 100);
+        AddLevel(kUpgradeType, 2, 0, 0, 400);
         config::NPCDialog greeting;
         greeting.id = 1;
         greeting.peopleType = 1;
@@ -266,6 +278,52 @@ TEST_F(TaskScreensTest, GoLeadsWhereTheTaskIsDoneButNotWhileAGuideRuns) {
     }
 }
 
+TEST_F(TaskScreensTest, AnUpgradeTaskBuildsTheNextLevelFromThePanelWhileTheBuildingListIsOpen) {
+    Company().currentLevel = 1;
+    Controller().AddObject(kUpgradeType, 1);
+    config::MainTaskConfig upgrade = Task(1, 1, 0, 10, 2);
+    upgrade.param = kUpgradeType;
+    Open(FrameIdTable::TaskReward);
+    auto* item = engine::Templates::Instantiate("item_task", taskPanel->Root())->GetComponent<ui::TaskItem>();
+    item->Init(upgrade, nullptr);
+    ASSERT_FALSE(item->completed);
+    EXPECT_FALSE(item->buildBtn->ActiveSelf());
+    EXPECT_TRUE(item->notDoneGo->ActiveSelf());
+    Open(FrameIdTable::Decoration);
+    item->Init(upgrade, nullptr);
+    EXPECT_TRUE(item->buildBtn->ActiveSelf());
+    EXPECT_FALSE(item->notDoneGo->ActiveSelf());
+    EXPECT_FALSE(item->goBtn->ActiveSelf());
+
+    struct Case {
+        const char* name;
+        int64_t cash;
+        int32_t level;
+        int64_t cashAfter;
+        bool builds;
+    };
+    // Short of cash, then paid, then at the top level (no row for level 3).
+    const Case cases[] = {{"short", 399, 1, 399, false}, {"paid", 1000, 2, 600, true}, {"top", 1000, 2, 1000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!gui->IsFrameOpen(FrameIdTable::Decoration)) Open(FrameIdTable::Decoration);
+        Company().cash = c.cash;
+        const size_t saved = UserSaves();
+        Post(TaskRewardFrame::kTaskItemMsg, kUpgradeType);
+        Step(3);
+        EXPECT_EQ(Company().GetHighestObjectLevel(kUpgradeType), c.level);
+        EXPECT_EQ(Company().cash, c.cashAfter);
+        EXPECT_EQ(UserSaves() > saved, c.builds);
+        EXPECT_EQ(gui->IsFrameOpen(FrameIdTable::Decoration), !c.builds);
+    }
+    // With the panel closed a tap's message changes nothing either.
+    gui->CloseFrame(FrameIdTable::TaskReward, true);
+    Step(2);
+    Company().cash = 1000;
+    Post(TaskRewardFrame::kTaskItemMsg, kUpgradeType);
+    EXPECT_EQ(Company().cash, 1000);
+}
+
 // ---- the sign-in board -------------------------------------------------------------------
 
 TEST_F(TaskScreensTest, TheBoardPaysTheAvailableDayOnceWithOrWithoutTheAdvert) {
@@ -426,6 +484,27 @@ TEST_F(TaskScreensTest, TheInfoButtonExplainsTheCentreWithTwoButtonsThatOnlyClos
     EXPECT_EQ(Company().cash, cash);
 }
 
+TEST_F(TaskScreensTest, TheChosenTabShakesAndAHomeBarMovesTheTabRowDown) {
+    ui::DeviceChecks::SetDevice({ui::DevicePlatform::PhoneB, "iPhone12,1", "14.2"});
+    ui::ScreenLinks::activityPage = ActivityFrame::kSlotPage;
+    Open(FrameIdTable::Activity);
+    engine::GameObject* root = activity->Root();
+    const auto shaking = [root](int tab) {
+        engine::GameObject* label = root->FindChild("Tabs/Tab" + std::to_string(tab) + "/Label");
+        return label->GetComponent<engine::Label>()->Effect() == engine::LabelEffect::Shake;
+    };
+    for (int tab = 0; tab < 5; ++tab) EXPECT_EQ(shaking(tab), tab == ActivityFrame::kSlotPage) << tab;
+    Post(ActivityFrame::kChangePageMsg, ActivityFrame::kSignInPage);
+    EXPECT_TRUE(shaking(0));
+    EXPECT_FALSE(shaking(1));
+    for (std::string_view path : {"Tabs/Tab0", "Tabs/Tab4", "Close", "TabBack"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(root->FindChild(path)->GetComponent<engine::Widget>()->topAnchor.absolute,
+                  tasks::ActivityWrapper::kHomeBarShift);
+    }
+    ui::DeviceChecks::SetDevice({});
+}
+
 TEST_F(TaskScreensTest, ASlotTicketCostsFiveMana) {
     User().mana = 12;
     const int32_t tickets = User().tigerMachineTickets;
@@ -466,6 +545,35 @@ TEST_F(TaskScreensTest, ThePopupShowsATilePerRecordAndTakesATapAfterTwoSeconds) 
     Step(30);
     EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::PendingClose));
     EXPECT_TRUE(popup->entries.empty());
+}
+
+TEST_F(TaskScreensTest, WithFlyOnCloseTheClosingTapFliesTheTilesToTheHud) {
+    ui::ScreenLinks::SetHudFlyTarget([] { return std::optional<engine::Vec3>(engine::Vec3{-500, 300, 0}); });
+    for (bool fly : {false, true}) {
+        SCOPED_TRACE(fly ? "flies" : "stays");
+        ui::RewardEffects::ShowItemReward(config::ids::kRewardItemTicket, 2);
+        Step(3);
+        popup->flyOnClose = fly;
+        auto* view = popup->Root()->GetComponent<events::NewRecipeView>();
+        ASSERT_EQ(view->TileCount(), 1u);
+        engine::Ref<engine::GameObject> tile(&view->itemGrid->transform().Children().front()->gameObject());
+        Step(130);
+        Post(events::PendingCloseFrame::kTapToCloseMsg);
+        Step(5);
+        ASSERT_FALSE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+        if (!fly) {
+            // It goes with the popup's fading view.
+            EXPECT_TRUE(!tile.Get() || !tile->GetComponent<ui::FlyToTarget>());
+            continue;
+        }
+        // The tile left the popup for the UI root and is on its way to the HUD.
+        ASSERT_NE(tile.Get(), nullptr);
+        EXPECT_EQ(tile->Parent(), ui::UiServices::FindUiRoot());
+        EXPECT_NE(tile->GetComponent<ui::FlyToTarget>(), nullptr);
+        Step(120);
+        EXPECT_EQ(tile.Get(), nullptr);
+    }
+    ui::ScreenLinks::SetHudFlyTarget({});
 }
 
 // Counts the popup-closed messages the screens under the popup receive.
@@ -509,6 +617,34 @@ TEST_F(TaskScreensTest, ClosingThePopupTellsThePairGameOrElseTheBoardUnderIt) {
     dispatcher.UnregisterHandler(boardMsg, ui::GUIMsgHandler::Bind(&listener, &PopupClosedListener::BoardMsg));
 }
 
+// Counts the message a pending close posts after the popup closed.
+struct AfterCloseListener {
+    int heard = 0;
+    void Heard(const ui::GuiMessage&) { ++heard; }
+};
+
+TEST_F(TaskScreensTest, APendingCloseShutsThePopupASecondLaterAndTellsOnlyWhenAsked) {
+    AfterCloseListener listener;
+    ui::GuiMessageDispatcher& dispatcher = gui->Dispatcher();
+    const int32_t id = services::TextUtil::HashName(events::PendingCloseFrame::kAfterCloseMsg);
+    dispatcher.RegisterHandler(id, ui::GUIMsgHandler::Bind(&listener, &AfterCloseListener::Heard));
+    for (bool notify : {false, true}) {
+        SCOPED_TRACE(notify ? "notifies" : "silent");
+        listener = {};
+        ui::RewardEffects::ShowUnlockNotification(3, 5);
+        Step(3);
+        popup->notifyAfterClose = notify;
+        popup->PendingClose();
+        Step(30);
+        EXPECT_TRUE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+        Step(40);
+        EXPECT_FALSE(gui->IsFrameOpen(FrameIdTable::PendingClose));
+        EXPECT_EQ(listener.heard, notify ? 1 : 0);
+        EXPECT_FALSE(popup->notifyAfterClose);
+    }
+    dispatcher.UnregisterHandler(id, ui::GUIMsgHandler::Bind(&listener, &AfterCloseListener::Heard));
+}
+
 // ---- the tiles ---------------------------------------------------------------------------
 
 TEST_F(TaskScreensTest, ASignInTileTakesTapsOnlyWhileItCanBeClaimed) {
@@ -536,6 +672,12 @@ TEST_F(TaskScreensTest, ASignInTileTakesTapsOnlyWhileItCanBeClaimed) {
         item->OnClick();
         EXPECT_EQ(item->received, c.received || c.posts);
     }
+    // A staff member's day shows the person instead of an amount.
+    item->Init(6, false, true, {ui::SignInDayItem::kCharacterReward, 12064});
+    const std::string count = item->lb_count->GetComponent<engine::Label>()->Text();
+    EXPECT_NE(count.find(config::ConfigDatabase::Shared().GetPerson(12064)->GetName()), std::string::npos);
+    EXPECT_EQ(count.rfind("[ffffff]", 0), 0u) << count;
+    EXPECT_NE(count, std::string(ui::SignInDayItem::kCountPrefix) + "12064");
 }
 
 TEST_F(TaskScreensTest, TheLoginDayTilesShowTheirDaysAndTheCharacterDayStaysClaimed) {
