@@ -96,10 +96,10 @@ void AirportSceneManager::Start() {
     cityBoardRoot = engine::GameObject::Find(n::kCityBoardRoot, true);
     pairMatchGameGroup = engine::GameObject::Find(n::kPairMatchRoot, true);
     occlusionHolder = engine::GameObject::Find(n::kOcclusionHolder, true);
-    // The main light may come after the manager in the level: it is looked up again here.
-    if (!mainLight) mainLight = engine::DirectionalLight::Main();
-    if (engine::DirectionalLight* light = mainLight.Get(); light && !lightSpinner)
-        lightSpinner = engine::Ref<Spinner>(light->gameObject().GetComponent<Spinner>());
+    // The main light may come after the manager in the level: its spinner is looked up
+    // here, when every object of the level exists.
+    engine::DirectionalLight* light = mainLight ? mainLight.Get() : engine::DirectionalLight::Main();
+    if (light && !lightSpinner) lightSpinner = engine::Ref<Spinner>(light->gameObject().GetComponent<Spinner>());
     if (auto* flyby = engine::GameObject::Find(n::kAirplaneFlyby, true); flyby && !airplaneBvh)
         airplaneBvh = engine::Ref<AirplaneFlyby>(flyby->GetComponent<AirplaneFlyby>());
     if (auto* sign = engine::GameObject::Find(n::kSectionSignA, true)) tmp_seactionA = sign->GetComponent<engine::MeshRenderer>();
@@ -830,10 +830,9 @@ void AirportSceneManager::CreateBoardAirplanes() {
     engine::GameObject* landing = InstantiateOneOf(landingAirplanePRefabs, landingGroup.Get());
     if (!landing) return;
     landingAirplane = landing;
-    if (PathMover* follower = landing->GetComponent<PathMover>()) {
-        follower->speed = kLandingSpeed;
-        follower->pathCreator = landingPath;
-    }
+    PathMover* follower = landing->GetOrAddComponent<PathMover>();
+    follower->speed = kLandingSpeed;
+    follower->pathCreator = landingPath;
 }
 
 void AirportSceneManager::RestartBoardTweens() {

@@ -33,11 +33,7 @@ protected:
         BootToTheAirport(false);
         SkipGuides();
         if (HasFatalFailure()) return;
-        ui::ScreenLinks::cityBoardCityId = 1;
-        ui::ScreenLinks::cityBoardRouteType = config::ids::kFirstRoute;
-        First().currentCityTile = 0;
-        Company().energy = 20;
-        Company().energyRecoverStartTick = Controller().NowTicks();
+        city_testing::ReadyTheFirstRoutesBoard();
     }
     static scene::AirportSceneManager& Manager() { return *scene::AirportSceneManager::Instance(); }
     void OpenBoard() {
