@@ -830,9 +830,10 @@ void AirportSceneManager::CreateBoardAirplanes() {
     engine::GameObject* landing = InstantiateOneOf(landingAirplanePRefabs, landingGroup.Get());
     if (!landing) return;
     landingAirplane = landing;
-    PathMover* follower = landing->GetOrAddComponent<PathMover>();
-    follower->speed = kLandingSpeed;
-    follower->pathCreator = landingPath;
+    if (PathMover* follower = landing->GetComponent<PathMover>()) {
+        follower->speed = kLandingSpeed;
+        follower->pathCreator = landingPath;
+    }
 }
 
 void AirportSceneManager::RestartBoardTweens() {
