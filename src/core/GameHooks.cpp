@@ -18,8 +18,11 @@
 #include "services/states/StateMachine.h"
 #include "services/util/StateIds.h"
 #include "services/util/TextUtil.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/common/UIUtil.h"
 #include "ui/common/UiHost.h"
+#include "ui/framework/frames/FrameIdTable.h"
+#include "ui/framework/frames/GuiManager.h"
 
 namespace core {
 
@@ -151,7 +154,14 @@ bool GameHooks::IsGuideDone(int32_t guideId) const {
 }
 
 void GameHooks::RefreshAfterLevelUp() {
-    if (model::IModelUi* hudParts = ui::UiServices::HudParts()) hudParts->RefreshAfterLevelUp();
+    // The open HUD shows its task bar anew; otherwise an open city board leaves its
+    // automatic move.
+    GameWorld* world = GameServices::World();
+    if (world && world->Gui().IsFrameOpen(ui::FrameIdTable::MainHud)) {
+        if (model::IModelUi* hudParts = ui::UiServices::HudParts()) hudParts->RefreshAfterLevelUp();
+    } else if (ui::ScreenLinks::IsCityBoardOpen()) {
+        ui::ScreenLinks::StopCityBoardAutoMove();
+    }
 }
 
 void GameHooks::ShowAirplaneAnimation(int32_t airplaneLevel) {

@@ -197,9 +197,29 @@ void RunwayAirplane::Update() {
 
 void RunwayAirplane::OnDestroy() { Follow(nullptr); }
 
+// ---- PathMover ------------------------------------------------------------------------------
+
+void PathMover::Configure(const engine::Json& fields) {
+    pathName_ = engine::json::GetString(fields, "path", pathName_);
+    speed = engine::json::GetFloat(fields, "speed", speed);
+}
+
+void PathMover::Start() {
+    if (!pathCreator) pathCreator = FindPath(pathName_);
+}
+
+void PathMover::Update() {
+    engine::PathCreator* creator = pathCreator.Get();
+    if (!creator) return;
+    distance_ += speed * engine::Time::deltaTime;
+    transform().SetPosition(creator->path.GetPointAtDistance(distance_, endOfPathInstruction));
+    transform().SetRotation(creator->path.GetRotationAtDistance(distance_, endOfPathInstruction));
+}
+
 void RegisterAirplaneMovers() {
     engine::BehaviourRegistry::Register<AirplaneFlyby>(std::string(AirplaneFlyby::kTypeName));
     engine::BehaviourRegistry::Register<RunwayAirplane>(std::string(RunwayAirplane::kTypeName));
+    engine::BehaviourRegistry::Register<PathMover>(std::string(PathMover::kTypeName));
 }
 
 }  // namespace scene

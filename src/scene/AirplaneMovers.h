@@ -4,10 +4,14 @@
 // lands along an inbound path, takes off along an outbound one and, after a pause,
 // does it again. Both find their place again when a path is edited.
 //
+// PathMover flies its object along one path at a steady speed, facing along it (the
+// city board's landing airplane).
+//
 // Level fields: AirplaneFlyby "path" and "camera" (object names), "airplanes" (child
 // names, entry i the airplane of level i + 1), "moveInSpeed", "movingTime",
 // "acceleration"; RunwayAirplane "pathIn", "pathOut" (object names), "moveInSpeed",
-// "moveOutSpeed", "movingTimes" [in, out], "interval", "renderer" (child name).
+// "moveOutSpeed", "movingTimes" [in, out], "interval", "renderer" (child name);
+// PathMover "path" (object name), "speed".
 
 #include <array>
 #include <string>
@@ -119,6 +123,26 @@ private:
 };
 
 // Registers the movers for levels.
+class PathMover : public engine::Behaviour {
+public:
+    static constexpr std::string_view kTypeName = "PathMover";
+
+    engine::Ref<engine::PathCreator> pathCreator;
+    engine::EndOfPathInstruction endOfPathInstruction = engine::EndOfPathInstruction::Loop;
+    float speed = 5;
+
+    float Distance() const { return distance_; }
+    void Configure(const engine::Json& fields) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    float distance_ = 0;
+    std::string pathName_;
+};
+
 void RegisterAirplaneMovers();
 
 }  // namespace scene

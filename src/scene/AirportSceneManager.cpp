@@ -1,17 +1,21 @@
 #include "scene/AirportSceneManager.h"
 
+#include "scene/AirplaneMovers.h"
 #include "scene/CityBoardMap.h"
 
 #include <algorithm>
 
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/pathfinding/BezierPath.h"
 #include "engine/pathfinding/PathGrid.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/tween/Tweener.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/view3d/DirectionalLight.h"
 #include "scene/behaviours/SceneMotion.h"
@@ -37,6 +41,7 @@
 #include "scene/relief/AvatarLoader.h"
 #include "services/clock/GameClock.h"
 #include "ui/common/UiHost.h"
+#include "ui/common/util/ObjectPath.h"
 #include "ui/framework/frames/GuiManager.h"
 
 namespace scene {
@@ -56,6 +61,17 @@ const std::vector<engine::Ref<Facility>> kNoFacilities;
 float SquaredDistance(engine::Vec3 a, engine::Vec3 b) { return (a - b).SqrLength(); }
 
 const model::PBFlight* FlightOf(const MovingChar& passenger) { return passenger.myFlight; }
+
+// One of the templates, drawn uniformly, made under the parent; none when the list is
+// empty or the drawn template is missing (logged).
+engine::GameObject* InstantiateOneOf(const std::vector<std::string>& templates, engine::GameObject* parent) {
+    if (templates.empty()) return nullptr;
+    const std::string& name =
+        templates[static_cast<size_t>(engine::Random::Shared().Below(static_cast<int>(templates.size())))];
+    engine::GameObject* object = engine::Templates::Instantiate(name, parent);
+    if (!object) engine::Log::Warning("Airport scene: no template " + name);
+    return object;
+}
 
 bool BelongsTo(const MovingChar& passenger, const model::PBFlight& flight) {
     return passenger.myFlight == &flight || (passenger.myFlight && passenger.myFlight->id == flight.id);
@@ -79,17 +95,41 @@ void AirportSceneManager::Start() {
     sceneAnchor = engine::GameObject::Find(n::kSceneAnchor, true);
     worldMapRoot = engine::GameObject::Find(n::kWorldMapRoot, true);
     cityBoardRoot = engine::GameObject::Find(n::kCityBoardRoot, true);
-    pairMatchRoot = engine::GameObject::Find(n::kPairMatchRoot, true);
+    pairMatchGameGroup = engine::GameObject::Find(n::kPairMatchRoot, true);
     occlusionHolder = engine::GameObject::Find(n::kOcclusionHolder, true);
-    if (auto* light = engine::GameObject::Find(n::kLightSpinner, true))
-        lightSpinner = engine::Ref<Spinner>(light->GetComponent<Spinner>());
+    // The main light may come after the manager in the level: its spinner is looked up
+    // here, when every object of the level exists.
+    engine::DirectionalLight* light = mainLight ? mainLight.Get() : engine::DirectionalLight::Main();
+    if (light && !lightSpinner) lightSpinner = engine::Ref<Spinner>(light->gameObject().GetComponent<Spinner>());
+    if (auto* flyby = engine::GameObject::Find(n::kAirplaneFlyby, true); flyby && !airplaneBvh)
+        airplaneBvh = engine::Ref<AirplaneFlyby>(flyby->GetComponent<AirplaneFlyby>());
     if (auto* sign = engine::GameObject::Find(n::kSectionSignA, true)) tmp_seactionA = sign->GetComponent<engine::MeshRenderer>();
     if (auto* sign = engine::GameObject::Find(n::kSectionSignB, true)) tmp_seactionB = sign->GetComponent<engine::MeshRenderer>();
+    auto find = [](const std::string& name) { return name.empty() ? nullptr : engine::GameObject::Find(name, true); };
+    auto path = [&find](const std::string& name) {
+        engine::GameObject* holder = find(name);
+        return engine::Ref<engine::PathCreator>(holder ? holder->GetComponent<engine::PathCreator>() : nullptr);
+    };
+    if (!runwayGroup) runwayGroup = find(runwayGroupName_);
+    if (!runwayPathCreatorIn) runwayPathCreatorIn = path(runwayPathInName_);
+    if (!runwayPathCreatorOut) runwayPathCreatorOut = path(runwayPathOutName_);
+    if (!landingGroup) landingGroup = find(landingGroupName_);
+    if (!landingPath) landingPath = path(landingPathName_);
     if (engine::GameObject* root = worldMapRoot.Get()) root->SetActive(false);
     if (engine::GameObject* root = cityBoardRoot.Get()) root->SetActive(false);
     if (engine::Camera* camera = engine::Camera::Main()) glowEffect = camera->gameObject().GetComponent<GlowBlinkEffect>();
     ApplyLightForHour();
     if (const model::PBViewUser* user = SceneContext::User()) SetOcclusionEnabled(user->bHighQuality);
+}
+
+void AirportSceneManager::Configure(const engine::Json& fields) {
+    runwayGroupName_ = engine::json::GetString(fields, "runwayGroup", runwayGroupName_);
+    runwayPathInName_ = engine::json::GetString(fields, "runwayPathIn", runwayPathInName_);
+    runwayPathOutName_ = engine::json::GetString(fields, "runwayPathOut", runwayPathOutName_);
+    landingGroupName_ = engine::json::GetString(fields, "landingGroup", landingGroupName_);
+    landingPathName_ = engine::json::GetString(fields, "landingPath", landingPathName_);
+    runwayAirplanePRefabs = ui::ObjectPath::ReadList(fields, "runwayAirplanes");
+    landingAirplanePRefabs = ui::ObjectPath::ReadList(fields, "landingAirplanes");
 }
 
 void AirportSceneManager::OnDestroy() { Unregister(); }
@@ -789,9 +829,44 @@ void AirportSceneManager::ShowCityBoard(bool on) {
     if (!root) return;
     root->SetActive(on);
     if (!on) return;
+    CreateBoardAirplanes();
     if (CityBoardMap* board = CityBoard()) {
         if (engine::Camera::ScreenWidth() > 0) board->FitCameraToScreen(engine::Camera::ScreenWidth(), engine::Camera::ScreenHeight());
         board->PlaceTokenOnCityTile();
+    }
+    RestartBoardTweens();
+}
+
+void AirportSceneManager::CreateBoardAirplanes() {
+    if (runwayAirplane || runwayAirplanePRefabs.empty()) return;
+    engine::GameObject* runway = InstantiateOneOf(runwayAirplanePRefabs, runwayGroup.Get());
+    if (!runway) return;
+    runwayAirplane = runway;
+    if (RunwayAirplane* mover = runway->GetComponent<RunwayAirplane>()) {
+        mover->pathCreatorIn = runwayPathCreatorIn;
+        mover->pathCreatorOut = runwayPathCreatorOut;
+        mover->endOfPathInstruction = engine::EndOfPathInstruction::Stop;
+        mover->interval = kBoardRunwayInterval;
+        if (CityBoardMap* board = CityBoard()) board->airPlaneBhv = engine::Ref<RunwayAirplane>(mover);
+    }
+    engine::GameObject* landing = InstantiateOneOf(landingAirplanePRefabs, landingGroup.Get());
+    if (!landing) return;
+    landingAirplane = landing;
+    if (PathMover* follower = landing->GetComponent<PathMover>()) {
+        follower->speed = kLandingSpeed;
+        follower->pathCreator = landingPath;
+    }
+}
+
+void AirportSceneManager::RestartBoardTweens() {
+    engine::GameObject* root = cityBoardRoot.Get();
+    engine::GameObject* child = root ? root->FindChild(kBoardTweenChild) : nullptr;
+    engine::GameObject* grandchild = child ? child->FindChild(kBoardTweenGrandchild) : nullptr;
+    for (engine::GameObject* holder : {child, grandchild}) {
+        engine::Tweener* tween = holder ? holder->GetComponent<engine::Tweener>() : nullptr;
+        if (!tween) continue;
+        tween->ResetToBeginning();
+        tween->PlayForward();
     }
 }
 
@@ -801,7 +876,7 @@ CityBoardMap* AirportSceneManager::CityBoard() const {
 }
 
 void AirportSceneManager::ShowPairMatchGame(bool on) {
-    if (engine::GameObject* area = pairMatchRoot.Get()) area->SetActive(on);
+    if (engine::GameObject* area = pairMatchGameGroup.Get()) area->SetActive(on);
     if (ui::GuiManager* gui = SceneContext::Gui(); gui && on) {
         gui->OpenFrame(kPairMatchFrameId);
         gui->CloseFrame(kMainHudFrameId);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@ class GameObject;
 class DirectionalLight;
 class MeshRenderer;
 class ObjectPool;
+class PathCreator;
 }  // namespace engine
 namespace config {
 struct ObjectConfig;
@@ -40,6 +42,7 @@ struct PBPassengerInfo;
 
 namespace scene {
 
+class AirplaneFlyby;
 class CarMover;
 class CityBoardMap;
 class AvatarLoader;
@@ -72,14 +75,33 @@ public:
 
     // ---- scene references (found by name when the manager starts) ----
     engine::Ref<engine::DirectionalLight> mainLight;
-    // The tower's light spinner: it rests from hour 18 to hour 6.
+    // The spinner on the main light's object: it rests at night (before 7 and after 17).
     engine::Ref<Spinner> lightSpinner;
     engine::Ref<engine::GameObject> sceneAnchor, worldMapRoot, cityBoardRoot, occlusionHolder;
     // The plate game's play area with its own camera, shown while the game's frame is open.
-    engine::Ref<engine::GameObject> pairMatchRoot;
+    engine::Ref<engine::GameObject> pairMatchGameGroup;
+    // The new airplane's fly-by, which the main HUD starts; the manager only holds it.
+    engine::Ref<AirplaneFlyby> airplaneBvh;
     // The staff screens' relief avatar.
     engine::Ref<AvatarLoader> depthAnimCreator;
     engine::Ref<engine::MeshRenderer> tmp_seactionA, tmp_seactionB;
+
+    // The city board's airplanes: the runway airplane, made once from one of its
+    // templates under its group and flown along the two runway paths, and the landing
+    // airplane, made with it under its own group and flown along the landing path.
+    engine::Ref<engine::GameObject> runwayGroup;
+    engine::Ref<engine::PathCreator> runwayPathCreatorIn, runwayPathCreatorOut;
+    std::vector<std::string> runwayAirplanePRefabs;
+    engine::Ref<engine::GameObject> runwayAirplane;
+    engine::Ref<engine::GameObject> landingGroup;
+    std::vector<std::string> landingAirplanePRefabs;
+    engine::Ref<engine::PathCreator> landingPath;
+    engine::Ref<engine::GameObject> landingAirplane;
+    static constexpr float kBoardRunwayInterval = 10;
+    static constexpr float kLandingSpeed = 2;
+    // The board's opening tweens: a child of the board root and a child of that child.
+    static constexpr std::string_view kBoardTweenChild = "Board";
+    static constexpr std::string_view kBoardTweenGrandchild = "Ground";
 
     bool mapMarkCreated = false;
     bool allMapMarkCreated = false;
@@ -165,9 +187,12 @@ public:
 
     // ---- views ----
     void ShowWorldMap(bool on);
-    // Shows or hides the board world; shown, the board puts the token on the route's
-    // tile and dresses itself for the city.
+    // Shows or hides the board world; shown, the board's airplanes are made (once), the
+    // board puts the token on the route's tile and dresses itself for the city, and its
+    // opening tweens play again.
     void ShowCityBoard(bool on);
+    void CreateBoardAirplanes();
+    void RestartBoardTweens();
     // The board of the board world, or null.
     CityBoardMap* CityBoard() const;
     void ShowPairMatchGame(bool on);
@@ -209,6 +234,9 @@ public:
     engine::ObjectPool* Pool() const { return pool_; }
 
     bool HandleMessage(std::string_view name, const engine::MessageArg& arg) override;
+    // Fields: "runwayGroup", "runwayPathIn", "runwayPathOut", "landingGroup",
+    // "landingPath" (object names), "runwayAirplanes", "landingAirplanes" (template names).
+    void Configure(const engine::Json& fields) override;
 
 protected:
     void Awake() override;
@@ -278,6 +306,7 @@ private:
     std::vector<float> queueDistances_;  // kept between queue searches
     int32_t graphRefreshes_ = 0;
     bool registered_ = false;
+    std::string runwayGroupName_, runwayPathInName_, runwayPathOutName_, landingGroupName_, landingPathName_;
 };
 
 }  // namespace scene

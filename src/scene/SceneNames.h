@@ -33,9 +33,9 @@ constexpr std::string_view kCityBoardRoot = "CityBoardRoot";
 constexpr std::string_view kPairMatchRoot = "PairMatchRoot";
 constexpr std::string_view kOcclusionHolder = "OcclusionHolder";
 constexpr std::string_view kSectionSignA = "SectionSignA";
-// The tower's light, which spins in the daytime.
-constexpr std::string_view kLightSpinner = "LightSpinner";
 constexpr std::string_view kSectionSignB = "SectionSignB";
+// The new airplane's fly-by.
+constexpr std::string_view kAirplaneFlyby = "AirplaneFlyby";
 
 // Delayed calls by name.
 constexpr std::string_view kDoRefreshGraph = "DoRefreshAStarGraph";

@@ -15,9 +15,11 @@
 #include "engine/base/Random.h"
 #include "engine/view3d/Camera.h"
 #include "engine/view3d/MeshRenderer.h"
+#include "model/ModelServices.h"
 #include "model/company/CompanyController.h"
 #include "model/company/Kitchen.h"
 #include "model/records/PBRoute.h"
+#include "model/records/PBViewCompany.h"
 #include "model/records/PBViewUser.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/CityBoardMap.h"
@@ -35,6 +37,18 @@ namespace city_testing {
 
 using engine::Rgba8;
 using ui::FrameIdTable;
+
+// The first route's board ready to open in the airport: its city and route chosen, the
+// token on tile 0, and 20 energy with the recovery just restarted.
+inline void ReadyTheFirstRoutesBoard() {
+    model::CompanyController& controller = *ui::UiServices::Company();
+    ui::ScreenLinks::cityBoardCityId = 1;
+    ui::ScreenLinks::cityBoardRouteType = config::ids::kFirstRoute;
+    controller.FindRoute(config::ids::kFirstRoute)->currentCityTile = 0;
+    model::PBViewCompany& company = *model::ModelServices::LiveCompany();
+    company.energy = 20;
+    company.energyRecoverStartTick = controller.NowTicks();
+}
 
 class CityBoardFlowTest : public testing_support::WholeGameTest {
 protected:

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/CityBoardFlowFixture.h"
 #include "config/ConfigDatabase.h"
 #include "config/FixedIds.h"
 #include "engine/base/Random.h"
@@ -50,11 +51,7 @@ protected:
         BootToTheAirport(false);
         SkipGuides();
         if (HasFatalFailure()) return;
-        ui::ScreenLinks::cityBoardCityId = 1;
-        ui::ScreenLinks::cityBoardRouteType = config::ids::kFirstRoute;
-        First().currentCityTile = 0;
-        Company().energy = 20;
-        Company().energyRecoverStartTick = Controller().NowTicks();
+        city_testing::ReadyTheFirstRoutesBoard();
         Gui().OpenFrame(FrameIdTable::CityBoard);
         Frames(10);
     }

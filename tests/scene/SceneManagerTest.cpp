@@ -15,6 +15,7 @@
 #include "model/records/PBViewCompany.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/behaviours/SceneMotion.h"
+#include "scene/effects/ScreenEffects.h"
 #include "scene/SceneFixture.h"
 #include "scene/SceneHost.h"
 #include "scene/ScenePickups.h"
@@ -249,6 +250,41 @@ TEST_F(SceneManagerTest, LightingFollowsTheHour) {
     EXPECT_NEAR(sun->intensity, 0.55f, 0.02f);
     StepFrames(330);
     EXPECT_NEAR(sun->intensity, 0.3f, 0.001f);
+}
+
+// The spinner that rests at night is the one on the main light's object; the glow is
+// written only when day turns to night or back, and a scene without a glow has none.
+TEST_F(SceneManagerTest, TheMainLightsSpinnerRestsAtNightAndTheGlowChangesOnlyWithIt) {
+    engine::GameObject* sunObject = engine::GameObject::Create("Sun");
+    auto* sun = sunObject->AddComponent<engine::DirectionalLight>();
+    auto* sunSpinner = sunObject->AddComponent<scene::Spinner>();
+    auto* beacon = engine::GameObject::Create("Beacon")->AddComponent<scene::Spinner>();
+    scene::AirportSceneManager& manager = Manager();
+    manager.mainLight = sun;
+    StepFrames(1);
+    ASSERT_EQ(manager.lightSpinner.Get(), sunSpinner);
+    manager.glowEffect.Reset();
+    clock.SetCalendar(1, 1, 1, 0, 20, 30);
+    manager.UpdateDayNight();  // no glow: nothing to write
+    EXPECT_TRUE(sunSpinner->IsPaused());
+    EXPECT_FALSE(beacon->IsPaused());
+
+    auto* glow = engine::GameObject::Create("Glow")->AddComponent<scene::GlowBlinkEffect>();
+    manager.glowEffect = engine::Ref<scene::GlowBlinkEffect>(glow);
+    struct Case {
+        int hour;
+        float glowBefore;  // written by the test before the step
+        float glowAfter;
+    };
+    // Still night: untouched; day comes: 0.3; still day: untouched; night again: 0.8.
+    for (const Case c : {Case{21, 0.5f, 0.5f}, Case{8, 0.5f, 0.3f}, Case{12, 0.6f, 0.6f}, Case{18, 0.6f, 0.8f}}) {
+        SCOPED_TRACE(c.hour);
+        glow->UpdateFadeIn(c.glowBefore);
+        clock.SetCalendar(1, 1, 1, 0, c.hour, 30);
+        manager.UpdateDayNight();
+        EXPECT_FLOAT_EQ(glow->GlowFactor(), c.glowAfter);
+        EXPECT_EQ(sunSpinner->IsPaused(), c.hour < 7 || c.hour > 17);
+    }
 }
 
 class GateTest : public SceneTest {

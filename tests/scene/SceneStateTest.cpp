@@ -11,7 +11,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Templates.h"
 #include "model/records/PBContainerObject.h"
+#include "engine/view3d/MeshRenderer.h"
 #include "scene/SceneFixture.h"
+#include "scene/SceneNames.h"
+#include "scene/SceneWidgets.h"
 #include "scene/ScenePreviewStart.h"
 #include "scene/camera/CameraRig.h"
 #include "services/localization/Localization.h"
@@ -78,6 +81,43 @@ TEST_F(BuildContractTest, BuiltRowsTheNextRowWhenUnlockedAndLaterRowsAsPlacehold
     // Built once per run.
     Build();
     EXPECT_EQ(Desks().size(), 5u);
+}
+
+// The build ends with the section signs in the current language, the offered row's build
+// label starts in it, and a change of language reaches all of them again.
+TEST_F(BuildContractTest, TheSectionSignsAndBuildLabelsFollowTheLanguage) {
+    services::Localization texts(services::LanguageIds::Lang2);
+    auto text = [&texts](std::string_view key, const char* first, const char* second) {
+        auto& entry = texts.MutableEntries()[std::string(key)];
+        entry.text1 = first;
+        entry.text2 = second;
+    };
+    text(scene::names::kBuildText, "Bauen", "Build");
+    text(scene::names::kSectionSignAText, "Abfertigung", "Check-in Hall");
+    text(scene::names::kSectionSignBText, "Abflug", "Departures");
+    services::Localization::SetShared(&texts);
+    struct Restore {
+        ~Restore() { services::Localization::SetShared(nullptr); }
+    } restore;
+    auto* signA = engine::GameObject::Create("SignA")->AddComponent<engine::MeshRenderer>();
+    auto* signB = engine::GameObject::Create("SignB")->AddComponent<engine::MeshRenderer>();
+    Manager().tmp_seactionA = signA;
+    Manager().tmp_seactionB = signB;
+    Company().currentLevel = 2;
+    Build();
+    EXPECT_EQ(signA->text, "Check-in Hall");
+    EXPECT_EQ(signB->text, "Departures");
+    StepFrames(2);  // the offered row makes its build label as it starts
+    Facility* next = Desks().at(3);
+    ASSERT_NE(next->BuildLabel(), nullptr);
+    auto buildText = [next] { return next->BuildLabel()->GetComponent<scene::WorldTextLabel>()->Text(); };
+    EXPECT_EQ(buildText(), "Build");
+
+    texts.SetCurrentLanguage(services::LanguageIds::Lang1);
+    Manager().RefreshLanguage();
+    EXPECT_EQ(signA->text, "Abfertigung");
+    EXPECT_EQ(signB->text, "Abflug");
+    EXPECT_EQ(buildText(), "Bauen");
 }
 
 TEST_F(BuildContractTest, TheNextRowIsNotOfferedBelowItsUnlockLevel) {

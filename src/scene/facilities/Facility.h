@@ -150,6 +150,7 @@ public:
     void RefreshBuildText();
     void RemoveBuildText();
     bool HasBuildText() const { return static_cast<bool>(buildLabel_); }
+    engine::GameObject* BuildLabel() const { return buildLabel_.Get(); }
     void ShowGetMoney(int32_t amount);
     void ShowDialog(std::string_view text);
     void HideBubble();

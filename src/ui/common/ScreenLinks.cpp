@@ -71,6 +71,7 @@ bool ScreenLinks::IsCityBoardOpen() { return CityBoardSide().isOpen && CityBoard
 void ScreenLinks::RefreshCityBoardEnergy() { Run(CityBoardSide().refreshEnergy); }
 void ScreenLinks::RefreshCityBoard() { Run(CityBoardSide().refresh); }
 void ScreenLinks::RefreshCityBoardPromotion() { Run(CityBoardSide().refreshPromotion); }
+void ScreenLinks::StopCityBoardAutoMove() { Run(CityBoardSide().stopAutoMove); }
 
 void ScreenLinks::SetKitchen(Kitchen kitchen) { KitchenSide() = std::move(kitchen); }
 bool ScreenLinks::IsKitchenOpen() { return KitchenSide().isOpen && KitchenSide().isOpen(); }

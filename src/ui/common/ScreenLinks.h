@@ -57,18 +57,21 @@ public:
     static void RefreshHudEvents(bool buttons, bool redDots);
 
     // The city board's side for the company (filled by the city board screen): whether
-    // it is open, its energy anew, the end of its automatic move, its promotion anew.
+    // it is open, its energy anew, the end of its automatic move, its promotion anew, and
+    // the end of its automatic move after a company level-up (the board's own flag off).
     struct CityBoard {
         std::function<bool()> isOpen;
         std::function<void()> refreshEnergy;
         std::function<void()> refresh;
         std::function<void()> refreshPromotion;
+        std::function<void()> stopAutoMove;
     };
     static void SetCityBoard(CityBoard board);
     static bool IsCityBoardOpen();
     static void RefreshCityBoardEnergy();
     static void RefreshCityBoard();
     static void RefreshCityBoardPromotion();
+    static void StopCityBoardAutoMove();
 
     // The city and route the city board shows, set by whoever opens it (the world map,
     // the city map, the route detail) before the board opens; the board's mini games read

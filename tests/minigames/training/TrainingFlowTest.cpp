@@ -118,7 +118,7 @@ TEST_F(TrainingFlowTest, FromTheStaffListThePlayerMatchesEveryPairAndWinsThreeBo
     EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::MainHud));
     EXPECT_FALSE(Gui().IsFrameOpen(FrameIdTable::StaffList));
     ASSERT_NE(PlateMatchGame::Instance(), nullptr);
-    EXPECT_TRUE(scene::AirportSceneManager::Instance()->pairMatchRoot->ActiveInHierarchy());
+    EXPECT_TRUE(scene::AirportSceneManager::Instance()->pairMatchGameGroup->ActiveInHierarchy());
     EXPECT_EQ(Game().gameType, 1);
     EXPECT_EQ(Game().state, PlateMatchGame::kStateWaiting);
 
@@ -173,7 +173,7 @@ TEST_F(TrainingFlowTest, FromTheStaffListThePlayerMatchesEveryPairAndWinsThreeBo
     ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::PairGame); }, 60));
     EXPECT_TRUE(FramesUntil([] { return Gui().IsFrameOpen(FrameIdTable::StaffList); }, 60));
     EXPECT_TRUE(Gui().IsFrameOpen(FrameIdTable::MainHud));
-    EXPECT_FALSE(scene::AirportSceneManager::Instance()->pairMatchRoot->ActiveInHierarchy());
+    EXPECT_FALSE(scene::AirportSceneManager::Instance()->pairMatchGameGroup->ActiveInHierarchy());
     EXPECT_TRUE(Game().plates.empty());
 }
 

@@ -26,6 +26,7 @@
 #include "ui/common/items/ClickMessageWidgets.h"
 #include "ui/common/items/HelpPanel.h"
 #include "ui/framework/frames/GuiManager.h"
+#include "ui/framework/frames/HintSequence.h"
 #include "ui/framework/frames/UiFrame.h"
 #include "ui/framework/widgets/FrameworkBehaviours.h"
 #include "ui/framework/widgets/UIGrid.h"
@@ -146,6 +147,33 @@ TEST_F(HelpPanelTest, EachRowPostsItsEntryAndTheFrameActsOnIt) {
     engine::UiEventSystem::Click(Rows()[1]);
     Steps(2);
     EXPECT_EQ(acted, (std::vector<int32_t>{1014, -52046}));
+}
+
+// Each kind of help entry does its own thing (0 the NPC dialogue, 2 the guide replayed,
+// 1 the hint sequence); an id the table does not know only closes the panel.
+TEST_F(HelpPanelTest, EachKindOfEntryActsAndAnUnknownIdOnlyClosesThePanel) {
+    auto step = std::make_shared<ui::HintStep>();
+    step->SetHintStep("HelpFrameView", "help.company.reviews");
+    gui->HintPlayer().AddHintStep(3, step);
+    struct Case {
+        int32_t entry;
+        std::vector<int32_t> acted;
+        bool hintShown;
+    };
+    // The hint comes last: its frame then stands over the help.
+    for (const Case& c : {Case{7, {1014}, false}, Case{8, {-52046}, false}, Case{99, {}, false}, Case{9, {}, true}}) {
+        SCOPED_TRACE(c.entry);
+        acted.clear();
+        ClickHelpButton();
+        ASSERT_TRUE(panel->IsOpen());
+        auto message = std::make_unique<ui::GuiDataMessage>(ui::UiFrame::kHelpItemMessage);
+        message->intValue = c.entry;
+        gui->Post(std::move(message));
+        Steps(2);
+        EXPECT_FALSE(panel->IsOpen());
+        EXPECT_EQ(acted, c.acted);
+        EXPECT_EQ(gui->HintPlayer().CurrentStep() == step.get(), c.hintShown);
+    }
 }
 
 TEST_F(HelpPanelTest, APageWithoutEntriesOnlyShowsAToast) {

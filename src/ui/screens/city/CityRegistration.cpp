@@ -10,6 +10,7 @@
 #include "ui/screens/city/ScenarioFrame.h"
 #include "ui/screens/city/ScenarioView.h"
 #include "net/platform/AdManager.h"
+#include "scene/CityBoardMap.h"
 #include "scene/input/WorldMapInputMode.h"
 #include "ui/common/ScreenLinks.h"
 #include "ui/common/UiHost.h"
@@ -57,6 +58,13 @@ void RegisterCityScreens() {
         },
         [] {
             if (CityBoardFrame* board = BoardFrame()) board->RefreshPromotion();
+        },
+        // A level-up switches the board's automatic move off; the screen leaves its
+        // automatic look only when the move was on.
+        [] {
+            CityBoardFrame* frame = BoardFrame();
+            scene::CityBoardMap* board = frame && frame->IsActive() ? frame->Board() : nullptr;
+            if (board && board->ConsumeAutoMove()) frame->OnEndAutoMove();
         },
     });
 }

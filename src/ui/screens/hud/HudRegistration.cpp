@@ -48,7 +48,7 @@ void UseTemplate(std::string_view ours, std::string_view tableName) {
 class HudModelParts final : public model::IModelUi {
 public:
     void RefreshAfterLevelUp() override {
-        if (MainHudFrame* frame = OpenHud()) frame->ShowTaskBar();
+        if (MainHudFrame* frame = OpenHud()) frame->UpdateTaskBar();
     }
     void ShowAirplaneAnimation(int32_t airplaneLevel) override {
         if (MainHudFrame* frame = OpenHud()) frame->ShowAirplaneAnimation(airplaneLevel);

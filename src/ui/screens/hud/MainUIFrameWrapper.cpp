@@ -23,6 +23,8 @@
 #include "model/records/PBPassengers.h"
 #include "model/records/PBRoute.h"
 #include "model/records/PBViewUser.h"
+#include "scene/AirplaneMovers.h"
+#include "scene/AirportSceneManager.h"
 #include "services/clock/GameClock.h"
 #include "services/localization/Localization.h"
 #include "services/util/TextUtil.h"
@@ -164,6 +166,9 @@ bool MainUIFrameWrapper::HandleMessage(std::string_view name, const engine::Mess
         {std::string(view::kShowTicket), &W::ShowTicket},
         {std::string(view::kHideTicket), &W::HideTicket},
         {std::string(view::kShowAirplaneAnimation), &W::ShowAirplaneAnimation},
+        {std::string(view::kStartFlyby), &W::StartAirplaneFlyby},
+        {std::string(view::kEndAnimation), &W::EndAirplaneAnimation},
+        {std::string(view::kHideAnimation), &W::HideAirplaneAnimation},
         {std::string(view::kCheck2ActivateNBG), &W::Check2ActivateNBG},
         {std::string(view::kRefreshAcceleration), &W::RefreshAccleration},
         {std::string(view::kShowAccelerationEffect), &W::ShowAccelerationEffect},
@@ -410,20 +415,28 @@ void MainUIFrameWrapper::ShowAirplaneAnimation(int32_t airplaneLevel) {
     if (isPlayingAnimation) return;
     isPlayingAnimation = true;
     animationAirplaneLevel = airplaneLevel;
-    RunAfter(kFlybyDelay, [this] {
-        Show(wgt_animation, true);
-        if (auto* tween = Part<engine::TweenPosition>(tp_animation)) {
-            tween->ResetToBeginning();
-            tween->PlayForward();
-        }
-        RunAfter(kAnimationShown, [this] {
-            if (auto* tween = Part<engine::TweenPosition>(tp_animation)) tween->PlayReverse();
-            RunAfter(kAnimationHide, [this] {
-                Show(wgt_animation, false);
-                isPlayingAnimation = false;
-            });
-        });
-    });
+    Invoke(std::string(view::kStartFlyby), kFlybyDelay);
+}
+
+void MainUIFrameWrapper::StartAirplaneFlyby() {
+    scene::AirportSceneManager* airport = scene::AirportSceneManager::Instance();
+    if (scene::AirplaneFlyby* flyby = airport ? airport->airplaneBvh.Get() : nullptr) flyby->StartFlyby(animationAirplaneLevel);
+    Show(wgt_animation, true);
+    if (auto* tween = Part<engine::TweenPosition>(tp_animation)) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    Invoke(std::string(view::kEndAnimation), kAnimationShown);
+}
+
+void MainUIFrameWrapper::EndAirplaneAnimation() {
+    if (auto* tween = Part<engine::TweenPosition>(tp_animation)) tween->PlayReverse();
+    Invoke(std::string(view::kHideAnimation), kAnimationHide);
+}
+
+void MainUIFrameWrapper::HideAirplaneAnimation() {
+    Show(wgt_animation, false);
+    isPlayingAnimation = false;
 }
 
 // ---- guides --------------------------------------------------------------------------------

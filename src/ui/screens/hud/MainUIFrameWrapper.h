@@ -100,6 +100,11 @@ public:
     void ShowTicket(const model::PBPassengerInfo* passenger);
     void HideTicket();
     void ShowAirplaneAnimation(int32_t airplaneLevel);
+    // The animation's delayed steps: the scene's fly-by starts and the widget comes in,
+    // the widget goes out, the widget is hidden and another animation may play.
+    void StartAirplaneFlyby();
+    void EndAirplaneAnimation();
+    void HideAirplaneAnimation();
     void Check2ActivateNBG();
     // ---- acceleration ----
     void RefreshAccleration();

@@ -17,6 +17,7 @@
 #include "engine/view3d/Camera.h"
 #include "model/ModelServices.h"
 #include "model/records/PBViewCompany.h"
+#include "scene/AirplaneMovers.h"
 #include "scene/AirportSceneManager.h"
 #include "scene/ScenePreviewStart.h"
 #include "scene/camera/CameraRig.h"
@@ -141,6 +142,25 @@ TEST_F(HudInAirportTest, TheMouseDragsZoomsAndTapsAFacility) {
     Click({screen.x, screen.y});
     EXPECT_TRUE(gui.IsFrameOpen(FrameIdTable::FacilityDetail));
     EXPECT_EQ(scene::AirportSceneManager::DetailTarget(), desk);
+}
+
+// The new airplane's animation starts the airport's own fly-by 1.5 s after it is asked
+// for, with the airplane of the animation's level and only that one shown.
+TEST_F(HudInAirportTest, TheNewAirplaneAnimationStartsTheScenesFlybyWithItsLevel) {
+    EnterTheAirport();
+    scene::AirportSceneManager* manager = scene::AirportSceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    scene::AirplaneFlyby* flyby = manager->airplaneBvh.Get();
+    ASSERT_NE(flyby, nullptr);
+    ASSERT_EQ(flyby->airplanes.size(), 7u);
+    EXPECT_FALSE(flyby->Running());
+    model::ModelServices::Ui().ShowAirplaneAnimation(3);
+    for (int i = 0; i < 80; ++i) Frame();
+    EXPECT_FALSE(flyby->Running());
+    for (int i = 0; i < 15; ++i) Frame();
+    ASSERT_TRUE(flyby->Running());
+    for (size_t i = 0; i < flyby->airplanes.size(); ++i) EXPECT_EQ(flyby->airplanes[i]->ActiveSelf(), i == 2) << i;
+    EXPECT_GT(flyby->Distance(), 0);
 }
 
 }  // namespace

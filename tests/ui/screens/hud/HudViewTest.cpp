@@ -10,6 +10,7 @@
 #include "model/ModelServices.h"
 #include "model/company/CompanyServices.h"
 #include "model/records/PBPassengers.h"
+#include "ui/common/ScreenLinks.h"
 #include "ui/screens/hud/HudFixture.h"
 #include "ui/screens/hud/ResBar.h"
 
@@ -199,6 +200,43 @@ TEST_F(HudViewTest, TheModelsTakeOffCallPlaysTheFlybyOnlyWhileTheHudIsOpen) {
     model::ModelServices::Ui().ShowAirplaneAnimation(5);
     Open();
     EXPECT_FALSE(View()->isPlayingAnimation);
+}
+
+// A company level-up refreshes the open HUD's task bar; with the HUD closed, an open
+// city board leaves its automatic move, and a closed one hears nothing.
+TEST_F(HudViewTest, ALevelUpRefreshesTheOpenHudsTaskBarOrStopsTheOpenBoardsAutomaticMove) {
+    bool boardOpen = false;
+    int stops = 0;
+    ui::ScreenLinks::CityBoard board;
+    board.isOpen = [&] { return boardOpen; };
+    board.stopAutoMove = [&] { ++stops; };
+    ui::ScreenLinks::SetCityBoard(board);
+    Company().currentLevel = 2;
+    Controller().RebuildMainTasks();
+    ASSERT_FALSE(Controller().currentMainTasks.empty());
+    struct Case {
+        bool hudOpen;
+        bool boardOpen;
+        int stops;
+    };
+    for (const Case c : {Case{true, true, 0}, Case{true, false, 0}, Case{false, true, 1}, Case{false, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << "HUD open " << c.hudOpen << ", board open " << c.boardOpen);
+        if (c.hudOpen) {
+            Open();
+            View()->taskBarGroupGO->SetActive(false);
+        } else {
+            Gui().CloseFrame(FrameIdTable::MainHud);
+            StepFrames(2);
+        }
+        boardOpen = c.boardOpen;
+        stops = 0;
+        model::ModelServices::Ui().RefreshAfterLevelUp();
+        EXPECT_EQ(stops, c.stops);
+        if (c.hudOpen) {
+            EXPECT_TRUE(Shown(View()->taskBarGroupGO));
+        }
+    }
+    ui::ScreenLinks::SetCityBoard({});
 }
 
 TEST_F(HudViewTest, TheFoldStateIsKeptInThePlayersRecord) {
