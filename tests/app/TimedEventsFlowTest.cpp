@@ -189,6 +189,9 @@ TEST_F(TimedEventsFlow, BothBoardsByTheMouseWithTheServerHavingTheLastWord) {
 
     MouseClick(*InFrame(FrameIdTable::TaskTicket, "Close"));
     ASSERT_TRUE(FramesUntil([] { return !Gui().IsFrameOpen(FrameIdTable::TaskTicket); }, 30));
+    // Back on the HUD at level 3, the day's sign-in board may be offered first.
+    Frames(10);
+    CloseOfferedSignInBoard();
 
     // ---- the flip board ----
     UnfoldHud();

@@ -182,7 +182,7 @@ TEST(ConfigTablesDigestTest, TheRealTablesLoadToTheRecordedValues) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << (log.Lines().empty() ? "" : log.Lines().front());
 
     const std::vector<TableDigest> cases = {
-        Loaded("people", 100, 0x904fb3a390b3a5adull, b->peoples),
+        Loaded("people", 101, 0x2f4c1d9f9b3af58full, b->peoples),
         Loaded("unlocks", 11, 0x6053614c35ee0926ull, b->unlocks),
         Loaded("achievements", 8, 0x276c4987a5c2dd30ull, b->achievements),
         Loaded("daily tasks", 7, 0x145762313acd431bull, b->dailyTasks),
