@@ -76,6 +76,14 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
+void GameObject::ReserveMore(size_t children, size_t behaviours) {
+    if (children > 0) {
+        transform_.children_.reserve(transform_.children_.size() + children);
+        ownedChildren_.reserve(ownedChildren_.size() + children);
+    }
+    if (behaviours > 0) behaviours_.reserve(behaviours_.size() + behaviours);
+}
+
 GameObject* GameObject::Parent() const {
     Transform* p = transform_.Parent();
     return p ? &p->gameObject() : nullptr;

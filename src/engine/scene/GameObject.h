@@ -124,6 +124,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
+    // Room for this many more children and behaviours, for a builder that knows how many
+    // come: each list then takes one allocation instead of one per doubling.
+    void ReserveMore(size_t children, size_t behaviours);
 
     // Calls by name. Send: every behaviour of this object; a required receiver that is
     // missing is logged. Broadcast: this object and all descendants. Inactive objects

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -28,6 +29,19 @@ void ForEachObject(GameObject& object, F&& f) {
     f(object);
     const auto& children = object.transform().Children();
     for (size_t i = 0; i < children.size(); ++i) ForEachObject(children[i]->gameObject(), f);
+}
+
+// Empties its entry (the list may be walked right now), looking from the back.
+void ForgetNewest(std::vector<Behaviour*>& list, const Behaviour* behaviour) {
+    auto it = std::find(list.rbegin(), list.rend(), behaviour);
+    if (it != list.rend()) *it = nullptr;
+}
+
+// Takes one entry out, looking from the back: a list emptied in turn goes from its end.
+template <typename T, typename P>
+typename std::vector<T>::iterator FindNewest(std::vector<T>& list, P&& matches) {
+    auto it = std::find_if(list.rbegin(), list.rend(), matches);
+    return it == list.rend() ? list.end() : std::prev(it.base());
 }
 
 size_t CountObjects(const GameObject& object) {
@@ -85,14 +99,13 @@ void Scene::Unregister(Behaviour* behaviour) {
             ListOf(pass).Remove(behaviour);
     behaviour->sceneOrder_ = 0;
     if (liveBehaviours_ > 0) --liveBehaviours_;
+    // Searched from the newest end: what goes before its start mostly came just before.
     if (behaviour->startQueued_) {
-        auto it = std::find(pendingStart_.begin(), pendingStart_.end(), behaviour);
-        if (it != pendingStart_.end()) *it = nullptr;
+        ForgetNewest(pendingStart_, behaviour);
         behaviour->startQueued_ = false;
     }
     if (behaviour->awakeQueued_) {
-        auto it = std::find(pendingAwake_.begin(), pendingAwake_.end(), behaviour);
-        if (it != pendingAwake_.end()) *it = nullptr;
+        ForgetNewest(pendingAwake_, behaviour);
         behaviour->awakeQueued_ = false;
     }
 }
@@ -399,9 +412,12 @@ void Scene::Release(Behaviour* behaviour) {
 void Scene::Detach(GameObject* object) {
     Transform& t = object->transform_;
     if (Transform* parent = t.parent_) {
-        std::erase(parent->children_, &t);
+        // Each one is in there once; a whole list emptied from its end costs no shifting.
+        auto& transforms = parent->children_;
+        if (auto at = FindNewest(transforms, [&](const Transform* c) { return c == &t; }); at != transforms.end())
+            transforms.erase(at);
         auto& siblings = parent->gameObject().ownedChildren_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == object; });
+        auto it = FindNewest(siblings, [&](const auto& c) { return c.get() == object; });
         if (it != siblings.end()) {
             graveyard_.push_back(std::move(*it));
             siblings.erase(it);

@@ -152,10 +152,11 @@ private:
         t.SetLocalScale(scene_json::ReadVec3(description, "scale", t.LocalScale()));
 
         const Json& behaviours = json::Member(description, "behaviours");
+        const Json& children = json::Member(description, "children");
+        object.ReserveMore(children.is_array() ? children.size() : 0, behaviours.is_array() ? behaviours.size() : 0);
         if (behaviours.is_array())
             for (const Json& entry : behaviours) AddBehaviour(entry, object);
 
-        const Json& children = json::Member(description, "children");
         if (children.is_array())
             for (const Json& child : children) Object(child, &object, kDefaultObjectName, depth, nesting + 1);
     }

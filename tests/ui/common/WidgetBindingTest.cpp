@@ -89,6 +89,29 @@ TEST_F(WidgetBindingTest, AnItemBindsItsTemplatesWidgetsAndReadsItsOwnFields) {
     }
 }
 
+TEST_F(WidgetBindingTest, ItemsFromOneDescriptionShareItsPathsUntilItChanges) {
+    engine::Json fields{{"widgets", {{"title", "Title"}, {"group", "Group"}}}};
+    BoundItem* first = MakeItem();
+    BoundItem* second = MakeItem();
+    first->Configure(fields);
+    second->Configure(fields);
+    EXPECT_EQ(&first->Paths(), &second->Paths());
+
+    // The same description changed in place: a new item reads the new paths, the
+    // earlier ones keep theirs.
+    fields["widgets"]["title"] = "Icon";
+    BoundItem* third = MakeItem();
+    third->Configure(fields);
+    EXPECT_NE(&third->Paths(), &first->Paths());
+    third->BindNow();
+    EXPECT_FALSE(third->title);  // the path now names the icon, which has no label
+    first->BindNow();
+    ASSERT_TRUE(first->title);
+    EXPECT_EQ(first->title->gameObject().Name(), "Title");
+    EXPECT_EQ(engine::json::GetString(first->Paths(), "title"), "Title");
+    EXPECT_EQ(engine::json::GetString(third->Paths(), "title"), "Icon");
+}
+
 TEST_F(WidgetBindingTest, SettersSkipEmptyHandlesAndHoldTheFillWithinItsRange) {
     engine::GameObject* object = engine::GameObject::Create("Bar", uiRoot);
     auto* sprite = object->AddComponent<engine::Sprite>();

@@ -3,7 +3,7 @@
 namespace ui {
 
 void TemplateItem::Configure(const engine::Json& fields) {
-    widgetPaths_ = binding::ReadPaths(fields);
+    widgetPaths_ = binding::SharedPaths(fields);
     ConfigureFields(fields);
 }
 

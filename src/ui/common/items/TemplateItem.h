@@ -1,8 +1,10 @@
 #pragma once
 // The base of the list items, cards and views whose widgets their template names:
-// Configure keeps the template's "widgets" paths (field name -> child path) and hands
-// every field to ConfigureFields; Awake binds the widgets by name (Bind, BindAll, Find).
+// Configure keeps the template's "widgets" paths (field name -> child path; one copy
+// shared by the items made from the same template) and hands every field to
+// ConfigureFields; Awake binds the widgets by name (Bind, BindAll, Find).
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,28 +29,28 @@ protected:
     // The item's own template fields; none by default.
     virtual void ConfigureFields(const engine::Json& fields) { (void)fields; }
 
-    const engine::Json& WidgetPaths() const { return widgetPaths_; }
+    const engine::Json& WidgetPaths() const { return *widgetPaths_; }
 
     // The component (or, for GameObject, the object) at the path the template gives
     // the field; an empty handle when the path or the object is missing.
     template <typename T>
     engine::Ref<T> Find(std::string_view field) {
         if constexpr (std::is_same_v<T, engine::GameObject>)
-            return binding::FindObject(gameObject(), widgetPaths_, field);
+            return binding::FindObject(gameObject(), *widgetPaths_, field);
         else
-            return binding::Find<T>(gameObject(), widgetPaths_, field);
+            return binding::Find<T>(gameObject(), *widgetPaths_, field);
     }
     // Fills each object field of `owner` (this item) that the template names; a field
     // without a path or object keeps what it holds.
     template <typename Owner>
     void BindAll(Owner& owner, const std::vector<std::pair<std::string_view, ObjectPath::Object Owner::*>>& fields) {
-        ObjectPath::Bind(gameObject(), widgetPaths_, owner, fields);
+        ObjectPath::Bind(gameObject(), *widgetPaths_, owner, fields);
     }
     // The objects at the list of paths the template gives the field, in order; a path
     // that does not resolve keeps its place with an empty handle.
     std::vector<engine::Ref<engine::GameObject>> FindAll(std::string_view field) {
         std::vector<engine::Ref<engine::GameObject>> objects;
-        for (const std::string& path : ObjectPath::ReadList(widgetPaths_, field))
+        for (const std::string& path : ObjectPath::ReadList(*widgetPaths_, field))
             objects.emplace_back(ObjectPath::Resolve(gameObject(), path));
         return objects;
     }
@@ -59,7 +61,8 @@ protected:
     }
 
 private:
-    engine::Json widgetPaths_;
+    // Shared with the other items from the same template; never null once configured.
+    std::shared_ptr<const engine::Json> widgetPaths_ = binding::SharedPaths(engine::Json());
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
@@ -18,6 +19,21 @@ namespace ui::binding {
 
 namespace {
 constexpr std::string_view kWidgetsField = "widgets";
+// Descriptions built at run time come and go at new addresses: past this many places the
+// shared copies start over (the behaviours keep theirs).
+constexpr size_t kMaxSharedPaths = 256;
+}  // namespace
+
+std::shared_ptr<const engine::Json> SharedPaths(const engine::Json& fields) {
+    static const auto empty = std::make_shared<const engine::Json>(engine::Json::object());
+    static std::unordered_map<const engine::Json*, std::shared_ptr<const engine::Json>> shared;
+    const engine::Json& widgets = engine::json::Member(fields, kWidgetsField);
+    if (!widgets.is_object()) return empty;
+    if (auto it = shared.find(&widgets); it != shared.end() && *it->second == widgets) return it->second;
+    if (shared.size() >= kMaxSharedPaths) shared.clear();
+    auto copy = std::make_shared<const engine::Json>(widgets);
+    shared[&widgets] = copy;
+    return copy;
 }
 
 engine::Json ReadPaths(const engine::Json& fields) {

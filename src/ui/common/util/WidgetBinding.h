@@ -5,6 +5,7 @@
 // Plus the small setters they share, each doing nothing for an empty handle or a
 // missing component.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ namespace ui::binding {
 
 // The "widgets" member of a behaviour's fields (an empty object when there is none).
 engine::Json ReadPaths(const engine::Json& fields);
+// The same, shared by every behaviour made from the same template: one copy per place in
+// the data instead of one per row. The copy is checked against the data each time, so a
+// template registered anew (perhaps at the same address) gets a fresh one.
+std::shared_ptr<const engine::Json> SharedPaths(const engine::Json& fields);
 // The object at the path named by `field`, or null.
 engine::GameObject* Resolve(engine::GameObject& from, const engine::Json& paths, std::string_view field);
 

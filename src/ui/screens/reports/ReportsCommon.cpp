@@ -24,9 +24,11 @@ void ReplaceStandInTemplate(std::string_view viewTemplate, std::string_view fram
 }
 
 void ClearGrid(engine::GameObject& grid) {
-    std::vector<engine::GameObject*> old;
-    for (engine::Transform* child : grid.transform().Children()) old.push_back(&child->gameObject());
-    for (engine::GameObject* child : old) engine::DestroyImmediate(child);
+    // From the last row: each one leaves the end of the lists, so nothing shifts and no
+    // copy of the list is needed. A teardown that takes other rows along shortens the list.
+    const auto& children = grid.transform().Children();
+    for (size_t i = children.size(); i-- > 0;)
+        if (i < children.size()) engine::DestroyImmediate(&children[i]->gameObject());
 }
 
 }  // namespace reports
