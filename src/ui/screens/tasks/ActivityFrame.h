@@ -37,6 +37,7 @@ public:
 
     // The view's operations.
     static constexpr std::string_view kViewShowPage = "ShowPage";
+    static constexpr std::string_view kViewResetPage = "ResetPage";
     static constexpr std::string_view kViewRefreshPage1 = "RefreshPage1";
     static constexpr std::string_view kViewInitPage2 = "InitPage2";
     static constexpr std::string_view kViewToggleDouble = "ShowSignInRewardDoubleGroup";

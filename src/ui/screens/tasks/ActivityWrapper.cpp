@@ -112,6 +112,7 @@ void ActivityWrapper::ApplyHomeBar() {
 bool ActivityWrapper::HandleMessage(std::string_view name, const engine::MessageArg& arg) {
     static const engine::MessageTable<ActivityWrapper> table{
         {std::string(ActivityFrame::kViewShowPage), &ActivityWrapper::ShowPage},
+        {std::string(ActivityFrame::kViewResetPage), &ActivityWrapper::ResetPage},
         {std::string(ActivityFrame::kViewRefreshPage1), &ActivityWrapper::RefreshPage1},
         {std::string(ActivityFrame::kViewInitPage2), &ActivityWrapper::InitPage2},
         {std::string(ActivityFrame::kViewToggleDouble), &ActivityWrapper::ShowSignInRewardDoubleGroup},
@@ -141,6 +142,8 @@ void ActivityWrapper::ShowPage(int32_t page) {
     else if (page == ActivityFrame::kSlotPage) InitPage2();
     else if (page == ActivityFrame::kLotteryPage) InitLotteryPage();
 }
+
+void ActivityWrapper::ResetPage() { ShowPage(ActivityFrame::kSignInPage); }
 
 void ActivityWrapper::InitPage1() {
     ui::UiServices::Host().LoadAd(net::AdPlacements::kRewardOrLottery);

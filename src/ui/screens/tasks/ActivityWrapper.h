@@ -58,6 +58,8 @@ public:
     float spinTarget = 0;
 
     void ShowPage(int32_t page);
+    // Back to the sign-in tab with the others off.
+    void ResetPage();
     void RefreshPage1();
     void InitPage2();
     void ShowSignInRewardDoubleGroup();

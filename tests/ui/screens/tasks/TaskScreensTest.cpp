@@ -497,6 +497,11 @@ TEST_F(TaskScreensTest, TheChosenTabShakesAndAHomeBarMovesTheTabRowDown) {
     Post(ActivityFrame::kChangePageMsg, ActivityFrame::kSignInPage);
     EXPECT_TRUE(shaking(0));
     EXPECT_FALSE(shaking(1));
+    // Resetting the page goes back to the sign-in tab from any other.
+    Post(ActivityFrame::kChangePageMsg, ActivityFrame::kLotteryPage);
+    EXPECT_TRUE(shaking(ActivityFrame::kLotteryPage));
+    root->BroadcastMessage(ActivityFrame::kViewResetPage);
+    for (int tab = 0; tab < 5; ++tab) EXPECT_EQ(shaking(tab), tab == ActivityFrame::kSignInPage) << tab;
     for (std::string_view path : {"Tabs/Tab0", "Tabs/Tab4", "Close", "TabBack"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(root->FindChild(path)->GetComponent<engine::Widget>()->topAnchor.absolute,
