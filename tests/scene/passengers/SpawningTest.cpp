@@ -180,6 +180,42 @@ TEST_F(SpawningTest, SavedRecordsThatCannotBeUsedAreDroppedWithALogLine) {
     }
 }
 
+// A sound record the scene has no character for is dropped too: the start waits for
+// every saved passenger still listed, so one that never comes back would hold it for good.
+TEST_F(SpawningTest, SavedPassengersWithoutACharacterAreDroppedWithALogLine) {
+    model::PBFlight& flight = Flight();
+    engine::Json noPassenger = {{"name", "NotAPassenger"}};
+    engine::Templates::Register("test_not_a_passenger", noPassenger);
+    struct Case {
+        const char* name;
+        std::vector<std::string> looks;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"missing template", {"test_no_such_look"}, "character template test_no_such_look is missing"},
+        {"no looks", {}, "no character looks"},
+        {"template without a passenger", {"test_not_a_passenger"}, "holds no passenger"},
+    };
+    uint32_t id = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spawner->femalePrefabs = c.looks;
+        model::PBPassengerInfo saved;
+        saved.id = ++id;
+        saved.flightId = flight.id;
+        saved.gender = 1;
+        saved.currentNeed = Need::cn_CheckIn;
+        const model::PBPassengerInfo& record = records.allInfo.emplace(saved.id, saved).first->second;
+        engine::LogCapture log;
+        EXPECT_EQ(spawner->RespawnSaved(record), nullptr);
+        EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back());
+        StepFrames(1);
+        EXPECT_EQ(records.allInfo.count(saved.id), 0u);
+        EXPECT_EQ(records.CountInAirport(), 0);
+        EXPECT_EQ(Manager().PassengerCount(), 0);
+    }
+}
+
 TEST_F(SpawningTest, TheWholeSavedListIsRestoredEvenWhenRecordsAreDropped) {
     model::PBFlight& flight = Flight();
     for (uint32_t id = 1; id <= 4; ++id) {
