@@ -30,6 +30,7 @@
 #include "model/records/PBViewUser.h"
 #include "scene/MovingChar.h"
 #include "scene/PassengerSpawner.h"
+#include "scene/passengers/PassengerRecords.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneHost.h"
 #include "scene/SceneNames.h"
@@ -643,6 +644,10 @@ void AirportSceneManager::RestorePassenger(const model::PBPassengerInfo& info) {
             return;
         }
     }
+    // Nowhere to put it back: the start does not wait for it.
+    if (info.currentNeed == model::CharacterNeed::cn_leaveAirport) return;
+    engine::Log::Warning("Airport scene: no passenger spawner; saved passenger " + std::to_string(info.id) + " dropped");
+    PassengerRecords::DropLater(info.id);
 }
 
 void AirportSceneManager::SpawnFlightPassengers(model::PBFlight& flight, int32_t count) {

@@ -272,19 +272,23 @@ Passenger* FlightPassengerSpawner::RespawnSaved(const model::PBPassengerInfo& re
     }
     model::PBPassengerInfo* live = PassengerRecords::Find(record.id);
     if (!live) return nullptr;
-    const std::vector<std::string>& list = record.gender == kFemale ? femalePrefabs : malePrefabs;
-    if (list.empty()) return nullptr;
-    const std::string& templateName = list[static_cast<size_t>(engine::Random::Shared().Below(static_cast<int>(list.size())))];
-    if (!engine::Templates::Exists(templateName)) {
-        engine::Log::Warning("Passengers: character template " + templateName + " is missing");
+    // A saved passenger the scene cannot put back goes too: the start waits until every
+    // passenger still in the list is back in the airport.
+    const auto cannotPlace = [&record](const std::string& why) {
+        engine::Log::Warning("Passengers: saved passenger " + std::to_string(record.id) + " dropped: " + why);
+        PassengerRecords::DropLater(record.id);
         return nullptr;
-    }
+    };
+    const std::vector<std::string>& list = record.gender == kFemale ? femalePrefabs : malePrefabs;
+    if (list.empty()) return cannotPlace("no character looks");
+    const std::string& templateName = list[static_cast<size_t>(engine::Random::Shared().Below(static_cast<int>(list.size())))];
+    if (!engine::Templates::Exists(templateName)) return cannotPlace("character template " + templateName + " is missing");
     engine::GameObject* object = TakeCharacter(templateName, {record.posX, 0, record.posY});
-    if (!object) return nullptr;
+    if (!object) return cannotPlace("no character object");
     auto* passenger = object->GetComponent<Passenger>();
     if (!passenger) {
         engine::ObjectPool::Shared().Return(object);
-        return nullptr;
+        return cannotPlace("character template " + templateName + " holds no passenger");
     }
     passenger->Reset();
     passenger->myFlight = flight;

@@ -159,9 +159,19 @@ TEST_F(SpawningTest, SavedRecordsThatCannotBeUsedAreDroppedWithALogLine) {
         {"given name", [](auto& r) { r.preNameIdx = -1; }, "given name index -1"},
         {"flight gone", [](auto& r) { r.flightId = 999; }, "flight 999 is gone"},
         {"id 0", [](auto& r) { r.id = 0; }, "id 0"},
+        // Sound records the scene has no character for: the start waits for every saved
+        // passenger still listed, so one that never comes back would hold it for good.
+        {"missing look", [this](auto& r) { r.gender = 1; spawner->femalePrefabs = {"test_no_such_look"}; },
+         "character template test_no_such_look is missing"},
+        {"no looks", [this](auto& r) { r.gender = 1; spawner->femalePrefabs.clear(); }, "no character looks"},
+        {"look without a passenger", [this](auto& r) { r.gender = 1; spawner->femalePrefabs = {"test_not_a_passenger"}; },
+         "holds no passenger"},
     };
+    engine::Templates::Register("test_not_a_passenger", engine::Json{{"name", "NotAPassenger"}});
+    const std::vector<std::string> looks = spawner->femalePrefabs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        spawner->femalePrefabs = looks;
         model::PBPassengerInfo saved;
         saved.id = 50;
         saved.flightId = flight.id;
@@ -175,6 +185,7 @@ TEST_F(SpawningTest, SavedRecordsThatCannotBeUsedAreDroppedWithALogLine) {
         // The record goes at the end of the frame (the saved list may be walked just now).
         StepFrames(1);
         EXPECT_EQ(records.allInfo.count(saved.id), 0u);
+        EXPECT_EQ(records.CountInAirport(), 0);
         EXPECT_EQ(Manager().PassengerCount(), 0);
         EXPECT_EQ(ActivePassengerObjects(), 0);
     }
