@@ -107,7 +107,8 @@ void TaskItem::Init(const config::MainTaskConfig& shown, TaskListOwner* list) {
     if (auto* kindIcon = Part<engine::Sprite>(sp_taskType)) kindIcon->SetSpriteName(shown.GetIconName());
     SetText(lb_reward, std::to_string(shown.GetReward()));
     ShowRewardIcon();
-    SetText(ahDesc, shown.desc);
+    // The description as stored, through the text table that holds the data set's texts.
+    SetText(ahDesc, Text(shown.desc));
     SetText(ahName, std::string(kNameOpenTag) + shown.GetDescription() + std::string(kNameCloseTag));
     ShowButtons();
 }

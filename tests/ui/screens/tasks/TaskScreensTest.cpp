@@ -186,8 +186,14 @@ TEST_F(TaskScreensTest, ClaimingATaskGrantsItsRewardAndTheTenthPaysFiveMana) {
     engine::GameObject* row = engine::Templates::Instantiate("item_task", taskPanel->Root());
     ASSERT_NE(row, nullptr);
     auto* item = row->GetComponent<ui::TaskItem>();
-    item->Init(coins, nullptr);
+    config::MainTaskConfig described = coins;
+    described.desc = "task.main.1.desc";
+    item->Init(described, nullptr);
     ASSERT_TRUE(item->completed);
+    // The description row shows the task's text, not its key.
+    const std::string desc(item->ahDesc->GetComponent<engine::Label>()->Text());
+    EXPECT_EQ(desc, services::Localization::Shared().GetText("task.main.1.desc"));
+    EXPECT_NE(desc, "task.main.1.desc");
     // Only the claim button.
     EXPECT_TRUE(item->getRewardBtn->ActiveSelf());
     EXPECT_FALSE(item->goBtn->ActiveSelf());
