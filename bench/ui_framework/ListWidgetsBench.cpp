@@ -29,7 +29,7 @@
 #include "support/NullCanvas.h"
 #include "ui/framework/widgets/FrameworkBehaviours.h"
 #include "ui/framework/widgets/InfiniteList.h"
-#include "ui/framework/widgets/PerspectiveMeshEffect.h"
+#include "ui/framework/widgets/TiltedMeshEffect.h"
 #include "ui/framework/widgets/UIGrid.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/widgets/FrameworkBehaviours.h"
 #include "ui/framework/widgets/PagedScrollViews.h"
-#include "ui/framework/widgets/PerspectiveMeshEffect.h"
 #include "ui/framework/widgets/PosterCarousel.h"
+#include "ui/framework/widgets/TiltedMeshEffect.h"
 #include "ui/framework/widgets/TooltipWindow.h"
 #include "ui/framework/widgets/UIGrid.h"
 

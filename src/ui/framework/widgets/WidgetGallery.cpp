@@ -24,8 +24,8 @@
 #include "services/localization/Localization.h"
 #include "ui/framework/widgets/InfiniteList.h"
 #include "ui/framework/widgets/PagedScrollViews.h"
-#include "ui/framework/widgets/PerspectiveMeshEffect.h"
 #include "ui/framework/widgets/PosterCarousel.h"
+#include "ui/framework/widgets/TiltedMeshEffect.h"
 #include "ui/framework/widgets/TooltipWindow.h"
 #include "ui/framework/widgets/UIGrid.h"
 

@@ -1,4 +1,4 @@
-#include "ui/framework/widgets/PerspectiveMeshEffect.h"
+#include "ui/framework/widgets/TiltedMeshEffect.h"
 
 #include <algorithm>
 #include <cmath>
