@@ -16,6 +16,9 @@ namespace ui {
 class UiFormat {
 public:
     // Fixed texts of the formats.
+    // The tab sprites' colours of the window screens: the chosen tab, and the others.
+    static constexpr engine::Color kTabSpriteChosen{0.2941f, 0.4078f, 0.8823f, 1};
+    static constexpr engine::Color kTabSpriteOther{0.2186f, 0.3186f, 0.7358f, 1};
     static constexpr std::string_view kFiller = "0";         // before a one-digit number
     static constexpr std::string_view kTimeSeparator = ":";
     static constexpr std::string_view kNoTime = "--:--";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/screens/events/CommercialEventView.h"
 
 namespace events {
@@ -32,8 +33,8 @@ public:
     static constexpr int32_t kUsedBarMaximum = 305;
     static constexpr int32_t kUsedBarStart = 5;
     static constexpr engine::Color kSelectedLabelColor{0.972549f, 0.427451f, 0.3019608f, 1};
-    static constexpr engine::Color kSelectedSpriteColor{0.2941f, 0.4078f, 0.8823f, 1};
-    static constexpr engine::Color kUnselectedSpriteColor{0.2186f, 0.3186f, 0.7358f, 1};
+    static constexpr engine::Color kSelectedSpriteColor = ui::UiFormat::kTabSpriteChosen;
+    static constexpr engine::Color kUnselectedSpriteColor = ui::UiFormat::kTabSpriteOther;
     static constexpr engine::Color kResetSpriteColor{0.01134745f, 0.2709652f, 0.4811321f, 1};
     static constexpr engine::Color kResetFirstSpriteColor{0.1673193f, 0.4919337f, 0.754717f, 1};
 

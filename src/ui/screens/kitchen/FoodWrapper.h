@@ -17,6 +17,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "ui/common/items/TemplateItem.h"
+#include "ui/common/util/UiFormat.h"
 
 namespace engine {
 class GameObject;
@@ -45,8 +46,8 @@ public:
     static constexpr std::string_view kRouteNamePrefix = "Route";
     static constexpr int kPages = 3;
     static constexpr engine::Color kHighlight{0.972549f, 0.427451f, 0.3019608f, 1};
-    static constexpr engine::Color kToggleOn{0.2941f, 0.4078f, 0.8823f, 1};
-    static constexpr engine::Color kToggleOff{0.2186f, 0.3186f, 0.7358f, 1};
+    static constexpr engine::Color kToggleOn = ui::UiFormat::kTabSpriteChosen;
+    static constexpr engine::Color kToggleOff = ui::UiFormat::kTabSpriteOther;
     static constexpr engine::Color kLockedFilter{0.5f, 0.5f, 0.5f, 1};
 
     using Widget = engine::Ref<engine::GameObject>;

@@ -20,6 +20,7 @@
 #include "ui/common/items/MessageSenders.h"
 #include "ui/common/items/ReviewItem.h"
 #include "ui/common/items/RouteInfoPanel.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/framework/frames/FrameIdTable.h"
 #include "ui/framework/widgets/UIGrid.h"
 #include "ui/screens/reports/ReportsCommon.h"
@@ -35,8 +36,8 @@ using ui::binding::SetText;
 using ui::binding::Show;
 using Member = ReviewView::Widget ReviewView::*;
 
-constexpr TabColors kTabColors{config::BalanceTables::TabSelectedColor, {0.2941f, 0.4078f, 0.8823f, 1},
-                               {0.2186f, 0.3186f, 0.7358f, 1}};
+constexpr TabColors kTabColors{config::BalanceTables::TabSelectedColor, ui::UiFormat::kTabSpriteChosen,
+                               ui::UiFormat::kTabSpriteOther};
 
 namespace key {
 constexpr std::string_view kRate = "review.label.rate";

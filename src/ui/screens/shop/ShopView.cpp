@@ -26,6 +26,7 @@
 #include "ui/common/items/RedDotBadge.h"
 #include "ui/common/items/StaffCard.h"
 #include "ui/common/util/ObjectPath.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/screens/shop/ShopFrame.h"
 #include "ui/screens/shop/ShopText.h"
@@ -43,8 +44,8 @@ using Object = ShopView::Object;
 using Member = Object ShopView::*;
 using Frame = ShopFrame;
 
-const engine::Color kTabSelected{0.2941f, 0.4078f, 0.8823f, 1};
-const engine::Color kTabUnselected{0.2186f, 0.3186f, 0.7358f, 1};
+constexpr engine::Color kTabSelected = ui::UiFormat::kTabSpriteChosen;
+constexpr engine::Color kTabUnselected = ui::UiFormat::kTabSpriteOther;
 
 const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
     using V = ShopView;

@@ -28,6 +28,7 @@
 #include "ui/common/items/RecruitOptions.h"
 #include "ui/common/items/StaffCard.h"
 #include "ui/common/util/ObjectPath.h"
+#include "ui/common/util/UiFormat.h"
 #include "ui/common/util/WidgetBinding.h"
 #include "ui/framework/widgets/UIGrid.h"
 #include "ui/screens/staff/StaffListFrame.h"
@@ -48,8 +49,8 @@ using Member = Object StaffListView::*;
 using Frame = StaffListFrame;
 
 const engine::Color kHighlight{0.972549f, 0.427451f, 0.3019608f, 1};
-const engine::Color kTabSelected{0.2941f, 0.4078f, 0.8823f, 1};
-const engine::Color kTabUnselected{0.2186f, 0.3186f, 0.7358f, 1};
+constexpr engine::Color kTabSelected = ui::UiFormat::kTabSpriteChosen;
+constexpr engine::Color kTabUnselected = ui::UiFormat::kTabSpriteOther;
 // The staff list's message for a tap on one of its items.
 constexpr std::string_view kItemMessage = "ClickStaffItemMsg";
 
