@@ -32,6 +32,7 @@ InfoPopupFrame* InfoPopupFrame::Of(GuiManager* gui) {
 void InfoPopupFrame::PointAt(engine::Transform& target, const GuidePointing& step) {
     target_ = engine::Ref<engine::GameObject>(&target.gameObject());
     step_ = step;
+    targetMissingLogged_ = false;
     if (isActive) {
         // Already on screen (the next step points elsewhere): the view starts again.
         RefreshUI();
@@ -52,8 +53,14 @@ engine::Transform* InfoPopupFrame::Target() const {
 void InfoPopupFrame::ResolveTarget(bool force) {
     if (target_.Get() && !force) return;
     if (!step_.findTarget) return;
-    if (engine::Transform* found = step_.findTarget()) target_ = engine::Ref<engine::GameObject>(&found->gameObject());
-    else engine::Log::Error(std::string(kTargetNotFoundLog));
+    if (engine::Transform* found = step_.findTarget()) {
+        target_ = engine::Ref<engine::GameObject>(&found->gameObject());
+        targetMissingLogged_ = false;
+    } else if (!targetMissingLogged_) {
+        // The overlay asks again every frame while the object is away: one line is enough.
+        engine::Log::Error(std::string(kTargetNotFoundLog));
+        targetMissingLogged_ = true;
+    }
 }
 
 void InfoPopupFrame::Active() {

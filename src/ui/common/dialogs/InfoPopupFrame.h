@@ -81,6 +81,7 @@ private:
 
     GuidePointing step_;
     engine::Ref<engine::GameObject> target_;
+    bool targetMissingLogged_ = false;
 };
 
 }  // namespace ui
