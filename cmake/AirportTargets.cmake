@@ -15,6 +15,18 @@ function(airport_target_options target)
   endif()
 endfunction()
 
+# airport_game_allocator(TARGET)
+# Links a program against mimalloc, which then serves every malloc and operator new in
+# it. Screens and crowds make and drop thousands of small objects at once; glibc's
+# allocator hands them back scattered over cold memory, so the cost of each object grew
+# with their number, while mimalloc's per-page free lists keep objects made together
+# close. Sanitizer builds keep the system allocator, which the sanitizers replace.
+function(airport_game_allocator target)
+  if(NOT AIRPORT_SANITIZE)
+    target_link_libraries(${target} PRIVATE mimalloc)
+  endif()
+endfunction()
+
 # airport_library(NAME SOURCES... [DEPS libs...])
 # A static library for one source folder. Its public include root is src/, so
 # code includes "engine/scene/GameObject.h", "config/ConfigDatabase.h", ...

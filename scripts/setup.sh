@@ -9,7 +9,7 @@ AIRPORT_PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libwebsocketpp-dev libasio-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libboost-graph-dev
-  libbullet-dev
+  libbullet-dev libmimalloc-dev
   fonts-dejavu-core
 )
 # Clang with its sanitizer and libFuzzer runtimes, for the fuzz build that ./test.sh
