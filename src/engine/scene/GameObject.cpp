@@ -68,6 +68,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         MarkTreeChanged(*parent);
         raw->transform_.parent_ = &parent->transform_;
+        raw->transform_.Touch();
         parent->transform_.children_.push_back(&raw->transform_);
         parent->ownedChildren_.push_back(std::move(owned));
     } else {

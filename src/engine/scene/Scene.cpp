@@ -423,6 +423,7 @@ void Scene::Detach(GameObject* object) {
             siblings.erase(it);
         }
         t.parent_ = nullptr;
+        t.Touch();
         return;
     }
     if (auto owned = TakeRoot(object)) graveyard_.push_back(std::move(owned));

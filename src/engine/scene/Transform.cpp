@@ -18,12 +18,20 @@ float SafeDivide(float value, float by) { return std::abs(by) < 1e-12f ? value :
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q;
     eulerSet_ = false;
+    Touch();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     localEuler_ = degrees;
     eulerSet_ = true;
     localRotation_ = Quat::Euler(degrees);
+    Touch();
+}
+
+uint64_t Transform::WorldPoseStamp() const {
+    uint64_t stamp = poseStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->poseStamp_);
+    return stamp;
 }
 
 Mat4 Transform::LocalToWorldMatrix() const {
@@ -58,6 +66,7 @@ void Transform::SetPosition(Vec3 world) {
     } else {
         localPosition_ = parent_->WorldToLocalMatrix().MultiplyPoint(world);
     }
+    Touch();
 }
 
 Quat Transform::Rotation() const {
@@ -118,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (!owned) return;  // not in the scene tree (cannot happen for a live object)
 
     parent_ = parent;
+    Touch();
     if (parent) {
         parent->children_.push_back(this);
         parent->gameObject().ownedChildren_.push_back(std::move(owned));
@@ -136,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
         } else {
             localScale_ = scale;
         }
+        Touch();
     }
     bool nowActive = self.ActiveInHierarchy();
     if (wasActive != nowActive) self.ActivationChanged(nowActive);

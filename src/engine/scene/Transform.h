@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object relative to its parent, and the
 // parent/child links in sibling order.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,14 +22,20 @@ public:
 
     // Local pose.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q);
     // Euler angles in degrees; returns the angles last set when they were set as angles.
     Vec3 LocalEulerAngles() const { return eulerSet_ ? localEuler_ : localRotation_.ToEuler(); }
     void SetLocalEulerAngles(Vec3 degrees);
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     // World pose.
     Mat4 LocalToWorldMatrix() const;
@@ -49,7 +56,10 @@ public:
     void LookAt(Vec3 worldPoint, Vec3 up = Vec3::Up());
     // Rotates about its own position around a world axis.
     void RotateAround(Vec3 worldAxis, float degrees);
-    void Translate(Vec3 delta) { localPosition_ += delta; }
+    void Translate(Vec3 delta) {
+        localPosition_ += delta;
+        Touch();
+    }
 
     // Hierarchy.
     Transform* Parent() const { return parent_; }
@@ -68,6 +78,13 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     Transform* Root();
 
+    // A number that rises whenever this transform's local pose or parent changes (no two
+    // changes anywhere share one), and the newest of these on the way to the root:
+    // while WorldPoseStamp() stays the same, the world pose has not changed, so what was
+    // worked out from it (a world matrix, a box's corners) still holds.
+    uint64_t PoseStamp() const { return poseStamp_; }
+    uint64_t WorldPoseStamp() const;
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -75,6 +92,10 @@ private:
     bool OnlyOffsetsToRoot() const;
     // World translation of this transform's origin when OnlyOffsetsToRoot().
     Vec3 OffsetToRoot() const;
+    void Touch() { poseStamp_ = ++poseClock_; }
+
+    // Scene objects live on the game's thread, so one plain counter serves them all.
+    static inline uint64_t poseClock_ = 0;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -86,6 +107,7 @@ private:
     Vec3 localEuler_;
     bool eulerSet_ = true;
     Vec3 localScale_ = Vec3::One();
+    uint64_t poseStamp_ = ++poseClock_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -39,6 +40,19 @@ public:
 
     ~MeshRenderer() override;
 
+    // The object's world matrix as the scene pass uses it, from `compute(transform)` the
+    // first time and again only after the transform or a parent changed: most of the
+    // airport stands still from one frame to the next.
+    template <typename Compute>
+    const Mat4& WorldMatrix(Compute&& compute) const {
+        const Transform& t = transform();
+        if (const uint64_t stamp = t.WorldPoseStamp(); stamp != worldStamp_) {
+            world_ = compute(t);
+            worldStamp_ = stamp;
+        }
+        return world_;
+    }
+
     // Enabled renderers on active objects, in the order they were enabled.
     static const std::vector<MeshRenderer*>& All();
 
@@ -57,6 +71,8 @@ private:
 
     // This renderer's place in the list of enabled renderers, -1 while not listed.
     int32_t slot_ = -1;
+    mutable uint64_t worldStamp_ = 0;  // no transform has stamp 0
+    mutable Mat4 world_;
 };
 
 }  // namespace engine

@@ -176,8 +176,10 @@ std::vector<Camera*>& SortedCameras(bool overUi) {
     return cameras;
 }
 
-// How many renderers ahead the draw asks for the memory it will read.
+// How many renderers ahead the draw asks for the memory it will read, and how many
+// cache lines a renderer takes (its kept world matrix is at the end).
 constexpr size_t kPrefetchAhead = 8;
+constexpr int kRendererLines = static_cast<int>((sizeof(MeshRenderer) + 63) / 64);
 
 void Prefetch(const void* at, int lines) {
     const auto* bytes = static_cast<const char*>(at);
@@ -206,7 +208,7 @@ private:
     // +x with bit 0, +y with bit 1, +z with bit 2); each pair of opposite faces shares one
     // normal, of which at most one side faces the camera.
     void AddBox(const MeshRenderer& r) {
-        const Mat4 m = buffers_.matrices.Of(r.transform());
+        const Mat4 m = WorldOf(r);
         const Vec3 half = r.size * 0.5f;
         const Vec3 boxCentre = m.MultiplyPoint(r.center);
         const Vec3 axes[3] = {m.MultiplyVector({half.x, 0, 0}), m.MultiplyVector({0, half.y, 0}),
@@ -252,7 +254,7 @@ private:
     }
 
     void AddQuad(const MeshRenderer& r) {
-        const Mat4 m = buffers_.matrices.Of(r.transform());
+        const Mat4 m = WorldOf(r);
         const Vec3 half = r.size * 0.5f;
         std::array<Vec3, 4> quad{m.MultiplyPoint(r.center + Vec3{-half.x, -half.y, 0}),
                                  m.MultiplyPoint(r.center + Vec3{half.x, -half.y, 0}),
@@ -271,7 +273,7 @@ private:
     void AddMesh(const MeshRenderer& r) {
         if (!r.mesh) return;
         const Mesh& mesh = *r.mesh;
-        const Mat4 m = buffers_.matrices.Of(r.transform());
+        const Mat4 m = WorldOf(r);
         const Vec3 centre = m.MultiplyPoint(mesh.BoundsCenter());
         if (OutOfView(centre, m.MultiplyVector(mesh.boundsMax - mesh.boundsMin).Length() * 0.5f)) return;
         const auto count = static_cast<int32_t>(mesh.vertices.size());
@@ -302,7 +304,7 @@ private:
 
     void AddBillboard(const MeshRenderer& r) {
         const Transform& t = r.transform();
-        Vec3 centre = buffers_.matrices.Of(t).MultiplyPoint(r.center);
+        Vec3 centre = WorldOf(r).MultiplyPoint(r.center);
         Vec3 scale = t.LossyScale();
         Vec3 halfRight = view_.right * (r.size.x * std::fabs(scale.x) * 0.5f);
         Vec3 halfUp = view_.up * (r.size.y * std::fabs(scale.y) * 0.5f);
@@ -328,6 +330,10 @@ private:
         if (c.z + r < view_.nearClip || c.z - r > view_.farClip) return true;
         if (!view_.orthographic) return false;
         return c.x + r < -halfWidth_ || c.x - r > halfWidth_ || c.y + r < -halfHeight_ || c.y - r > halfHeight_;
+    }
+
+    const Mat4& WorldOf(const MeshRenderer& r) {
+        return r.WorldMatrix([this](const Transform& t) { return buffers_.matrices.Of(t); });
     }
 
     Vec3 TowardCamera(Vec3 point) const { return view_.orthographic ? -view_.forward : view_.position - point; }
@@ -548,7 +554,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, Canvas& canvas) {
     const std::vector<MeshRenderer*>& all = MeshRenderer::All();
     const size_t count = all.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 3 * kPrefetchAhead < count) Prefetch(all[i + 3 * kPrefetchAhead], 3);
+        if (i + 3 * kPrefetchAhead < count) Prefetch(all[i + 3 * kPrefetchAhead], kRendererLines);
         if (i + 2 * kPrefetchAhead < count) {
             const GameObject& ahead = all[i + 2 * kPrefetchAhead]->gameObject();
             Prefetch(&ahead, 2);

@@ -1,5 +1,8 @@
-// Transforms: world pose through parents, re-parenting with and without keeping the
-// world pose, paths, sibling order, and finds across the scene.
+// Transforms: world pose through parents, the stamp that tells a world pose changed,
+// re-parenting with and without keeping the world pose, paths, sibling order, and finds
+// across the scene.
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,37 @@ TEST_F(TransformTest, HoldersThatOnlyOffsetGiveTheSamePoseAsTheMatrices) {
         t.SetRotation(turn);
         ExpectNear(t.Forward(), turn * Vec3::Forward());
         ExpectNear(t.LocalEulerAngles(), {0, turned ? 30.0f : 60.0f, 0});
+    }
+}
+
+TEST_F(TransformTest, TheWorldPoseStampMovesWithEveryChangeOnTheWayToTheRoot) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* holder = GameObject::Create("Holder", root);
+    GameObject* child = GameObject::Create("Child", holder);
+    GameObject* other = GameObject::Create("Other");
+    Transform& t = child->transform();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"reading the pose", [&] { (void)t.Position(), (void)t.Rotation(), (void)t.LossyScale(); }, false},
+        {"its own position", [&] { t.SetLocalPosition({1, 0, 0}); }, true},
+        {"its own turn", [&] { t.SetLocalEulerAngles({0, 30, 0}); }, true},
+        {"its own scale", [&] { t.SetLocalScale({2, 2, 2}); }, true},
+        {"a step", [&] { t.Translate({0, 1, 0}); }, true},
+        {"its parent's rotation", [&] { holder->transform().SetRotation(engine::Quat::Euler({0, 0, 10})); }, true},
+        {"the root's world position", [&] { root->transform().SetPosition({0, 0, 5}); }, true},
+        {"a new parent, local pose kept", [&] { t.SetParent(&other->transform(), false); }, true},
+        {"its sibling place", [&] { t.SetAsLastSibling(); }, false},
+        {"the old parent moving", [&] { holder->transform().SetLocalPosition({9, 9, 9}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = t.WorldPoseStamp();
+        c.change();
+        EXPECT_EQ(t.WorldPoseStamp() != before, c.moves);
     }
 }
 
