@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/render/FontWarmup.h"
@@ -92,8 +93,11 @@ TTF_Font* SdlFonts::Font(int pixelSize) {
         return nullptr;
     }
     if (fonts_.size() >= kMaxOpenSizes) {
+        // The least recently used size makes room; its list node is reused.
         TTF_CloseFont(fonts_.back().second);
-        fonts_.pop_back();
+        fonts_.splice(fonts_.begin(), fonts_, std::prev(fonts_.end()));
+        fonts_.front() = {size, font};
+        return font;
     }
     fonts_.emplace_front(size, font);
     return font;

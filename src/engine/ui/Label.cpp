@@ -14,9 +14,9 @@ constexpr float kShakeAmplitude = 1.5f;  // UI units
 
 }  // namespace
 
-void Label::SetText(std::string text) {
+void Label::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     Invalidate();
 }
 

@@ -4,6 +4,7 @@
 // laid out once after each change ("process text") and drawn from that layout.
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/TextMarkup.h"
 #include "engine/ui/Widget.h"
@@ -21,7 +22,9 @@ enum class LabelAlignment { Automatic, Left, Center, Right };
 class Label : public Widget {
 public:
     const std::string& Text() const { return text_; }
-    void SetText(std::string text);
+    // Copies into the label's own room, which a steady label (a counter, typed text)
+    // has from its first longer text on.
+    void SetText(std::string_view text);
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
     int LineSpacing() const { return lineSpacing_; }

@@ -38,13 +38,13 @@ engine::Label* TypewriterLabel::FindLabel() {
 }
 
 void TypewriterLabel::Show(std::string_view text) {
-    if (engine::Label* l = FindLabel(); l && l->Text() != text) l->SetText(std::string(text));
+    if (engine::Label* l = FindLabel(); l && l->Text() != text) l->SetText(text);
 }
 
 void TypewriterLabel::SetText(std::string_view text, std::function<void()> finishAction) {
     if (engine::Label* l = FindLabel()) {
         // Lay the label out for the whole text once, so that typing does not re-flow it.
-        l->SetText(std::string(text));
+        l->SetText(text);
         l->ProcessText();
     }
     Reset();
