@@ -159,7 +159,7 @@ constexpr int64_t kFrameTicks = engine::DateTime::kTicksPerSecond / 60;
 // Extra routes of the company, each with one flight in check-in.
 constexpr int kRoutes = 12;
 constexpr int kFirstFlightId = 900;
-// Normal-speed frames between the fast warm-up and the measured frames.
+// Normal-speed frames, drawn, between the fast warm-up and the measured frames.
 constexpr int kSettleFrames = 300;
 // Frames the game may take from the launch to the login, and from there to the airport.
 constexpr int kBootFrames = 1800;
@@ -347,9 +347,9 @@ void Busy(benchmark::State& state) {
     BusyAirport::SetSpeed(services::GameClock::kSpeedFast);
     for (int i = 0; i < warmup; ++i) airport.Step();
     BusyAirport::SetSpeed(services::GameClock::kSpeedNormal);
-    for (int i = 0; i < kSettleFrames; ++i) airport.Step();
-    // Both canvases reach their steady state (textures made, buffers grown).
-    for (int i = 0; i < 3; ++i) {
+    // At normal speed, drawn: both canvases reach their steady state (textures made,
+    // buffers grown, the lines on screen in the text cache).
+    for (int i = 0; i < kSettleFrames; ++i) {
         airport.Step();
         BusyAirport::Draw(*software);
         BusyAirport::Draw(recording);

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 namespace {
 // One counter per thread, each written only by its own thread with a plain load and
 // store: a locked increment on every allocation would wait for the stores still in
@@ -50,7 +53,21 @@ int64_t AllocationCount() {
 }
 void WatchAllocations(bool on) { gWatching.store(on, std::memory_order_relaxed); }
 // Kept out of line and with a use of its argument, so that a breakpoint on it stops.
-__attribute__((noinline)) void WatchedAllocation(std::size_t size) { asm volatile("" ::"r"(size)); }
+// With AIRPORT_BENCH_TRACE_ALLOCS set it also writes the caller's stack to stderr
+// (without a debugger's pauses, which change what a timed game does).
+__attribute__((noinline)) void WatchedAllocation(std::size_t size) {
+    asm volatile("" ::"r"(size));
+    static const bool trace = std::getenv("AIRPORT_BENCH_TRACE_ALLOCS") != nullptr;
+    thread_local bool inside = false;
+    if (!trace || inside) return;
+    inside = true;
+    void* frames[16];
+    const int depth = backtrace(frames, 16);
+    static constexpr char kHeader[] = "-- allocation\n";
+    if (write(STDERR_FILENO, kHeader, sizeof kHeader - 1) < 0) {}
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    inside = false;
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) { return Allocate(size); }

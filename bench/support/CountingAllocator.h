@@ -11,7 +11,8 @@ int64_t AllocationCount();
 
 // While watching, every allocation calls WatchedAllocation, which does nothing: a
 // debugger's breakpoint on it (gdb: break bench::WatchedAllocation, with the commands
-// bt 12 and continue) shows where the watched frames allocate.
+// bt 12 and continue) shows where the watched frames allocate; AIRPORT_BENCH_TRACE_ALLOCS
+// in the environment writes each one's stack to stderr.
 void WatchAllocations(bool on);
 void WatchedAllocation(std::size_t size);
 
