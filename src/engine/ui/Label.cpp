@@ -20,6 +20,12 @@ void Label::SetText(std::string_view text) {
     Invalidate();
 }
 
+void Label::SetText(std::string&& text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Invalidate();
+}
+
 void Label::SetFontSize(int size) {
     size = std::max(1, size);
     if (size == fontSize_) return;

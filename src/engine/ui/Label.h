@@ -22,9 +22,11 @@ enum class LabelAlignment { Automatic, Left, Center, Right };
 class Label : public Widget {
 public:
     const std::string& Text() const { return text_; }
-    // Copies into the label's own room, which a steady label (a counter, typed text)
-    // has from its first longer text on.
+    // A view is copied into the label's own room, which a steady label (a counter, typed
+    // text) has from its first longer text on; a string handed over is taken as it is.
     void SetText(std::string_view text);
+    void SetText(std::string&& text);
+    void SetText(const char* text) { SetText(text ? std::string_view(text) : std::string_view()); }
     int FontSize() const { return fontSize_; }
     void SetFontSize(int size);
     int LineSpacing() const { return lineSpacing_; }
