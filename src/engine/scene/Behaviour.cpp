@@ -71,7 +71,7 @@ bool Behaviour::IsInvoking(std::string_view name) const { return Scheduler::Inst
 
 void Behaviour::RunAfter(float seconds, std::function<void()> fn) {
     if (destroyed_) return;
-    Scheduler::Instance().AddClosure(alive_, seconds, false, std::move(fn));
+    Scheduler::Instance().AddClosure(AliveTokenOf(), seconds, false, std::move(fn));
 }
 
 void Behaviour::StartTask(Task task) {

@@ -70,7 +70,12 @@ public:
     // ahead of the hook. A hint only: it reads nothing through a handle.
     virtual void PrefetchFrameState() const {}
 
-    const AliveToken& AliveTokenOf() const { return alive_; }
+    // Made on first use (most behaviours are never held by a handle); empty once the
+    // behaviour is out of the scene.
+    const AliveToken& AliveTokenOf() const {
+        if (!alive_ && !destroyed_) alive_ = MakeAliveToken();
+        return alive_;
+    }
     Ref<Behaviour> Handle() { return Ref<Behaviour>(this); }
 
 protected:
@@ -116,7 +121,7 @@ private:
     bool startQueued_ = false;  // in the scene's list of pending starts
     uint8_t unusedHooks_ = 0;  // UnusedHook bits, set by the base hooks
     uint64_t sceneOrder_ = 0;  // rank among the scene's behaviours by when added; 0 = not in the scene
-    AliveToken alive_ = MakeAliveToken();
+    mutable AliveToken alive_;
     std::vector<Task> tasks_;
 };
 

@@ -51,6 +51,7 @@ void GameObject::MarkTreeChanged(GameObject& object) {
 
 GameObject::~GameObject() {
     MarkHierarchyChanged();
+    tornDown_ = true;  // no handle made from here on reads it as alive
     alive_.reset();
     // Behaviours first (they may look at their children while they go), then children.
     std::vector<std::unique_ptr<Behaviour>> behaviours;

@@ -149,7 +149,12 @@ public:
 
     // True once Destroy or DestroyImmediate was called on it or an ancestor.
     bool IsDestroyed() const { return destroying_; }
-    const AliveToken& AliveTokenOf() const { return alive_; }
+    // Made on first use (most objects are never held by a handle); empty once the object
+    // is torn down.
+    const AliveToken& AliveTokenOf() const {
+        if (!alive_ && !tornDown_) alive_ = MakeAliveToken();
+        return alive_;
+    }
     Ref<GameObject> Handle() { return Ref<GameObject>(this); }
 
 private:
@@ -182,7 +187,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<GameObject>> ownedChildren_;
-    AliveToken alive_ = MakeAliveToken();
+    mutable AliveToken alive_;
 };
 
 // Destroys at the end of the frame (children and behaviours with it).

@@ -218,6 +218,24 @@ TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksAndEmptiesHandlesAtOnce) {
     EXPECT_EQ(journal, (Journal{"d:OnDisable", "d:OnDestroy"}));
 }
 
+// Handles are made on demand: one first asked for while the object is going must
+// read as the earlier ones would.
+TEST_F(LifecycleTest, AHandleFirstTakenWhileTheObjectGoesFollowsItsLife) {
+    GameObject* later = GameObject::Create("Later");
+    Destroy(later);
+    Ref<GameObject> taken = later->Handle();
+    EXPECT_TRUE(taken);  // the deferred destroy has not happened yet
+    StepFrames(1);
+    EXPECT_FALSE(taken);
+
+    GameObject* now = GameObject::Create("Now");
+    auto* rec = now->AddComponent<Recorder>(journal, "n");
+    DestroyImmediate(now);
+    // Torn down, its memory kept until the frame ends: new handles read empty.
+    EXPECT_FALSE(now->Handle());
+    EXPECT_FALSE(Ref<Recorder>(rec));
+}
+
 // A behaviour that destroys its own object from inside a callback and then keeps using
 // its own members: the memory must still be there (ASan checks it).
 class SelfDestroyer : public Behaviour {
