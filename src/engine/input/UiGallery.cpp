@@ -69,8 +69,8 @@ void UiGallery::Awake() {
 
 void UiGallery::BuildHeader(GameObject& root) {
     Sprite* bar = SpriteObject(root, "Header", {0, 328, 0}, art::kCommonAtlas, art::kWhite, 1280, 64, Color{0.10f, 0.13f, 0.19f, 1}, -50);
-    bar->leftAnchor.toScreen = bar->rightAnchor.toScreen = true;
-    bar->rightAnchor.relative = 1;
+    bar->LeftAnchor().toScreen = bar->RightAnchor().toScreen = true;
+    bar->RightAnchor().relative = 1;
     LabelObject(root, "Title", {0, 328, 0}, kTitle, 30, Color::White(), 2);
     Sprite* gear = SpriteObject(root, "Gear", {-600, 328, 0}, art::kIconAtlas, art::kGear, 40, 40, Color{0.85f, 0.9f, 1, 1}, 2);
     auto* spin = TweenRotation::Begin(gear->gameObject(), 4.0f, {0, 0, -360});

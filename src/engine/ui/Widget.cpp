@@ -180,19 +180,24 @@ void Widget::SetAnchor(GameObject* target, int left, int bottom, int right, int 
         s.relative = rel;
         s.absolute = abs;
     };
-    set(leftAnchor, 0, left);
-    set(bottomAnchor, 0, bottom);
-    set(rightAnchor, 1, right);
-    set(topAnchor, 1, top);
+    set(LeftAnchor(), 0, left);
+    set(BottomAnchor(), 0, bottom);
+    set(RightAnchor(), 1, right);
+    set(TopAnchor(), 1, top);
     UpdateAnchors();
 }
 
 void Widget::ClearAnchors() {
-    leftAnchor = rightAnchor = bottomAnchor = topAnchor = AnchorSide{};
+    anchors_.reset();
+}
+
+Widget::AnchorSides& Widget::Anchors() {
+    if (!anchors_) anchors_ = std::make_unique<AnchorSides>();
+    return *anchors_;
 }
 
 bool Widget::IsAnchored() const {
-    return leftAnchor.IsSet() || rightAnchor.IsSet() || bottomAnchor.IsSet() || topAnchor.IsSet();
+    return anchors_ && (anchors_->left.IsSet() || anchors_->right.IsSet() || anchors_->bottom.IsSet() || anchors_->top.IsSet());
 }
 
 void Widget::UpdateAnchors() {
@@ -228,14 +233,14 @@ void Widget::UpdateAnchors() {
     Rect local = LocalRect();
     float l = pos.x + local.x, r = l + local.width, b = pos.y + local.y, t = b + local.height;
     Rect tr;
-    bool hasL = targetRect(leftAnchor, tr);
-    float newL = hasL ? xToParent(Lerp(tr.x, tr.XMax(), leftAnchor.relative) + leftAnchor.absolute) : l;
-    bool hasR = targetRect(rightAnchor, tr);
-    float newR = hasR ? xToParent(Lerp(tr.x, tr.XMax(), rightAnchor.relative) + rightAnchor.absolute) : r;
-    bool hasB = targetRect(bottomAnchor, tr);
-    float newB = hasB ? yToParent(Lerp(tr.y, tr.YMax(), bottomAnchor.relative) + bottomAnchor.absolute) : b;
-    bool hasT = targetRect(topAnchor, tr);
-    float newT = hasT ? yToParent(Lerp(tr.y, tr.YMax(), topAnchor.relative) + topAnchor.absolute) : t;
+    bool hasL = targetRect(LeftAnchor(), tr);
+    float newL = hasL ? xToParent(Lerp(tr.x, tr.XMax(), LeftAnchor().relative) + LeftAnchor().absolute) : l;
+    bool hasR = targetRect(RightAnchor(), tr);
+    float newR = hasR ? xToParent(Lerp(tr.x, tr.XMax(), RightAnchor().relative) + RightAnchor().absolute) : r;
+    bool hasB = targetRect(BottomAnchor(), tr);
+    float newB = hasB ? yToParent(Lerp(tr.y, tr.YMax(), BottomAnchor().relative) + BottomAnchor().absolute) : b;
+    bool hasT = targetRect(TopAnchor(), tr);
+    float newT = hasT ? yToParent(Lerp(tr.y, tr.YMax(), TopAnchor().relative) + TopAnchor().absolute) : t;
     // A single anchored side moves the widget and keeps its size.
     if (hasL && !hasR) newR = newL + local.width;
     if (hasR && !hasL) newL = newR - local.width;
@@ -268,10 +273,10 @@ void Widget::Configure(const Json& f) {
     if (json::IsObject(anchor)) {
         std::string path = json::GetString(anchor, "target");
         bool screen = path.empty();
-        ReadAnchorSide(anchor, "left", leftAnchor, screen, path);
-        ReadAnchorSide(anchor, "right", rightAnchor, screen, path);
-        ReadAnchorSide(anchor, "bottom", bottomAnchor, screen, path);
-        ReadAnchorSide(anchor, "top", topAnchor, screen, path);
+        ReadAnchorSide(anchor, "left", LeftAnchor(), screen, path);
+        ReadAnchorSide(anchor, "right", RightAnchor(), screen, path);
+        ReadAnchorSide(anchor, "bottom", BottomAnchor(), screen, path);
+        ReadAnchorSide(anchor, "top", TopAnchor(), screen, path);
         std::string update = json::GetString(anchor, "update", "OnUpdate");
         anchorUpdate = update == "OnEnable" ? AnchorUpdate::OnEnable : update == "OnStart" ? AnchorUpdate::OnStart : AnchorUpdate::OnUpdate;
     }

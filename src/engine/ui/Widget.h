@@ -5,6 +5,7 @@
 // panel's view or the screen) with relative and absolute offsets.
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -79,8 +80,12 @@ public:
     // Shown in its panel: active, enabled, and overlapping the panel's clip region.
     bool IsVisibleInPanel() const;
 
-    // Anchors.
-    AnchorSide leftAnchor, rightAnchor, bottomAnchor, topAnchor;
+    // Anchors. The sides are kept apart from the widget and made on first use: most
+    // widgets have none, and a list of rows should not carry four empty sides a widget.
+    AnchorSide& LeftAnchor() { return Anchors().left; }
+    AnchorSide& RightAnchor() { return Anchors().right; }
+    AnchorSide& BottomAnchor() { return Anchors().bottom; }
+    AnchorSide& TopAnchor() { return Anchors().top; }
     AnchorUpdate anchorUpdate = AnchorUpdate::OnUpdate;
     // Anchors all four sides to a target (none: the screen) with absolute offsets.
     void SetAnchor(GameObject* target, int left, int bottom, int right, int top);
@@ -103,6 +108,12 @@ protected:
     virtual void OnSizeChanged() {}
 
 private:
+    struct AnchorSides {
+        AnchorSide left, right, bottom, top;
+    };
+    AnchorSides& Anchors();
+
+    std::unique_ptr<AnchorSides> anchors_;
     Color color_ = Color::White();
     int width_ = 100;
     int height_ = 100;

@@ -93,12 +93,12 @@ TEST_F(LayoutTest, GridSortsAndSnaps) {
 TEST_F(LayoutTest, AnchorsFollowTheScreenAndOtherWidgets) {
     GameObject* root = MakeRoot();
     Sprite* bar = AddSprite(*Child(*root, "Bar"), 0, 10, 60);
-    bar->leftAnchor.toScreen = bar->rightAnchor.toScreen = bar->topAnchor.toScreen = true;
-    bar->leftAnchor.absolute = 10;
-    bar->rightAnchor.relative = 1;
-    bar->rightAnchor.absolute = -10;
-    bar->topAnchor.relative = 1;  // only the top: the height is kept
-    bar->topAnchor.absolute = -20;
+    bar->LeftAnchor().toScreen = bar->RightAnchor().toScreen = bar->TopAnchor().toScreen = true;
+    bar->LeftAnchor().absolute = 10;
+    bar->RightAnchor().relative = 1;
+    bar->RightAnchor().absolute = -10;
+    bar->TopAnchor().relative = 1;  // only the top: the height is kept
+    bar->TopAnchor().absolute = -20;
     bar->UpdateAnchors();
     EXPECT_EQ(bar->Width(), 1260);
     EXPECT_EQ(bar->Height(), 60);
@@ -109,9 +109,9 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAndOtherWidgets) {
     EXPECT_EQ(bar->Width(), 1420);
 
     Sprite* tag = AddSprite(*Child(*root, "Tag"), 1, 30, 30);
-    tag->leftAnchor.target = Ref<GameObject>(&bar->gameObject());
-    tag->leftAnchor.relative = 1;
-    tag->leftAnchor.absolute = 5;
+    tag->LeftAnchor().target = Ref<GameObject>(&bar->gameObject());
+    tag->LeftAnchor().relative = 1;
+    tag->LeftAnchor().absolute = 5;
     tag->UpdateAnchors();
     EXPECT_FLOAT_EQ(tag->RootRect().x, 710 + 5);
 }

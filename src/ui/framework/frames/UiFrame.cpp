@@ -232,7 +232,7 @@ engine::Task UiFrame::AttachResBar(engine::GameObject* root) {
     bar->transform().SetLocalScale({1, 1, 1});
     if (DeviceChecks::IsIOSBangScreen())
         if (engine::GameObject* group = bar->FindChild(kWGroupName))
-            if (auto* widget = group->GetComponent<engine::Widget>()) widget->bottomAnchor.absolute -= kNotchResBarOffset;
+            if (auto* widget = group->GetComponent<engine::Widget>()) widget->BottomAnchor().absolute -= kNotchResBarOffset;
 }
 
 engine::Task UiFrame::AttachHelpPanel(engine::GameObject* root) {

@@ -140,8 +140,8 @@ const std::vector<std::pair<std::string_view, Member>>& WidgetFields() {
 
 void LowerAnchors(const Widget& object, int by) {
     if (auto* w = ui::binding::Part<engine::Widget>(object)) {
-        w->topAnchor.absolute -= by;
-        w->bottomAnchor.absolute -= by;
+        w->TopAnchor().absolute -= by;
+        w->BottomAnchor().absolute -= by;
     }
 }
 

@@ -208,14 +208,14 @@ void MainUIFrameWrapper::LocalizeLabels() {
 void MainUIFrameWrapper::ApplySafeArea() {
     if (ui::UIUtil::IsIOSHomeBar())
         if (auto* bar = Part<engine::Widget>(sp_taskBarBg)) {
-            bar->topAnchor.absolute += kHomeBarShift;
-            bar->bottomAnchor.absolute += kHomeBarShift;
+            bar->TopAnchor().absolute += kHomeBarShift;
+            bar->BottomAnchor().absolute += kHomeBarShift;
         }
     if (ui::UIUtil::IsIOSBangScreen())
         if (auto* group = Part<engine::Widget>(btnGroupBelowResBar)) {
             const int shift = static_cast<int>(ui::UIUtil::SaveAreaModifier());
-            group->topAnchor.absolute -= shift;
-            group->bottomAnchor.absolute -= shift;
+            group->TopAnchor().absolute -= shift;
+            group->BottomAnchor().absolute -= shift;
         }
 }
 

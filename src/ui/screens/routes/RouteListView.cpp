@@ -93,13 +93,13 @@ void RouteListView::AdaptToNotch() {
     const float inset = ui::ScreenAndDevice::SaveAreaModifier();
     const int m = static_cast<int>(inset);
     if (auto* bar = Part<engine::Widget>(topGroup)) {
-        bar->topAnchor.absolute = -m - kTopBarTopOffset;
-        bar->bottomAnchor.absolute = -m - kTopBarBottomOffset;
+        bar->TopAnchor().absolute = -m - kTopBarTopOffset;
+        bar->BottomAnchor().absolute = -m - kTopBarBottomOffset;
     }
     if (auto* area = Part<engine::Widget>(scrollArea)) {
         const int shift = static_cast<int>(inset - kScrollAreaSlack);
-        area->topAnchor.absolute -= shift;
-        area->bottomAnchor.absolute -= shift;
+        area->TopAnchor().absolute -= shift;
+        area->BottomAnchor().absolute -= shift;
     }
     safeAreaOffset_ = inset - kGridSlack;
 }

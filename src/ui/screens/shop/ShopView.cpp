@@ -133,7 +133,7 @@ void ShopView::Awake() {
 void ShopView::Start() {
     if (ui::UIUtil::IsIOSBangScreen())
         if (auto* panel = Part<engine::Widget>(scrollPanel))
-            panel->topAnchor.absolute -= static_cast<int>(ui::UIUtil::SaveAreaModifier());
+            panel->TopAnchor().absolute -= static_cast<int>(ui::UIUtil::SaveAreaModifier());
     ui::binding::LocalizeLabels(lb_localizations);
     RefreshResumeTimes();
     const Frame* frame = TheFrame();

@@ -106,7 +106,7 @@ void ActivityWrapper::ApplyHomeBar() {
     shifted.push_back(backBtnSprite);
     shifted.push_back(sp_tagBg);
     for (const Widget& widget : shifted)
-        if (auto* part = ui::binding::Part<engine::Widget>(widget)) part->topAnchor.absolute += kHomeBarShift;
+        if (auto* part = ui::binding::Part<engine::Widget>(widget)) part->TopAnchor().absolute += kHomeBarShift;
 }
 
 bool ActivityWrapper::HandleMessage(std::string_view name, const engine::MessageArg& arg) {

@@ -171,12 +171,12 @@ TEST_F(RouteListViewTest, ANotchedScreenLowersTheTopBarTheScrollAreaAndTheGrid) 
     ASSERT_NE(view, nullptr);
     const int m = static_cast<int>(ui::DeviceChecks::kTallNotchInset);
     auto* bar = view->topGroup.Get()->GetComponent<engine::Widget>();
-    EXPECT_EQ(bar->topAnchor.absolute, -m - RouteListView::kTopBarTopOffset);
-    EXPECT_EQ(bar->bottomAnchor.absolute, -m - RouteListView::kTopBarBottomOffset);
+    EXPECT_EQ(bar->TopAnchor().absolute, -m - RouteListView::kTopBarTopOffset);
+    EXPECT_EQ(bar->BottomAnchor().absolute, -m - RouteListView::kTopBarBottomOffset);
     // The template's scroll area starts 180 below the top; the notch takes it m - 40 lower.
     auto* area = view->scrollArea.Get()->GetComponent<engine::Widget>();
-    EXPECT_EQ(area->topAnchor.absolute, -180 - (m - 40));
-    EXPECT_EQ(area->bottomAnchor.absolute, 100 - (m - 40));
+    EXPECT_EQ(area->TopAnchor().absolute, -180 - (m - 40));
+    EXPECT_EQ(area->BottomAnchor().absolute, 100 - (m - 40));
     auto* grid = view->routeGrid.Get()->GetComponent<ui::UIGrid>();
     auto* panel = view->routeGrid.Get()->Parent()->GetComponent<engine::Panel>();
     EXPECT_FLOAT_EQ(grid->transform().LocalPosition().y, panel->ViewSize().y * 0.5f - (m - 60) - grid->cellHeight);

@@ -510,7 +510,7 @@ TEST_F(TaskScreensTest, TheChosenTabShakesAndAHomeBarMovesTheTabRowDown) {
     for (int tab = 0; tab < 5; ++tab) EXPECT_EQ(shaking(tab), tab == ActivityFrame::kSignInPage) << tab;
     for (std::string_view path : {"Tabs/Tab0", "Tabs/Tab4", "Close", "TabBack"}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(root->FindChild(path)->GetComponent<engine::Widget>()->topAnchor.absolute,
+        EXPECT_EQ(root->FindChild(path)->GetComponent<engine::Widget>()->TopAnchor().absolute,
                   tasks::ActivityWrapper::kHomeBarShift);
     }
     ui::DeviceChecks::SetDevice({});
