@@ -122,7 +122,6 @@ private:
     std::string pathInName_, pathOutName_, rendererName_;
 };
 
-// Registers the movers for levels.
 class PathMover : public engine::Behaviour {
 public:
     static constexpr std::string_view kTypeName = "PathMover";
@@ -143,6 +142,7 @@ private:
     std::string pathName_;
 };
 
+// Registers the movers for levels.
 void RegisterAirplaneMovers();
 
 }  // namespace scene

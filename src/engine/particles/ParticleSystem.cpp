@@ -48,17 +48,23 @@ ParticleSystem::ParticleSystem()
 ParticleSystem::~ParticleSystem() { Unlist(); }
 
 template <typename Fn>
-void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
-    if (!withChildren) {
-        fn(*this);
-        return;
-    }
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+void ParticleSystem::ForEachUnder(GameObject& root, Fn&& fn) {
+    for (ParticleSystem* system : root.GetComponentsInChildren<ParticleSystem>(true))
         if (!system->IsDestroyed()) fn(*system);
+}
+
+template <typename Fn>
+void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
+    if (withChildren) ForEachUnder(gameObject(), fn);
+    else fn(*this);
 }
 
 void ParticleSystem::Play(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& s) { s.PlaySelf(); });
+}
+
+void ParticleSystem::PlayAll(GameObject& root) {
+    ForEachUnder(root, [](ParticleSystem& s) { s.PlaySelf(); });
 }
 
 void ParticleSystem::PlaySelf() {
@@ -79,13 +85,19 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
     });
 }
 
+void ParticleSystem::RestartSelf() {
+    count_ = 0;
+    playing_ = false;
+    emitting_ = false;
+    PlaySelf();
+}
+
 void ParticleSystem::Restart(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& s) {
-        s.count_ = 0;
-        s.playing_ = false;
-        s.emitting_ = false;
-        s.PlaySelf();
-    });
+    ForEach(withChildren, [](ParticleSystem& s) { s.RestartSelf(); });
+}
+
+void ParticleSystem::RestartAll(GameObject& root) {
+    ForEachUnder(root, [](ParticleSystem& s) { s.RestartSelf(); });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -209,8 +221,6 @@ float ParticleSystem::NextUnit() {
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime); }
-
-void ParticleSystem::Awake() {}
 
 void ParticleSystem::OnEnable() {
     if (slot_ < 0) {

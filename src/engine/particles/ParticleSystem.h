@@ -90,6 +90,10 @@ public:
     void Restart(bool withChildren = true);
     // Removes the live particles (emission goes on when playing).
     void Clear(bool withChildren = true);
+    // Play and Restart for every system on the object and below it (none of its own
+    // needed).
+    static void PlayAll(GameObject& root);
+    static void RestartAll(GameObject& root);
 
     // Playing: emitting, or stopped with particles still alive.
     bool IsPlaying() const { return playing_; }
@@ -108,7 +112,7 @@ public:
     // Advances the simulation by `seconds` (the frame does it with the scaled frame time).
     void Simulate(float seconds);
 
-    // Enabled systems on active objects, in the order they were enabled.
+    // Enabled systems on active objects, in no set order.
     static const std::vector<ParticleSystem*>& All();
     // Seeds the source each new system takes its generator's seed from (tests, replays).
     static void SeedRandom(uint64_t seed);
@@ -121,7 +125,6 @@ public:
 
 protected:
     void Update() override;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -129,7 +132,10 @@ protected:
 private:
     template <typename Fn>
     void ForEach(bool withChildren, Fn&& fn);
+    template <typename Fn>
+    static void ForEachUnder(GameObject& root, Fn&& fn);
     void PlaySelf();
+    void RestartSelf();
     void Emit(int count);
     void EmitOne();
     float NextUnit();  // uniform in [0, 1)

@@ -51,6 +51,8 @@ struct State {
     size_t widgets = 0;
     size_t panels = 0;
     int hookId = 0;
+    // Some particle system is enabled this frame: only then does the walk look for them.
+    bool anyParticles = false;
     std::vector<Vertex2D> particleVertices;
 } gState;
 
@@ -108,7 +110,7 @@ void Collect(GameObject& o, const Mat4& toRoot, float alpha, size_t bucket, Rect
         alpha *= w->Alpha();
         if (w->Enabled() && bucket != SIZE_MAX) gState.buckets[bucket].items.push_back({w, m, alpha, gState.order++});
     }
-    if (bucket != SIZE_MAX) {
+    if (bucket != SIZE_MAX && gState.anyParticles) {
         for (const auto& b : o.Behaviours()) {
             auto* system = dynamic_cast<ParticleSystem*>(b.get());
             if (system && system->Enabled() && !b->IsDestroyed() && system->ParticleCount() > 0)
@@ -188,6 +190,7 @@ void UiRenderer::Draw(Canvas& canvas) {
     if (canvas.Width() <= 0 || canvas.Height() <= 0) return;
     UiRoot::SetScreenSize(canvas.Width(), canvas.Height());
     Vec2 centre{canvas.Width() / 2.0f, canvas.Height() / 2.0f};
+    gState.anyParticles = !ParticleSystem::All().empty();
     for (UiRoot* root : UiRoot::All()) {
         if (!root->gameObject().ActiveInHierarchy()) continue;
         gState.used = 0;

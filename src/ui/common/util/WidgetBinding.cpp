@@ -118,13 +118,11 @@ void Enable(engine::Widget* widget, bool on) {
 }
 
 void PlayParticles(const engine::Ref<engine::GameObject>& object) {
-    if (engine::GameObject* o = object.Get())
-        for (engine::ParticleSystem* system : o->GetComponentsInChildren<engine::ParticleSystem>(true)) system->Play(false);
+    if (engine::GameObject* o = object.Get()) engine::ParticleSystem::PlayAll(*o);
 }
 
 void RestartParticles(const engine::Ref<engine::GameObject>& object) {
-    if (engine::GameObject* o = object.Get())
-        for (engine::ParticleSystem* system : o->GetComponentsInChildren<engine::ParticleSystem>(true)) system->Restart(false);
+    if (engine::GameObject* o = object.Get()) engine::ParticleSystem::RestartAll(*o);
 }
 
 }  // namespace ui::binding
